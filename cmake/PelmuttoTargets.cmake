@@ -1,0 +1,43 @@
+# Helpers that turn a source folder into a library, a test program or a fuzz target.
+
+# pelmutto_add_library(name folder deps...): every .cpp directly in the folder (not in its
+# subfolders, which are libraries of their own) becomes a static library; a folder without
+# sources yet gives an interface library, so that dependents link it all the same.
+function(pelmutto_add_library name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# pelmutto_add_test_folder(name folder deps...): every .cpp in the folder becomes one GoogleTest
+# program whose cases CTest lists one by one.
+function(pelmutto_add_test_folder name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} pelmutto_testsupport GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "PELMUTTO_VIDEO=headless;PELMUTTO_AUDIO=headless")
+endfunction()
+
+# pelmutto_add_fuzz_target(name source deps...): with PELMUTTO_FUZZ and clang, a libFuzzer
+# program; otherwise a plain program that runs the same entry point over the files it is given,
+# which the tests use to replay the seed corpus and every crash kept as a regression.
+function(pelmutto_add_fuzz_target name source)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  if(PELMUTTO_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
+  endif()
+endfunction()

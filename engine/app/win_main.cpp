@@ -1,0 +1,55 @@
+// The process entry function, the spine of the program.
+#include "engine/app/win_main.h"
+
+#include "engine/app/command_line.h"
+#include "engine/app/frame_loop.h"
+#include "engine/app/modesel_dialog.h"
+#include "engine/app/scene_table.h"
+#include "engine/app/startup_sequence.h"
+#include "engine/app/window_proc.h"
+#include "engine/app_state.h"
+#include "engine/random.h"
+#include "engine/state_machine.h"
+#include "platform/instance_lock.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+
+namespace {
+void SeedFromClock() {
+    uint32_t seed;
+    if (!PlatGetSeed(&seed)) seed = (uint32_t)PlatWallClockSeconds();
+    SeedRandom(seed);
+}
+} // namespace
+
+int WinMain(const char* commandLine) {
+    ApplyCommandLine(commandLine);
+    if (IsModeSelTrigger(commandLine)) OpenModeSelDialog();
+    if (!PlatAcquireSingleInstance()) {
+        PlatMessageBox("One copy of program is running", "Error", PLAT_MB_OK);
+        return 1;
+    }
+    SeedFromClock();
+    if (!PlatCreateWindow("Pelmutto", WindowProc, (int)g_FullScreen)) {
+        PlatMessageBox("Cannot open the window, program cannot run!", "Error", PLAT_MB_OK);
+        return 1;
+    }
+    if (!RunStartupSequence()) {
+        PlatDestroyWindow();
+        return 1;
+    }
+    STATEMACHINE* scenes = new STATEMACHINE(SCENE_MACHINE_CAPACITY);
+    FadeOutBeforeScenes();
+    RegisterScenes(scenes);
+
+    FRAMELOOP loop;
+    FrameLoopInit(&loop, scenes);
+    ReserveVoiceChannel();
+    int exitCode = RunFrameLoop(&loop);
+
+    delete scenes; // the current scene gets no exit call
+    RunShutdownSequence();
+    PlatDestroyWindow();
+    return exitCode;
+}

@@ -1,0 +1,6 @@
+// The process entry: start-up in its order, the frame loop, shut-down.
+#pragma once
+
+// Runs the program with the command line (arguments joined by single spaces); returns the
+// exit code: the quit message's after a normal end, 1 after a start-up failure.
+int WinMain(const char* commandLine);

@@ -1,0 +1,26 @@
+// The data directory (read only) and the user directory (everything the program writes), with
+// names matched without regard to case.
+#pragma once
+#include <cstdio>
+#include <string>
+
+const char* PlatDataDir();
+const char* PlatUserDir();
+// Sets both directories (tests); a null argument keeps that one. The user directory and its
+// registry folder are created when missing.
+void PlatSetDirs(const char* dataDir, const char* userDir);
+
+// Finds an existing file or folder `name` (relative, '/' separated) under `base`, matching each
+// part without regard to case. 1 and the full path on success.
+int PlatResolvePath(const char* base, const char* name, std::string* out);
+
+// Opens for reading: the user directory first, then the data directory.
+FILE* PlatOpenRead(const char* name);
+// Opens for reading from the data directory only.
+FILE* PlatOpenDataRead(const char* name);
+// Opens for writing in the user directory (an existing file of any case is replaced).
+FILE* PlatOpenWrite(const char* name);
+int PlatFileExists(const char* name);
+int PlatDeleteUserFile(const char* name);
+// Renames within the user directory, replacing the target.
+int PlatRenameUserFile(const char* from, const char* to);

@@ -1,0 +1,25 @@
+// What the headless backend recorded, and the controls that tests use on it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/video.h"
+
+struct PLATMSGBOXRECORD {
+    std::string text;
+    std::string caption;
+    uint32_t flags;
+};
+
+// Forgets every recorded box, message, timer, key and frame, and sets the virtual clock to 0.
+void PlatHeadlessReset();
+const std::vector<PLATMSGBOXRECORD>& PlatHeadlessMessageBoxes();
+
+// Frames presented so far, and the last one with its palette.
+uint32_t PlatHeadlessFramesPresented();
+const std::vector<uint8_t>& PlatHeadlessLastFrame();
+const PLATRGB* PlatHeadlessLastPalette();
+
+// Moves the virtual clock forward, running the timers that fall due on the way.
+void PlatHeadlessAdvance(uint64_t ms);

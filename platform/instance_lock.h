@@ -1,0 +1,6 @@
+// The single-instance test: an exclusive lock on a file in the user directory.
+#pragma once
+
+// Takes the lock and holds it for the life of the process. 0 when another copy holds it.
+int PlatAcquireSingleInstance();
+void PlatReleaseSingleInstance();

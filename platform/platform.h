@@ -1,0 +1,31 @@
+// The platform layer's start and end, and the choice between the SDL2 and the headless backend.
+#pragma once
+#include <cstdint>
+
+enum PLATBACKEND : uint32_t {
+    PLAT_BACKEND_SDL = 0,
+    PLAT_BACKEND_HEADLESS = 1,
+};
+
+// Reads the environment (PELMUTTO_VIDEO, PELMUTTO_SCRIPT, PELMUTTO_SEED, PELMUTTO_MAX_FRAMES,
+// PELMUTTO_DATA, PELMUTTO_HOME) and prepares the chosen backend. Returns 0 when the script
+// cannot be read.
+int PlatInit();
+// Same, with the backend given instead of read from PELMUTTO_VIDEO (tests).
+int PlatInitBackend(PLATBACKEND backend);
+void PlatShutdown();
+
+PLATBACKEND PlatGetBackend();
+inline bool PlatIsHeadless() { return PlatGetBackend() == PLAT_BACKEND_HEADLESS; }
+
+// PELMUTTO_SEED: 1 and the seed when it is set.
+int PlatGetSeed(uint32_t* seed);
+// PELMUTTO_MAX_FRAMES, 0 when unset.
+uint32_t PlatGetMaxFrames();
+
+// Ends the process at once with a code, after flushing the standard streams; used where a
+// headless run must stop (exit code 3) without unwinding the program.
+[[noreturn]] void PlatExitNow(int code, const char* why);
+
+// Seconds since the epoch of the wall clock, for seeding and the calendar.
+int64_t PlatWallClockSeconds();

@@ -1,0 +1,17 @@
+// The headless script: lines "FRAME VERB ARGS" run when frame FRAME (counted from 0) is presented.
+#pragma once
+#include <cstdint>
+
+// Loads a script file; 0 when it cannot be read or a line is malformed (the line is reported).
+int PlatScriptLoadFile(const char* path);
+// Loads script text (tests).
+int PlatScriptLoadText(const char* text);
+void PlatScriptClear();
+
+// A verb handler gets the rest of the line; returns 0 for bad arguments.
+typedef int (*PLATSCRIPTVERB)(const char* args);
+// Adds a verb (the built-in ones are press, down, up, text, capture and quit).
+void PlatScriptAddVerb(const char* name, PLATSCRIPTVERB handler);
+
+// Called by the headless presentation after frame `frameIndex` is shown: runs its lines.
+void PlatScriptRunFrame(uint32_t frameIndex);

@@ -1,0 +1,184 @@
+// The SDL2 backend's window: desktop full screen or a window at a whole multiple of 640x480,
+// the 8-bit screen shown through a colour table, and SDL's events turned into our messages.
+#include <SDL.h>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/keys.h"
+#include "platform/sdl_state.h"
+#include "platform/video_internal.h"
+#include "platform/window.h"
+#include "platform/window_internal.h"
+
+SDL_Window* g_SdlWindow = nullptr;
+SDL_Renderer* g_SdlRenderer = nullptr;
+
+namespace {
+SDL_Texture* s_texture = nullptr;
+const PLATKEY* s_keyByScancode[SDL_NUM_SCANCODES];
+std::vector<uint32_t> s_lastPixels; // the last frame in window colours, shown again on expose
+bool s_destroyPosted = false;
+
+void MapScancodes() {
+    memset(s_keyByScancode, 0, sizeof s_keyByScancode);
+    int count = 0;
+    const PLATKEY* keys = PlatKeyTable(&count);
+    for (int i = 0; i < count; ++i) {
+        SDL_Scancode sc = SDL_GetScancodeFromName(keys[i].name);
+        if (sc != SDL_SCANCODE_UNKNOWN && !s_keyByScancode[sc]) s_keyByScancode[sc] = &keys[i];
+    }
+}
+
+// The largest whole multiple of 640x480 that fits the desktop's usable area, at least 1.
+void WindowedSize(int* w, int* h) {
+    SDL_Rect area;
+    int scale = 1;
+    if (SDL_GetDisplayUsableBounds(0, &area) == 0) {
+        while (PLAT_SCREEN_WIDTH * (scale + 1) <= area.w &&
+               PLAT_SCREEN_HEIGHT * (scale + 1) <= area.h - 40)
+            ++scale;
+    }
+    *w = PLAT_SCREEN_WIDTH * scale;
+    *h = PLAT_SCREEN_HEIGHT * scale;
+}
+
+// Whole-pixel scaling where the output holds at least one whole screen; below that the picture
+// is shrunk to fit, keeping its aspect.
+void UpdateScaling() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(g_SdlRenderer, &w, &h);
+    SDL_RenderSetIntegerScale(g_SdlRenderer,
+                              (w >= PLAT_SCREEN_WIDTH && h >= PLAT_SCREEN_HEIGHT) ? SDL_TRUE
+                                                                                  : SDL_FALSE);
+}
+
+void ShowLast() {
+    if (!s_texture || s_lastPixels.empty()) return;
+    SDL_UpdateTexture(s_texture, nullptr, s_lastPixels.data(), PLAT_SCREEN_WIDTH * 4);
+    SDL_SetRenderDrawColor(g_SdlRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_SdlRenderer);
+    SDL_RenderCopy(g_SdlRenderer, s_texture, nullptr, nullptr);
+    SDL_RenderPresent(g_SdlRenderer);
+}
+
+void PostDestroyOnce() {
+    if (s_destroyPosted) return;
+    s_destroyPosted = true;
+    PlatPostMessage(PLAT_WM_DESTROY, 0, 0);
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_CLOSE: PostDestroyOnce(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: PlatPostMessage(PLAT_WM_ACTIVATEAPP, 1, 0); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        PlatResetKeys();
+        PlatPostMessage(PLAT_WM_ACTIVATEAPP, 0, 0);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScaling(); ShowLast(); break;
+    case SDL_WINDOWEVENT_EXPOSED: ShowLast(); break;
+    default: break;
+    }
+}
+
+void HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT: PostDestroyOnce(); break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (!e.key.repeat && e.key.keysym.scancode < SDL_NUM_SCANCODES)
+            PlatFeedKey(s_keyByScancode[e.key.keysym.scancode], e.type == SDL_KEYDOWN);
+        break;
+    case SDL_TEXTINPUT:
+        // The game's character message carries single bytes of its own 8-bit character set.
+        for (const char* p = e.text.text; *p; ++p)
+            if ((uint8_t)*p < 0x80) PlatPostMessage(PLAT_WM_CHAR, (uint8_t)*p, 0);
+        break;
+    default: break;
+    }
+}
+} // namespace
+
+int SdlCreateWindow(const char* title, int fullScreen) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+        return 0;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    int w = PLAT_SCREEN_WIDTH, h = PLAT_SCREEN_HEIGHT;
+    uint32_t flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullScreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    else {
+        flags |= SDL_WINDOW_RESIZABLE;
+        WindowedSize(&w, &h);
+    }
+    g_SdlWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   flags);
+    if (!g_SdlWindow) {
+        fprintf(stderr, "SDL window: %s\n", SDL_GetError());
+        return 0;
+    }
+    g_SdlRenderer = SDL_CreateRenderer(g_SdlWindow, -1, SDL_RENDERER_ACCELERATED);
+    if (!g_SdlRenderer) g_SdlRenderer = SDL_CreateRenderer(g_SdlWindow, -1, 0);
+    if (!g_SdlRenderer) {
+        fprintf(stderr, "SDL renderer: %s\n", SDL_GetError());
+        return 0;
+    }
+    SDL_RenderSetLogicalSize(g_SdlRenderer, PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT);
+    UpdateScaling();
+    s_texture = SDL_CreateTexture(g_SdlRenderer, SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_STREAMING, PLAT_SCREEN_WIDTH,
+                                  PLAT_SCREEN_HEIGHT);
+    s_lastPixels.assign((size_t)PLAT_SCREEN_WIDTH * PLAT_SCREEN_HEIGHT, 0xFF000000u);
+    MapScancodes();
+    SDL_StartTextInput();
+    s_destroyPosted = false;
+    ShowLast();
+    return 1;
+}
+
+void SdlShutdownVideo() {
+    if (s_texture) SDL_DestroyTexture(s_texture);
+    if (g_SdlRenderer) SDL_DestroyRenderer(g_SdlRenderer);
+    if (g_SdlWindow) SDL_DestroyWindow(g_SdlWindow);
+    s_texture = nullptr;
+    g_SdlRenderer = nullptr;
+    g_SdlWindow = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlPollEvents() {
+    if (!g_SdlWindow) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+void SdlWaitEvents(int ms) {
+    if (!g_SdlWindow) {
+        SDL_Delay((uint32_t)ms);
+        return;
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, ms)) HandleEvent(e);
+    SdlPollEvents();
+}
+
+void SdlPresent8(const uint8_t* pixels, int width, int height, int pitch, const PLATRGB* palette) {
+    if (!g_SdlWindow) return;
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i)
+        colours[i] = 0xFF000000u | (uint32_t)palette[i].r << 16 | (uint32_t)palette[i].g << 8 |
+                     palette[i].b;
+    int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
+    int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* src = pixels + (size_t)y * pitch;
+        uint32_t* dst = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
+        for (int x = 0; x < w; ++x) dst[x] = colours[src[x]];
+    }
+    ShowLast();
+}

@@ -1,0 +1,21 @@
+// The presented screen: the 8-bit 640x480 frame and its palette, shown in the window or kept
+// in memory, and written to PNG files.
+#pragma once
+#include <cstdint>
+
+enum : int {
+    PLAT_SCREEN_WIDTH = 640,
+    PLAT_SCREEN_HEIGHT = 480,
+};
+
+struct PLATRGB {
+    uint8_t r, g, b;
+};
+
+// Shows an 8-bit frame with a 256-entry palette of 8-bit components. Returns 1.
+int PlatVideoPresent8(const uint8_t* pixels, int width, int height, int pitch,
+                      const PLATRGB* palette);
+
+// Writes an 8-bit indexed picture with its palette to a PNG file; 0 on failure.
+int PlatWritePng8(const char* path, const uint8_t* pixels, int width, int height, int pitch,
+                  const PLATRGB* palette);

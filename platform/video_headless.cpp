@@ -1,0 +1,48 @@
+// The headless screen: the last presented frame and palette kept in memory, frames counted, and
+// the script run after each one.
+#include <cstring>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/script.h"
+#include "platform/video_internal.h"
+
+namespace {
+std::vector<uint8_t> s_frame(PLAT_SCREEN_WIDTH * PLAT_SCREEN_HEIGHT);
+PLATRGB s_palette[256];
+uint32_t s_presented = 0;
+} // namespace
+
+void HeadlessPresent8(const uint8_t* pixels, int width, int height, int pitch,
+                      const PLATRGB* palette) {
+    uint32_t maxFrames = PlatGetMaxFrames();
+    if (maxFrames && s_presented >= maxFrames)
+        PlatExitNow(3, "headless run: PELMUTTO_MAX_FRAMES frames presented without a quit");
+    std::fill(s_frame.begin(), s_frame.end(), 0);
+    int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
+    int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
+    for (int y = 0; y < h; ++y)
+        memcpy(&s_frame[(size_t)y * PLAT_SCREEN_WIDTH], pixels + (size_t)y * pitch, (size_t)w);
+    memcpy(s_palette, palette, sizeof s_palette);
+    PlatScriptRunFrame(s_presented++);
+}
+
+void HeadlessResetVideo() {
+    std::fill(s_frame.begin(), s_frame.end(), 0);
+    memset(s_palette, 0, sizeof s_palette);
+    s_presented = 0;
+}
+
+uint32_t PlatHeadlessFramesPresented() {
+    return s_presented;
+}
+
+const std::vector<uint8_t>& PlatHeadlessLastFrame() {
+    return s_frame;
+}
+
+const PLATRGB* PlatHeadlessLastPalette() {
+    return s_palette;
+}

@@ -1,0 +1,7 @@
+// Inside the platform layer: the two backends' presentation.
+#pragma once
+#include "platform/video.h"
+
+void HeadlessPresent8(const uint8_t* pixels, int width, int height, int pitch,
+                      const PLATRGB* palette);
+void SdlPresent8(const uint8_t* pixels, int width, int height, int pitch, const PLATRGB* palette);

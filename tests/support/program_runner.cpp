@@ -1,0 +1,93 @@
+// Starting the executable with posix_spawn, its standard error kept in a file for the test.
+#include "tests/support/program_runner.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+std::string MakeTestDir(const std::string& name) {
+    std::string dir = std::string(PELMUTTO_BUILD_DIR) + "/test-area/" + name;
+    std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "'";
+    if (system(cmd.c_str()) != 0) return "";
+    return dir;
+}
+
+void WriteTextFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+ProgramRunner::ProgramRunner(const std::string& home) : home_(home) {
+    for (char** e = environ; *e; ++e) {
+        std::string v = *e;
+        if (v.rfind("PELMUTTO_", 0) != 0) env_.push_back(v);
+    }
+    SetEnv("PELMUTTO_VIDEO", "headless");
+    SetEnv("PELMUTTO_AUDIO", "headless");
+    SetEnv("PELMUTTO_HOME", home);
+    SetEnv("PELMUTTO_DATA", std::string(PELMUTTO_BUILD_DIR) + "/data");
+    SetEnv("PELMUTTO_SEED", "1");
+    SetEnv("PELMUTTO_MAX_FRAMES", "2000");
+    stderrPath_ = home + ".stderr";
+}
+
+void ProgramRunner::SetEnv(const std::string& name, const std::string& value) {
+    std::string prefix = name + "=";
+    for (std::string& v : env_) {
+        if (v.rfind(prefix, 0) == 0) {
+            v = prefix + value;
+            return;
+        }
+    }
+    env_.push_back(prefix + value);
+}
+
+void ProgramRunner::SetScript(const std::string& scriptText) {
+    std::string path = home_ + ".script";
+    WriteTextFile(path, scriptText);
+    SetEnv("PELMUTTO_SCRIPT", path);
+}
+
+int ProgramRunner::Start() {
+    std::vector<char*> argv, envp;
+    std::string exe = PELMUTTO_EXE;
+    argv.push_back(exe.data());
+    for (std::string& a : args_) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : env_) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, stderrPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    pid_ = pid;
+    return pid;
+}
+
+PROGRAMRUN ProgramRunner::Wait() {
+    PROGRAMRUN run;
+    if (pid_ <= 0) return run;
+    int status = 0;
+    if (waitpid(pid_, &status, 0) == pid_) {
+        if (WIFEXITED(status))
+            run.exitCode = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status))
+            run.exitCode = 128 + WTERMSIG(status);
+    }
+    pid_ = -1;
+    std::ifstream in(stderrPath_);
+    std::stringstream all;
+    all << in.rdbuf();
+    run.stderrText = all.str();
+    return run;
+}

@@ -1,0 +1,38 @@
+// Runs the real executable headless from a test: environment, script, exit code and output.
+#pragma once
+#include <string>
+#include <vector>
+
+struct PROGRAMRUN {
+    int exitCode = -1;  // the process's exit code, or 128 + signal
+    std::string stderrText;
+};
+
+// A fresh folder under the build's test area, emptied first; used as user or data directory.
+std::string MakeTestDir(const std::string& name);
+void WriteTextFile(const std::string& path, const std::string& text);
+
+class ProgramRunner {
+public:
+    // A headless run with its own user directory `home`.
+    explicit ProgramRunner(const std::string& home);
+    void SetEnv(const std::string& name, const std::string& value);
+    void SetScript(const std::string& scriptText); // written beside the user directory
+    void AddArg(const std::string& arg) { args_.push_back(arg); }
+
+    // Starts the program and returns its process id (for runs that go on while a test acts).
+    int Start();
+    // Waits for a started run to end.
+    PROGRAMRUN Wait();
+    PROGRAMRUN Run() {
+        Start();
+        return Wait();
+    }
+
+private:
+    std::string home_;
+    std::vector<std::string> env_;
+    std::vector<std::string> args_;
+    int pid_ = -1;
+    std::string stderrPath_;
+};

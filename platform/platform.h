@@ -16,7 +16,9 @@ int PlatInitBackend(PLATBACKEND backend);
 void PlatShutdown();
 
 PLATBACKEND PlatGetBackend();
-inline bool PlatIsHeadless() { return PlatGetBackend() == PLAT_BACKEND_HEADLESS; }
+inline bool PlatIsHeadless() {
+    return PlatGetBackend() == PLAT_BACKEND_HEADLESS;
+}
 
 // PELMUTTO_SEED: 1 and the seed when it is set.
 int PlatGetSeed(uint32_t* seed);

@@ -71,7 +71,12 @@ void PostDestroyOnce() {
 void HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_CLOSE: PostDestroyOnce(); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: PlatPostMessage(PLAT_WM_ACTIVATEAPP, 1, 0); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // As on the original system: the application is activated, then asked to realise its
+        // palette.
+        PlatPostMessage(PLAT_WM_ACTIVATEAPP, 1, 0);
+        PlatPostMessage(PLAT_WM_QUERYNEWPALETTE, 0, 0);
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         PlatResetKeys();
         PlatPostMessage(PLAT_WM_ACTIVATEAPP, 0, 0);

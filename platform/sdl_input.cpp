@@ -20,11 +20,17 @@ uint32_t s_padCount = 0;
 bool s_opened = false;
 bool s_subsystem = false;
 
+// Only events of our window carry game coordinates: the renderer maps those to its logical
+// size. Others (a warp echoed while the pointer is outside) leave the position alone.
+bool OurWindow(uint32_t windowId) {
+    return g_SdlWindow && windowId == SDL_GetWindowID(g_SdlWindow);
+}
+
 void FeedButton(const SDL_MouseButtonEvent& e, int down) {
     const char* name = e.button == SDL_BUTTON_LEFT    ? "Left Button"
                        : e.button == SDL_BUTTON_RIGHT ? "Right Button"
                                                       : nullptr;
-    PlatCursorMoved(e.x, e.y);
+    if (OurWindow(e.windowID)) PlatCursorMoved(e.x, e.y);
     if (name) PlatFeedKey(PlatFindKey(name), down);
 }
 
@@ -47,6 +53,8 @@ void OpenPads() {
     if (s_opened) return;
     s_opened = true;
     if (!s_subsystem) {
+        // Joysticks are read whether or not the window has the focus, as the game expects.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
         s_subsystem = true;
     }
@@ -125,7 +133,9 @@ void ReadJoystick(SDL_Joystick* j, PLATJOYPOS* pos) {
 
 void SdlInputHandleEvent(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_MOUSEMOTION: PlatCursorMoved(e.motion.x, e.motion.y); break;
+    case SDL_MOUSEMOTION:
+        if (OurWindow(e.motion.windowID)) PlatCursorMoved(e.motion.x, e.motion.y);
+        break;
     case SDL_MOUSEBUTTONDOWN: FeedButton(e.button, 1); break;
     case SDL_MOUSEBUTTONUP: FeedButton(e.button, 0); break;
     case SDL_WINDOWEVENT: HandleWindow(e.window); break;

@@ -33,7 +33,11 @@ int VerbMouse(const char* args) {
     long x = 0, y = 0;
     const char* p = args;
     if (!ReadLong(&p, &x) || !ReadLong(&p, &y) || *SkipSpaces(p)) return 0;
-    PlatCursorMoved((int32_t)x, (int32_t)y);
+    // Far-off values only need to stay far off; the cursor clamps them to the screen.
+    auto narrow = [](long v) {
+        return (int32_t)(v < -100000 ? -100000 : (v > 100000 ? 100000 : v));
+    };
+    PlatCursorMoved(narrow(x), narrow(y));
     return 1;
 }
 

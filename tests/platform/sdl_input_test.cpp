@@ -80,6 +80,10 @@ TEST_F(SdlInputTest, CursorInGameCoordinatesUnderAScaledWindow) {
     EXPECT_TRUE(PlatGetAsyncKeyState(PLAT_VK_RBUTTON) & 0x8000);
     EXPECT_EQ(PlatSetCursorPos(320, 240), 1);
     ExpectCursor(320, 240);
+    PlatShowCursor(0);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    PlatShowCursor(1);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
 
 TEST_F(SdlInputTest, LetterboxedWindowClampsToTheScreen) {

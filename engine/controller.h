@@ -69,6 +69,8 @@ private:
     uint16_t m_keys[6]; // virtual-key codes: up, down, left, right, button 1, button 2
 };
 
+enum : uint32_t { JOYCONTROLLER_NONE = 0xFFFFFFFFu }; // a joystick controller without one
+
 // A joystick of the joystick module.
 class JOYCONTROLLER : public CONTROLLER {
 public:
@@ -81,8 +83,6 @@ public:
 private:
     uint32_t m_joystick; // JOYCONTROLLER_NONE when there is no joystick
 };
-
-enum : uint32_t { JOYCONTROLLER_NONE = 0xFFFFFFFFu };
 
 // The mouse: a direction pad driven by moves of more than 50 pixels, or a pointer.
 class MOUSECONTROLLER : public CONTROLLER {

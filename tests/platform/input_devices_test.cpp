@@ -96,6 +96,16 @@ TEST_F(InputDevicesTest, CursorStaysOnTheScreenAndCountsShows) {
     EXPECT_EQ(PlatShowCursor(1), -1);
 }
 
+TEST_F(InputDevicesTest, MouseButtonsAreKeysAndCodeZeroIsNone) {
+    PlatFeedKey(PlatFindKey("Left Shift"), 1);
+    PlatFeedKey(PlatFindKey("right button"), 1);
+    PlatFeedKey(PlatFindKey("A"), 1); // keys without a side-less twin must not answer code 0
+    EXPECT_EQ(PlatGetAsyncKeyState(0), 0);
+    EXPECT_TRUE(PlatGetAsyncKeyState(PLAT_VK_SHIFT) & 0x8000);
+    EXPECT_TRUE(PlatGetAsyncKeyState(PLAT_VK_RBUTTON) & 0x8000);
+    EXPECT_FALSE(PlatGetAsyncKeyState(PLAT_VK_LBUTTON) & 0x8000);
+}
+
 TEST_F(InputDevicesTest, JoysticksAnswerOnlyWhilePluggedIn) {
     PLATJOYPOS pos;
     PLATJOYCAPS caps;

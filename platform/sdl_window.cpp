@@ -7,6 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/keys.h"
+#include "platform/sdl_input.h"
 #include "platform/sdl_state.h"
 #include "platform/video_internal.h"
 #include "platform/window.h"
@@ -91,6 +92,7 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
 }
 
 void HandleEvent(const SDL_Event& e) {
+    SdlInputHandleEvent(e); // mouse, gamepads and the input side of focus changes
     switch (e.type) {
     case SDL_QUIT: PostDestroyOnce(); break;
     case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;

@@ -16,7 +16,10 @@ int RandomRaw() {
 }
 
 int Random(int n) {
-    int r = RandomRaw();
+    return ScaleRandom(RandomRaw(), n);
+}
+
+int ScaleRandom(int r, int n) {
     double f = r / 32767.0;
     // The maximum maps to n - 1, which makes n - 1 slightly more likely than the others; intended.
     if (f == 1.0) return n - 1;

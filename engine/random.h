@@ -10,5 +10,7 @@ void SeedRandom(uint32_t seed);
 int RandomRaw();
 // An integer in 0..n-1; n - 1 also for the generator's maximum. n must be at least 1.
 int Random(int n);
+// The scaling of Random for a raw value r.
+int ScaleRandom(int r, int n);
 // The same scaling in single precision. Nothing in the game calls it.
 int RandomScaled(int n);

@@ -41,5 +41,6 @@ void TimerTick(uint32_t, void*) {
 
 void WaitTicks(uint32_t n) {
     uint32_t target = g_Tick.load(std::memory_order_relaxed) + n;
-    while (TickAfter(target, g_Tick.load(std::memory_order_relaxed))) PlatPump();
+    while (TickAfter(target, g_Tick.load(std::memory_order_relaxed)))
+        PlatPump();
 }

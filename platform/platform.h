@@ -16,7 +16,9 @@ int PlatInitBackend(PLATBACKEND backend);
 void PlatShutdown();
 
 PLATBACKEND PlatGetBackend();
-inline bool PlatIsHeadless() { return PlatGetBackend() == PLAT_BACKEND_HEADLESS; }
+inline bool PlatIsHeadless() {
+    return PlatGetBackend() == PLAT_BACKEND_HEADLESS;
+}
 
 // PELMUTTO_SEED: 1 and the seed when it is set.
 int PlatGetSeed(uint32_t* seed);
@@ -26,6 +28,9 @@ uint32_t PlatGetMaxFrames();
 // Ends the process at once with a code, after flushing the standard streams; used where a
 // headless run must stop (exit code 3) without unwinding the program.
 [[noreturn]] void PlatExitNow(int code, const char* why);
+
+// A setting from the environment: PELMUTTO_<name>, or null when it is not set.
+const char* PlatGetSetting(const char* name);
 
 // Seconds since the epoch of the wall clock, for seeding and the calendar.
 int64_t PlatWallClockSeconds();

@@ -21,7 +21,8 @@ void PlatPump() {
         // 6 ms tick, so pacing does not change.
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    for (size_t i = 0; i < s_hooks.size(); ++i) s_hooks[i]();
+    for (size_t i = 0; i < s_hooks.size(); ++i)
+        s_hooks[i]();
 }
 
 void PlatAddPumpHook(PLATPUMPHOOK hook) {

@@ -59,15 +59,16 @@ int VerbPress(const char* args) {
 }
 
 int VerbText(const char* args) {
-    for (const char* p = args; *p; ++p) PlatPostMessage(PLAT_WM_CHAR, (uint8_t)*p, 0);
+    for (const char* p = args; *p; ++p)
+        PlatPostMessage(PLAT_WM_CHAR, (uint8_t)*p, 0);
     return 1;
 }
 
 int VerbCapture(const char* args) {
     if (!*args || PlatHeadlessFramesPresented() == 0) return 0;
     const std::vector<uint8_t>& frame = PlatHeadlessLastFrame();
-    if (!PlatWritePng8(args, frame.data(), PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT,
-                       PLAT_SCREEN_WIDTH, PlatHeadlessLastPalette())) {
+    if (!PlatWritePng8(args, frame.data(), PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT, PLAT_SCREEN_WIDTH,
+                       PlatHeadlessLastPalette())) {
         fprintf(stderr, "script: cannot write capture %s\n", args);
         return 0;
     }
@@ -100,9 +101,9 @@ int ParseLine(const std::string& raw, int number) {
     std::istringstream in(text);
     std::string frameText, verb;
     in >> frameText >> verb;
-    char* end = nullptr;
-    unsigned long frame = strtoul(frameText.c_str(), &end, 10);
-    if (frameText.empty() || *end != 0 || verb.empty()) {
+    bool digits = !frameText.empty() && frameText.size() <= 9 &&
+                  frameText.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || verb.empty()) {
         fprintf(stderr, "script line %d: expected FRAME VERB ARGS: %s\n", number, text.c_str());
         return 0;
     }
@@ -113,7 +114,7 @@ int ParseLine(const std::string& raw, int number) {
         args = args.empty() ? "" : args.substr(1);
     else
         args = Trim(args);
-    s_lines.insert({(uint32_t)frame, {verb, args, number}});
+    s_lines.insert({(uint32_t)strtoul(frameText.c_str(), nullptr, 10), {verb, args, number}});
     return 1;
 }
 } // namespace

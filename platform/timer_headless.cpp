@@ -50,7 +50,8 @@ void AdvanceTo(uint64_t target) {
 
 uint32_t HeadlessTimerStart(uint32_t periodMs, PLATTIMERPROC proc, void* user) {
     uint32_t id = s_nextId++;
-    s_timers.push_back({id, periodMs ? periodMs : 1, s_now + (periodMs ? periodMs : 1), proc, user});
+    s_timers.push_back(
+        {id, periodMs ? periodMs : 1, s_now + (periodMs ? periodMs : 1), proc, user});
     return id;
 }
 

@@ -76,7 +76,8 @@ void ThreadTimerStopAll() {
         std::lock_guard<std::mutex> hold(s_tableLock);
         all.swap(s_timers);
     }
-    for (auto& t : all) Join(std::move(t));
+    for (auto& t : all)
+        Join(std::move(t));
 }
 
 uint64_t SteadyTimeMs() {

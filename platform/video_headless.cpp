@@ -10,7 +10,7 @@
 #include "platform/video_internal.h"
 
 namespace {
-std::vector<uint8_t> s_frame(PLAT_SCREEN_WIDTH * PLAT_SCREEN_HEIGHT);
+std::vector<uint8_t> s_frame(PLAT_SCREEN_WIDTH* PLAT_SCREEN_HEIGHT);
 PLATRGB s_palette[256];
 uint32_t s_presented = 0;
 } // namespace

@@ -15,7 +15,8 @@ void ApplyCommandLine(const char* line) {
 
 uint8_t CommandLineSum(const char* line) {
     uint8_t sum = MODESEL_SUM_SEED;
-    for (const char* p = line ? line : ""; *p; ++p) sum = (uint8_t)(sum + (uint8_t)*p);
+    for (const char* p = line ? line : ""; *p; ++p)
+        sum = (uint8_t)(sum + (uint8_t)*p);
     return sum;
 }
 

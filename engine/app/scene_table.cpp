@@ -40,5 +40,6 @@ const SCENEENTRY* SceneTable() {
 }
 
 void RegisterScenes(STATEMACHINE* machine) {
-    for (const SCENEENTRY& s : s_scenes) machine->AddState(s.handler, s.id, s.parentId);
+    for (const SCENEENTRY& s : s_scenes)
+        machine->AddState(s.handler, s.id, s.parentId);
 }

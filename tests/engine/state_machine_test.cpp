@@ -43,7 +43,8 @@ protected:
     }
     std::string Log() {
         std::string s;
-        for (auto& e : plan.log) s += e + " ";
+        for (auto& e : plan.log)
+            s += e + " ";
         plan.log.clear();
         return s;
     }
@@ -54,7 +55,8 @@ protected:
 
 TEST_F(StateMachineTest, CapacityHoldsOneStateFewerThanItsSlots) {
     STATEMACHINE m(30);
-    for (int i = 0; i < 29; ++i) EXPECT_EQ(m.AddState(Handler<0>, (uint32_t)i, 0), 1u);
+    for (int i = 0; i < 29; ++i)
+        EXPECT_EQ(m.AddState(Handler<0>, (uint32_t)i, 0), 1u);
     EXPECT_EQ(m.AddState(Handler<0>, 99, 0), 0u);
     EXPECT_EQ(m.FindState(99), 0u);
 }
@@ -144,7 +146,8 @@ TEST_F(StateMachineTest, UnknownTargetKeepsFailingWhileRequested) {
     plan.request[0] = SM_REQ_CHANGE;
     plan.nextId[0] = 42;
     plan.result[0] = 7;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(m.RunFrame(), 0u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(m.RunFrame(), 0u);
     EXPECT_EQ(Log(), "AE AU AU AU ");
     EXPECT_EQ(m.current->id, 1u);
 }

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
         std::vector<uint8_t> bytes;
         uint8_t buf[65536];
         size_t n;
-        while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+            bytes.insert(bytes.end(), buf, buf + n);
         fclose(f);
         LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
     }

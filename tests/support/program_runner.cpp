@@ -59,9 +59,11 @@ int ProgramRunner::Start() {
     std::vector<char*> argv, envp;
     std::string exe = PELMUTTO_EXE;
     argv.push_back(exe.data());
-    for (std::string& a : args_) argv.push_back(a.data());
+    for (std::string& a : args_)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
-    for (std::string& e : env_) envp.push_back(e.data());
+    for (std::string& e : env_)
+        envp.push_back(e.data());
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -4,7 +4,7 @@
 #include <vector>
 
 struct PROGRAMRUN {
-    int exitCode = -1;  // the process's exit code, or 128 + signal
+    int exitCode = -1; // the process's exit code, or 128 + signal
     std::string stderrText;
 };
 

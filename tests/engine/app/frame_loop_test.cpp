@@ -1,0 +1,151 @@
+// The frame loop on the virtual clock: the deadline rule, no catch-up, period 0, re-activation,
+// frames that present nothing, and the quit message.
+#include "engine/app/frame_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/app/window_proc.h"
+#include "engine/app_state.h"
+#include "engine/scene_ids.h"
+#include "engine/state_machine.h"
+#include "engine/tick_timer.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+
+namespace {
+uint32_t s_frames = 0;    // update calls of the title
+uint32_t s_result = 1;    // what the title's update returns
+uint32_t s_sawRedraw = 0; // g_FullRedraw during the last update
+uint32_t s_quitAfter = 0; // the update that sets g_QuitRequested (0: never)
+
+uint32_t TitleHandler(STATEMACHINE*, STATEMACHINE* m) {
+    if ((m->phase & 7) != SM_PHASE_UPDATE) return 0;
+    ++s_frames;
+    s_sawRedraw = g_FullRedraw;
+    if (s_quitAfter && s_frames == s_quitAfter) g_QuitRequested = 1;
+    m->request = 0;
+    return s_result;
+}
+
+class FrameLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlatInitBackend(PLAT_BACKEND_HEADLESS);
+        PlatHeadlessReset();
+        PlatCreateWindow("Pelmutto", WindowProc, 0);
+        s_frames = 0;
+        s_result = 1;
+        s_quitAfter = 0;
+        g_QuitRequested = 0;
+        g_FullRedraw = 0;
+        g_FramePeriod = 4;
+        g_Tick = 100;
+        machine.AddState(TitleHandler, SCENE_TITLE, 0);
+        FrameLoopInit(&loop, &machine);
+    }
+    void TearDown() override {
+        PlatDestroyWindow();
+        g_FramePeriod = 4;
+        g_AppActive = 1;
+    }
+    // One pass at a given tick; the pass's own pump moves only the millisecond clock.
+    int PassAt(uint32_t tick) {
+        g_Tick = tick;
+        return FrameLoopPass(&loop);
+    }
+    STATEMACHINE machine{30};
+    FRAMELOOP loop;
+};
+} // namespace
+
+TEST_F(FrameLoop, DeadlineMustBeStrictlyPassed) {
+    EXPECT_EQ(g_FrameDeadline, 104u);
+    PassAt(104);
+    EXPECT_EQ(s_frames, 0u);
+    PassAt(105);
+    EXPECT_EQ(s_frames, 1u);
+    EXPECT_EQ(g_FrameDeadline, 109u);
+    EXPECT_EQ(PlatHeadlessFramesPresented(), 1u);
+}
+
+TEST_F(FrameLoop, NoCatchUpAfterAStall) {
+    PassAt(105);
+    PassAt(5000);
+    PassAt(5000);
+    PassAt(5004);
+    EXPECT_EQ(s_frames, 2u);
+    EXPECT_EQ(g_FrameDeadline, 5004u);
+    PassAt(5005);
+    EXPECT_EQ(s_frames, 3u);
+}
+
+TEST_F(FrameLoop, PeriodZeroRunsOnEveryTick) {
+    g_FramePeriod = 0;
+    PassAt(105);
+    PassAt(105);
+    PassAt(106);
+    PassAt(107);
+    EXPECT_EQ(s_frames, 3u);
+}
+
+TEST_F(FrameLoop, DeadlineSurvivesTheWrap) {
+    g_FrameDeadline = 0xFFFFFFFEu;
+    PassAt(0xFFFFFFFFu);
+    EXPECT_EQ(g_FrameDeadline, 3u);
+    PassAt(3);
+    PassAt(4);
+    EXPECT_EQ(s_frames, 2u);
+}
+
+TEST_F(FrameLoop, OneFrameOnReactivationWithFullRedraw) {
+    PassAt(105);
+    PlatPostMessage(PLAT_WM_ACTIVATEAPP, 0, 0);
+    PlatPostMessage(PLAT_WM_ACTIVATEAPP, 1, 0);
+    PassAt(200); // deactivates
+    EXPECT_EQ(g_AppActive, 0u);
+    PassAt(90000); // inactive: takes the activation, runs no frame
+    EXPECT_EQ(g_AppActive, 1u);
+    EXPECT_EQ(g_FullRedraw, 1u);
+    EXPECT_EQ(s_frames, 1u);
+    PassAt(90000);
+    PassAt(90000);
+    EXPECT_EQ(s_frames, 2u);
+    EXPECT_EQ(s_sawRedraw, 1u);
+    EXPECT_EQ(g_FullRedraw, 0u);
+}
+
+TEST_F(FrameLoop, FrameReturningZeroPresentsNothing) {
+    s_result = 0;
+    g_FullRedraw = 1;
+    PassAt(105);
+    EXPECT_EQ(s_frames, 1u);
+    EXPECT_EQ(PlatHeadlessFramesPresented(), 0u);
+    EXPECT_EQ(g_FullRedraw, 1u);
+}
+
+TEST_F(FrameLoop, QuitIsPostedOnceAndEndsTheLoop) {
+    s_quitAfter = 1;
+    EXPECT_EQ(PassAt(105), 1); // the frame sets g_QuitRequested
+    EXPECT_EQ(PassAt(200), 1); // posts the quit message; no frame
+    EXPECT_EQ(loop.quitPosted, 1u);
+    EXPECT_EQ(PassAt(300), 0); // takes it
+    EXPECT_EQ(loop.exitCode, 0);
+    EXPECT_EQ(s_frames, 1u);
+}
+
+TEST_F(FrameLoop, WindowDestroyedEndsTheLoop) {
+    PlatPostMessage(PLAT_WM_DESTROY, 0, 0);
+    int passes = 0;
+    while (FrameLoopPass(&loop))
+        ASSERT_LT(++passes, 10);
+    EXPECT_EQ(loop.exitCode, 0);
+}
+
+TEST(WindowProc, CharactersAreKeptForTheNameEntry) {
+    g_CharTyped = 0;
+    WindowProc(PLAT_WM_CHAR, 0x141, 0);
+    EXPECT_EQ(g_CharTyped, 1u);
+    EXPECT_EQ(g_LastChar, 0x41);
+    EXPECT_EQ(WindowProc(PLAT_WM_QUERYNEWPALETTE, 0, 0), 1);
+}

@@ -1,0 +1,61 @@
+// The SDL2 backend on SDL's dummy video driver: the window opens, SDL's events become our
+// messages and key states, and a frame can be presented.
+#include <SDL.h>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "platform/video.h"
+#include "platform/window.h"
+
+namespace {
+class SdlBackend : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        PlatInitBackend(PLAT_BACKEND_SDL);
+        ASSERT_TRUE(PlatCreateWindow("Pelmutto", nullptr, 0));
+    }
+    void TearDown() override {
+        PlatShutdown();
+        PlatInitBackend(PLAT_BACKEND_HEADLESS);
+    }
+};
+
+void PushKey(SDL_Scancode sc, bool down) {
+    SDL_Event e = {};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = sc;
+    SDL_PushEvent(&e);
+}
+} // namespace
+
+TEST_F(SdlBackend, EventsBecomeMessagesAndKeys) {
+    PushKey(SDL_SCANCODE_ESCAPE, true);
+    SDL_Event text = {};
+    text.type = SDL_TEXTINPUT;
+    text.text.text[0] = 'x';
+    SDL_PushEvent(&text);
+    SDL_Event quit = {};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+
+    PLATMSG m;
+    ASSERT_EQ(PlatGetMessage(&m), 1);
+    EXPECT_EQ(m.message, (uint32_t)PLAT_WM_CHAR);
+    EXPECT_EQ(m.wParam, (uintptr_t)'x');
+    ASSERT_EQ(PlatGetMessage(&m), 1);
+    EXPECT_EQ(m.message, (uint32_t)PLAT_WM_DESTROY);
+    EXPECT_TRUE(PlatGetAsyncKeyState(PLAT_VK_ESCAPE) & 0x8000);
+    PushKey(SDL_SCANCODE_ESCAPE, false);
+    PlatPeekMessage(&m);
+    EXPECT_FALSE(PlatGetAsyncKeyState(PLAT_VK_ESCAPE) & 0x8000);
+}
+
+TEST_F(SdlBackend, PresentsAFrame) {
+    static uint8_t pixels[PLAT_SCREEN_WIDTH * PLAT_SCREEN_HEIGHT];
+    static PLATRGB palette[256];
+    EXPECT_TRUE(PlatVideoPresent8(pixels, PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT, PLAT_SCREEN_WIDTH,
+                                  palette));
+}

@@ -1,0 +1,93 @@
+// The whole program, headless: it quits on request, captures frames, refuses a second copy, and
+// ends runs that go on too long or whose script is bad.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/support/png_reader.h"
+#include "tests/support/program_runner.h"
+
+namespace {
+// True while another process holds the single-instance lock of the user directory `home`.
+bool LockHeld(const std::string& home) {
+    int fd = open((home + "/pelmutto.lock").c_str(), O_RDWR);
+    if (fd < 0) return false;
+    struct flock probe = {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    bool held = fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    close(fd);
+    return held;
+}
+} // namespace
+
+TEST(Program, QuitsWithCodeZeroAndWritesCaptures) {
+    std::string home = MakeTestDir("program-quit");
+    std::string capture = home + "/frame3.png";
+    ProgramRunner run(home);
+    run.SetScript("3 capture " + capture + "\n5 press Escape\n");
+    PROGRAMRUN result = run.Run();
+    EXPECT_EQ(result.exitCode, 0) << result.stderrText;
+    PNGIMAGE image;
+    ASSERT_TRUE(ReadPng8(capture, &image));
+    EXPECT_EQ(image.width, 640);
+    EXPECT_EQ(image.height, 480);
+    EXPECT_EQ(image.palette.size(), 768u);
+}
+
+TEST(Program, ClosingTheWindowQuits) {
+    std::string home = MakeTestDir("program-close");
+    ProgramRunner run(home);
+    run.SetScript("2 quit\n");
+    EXPECT_EQ(run.Run().exitCode, 0);
+}
+
+TEST(Program, RunWithoutQuitEndsAtTheFrameLimit) {
+    std::string home = MakeTestDir("program-limit");
+    ProgramRunner run(home);
+    run.SetEnv("PELMUTTO_MAX_FRAMES", "40");
+    PROGRAMRUN result = run.Run();
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_NE(result.stderrText.find("PELMUTTO_MAX_FRAMES"), std::string::npos);
+}
+
+TEST(Program, BadScriptsFail) {
+    std::string home = MakeTestDir("program-badscript");
+    ProgramRunner unreadable(home);
+    unreadable.SetEnv("PELMUTTO_SCRIPT", home + "/missing.txt");
+    EXPECT_EQ(unreadable.Run().exitCode, 1);
+    ProgramRunner unknownKey(home);
+    unknownKey.SetScript("1 press NoSuchKey\n");
+    PROGRAMRUN result = unknownKey.Run();
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.stderrText.find("NoSuchKey"), std::string::npos);
+}
+
+TEST(Program, SecondCopyIsRefusedWhileTheFirstRuns) {
+    std::string home = MakeTestDir("program-second");
+    ProgramRunner first(home);
+    first.SetEnv("PELMUTTO_MAX_FRAMES", "100000000"); // runs until the test ends it
+    int pid = first.Start();
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < 500 && !LockHeld(home); ++i)
+        usleep(10000);
+    ASSERT_TRUE(LockHeld(home));
+
+    ProgramRunner second(home);
+    second.SetScript("1 quit\n");
+    PROGRAMRUN result = second.Run();
+    kill(pid, SIGKILL);
+    first.Wait();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.stderrText.find("[message box] Error: One copy of program is running"),
+              std::string::npos)
+        << result.stderrText;
+
+    // Once the first copy is gone its lock is gone with it.
+    ProgramRunner third(home);
+    third.SetScript("1 quit\n");
+    EXPECT_EQ(third.Run().exitCode, 0);
+}

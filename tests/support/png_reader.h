@@ -1,0 +1,15 @@
+// Reads the 8-bit indexed PNG captures that the headless backend writes.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct PNGIMAGE {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;  // width x height indexes
+    std::vector<uint8_t> palette; // 3 bytes per entry
+};
+
+// 0 when the file is missing or not an 8-bit palette PNG.
+int ReadPng8(const std::string& path, PNGIMAGE* image);

@@ -1,0 +1,43 @@
+// The game date and the economy settings of a board game, with their new-game values.
+#pragma once
+#include <cstdint>
+
+// The date block as saved and copied: month 1..12, day 1..31, year, weekday 0..6 (0 Sunday),
+// days elapsed.
+struct CALENDAR {
+    uint32_t month;
+    uint32_t day;
+    uint32_t year;
+    uint32_t weekday;
+    uint32_t daysElapsed;
+};
+
+enum : uint32_t { GENFLAG_NORMAL_SPEED = 0x1 };
+
+extern uint32_t g_Month, g_Day, g_Year, g_Weekday, g_DayCount;
+extern CALENDAR g_StartCalendar;
+
+extern uint32_t g_RoundPerDayDays;
+extern uint32_t g_RoundPerDay;
+extern uint32_t g_RoundPerDayCounter;
+extern float g_Inflation;
+extern float g_BankInterest;
+extern uint32_t g_SaveReserved;
+extern uint32_t g_GeneralFlag;
+extern uint32_t g_GeneralData;
+extern float g_PaidRentTotal;
+extern float g_TotalFine;
+extern uint32_t g_Bonus;
+extern float g_ToolShopDiscount;
+extern uint32_t g_DiscountDays;
+extern uint32_t g_BankClosedDays;
+extern uint32_t g_AutoSaveIndex;
+
+// The live date into one block and back (saving and loading copy it whole).
+CALENDAR GetLiveCalendar();
+void SetLiveCalendar(const CALENDAR& date);
+
+// Month, day, weekday and year from the system's local date, copied into the start date too.
+void SetCalendarFromSystemClock();
+// The date from the clock and every setting to its new-game value.
+void ResetGameSettings();

@@ -49,9 +49,8 @@ void WindowedSize(int* w, int* h) {
 void UpdateScaling() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(g_SdlRenderer, &w, &h);
-    SDL_RenderSetIntegerScale(g_SdlRenderer,
-                              (w >= PLAT_SCREEN_WIDTH && h >= PLAT_SCREEN_HEIGHT) ? SDL_TRUE
-                                                                                  : SDL_FALSE);
+    SDL_RenderSetIntegerScale(
+        g_SdlRenderer, (w >= PLAT_SCREEN_WIDTH && h >= PLAT_SCREEN_HEIGHT) ? SDL_TRUE : SDL_FALSE);
 }
 
 void ShowLast() {
@@ -77,7 +76,10 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
         PlatResetKeys();
         PlatPostMessage(PLAT_WM_ACTIVATEAPP, 0, 0);
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScaling(); ShowLast(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        UpdateScaling();
+        ShowLast();
+        break;
     case SDL_WINDOWEVENT_EXPOSED: ShowLast(); break;
     default: break;
     }
@@ -88,6 +90,12 @@ void HandleEvent(const SDL_Event& e) {
     case SDL_QUIT: PostDestroyOnce(); break;
     case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
     case SDL_KEYDOWN:
+        // Alt+Enter switches between full screen and a window; the game does not see it.
+        if (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
+            if (!e.key.repeat) SdlToggleFullScreen();
+            break;
+        }
+        [[fallthrough]];
     case SDL_KEYUP:
         if (!e.key.repeat && e.key.keysym.scancode < SDL_NUM_SCANCODES)
             PlatFeedKey(s_keyByScancode[e.key.keysym.scancode], e.type == SDL_KEYDOWN);
@@ -116,8 +124,8 @@ int SdlCreateWindow(const char* title, int fullScreen) {
         flags |= SDL_WINDOW_RESIZABLE;
         WindowedSize(&w, &h);
     }
-    g_SdlWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   flags);
+    g_SdlWindow =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!g_SdlWindow) {
         fprintf(stderr, "SDL window: %s\n", SDL_GetError());
         return 0;
@@ -130,9 +138,9 @@ int SdlCreateWindow(const char* title, int fullScreen) {
     }
     SDL_RenderSetLogicalSize(g_SdlRenderer, PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT);
     UpdateScaling();
-    s_texture = SDL_CreateTexture(g_SdlRenderer, SDL_PIXELFORMAT_ARGB8888,
-                                  SDL_TEXTUREACCESS_STREAMING, PLAT_SCREEN_WIDTH,
-                                  PLAT_SCREEN_HEIGHT);
+    s_texture =
+        SDL_CreateTexture(g_SdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                          PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT);
     s_lastPixels.assign((size_t)PLAT_SCREEN_WIDTH * PLAT_SCREEN_HEIGHT, 0xFF000000u);
     MapScancodes();
     SDL_StartTextInput();
@@ -154,7 +162,8 @@ void SdlShutdownVideo() {
 void SdlPollEvents() {
     if (!g_SdlWindow) return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(e);
+    while (SDL_PollEvent(&e))
+        HandleEvent(e);
 }
 
 void SdlWaitEvents(int ms) {
@@ -167,18 +176,54 @@ void SdlWaitEvents(int ms) {
     SdlPollEvents();
 }
 
-void SdlPresent8(const uint8_t* pixels, int width, int height, int pitch, const PLATRGB* palette) {
+void SdlPresent16(const uint8_t* pixels, int width, int height, int pitch) {
     if (!g_SdlWindow) return;
-    uint32_t colours[256];
-    for (int i = 0; i < 256; ++i)
-        colours[i] = 0xFF000000u | (uint32_t)palette[i].r << 16 | (uint32_t)palette[i].g << 8 |
-                     palette[i].b;
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
     for (int y = 0; y < h; ++y) {
         const uint8_t* src = pixels + (size_t)y * pitch;
         uint32_t* dst = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
-        for (int x = 0; x < w; ++x) dst[x] = colours[src[x]];
+        for (int x = 0; x < w; ++x) {
+            uint32_t v = (uint32_t)(src[x * 2] | src[x * 2 + 1] << 8);
+            uint32_t r = (v >> 11) & 31, g = (v >> 5) & 63, b = v & 31;
+            dst[x] =
+                0xFF000000u | (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
+        }
+    }
+    ShowLast();
+}
+
+int SdlToggleFullScreen() {
+    if (!g_SdlWindow) return 0;
+    bool full = (SDL_GetWindowFlags(g_SdlWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (full) {
+        SDL_SetWindowFullscreen(g_SdlWindow, 0);
+        SDL_SetWindowResizable(g_SdlWindow, SDL_TRUE);
+        int w, h;
+        WindowedSize(&w, &h);
+        SDL_SetWindowSize(g_SdlWindow, w, h);
+        SDL_SetWindowPosition(g_SdlWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else {
+        SDL_SetWindowFullscreen(g_SdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    UpdateScaling();
+    ShowLast();
+    return full ? 0 : 1;
+}
+
+void SdlPresent8(const uint8_t* pixels, int width, int height, int pitch, const PLATRGB* palette) {
+    if (!g_SdlWindow) return;
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i)
+        colours[i] =
+            0xFF000000u | (uint32_t)palette[i].r << 16 | (uint32_t)palette[i].g << 8 | palette[i].b;
+    int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
+    int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* src = pixels + (size_t)y * pitch;
+        uint32_t* dst = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
+        for (int x = 0; x < w; ++x)
+            dst[x] = colours[src[x]];
     }
     ShowLast();
 }

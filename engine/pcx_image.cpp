@@ -86,7 +86,7 @@ bool DrawInto(PICTURE* p, const std::vector<uint8_t>& pixels, const PCXINFO& inf
     for (int row = 0; row < info.height; ++row)
         memcpy(locked->pixels + (ptrdiff_t)(y + row) * locked->width + x,
                pixels.data() + (size_t)row * info.width, (size_t)info.width);
-    if (p->surface && p->backup && p->kind != PIC_RLE && p->kind != PIC_RLE_MEMORY) {
+    if (p->surface && p->backup && !p->backupRle) {
         PICTURE* view = PictureBackupView(p);
         if (view) {
             locked->kind = PIC_OPAQUE;

@@ -142,7 +142,8 @@ void BM_PlatformBlit_FullScreen(benchmark::State& state) {
         memcpy((uint8_t*)pixels + (size_t)y * pitch, px.data() + (size_t)y * W, W);
     PlatSurfaceUnlock(s);
     PlatSurfaceSetColorKey(s, 255, 255);
-    for (auto _ : state) PlatSurfaceBlit(d, 0, 0, s, nullptr, keyed);
+    for (auto _ : state)
+        PlatSurfaceBlit(d, 0, 0, s, nullptr, keyed);
     state.SetBytesProcessed((int64_t)state.iterations() * W * H);
     PlatSurfaceRelease(s);
     PlatSurfaceRelease(d);

@@ -28,7 +28,8 @@ const PLATWAVEFORMAT kDefaultFormat = {PLAT_WAVE_FORMAT_PCM, 1, 22050, 44100, 2,
 } // namespace
 
 SOUNDOBJ::SOUNDOBJ() : effectPack(nullptr), waveFormat(kDefaultFormat), deviceOpen(0), enabled(1) {
-    for (SOUNDCHANNEL& c : channels) c = SOUNDCHANNEL{0, 0, 100, nullptr};
+    for (SOUNDCHANNEL& c : channels)
+        c = SOUNDCHANNEL{0, 0, 100, nullptr};
 }
 
 SOUNDOBJ::~SOUNDOBJ() {
@@ -50,7 +51,8 @@ uint32_t SOUNDOBJ::Init() {
     PLATWAVEFORMAT primary = {PLAT_WAVE_FORMAT_PCM, 2, 22050, 88200, 4, 16, 0};
     PlatAudioSetPrimaryFormat(&primary); // its result is not examined
     waveFormat = kDefaultFormat;
-    for (SOUNDCHANNEL& c : channels) c.buffer = nullptr;
+    for (SOUNDCHANNEL& c : channels)
+        c.buffer = nullptr;
     return 0;
 }
 
@@ -157,7 +159,7 @@ uint32_t SOUNDOBJ::Start(int32_t channel, const uint8_t* data, size_t size, bool
     memcpy(part1, image.samples, bytes1);
     PlatSoundUnlock(buffer, part1, bytes1, nullptr, 0);
     PlatSoundSetPosition(buffer, 0);
-    PlatSoundPlay(buffer, loop ? PLAT_SOUND_LOOP : 0);
+    PlatSoundPlay(buffer, loop ? (uint32_t)PLAT_SOUND_LOOP : 0u);
     return 1;
 }
 

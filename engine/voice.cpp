@@ -61,8 +61,10 @@ int OpenVoiceBanks(const char* fileName) {
 }
 
 void CloseVoiceBanks() {
-    for (uint32_t i = 0; i < VOICE_FILE_GROUPS * VOICE_CATEGORIES; ++i) delete g_VoiceBanks[i];
-    for (RESPACK*& bank : g_VoiceBanks) bank = nullptr;
+    for (uint32_t i = 0; i < VOICE_FILE_GROUPS * VOICE_CATEGORIES; ++i)
+        delete g_VoiceBanks[i];
+    for (RESPACK*& bank : g_VoiceBanks)
+        bank = nullptr;
 }
 
 int32_t PlayVoice(uint32_t character, uint32_t category, uint32_t sample) {

@@ -122,7 +122,8 @@ int32_t PlatSoundCreate(const PLATWAVEFORMAT* format, uint32_t bytes, PLATSOUNDB
     if (!format || !FormatPlayable(*format)) return PLAT_AUDIO_ERR_BAD_FORMAT;
     if (bytes < format->blockAlign || bytes > kMaxBufferBytes) return PLAT_AUDIO_ERR_INVALID;
     bool headless = AudioIsHeadless();
-    if (headless && HeadlessAudioShouldFail(PLAT_AUDIO_FAIL_CREATE)) return PLAT_AUDIO_ERR_NO_MEMORY;
+    if (headless && HeadlessAudioShouldFail(PLAT_AUDIO_FAIL_CREATE))
+        return PLAT_AUDIO_ERR_NO_MEMORY;
     PLATSOUNDBUFFER* b = new (std::nothrow) PLATSOUNDBUFFER();
     if (!b) return PLAT_AUDIO_ERR_NO_MEMORY;
     b->number = s_nextNumber++;
@@ -229,7 +230,8 @@ int32_t PlatSoundPlay(PLATSOUNDBUFFER* b, uint32_t flags) {
         HeadlessRebase(b, cursor);
         b->playing = 1;
         b->looping = loop;
-        Record(PLAT_AUDIO_EV_PLAY, b, flags, PlatAudioHash(b->data.data(), (uint32_t)b->data.size()));
+        Record(PLAT_AUDIO_EV_PLAY, b, flags,
+               PlatAudioHash(b->data.data(), (uint32_t)b->data.size()));
         return PLAT_AUDIO_OK;
     }
     Lock();
@@ -312,6 +314,7 @@ void PlatPanGains(int32_t pan, float* left, float* right) {
 uint32_t PlatAudioHash(const void* data, uint32_t bytes) {
     const uint8_t* p = (const uint8_t*)data;
     uint32_t h = 2166136261u;
-    for (uint32_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 16777619u;
+    for (uint32_t i = 0; i < bytes; ++i)
+        h = (h ^ p[i]) * 16777619u;
     return h;
 }

@@ -9,7 +9,7 @@ struct PLATWAVEFORMAT {
     uint16_t channels;  // 1 or 2
     uint32_t samplesPerSec;
     uint32_t avgBytesPerSec;
-    uint16_t blockAlign; // channels x bits / 8
+    uint16_t blockAlign;    // channels x bits / 8
     uint16_t bitsPerSample; // 8 (unsigned) or 16 (signed)
     uint16_t extraSize;     // ignored for PCM
 };

@@ -12,9 +12,9 @@ uint32_t s_fail[PLAT_AUDIO_FAIL_COUNT] = {};
 int s_liveBuffers = 0;
 
 const char* KindName(PLATAUDIOEVENTKIND kind) {
-    static const char* names[] = {"open",  "close",  "create",   "release", "play",
-                                  "stop",  "pan",    "volume",   "wave-out-volume",
-                                  "cd-open", "cd-close", "cd-play", "cd-stop", "cd-volume"};
+    static const char* names[] = {"open",     "close",   "create",  "release",         "play",
+                                  "stop",     "pan",     "volume",  "wave-out-volume", "cd-open",
+                                  "cd-close", "cd-play", "cd-stop", "cd-volume"};
     return kind < sizeof names / sizeof names[0] ? names[kind] : "?";
 }
 
@@ -55,7 +55,8 @@ void HeadlessAudioCountBuffer(int delta) {
 
 void HeadlessAudioReset() {
     s_events.clear();
-    for (uint32_t& f : s_fail) f = 0;
+    for (uint32_t& f : s_fail)
+        f = 0;
     s_liveBuffers = 0;
     AudioResetOpenCount();
     HeadlessCdReset();

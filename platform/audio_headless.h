@@ -9,24 +9,24 @@
 enum PLATAUDIOEVENTKIND : uint32_t {
     PLAT_AUDIO_EV_OPEN,
     PLAT_AUDIO_EV_CLOSE,
-    PLAT_AUDIO_EV_CREATE,   // value: bytes
+    PLAT_AUDIO_EV_CREATE, // value: bytes
     PLAT_AUDIO_EV_RELEASE,
-    PLAT_AUDIO_EV_PLAY,     // value: flags; hash: FNV-1a of the buffer's bytes
+    PLAT_AUDIO_EV_PLAY, // value: flags; hash: FNV-1a of the buffer's bytes
     PLAT_AUDIO_EV_STOP,
-    PLAT_AUDIO_EV_PAN,      // value: pan
-    PLAT_AUDIO_EV_VOLUME,   // value: volume
+    PLAT_AUDIO_EV_PAN,             // value: pan
+    PLAT_AUDIO_EV_VOLUME,          // value: volume
     PLAT_AUDIO_EV_WAVE_OUT_VOLUME, // value: volume word
     PLAT_AUDIO_EV_CD_OPEN,
     PLAT_AUDIO_EV_CD_CLOSE,
-    PLAT_AUDIO_EV_CD_PLAY,   // value: from track, value2: to track (0 = end of the disc)
+    PLAT_AUDIO_EV_CD_PLAY, // value: from track, value2: to track (0 = end of the disc)
     PLAT_AUDIO_EV_CD_STOP,
     PLAT_AUDIO_EV_CD_VOLUME, // value: volume word
 };
 
 struct PLATAUDIOEVENT {
     PLATAUDIOEVENTKIND kind;
-    uint64_t timeMs;  // virtual clock
-    uint32_t buffer;  // the buffer's number (from 1, in order of creation), 0 for others
+    uint64_t timeMs; // virtual clock
+    uint32_t buffer; // the buffer's number (from 1, in order of creation), 0 for others
     int64_t value;
     int64_t value2;
     uint32_t hash;

@@ -17,10 +17,10 @@ struct PLATSOUNDBUFFER {
     int32_t volume;
     uint32_t playing;
     uint32_t looping;
-    double frame; // SDL2: play cursor in sample frames, moved by the mixer
-    uint64_t startMs;    // headless: when it started, and from which byte
+    double frame;     // SDL2: play cursor in sample frames, moved by the mixer
+    uint64_t startMs; // headless: when it started, and from which byte
     uint32_t startByte;
-    uint32_t stopByte;   // headless: cursor while stopped
+    uint32_t stopByte; // headless: cursor while stopped
 };
 
 // True when audio runs headless: the headless backend, or PELMUTTO_AUDIO=headless.

@@ -1,6 +1,7 @@
 // Resetting and shutting down the backend in use.
 #include "platform/backend.h"
 
+#include "platform/audio_internal.h"
 #include "platform/instance_lock.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -16,6 +17,7 @@ void PlatBackendReset() {
     HeadlessResetClock();
     HeadlessResetVideo();
     HeadlessResetMessageBoxes();
+    HeadlessAudioReset();
 }
 
 void PlatBackendShutdown() {

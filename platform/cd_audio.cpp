@@ -92,8 +92,7 @@ uint32_t PlatCdPlay(uint32_t from, uint32_t to) {
     std::lock_guard<std::recursive_mutex> hold(s_mutex);
     if (!s_open) return PLAT_CD_ERR_NOT_OPEN;
     if (to == 0) to = s_count + 1;
-    if (from < 1 || from > s_count || s_tracks[from].path.empty() || to <= from ||
-        to > s_count + 1)
+    if (from < 1 || from > s_count || s_tracks[from].path.empty() || to <= from || to > s_count + 1)
         return PLAT_CD_ERR_BAD_TRACK;
     StopLocked();
     std::vector<std::string> paths;

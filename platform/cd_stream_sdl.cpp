@@ -9,7 +9,7 @@ namespace {
 // Guarded by the audio device lock (the mixer runs with it held).
 struct CDSTREAM {
     std::vector<std::string> paths;
-    size_t next = 0;   // the next file to open
+    size_t next = 0; // the next file to open
     SNDFILE* file = nullptr;
     int channels = 0;
     int rate = 0;

@@ -105,7 +105,8 @@ int ANIMSEQ::Load(RESPACK* animPack, RESPACK* imageBank, int animIndex, PICTURE*
             m_Images[i].notLoaded = 1;
             continue;
         }
-        m_Images[i].picture = LoadPackPicture(imageBank, m_Images[i].id | PIC_ID_KEEP_RLE_IN_MEMORY);
+        m_Images[i].picture =
+            LoadPackPicture(imageBank, m_Images[i].id | PIC_ID_KEEP_RLE_IN_MEMORY);
         // A failed load stops the loading; the remaining images stay empty.
         if (!m_Images[i].picture) failed = true;
     }
@@ -165,10 +166,10 @@ int ANIMSEQ::DrawPart(const ANIMFRAME* record, int* parts, int* result) {
     }
     DRAWPART& part = m_Parts[*parts];
     part.sx = part.sy = 0;
-    part.dx = (int16_t)((int32_t)(record->x * m_ScaleX) + m_X + picture->x + m_DrawOffsetX +
-                        m_OffsetX);
-    part.dy = (int16_t)((int32_t)(record->y * m_ScaleY) + m_Y + picture->y + m_DrawOffsetY +
-                        m_OffsetY);
+    part.dx =
+        (int16_t)((int32_t)(record->x * m_ScaleX) + m_X + picture->x + m_DrawOffsetX + m_OffsetX);
+    part.dy =
+        (int16_t)((int32_t)(record->y * m_ScaleY) + m_Y + picture->y + m_DrawOffsetY + m_OffsetY);
     part.w = picture->width;
     part.h = picture->height;
     picture->level = m_BlendOverride ? m_BlendOverride : record->blend;
@@ -364,9 +365,12 @@ int32_t ANIMSEQ::FindFrameByMarker(uint32_t code, int n, int where) {
             }
         }
         if (!found) continue;
-        if (where == 0) result = (int32_t)f - 1;
-        else if (where == 1) result = (int32_t)f;
-        else result = f + 1 >= m_FrameCount ? -1 : (int32_t)f + 1;
+        if (where == 0)
+            result = (int32_t)f - 1;
+        else if (where == 1)
+            result = (int32_t)f;
+        else
+            result = f + 1 >= m_FrameCount ? -1 : (int32_t)f + 1;
         break;
     }
     SetFrame(result);

@@ -103,7 +103,9 @@ public:
     uint32_t GetAnimIndex() const { return m_AnimIndex; }
     // The first record of a frame, or null (no such frame, or a frame without records).
     const ANIMFRAME* GetFrameRecord(int32_t frame) const;
-    const ANIMIMAGE* GetImage(uint32_t i) const { return i < m_ImageCount ? &m_Images[i] : nullptr; }
+    const ANIMIMAGE* GetImage(uint32_t i) const {
+        return i < m_ImageCount ? &m_Images[i] : nullptr;
+    }
 
     void FirstDrawPart() { m_PartCursor = 0; }
     int NextDrawPart(DRAWPART* out);

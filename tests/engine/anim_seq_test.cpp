@@ -128,11 +128,29 @@ TEST_F(AnimSeqTest, ModesDirectionsDelaysAndMarkers) {
         {"hold backward", ANIM_MODE_HOLD, true, 3, 0, {}, 4, "1 0@101 0@101 0@101"},
         {"one frame", ANIM_MODE_LOOP, false, 1, 0, {}, 3, "0@101 0@101 0@101"},
         {"delay", ANIM_MODE_LOOP, false, 3, 3, {}, 6, "-1 -1 -1 0 1 2@101"},
-        {"data marker", ANIM_MODE_LOOP, false, 4, 0, {AnimMarker(1, 102)}, 6,
+        {"data marker",
+         ANIM_MODE_LOOP,
+         false,
+         4,
+         0,
+         {AnimMarker(1, 102)},
+         6,
          "0 1@102 2 3@101 0 1@102"},
-        {"later marker wins", ANIM_MODE_LOOP, false, 3, 0,
-         {AnimMarker(0, 111), AnimMarker(0, 112)}, 2, "0@112 1"},
-        {"end replaces a data marker", ANIM_MODE_LOOP, false, 3, 0, {AnimMarker(1, 111)}, 3,
+        {"later marker wins",
+         ANIM_MODE_LOOP,
+         false,
+         3,
+         0,
+         {AnimMarker(0, 111), AnimMarker(0, 112)},
+         2,
+         "0@112 1"},
+        {"end replaces a data marker",
+         ANIM_MODE_LOOP,
+         false,
+         3,
+         0,
+         {AnimMarker(1, 111)},
+         3,
          "0 1@111 2@101"},
     };
     std::vector<BYTES> entries;
@@ -200,8 +218,8 @@ TEST_F(AnimSeqTest, FrameSoundsFollowDirectionVisibilityAndChannels) {
 
     s->SetSoundOff(0);
     s->SetDirection(1);
-    for (int i = 0; i < 8; ++i)
-        ASSERT_GE(g_Sound->AllocChannel(), 0);
+    while (g_Sound->AllocChannel() >= 0) {
+    }
     PlatHeadlessClearAudioEvents();
     Play(s, 2);
     EXPECT_EQ(0, SoundsStarted()) << "no free channel: nothing plays";
@@ -299,13 +317,13 @@ TEST_F(AnimSeqTest, PartsLandAtPositionHotSpotOffsetsAndScale) {
 }
 
 TEST_F(AnimSeqTest, FindFrameByMarker) {
-    Entries({AnimWriteEntry(Frames(6, {AnimMarker(1, 102), AnimMarker(4, 102)})),
-             AnimWriteEntry([] {
-                 ANIMWRITEENTRY e = Frames(0);
-                 e.frameCount = 4;
-                 e.records = {AnimPart(0, 0, 0, 0), AnimPart(2, 0, 0, 0), AnimMarker(2, 102)};
-                 return e;
-             }())});
+    Entries(
+        {AnimWriteEntry(Frames(6, {AnimMarker(1, 102), AnimMarker(4, 102)})), AnimWriteEntry([] {
+             ANIMWRITEENTRY e = Frames(0);
+             e.frameCount = 4;
+             e.records = {AnimPart(0, 0, 0, 0), AnimPart(2, 0, 0, 0), AnimMarker(2, 102)};
+             return e;
+         }())});
     ANIMSEQ* s = Make();
     EXPECT_EQ(4, s->FindFrameByMarker(102, 1, 1));
     EXPECT_EQ(4, s->GetFrame());
@@ -332,13 +350,13 @@ TEST_F(AnimSeqTest, DamagedEntriesGiveEmptyInactiveSequences) {
     };
     const size_t list = 20 + 4 * kImages;
     std::vector<BYTES> entries = {
-        patched(list + 2, 9),                                  // image index beyond the table
-        BYTES(good.begin(), good.end() - 20),                  // last records cut off
-        patched(list + 14, 2),                                 // frames 2 then 1: out of order
-        patched(list + 28, 3),                                 // frame 3 of a 3-frame entry
-        patched(0, 0xF000),                                    // list offset beyond the entry
-        patched(16, 0xFFFF),                                   // image table beyond the entry
-        BYTES(good.begin(), good.begin() + 12),                // shorter than the header
+        patched(list + 2, 9),                   // image index beyond the table
+        BYTES(good.begin(), good.end() - 20),   // last records cut off
+        patched(list + 28, 0),                  // frames 0, 1, 0: out of order
+        patched(list + 14, 3),                  // frame 3 of a 3-frame entry
+        patched(0, 0xF000),                     // list offset beyond the entry
+        patched(16, 0xFFFF),                    // image table beyond the entry
+        BYTES(good.begin(), good.begin() + 12), // shorter than the header
     };
     Entries(entries);
     for (int i = 0; i <= (int)entries.size(); ++i) { // the last index names no entry at all

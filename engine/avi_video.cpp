@@ -160,7 +160,8 @@ int AVIVIDEO::DecodeInto(int32_t frame) {
     if (frame == m_LastDecoded) return 1; // the output already holds it
     // Frames that draw over their predecessor need every one since the last key frame.
     int32_t first = frame;
-    while (first > 0 && first - 1 != m_LastDecoded && !PlatAviIsKeyFrame(m_File, m_VideoStream, first))
+    while (first > 0 && first - 1 != m_LastDecoded &&
+           !PlatAviIsKeyFrame(m_File, m_VideoStream, first))
         --first;
     for (int32_t f = first; f <= frame; ++f) {
         uint32_t bytes = 0;

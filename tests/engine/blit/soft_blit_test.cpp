@@ -87,6 +87,15 @@ TEST(SoftBlit, RunLengthRowDrawsOnlyItsCopyRuns) {
     BLITRECT r = {0, 0, 0, 0, 10, 1};
     EXPECT_EQ(SoftBlit(&s, &d, &r), -1);
     EXPECT_EQ(dst, (BYTES{9, 9, 9, 9, 9, 1, 2, 3, 9, 9}));
+
+    // Skips after skips, an empty copy run and a skip that ends the row.
+    BYTES odd = Rle({{{2, {}}, {3, {}}, {0, {}}, {0, {4, 5}}, {1, {}}}});
+    ASSERT_TRUE(RleValidate(odd.data(), (uint32_t)odd.size(), 8, 1));
+    BYTES under(10, 9);
+    PICTURE o = Memory(&odd, 8, 1, PIC_RLE), u = Memory(&under, 10, 1);
+    BLITRECT at1 = {0, 0, 1, 0, 8, 1};
+    SoftBlit(&o, &u, &at1);
+    EXPECT_EQ(under, (BYTES{9, 9, 9, 9, 9, 9, 4, 5, 9, 9}));
 }
 
 TEST(SoftBlit, RunLengthClipsEachRunAgainstTheDestinationWindow) {

@@ -35,6 +35,11 @@ void SdlAudioUnlock();
 void SdlAudioAddBuffer(PLATSOUNDBUFFER* buffer);
 void SdlAudioRemoveBuffer(PLATSOUNDBUFFER* buffer);
 void SdlAudioSetWaveOutVolume(uint32_t volume);
+// The mix of every playing buffer and the CD stream, as the callback makes it: interleaved
+// stereo at the device rate. Tests pause the device and call it themselves.
+void SdlAudioMix(float* out, int frames);
+void SdlAudioPause(int pause);
+int SdlAudioDeviceRate();
 // Mixes the CD stream into interleaved stereo at the device rate; the audio lock is held.
 void CdMixInto(float* out, int frames, int deviceRate);
 

@@ -56,9 +56,7 @@ void MixBuffer(PLATSOUNDBUFFER* b, float* out, int frames) {
 void Callback(void*, Uint8* stream, int len) {
     int frames = len / 4;
     s_mix.assign((size_t)frames * 2, 0.0f);
-    for (PLATSOUNDBUFFER* b : s_buffers)
-        if (b->playing) MixBuffer(b, s_mix.data(), frames);
-    CdMixInto(s_mix.data(), frames, s_deviceRate);
+    SdlAudioMix(s_mix.data(), frames);
     int16_t* out = (int16_t*)stream;
     for (int i = 0; i < frames * 2; ++i) {
         float v = std::clamp(s_mix[i], -1.0f, 1.0f);
@@ -66,6 +64,20 @@ void Callback(void*, Uint8* stream, int len) {
     }
 }
 } // namespace
+
+void SdlAudioMix(float* out, int frames) {
+    for (PLATSOUNDBUFFER* b : s_buffers)
+        if (b->playing) MixBuffer(b, out, frames);
+    CdMixInto(out, frames, s_deviceRate);
+}
+
+void SdlAudioPause(int pause) {
+    if (s_device) SDL_PauseAudioDevice(s_device, pause);
+}
+
+int SdlAudioDeviceRate() {
+    return s_deviceRate;
+}
 
 int32_t SdlAudioAcquire() {
     if (s_refs) {

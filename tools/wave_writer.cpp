@@ -15,7 +15,7 @@ void PutU32(std::vector<uint8_t>* out, uint32_t v) {
 }
 
 void PutId(std::vector<uint8_t>* out, const char* id) {
-    out->insert(out->end(), id, id + 4);
+    for (int i = 0; i < 4; ++i) out->push_back((uint8_t)id[i]);
 }
 
 void PutSample(std::vector<uint8_t>* out, const PLATWAVEFORMAT& f, float v) {
@@ -67,12 +67,12 @@ std::vector<uint8_t> BuildWaveImage(const PLATWAVEFORMAT& f, const std::vector<u
 }
 
 std::vector<uint8_t> SynthNotes(const PLATWAVEFORMAT& f, const std::vector<NOTE>& notes,
-                                float level) {
+                                float level, bool edges) {
     std::vector<uint8_t> out;
     const double twoPi = 6.283185307179586;
     for (const NOTE& n : notes) {
         uint32_t frames = (uint32_t)((uint64_t)n.ms * f.samplesPerSec / 1000);
-        uint32_t edge = f.samplesPerSec / 200; // 5 ms rise and fall
+        uint32_t edge = edges ? f.samplesPerSec / 200 : 0; // 5 ms rise and fall
         int voices = 0;
         for (float hz : n.hz)
             voices += hz > 0 ? 1 : 0;

@@ -25,6 +25,7 @@ struct NOTE {
 };
 
 // PCM samples of the notes in turn, each with a short rise and fall so that nothing clicks; a
-// stereo format gets the same signal on both sides. `level` is 0..1.
+// stereo format gets the same signal on both sides. `level` is 0..1. Without `edges` the notes
+// start and end at full level, for a sound that loops.
 std::vector<uint8_t> SynthNotes(const PLATWAVEFORMAT& format, const std::vector<NOTE>& notes,
-                                float level);
+                                float level, bool edges = true);

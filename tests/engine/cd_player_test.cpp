@@ -176,4 +176,18 @@ TEST_F(CdPlayerTest, DeviceTimesTheRangeOnTheVirtualClock) {
     PlatCdClose();
     EXPECT_EQ(PlatCdPlay(3, 0), PLAT_CD_ERR_NOT_OPEN);
 }
+
+TEST_F(CdPlayerTest, RippedTracksInOggAndFlacCountAsTracks) {
+    ASSERT_TRUE(WriteCompressedCdTrack(dir_ + "/music/track12.ogg", 12, 3000));
+    ASSERT_TRUE(WriteCompressedCdTrack(dir_ + "/music/Track13.FLAC", 13, 2500));
+    ASSERT_EQ(CreateCDMusic(), 1u);
+    EXPECT_EQ(GetCDTrackCount(), 13u);
+    EXPECT_EQ(g_CDPlayer->GetTrackLength(12), 3u);
+    EXPECT_EQ(g_CDPlayer->GetTrackLength(13), 2u);
+    PlayCDMusic(12, 0); // tracks 12 alone: 3 s
+    PlatHeadlessAdvance(2999);
+    EXPECT_EQ(PlatCdIsPlaying(), 1);
+    PlatHeadlessAdvance(1);
+    EXPECT_EQ(PlatCdIsPlaying(), 0);
+}
 } // namespace

@@ -199,3 +199,25 @@ TEST(AudioGain, VolumeAndPanMappings) {
     EXPECT_FLOAT_EQ(r, 0.0f);
 }
 } // namespace
+
+namespace {
+// A streaming writer (the logo movie's sound) keeps a looping buffer filled behind its cursor.
+TEST_F(AudioTest, StreamingBufferCursorWrapsAndTheWriteCursorLeadsIt) {
+    PLATSOUNDBUFFER* b = Make(44100); // 1 s
+    PlatSoundPlay(b, PLAT_SOUND_LOOP);
+    uint32_t play = 0, write = 0;
+    PlatHeadlessAdvance(995);
+    PlatSoundGetPosition(b, &play, &write);
+    EXPECT_EQ(play, 43878u);
+    EXPECT_EQ(write, (43878u + 440u) % 44100u); // 10 ms ahead, across the end
+    void *p1, *p2;
+    uint32_t n1, n2;
+    ASSERT_EQ(PlatSoundLock(b, write, 4410, &p1, &n1, &p2, &n2), PLAT_AUDIO_OK);
+    EXPECT_EQ(n1 + n2, 4410u);
+    PlatSoundUnlock(b, p1, n1, p2, n2);
+    PlatHeadlessAdvance(10);
+    PlatSoundGetPosition(b, &play, nullptr);
+    EXPECT_EQ(play, 220u); // 22,160 frames after the start, wrapped
+    PlatSoundRelease(b);
+}
+} // namespace

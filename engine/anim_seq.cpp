@@ -76,14 +76,19 @@ void ANIMSEQ::SetDefaults(PICTURE* target, uint32_t flags, int animIndex) {
 
 int ANIMSEQ::Load(RESPACK* animPack, RESPACK* imageBank, int animIndex, PICTURE* target,
                   uint32_t flags) {
+    uint32_t size = animPack ? animPack->GetSize(animIndex) : 0;
+    uint8_t* block = size ? animPack->Get(animIndex) : nullptr;
+    int ok = LoadEntry(block, block ? size : 0, imageBank, animIndex, target, flags);
+    MemFree(block);
+    return ok;
+}
+
+int ANIMSEQ::LoadEntry(const uint8_t* entry, uint32_t size, RESPACK* imageBank, int animIndex,
+                       PICTURE* target, uint32_t flags) {
     Free();
     SetDefaults(target, flags, animIndex);
     m_ImageBank = imageBank;
-    uint32_t size = animPack ? animPack->GetSize(animIndex) : 0;
-    uint8_t* block = size ? animPack->Get(animIndex) : nullptr;
-    int ok = block && ParseAnimEntry(block, size, &m_Entry);
-    MemFree(block);
-    if (!ok) {
+    if (!entry || !ParseAnimEntry(entry, size, &m_Entry)) {
         printf("Animation %d cannot be loaded\n", animIndex);
         m_Active = 0; // an empty sequence that draws nothing and asks to be removed
         return 0;
@@ -105,8 +110,7 @@ int ANIMSEQ::Load(RESPACK* animPack, RESPACK* imageBank, int animIndex, PICTURE*
             m_Images[i].notLoaded = 1;
             continue;
         }
-        m_Images[i].picture =
-            LoadPackPicture(imageBank, m_Images[i].id | PIC_ID_KEEP_RLE_IN_MEMORY);
+        m_Images[i].picture = LoadPackPicture(imageBank, m_Images[i].id | PIC_ID_KEEP_RLE_IN_MEMORY);
         // A failed load stops the loading; the remaining images stay empty.
         if (!m_Images[i].picture) failed = true;
     }

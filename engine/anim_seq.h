@@ -65,6 +65,9 @@ public:
     // Loads an entry (any earlier one is freed first). A missing or damaged entry leaves an
     // empty, inactive sequence. 1 when loaded.
     int Load(RESPACK* animPack, RESPACK* imageBank, int animIndex, PICTURE* target, uint32_t flags);
+    // The same over an entry's bytes held by the caller (they are copied).
+    int LoadEntry(const uint8_t* entry, uint32_t size, RESPACK* imageBank, int animIndex,
+                  PICTURE* target, uint32_t flags);
     void Free();
 
     void SetMode(uint32_t mode) { m_Mode = mode; }

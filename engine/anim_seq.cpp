@@ -110,7 +110,8 @@ int ANIMSEQ::LoadEntry(const uint8_t* entry, uint32_t size, RESPACK* imageBank, 
             m_Images[i].notLoaded = 1;
             continue;
         }
-        m_Images[i].picture = LoadPackPicture(imageBank, m_Images[i].id | PIC_ID_KEEP_RLE_IN_MEMORY);
+        m_Images[i].picture =
+            LoadPackPicture(imageBank, m_Images[i].id | PIC_ID_KEEP_RLE_IN_MEMORY);
         // A failed load stops the loading; the remaining images stay empty.
         if (!m_Images[i].picture) failed = true;
     }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/memory.h"
 #include "platform/timer.h"
@@ -211,19 +212,25 @@ int AVIVIDEO::StretchRows(const PLATRECT* rect, PLATSURFACE* surface, int32_t ro
         PlatSurfaceUnlock(m_Surface);
         return (int)r;
     }
+    // The columns inside the destination and the source column of each.
+    const int32_t x0 = rect->left < 0 ? -rect->left : 0;
+    const int32_t x1 = rect->left + w > dstW ? dstW - rect->left : w;
+    std::vector<int32_t> column(x1 > x0 ? (size_t)(x1 - x0) : 0);
+    for (int32_t x = x0; x < x1; ++x)
+        column[(size_t)(x - x0)] = (int32_t)((int64_t)x * srcW / w);
     for (int32_t y = 0; y < h; ++y) {
         const int32_t dy = rect->top + y;
         if (dy < 0 || dy >= dstH) continue;
         if (rowStep != 1 && y % rowStep) continue; // the lines between stay as they were
         const int32_t sy = rowStep == 1 ? (int32_t)((int64_t)y * srcH / h) : y / rowStep;
         const uint16_t* s = (const uint16_t*)((const uint8_t*)src + (size_t)sy * srcPitch);
-        uint16_t* d = (uint16_t*)((uint8_t*)dst + (size_t)dy * dstPitch);
-        for (int32_t x = 0; x < w; ++x) {
-            const int32_t dx = rect->left + x;
-            if (dx < 0 || dx >= dstW) continue;
-            uint16_t v = s[(int64_t)x * srcW / w];
-            if (m_UseKey && v == m_ColorKey) continue;
-            d[dx] = v;
+        uint16_t* d = (uint16_t*)((uint8_t*)dst + (size_t)dy * dstPitch) + rect->left + x0;
+        if (m_UseKey) {
+            for (size_t i = 0; i < column.size(); ++i)
+                if (s[column[i]] != m_ColorKey) d[i] = s[column[i]];
+        } else {
+            for (size_t i = 0; i < column.size(); ++i)
+                d[i] = s[column[i]];
         }
     }
     PlatSurfaceUnlock(surface);

@@ -6,15 +6,9 @@
 #include <cstring>
 
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 
 namespace {
-uint32_t Get32(const uint8_t* p) {
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
-uint16_t Get16(const uint8_t* p) {
-    return (uint16_t)(p[0] | p[1] << 8);
-}
-
 int Fail(ANIMENTRYINFO* info, const char* why) {
     printf("Animation entry rejected: %s\n", why);
     FreeAnimEntryInfo(info);
@@ -23,13 +17,13 @@ int Fail(ANIMENTRYINFO* info, const char* why) {
 
 ANIMFRAME ReadRecord(const uint8_t* p) {
     ANIMFRAME r;
-    r.frame = Get16(p);
-    r.image = Get16(p + 2);
-    r.x = (int16_t)Get16(p + 4);
-    r.y = (int16_t)Get16(p + 6);
-    r.blend = Get16(p + 8);
-    r.scrollX = (int16_t)Get16(p + 10);
-    r.scrollY = (int16_t)Get16(p + 12);
+    r.frame = GetLE16(p);
+    r.image = GetLE16(p + 2);
+    r.x = (int16_t)GetLE16(p + 4);
+    r.y = (int16_t)GetLE16(p + 6);
+    r.blend = GetLE16(p + 8);
+    r.scrollX = (int16_t)GetLE16(p + 10);
+    r.scrollY = (int16_t)GetLE16(p + 12);
     return r;
 }
 
@@ -40,7 +34,7 @@ int64_t CountRecords(const uint8_t* entry, uint32_t size, uint32_t offset) {
     for (uint64_t at = offset; at < size; at += ANIMFRAME_BYTES) {
         if (at + ANIMFRAME_BYTES > size) return -1;
         ++n;
-        if (Get16(entry + at + 2) == ANIM_WORD_END) break;
+        if (GetLE16(entry + at + 2) == ANIM_WORD_END) break;
     }
     return n;
 }
@@ -49,10 +43,10 @@ int64_t CountRecords(const uint8_t* entry, uint32_t size, uint32_t offset) {
 int ParseAnimEntry(const uint8_t* entry, uint32_t size, ANIMENTRYINFO* out) {
     memset(out, 0, sizeof *out);
     if (!entry || size < ANIMENTRY_HEADER_BYTES) return Fail(out, "shorter than its header");
-    uint32_t offset = Get32(entry);
-    out->frameCount = Get32(entry + 4);
-    out->mode = Get32(entry + 12);
-    out->imageCount = Get32(entry + 16);
+    uint32_t offset = GetLE32(entry);
+    out->frameCount = GetLE32(entry + 4);
+    out->mode = GetLE32(entry + 12);
+    out->imageCount = GetLE32(entry + 16);
     if (out->frameCount > ANIM_MAX_FRAMES) return Fail(out, "frame count too large");
     if ((uint64_t)ANIMENTRY_HEADER_BYTES + 4ull * out->imageCount > size)
         return Fail(out, "image table runs past the entry");
@@ -64,12 +58,12 @@ int ParseAnimEntry(const uint8_t* entry, uint32_t size, ANIMENTRYINFO* out) {
         out->imageIds = (uint32_t*)MemAlloc(4u * out->imageCount);
         if (!out->imageIds) return Fail(out, "no memory");
         for (uint32_t i = 0; i < out->imageCount; ++i)
-            out->imageIds[i] = Get32(entry + ANIMENTRY_HEADER_BYTES + 4 * i);
+            out->imageIds[i] = GetLE32(entry + ANIMENTRY_HEADER_BYTES + 4 * i);
     }
     // The list always ends with an end record in memory, so that walking a frame stops there.
     out->recordCount = (uint32_t)count;
     bool ended =
-        count && Get16(entry + offset + (count - 1) * ANIMFRAME_BYTES + 2) == ANIM_WORD_END;
+        count && GetLE16(entry + offset + (count - 1) * ANIMFRAME_BYTES + 2) == ANIM_WORD_END;
     if (!ended) ++out->recordCount;
     out->records = (ANIMFRAME*)MemAlloc(sizeof(ANIMFRAME) * out->recordCount);
     if (!out->records) return Fail(out, "no memory");

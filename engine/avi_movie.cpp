@@ -6,16 +6,10 @@
 #include <cstring>
 
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 #include "platform/sleep.h"
 
 namespace {
-uint16_t Get16(const uint8_t* p) {
-    return (uint16_t)(p[0] | p[1] << 8);
-}
-uint32_t Get32(const uint8_t* p) {
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
-
 enum : uint32_t { kStopWaitMs = 30 };
 } // namespace
 
@@ -42,12 +36,12 @@ int AVIMOVIE::OpenAudio() {
     PlatAviStreamInfo(m_File, m_AudioStream, &m_AudioInfo);
     if (size < 16) return 0;
     PLATWAVEFORMAT& f = m_AudioFormat;
-    f.formatTag = Get16(format);
-    f.channels = Get16(format + 2);
-    f.samplesPerSec = Get32(format + 4);
-    f.avgBytesPerSec = Get32(format + 8);
-    f.blockAlign = Get16(format + 12);
-    f.bitsPerSample = Get16(format + 14);
+    f.formatTag = GetLE16(format);
+    f.channels = GetLE16(format + 2);
+    f.samplesPerSec = GetLE32(format + 4);
+    f.avgBytesPerSec = GetLE32(format + 8);
+    f.blockAlign = GetLE16(format + 12);
+    f.bitsPerSample = GetLE16(format + 14);
     f.extraSize = 0;
     if (f.formatTag != PLAT_WAVE_FORMAT_PCM || !f.blockAlign || !f.avgBytesPerSec) return 0;
     const uint32_t fps = m_FramesPerSecond;

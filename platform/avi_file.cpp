@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/little_endian.h"
 
 namespace {
 constexpr uint32_t kRiff = PlatFourCC('R', 'I', 'F', 'F');
@@ -38,13 +39,6 @@ struct Stream {
     uint32_t blockBytes = 1; // audio sample block
 };
 
-uint32_t Get32(const uint8_t* p) {
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
-uint16_t Get16(const uint8_t* p) {
-    return (uint16_t)(p[0] | p[1] << 8);
-}
-
 // The stream number of a movie chunk id ("01wb" is stream 1), or -1.
 int StreamOfChunkId(uint32_t id) {
     int hi = (int)(id & 0xFF) - '0', lo = (int)(id >> 8 & 0xFF) - '0';
@@ -74,8 +68,8 @@ namespace {
 PLATAVIRESULT ChunkAt(const std::vector<uint8_t>& b, uint32_t pos, uint32_t end, uint32_t* id,
                       uint32_t* size) {
     if ((uint64_t)pos + 8 > end) return PLAT_AVI_ERR_TRUNCATED;
-    *id = Get32(&b[pos]);
-    *size = Get32(&b[pos + 4]);
+    *id = GetLE32(&b[pos]);
+    *size = GetLE32(&b[pos + 4]);
     if ((uint64_t)pos + 8 + *size > end) return PLAT_AVI_ERR_TRUNCATED;
     return PLAT_AVI_OK;
 }
@@ -88,17 +82,17 @@ uint32_t Next(uint32_t pos, uint32_t size) {
 
 PLATAVIRESULT PLATAVIFILE::Parse() {
     if (bytes.size() < 12 || bytes.size() > 0x7FFFFFFF) return PLAT_AVI_ERR_FORMAT;
-    if (Get32(&bytes[0]) != kRiff || Get32(&bytes[8]) != kAvi) return PLAT_AVI_ERR_FORMAT;
-    uint64_t riffEnd = (uint64_t)Get32(&bytes[4]) + 8;
+    if (GetLE32(&bytes[0]) != kRiff || GetLE32(&bytes[8]) != kAvi) return PLAT_AVI_ERR_FORMAT;
+    uint64_t riffEnd = (uint64_t)GetLE32(&bytes[4]) + 8;
     if (riffEnd > bytes.size()) return PLAT_AVI_ERR_TRUNCATED;
     uint32_t end = (uint32_t)riffEnd;
     uint32_t idxStart = 0, idxSize = 0;
     bool haveHeader = false;
-    for (uint32_t pos = 12; (uint64_t)pos + 8 <= end; pos = Next(pos, Get32(&bytes[pos + 4]))) {
+    for (uint32_t pos = 12; (uint64_t)pos + 8 <= end; pos = Next(pos, GetLE32(&bytes[pos + 4]))) {
         uint32_t id, size;
         if (PLATAVIRESULT r = ChunkAt(bytes, pos, end, &id, &size)) return r;
         if (id == kList && size >= 4) {
-            uint32_t kind = Get32(&bytes[pos + 8]);
+            uint32_t kind = GetLE32(&bytes[pos + 8]);
             if (kind == kHdrl) {
                 if (PLATAVIRESULT r = ParseHeaderList(pos + 12, pos + 8 + size)) return r;
                 haveHeader = true;
@@ -123,14 +117,15 @@ PLATAVIRESULT PLATAVIFILE::Parse() {
 
 PLATAVIRESULT PLATAVIFILE::ParseHeaderList(uint32_t start, uint32_t end) {
     bool haveMain = false;
-    for (uint32_t pos = start; (uint64_t)pos + 8 <= end; pos = Next(pos, Get32(&bytes[pos + 4]))) {
+    for (uint32_t pos = start; (uint64_t)pos + 8 <= end;
+         pos = Next(pos, GetLE32(&bytes[pos + 4]))) {
         uint32_t id, size;
         if (PLATAVIRESULT r = ChunkAt(bytes, pos, end, &id, &size)) return r;
         if (id == kAvih) {
             if (size < 56) return PLAT_AVI_ERR_FORMAT;
-            declaredStreams = Get32(&bytes[pos + 8 + 24]);
+            declaredStreams = GetLE32(&bytes[pos + 8 + 24]);
             haveMain = true;
-        } else if (id == kList && size >= 4 && Get32(&bytes[pos + 8]) == kStrl) {
+        } else if (id == kList && size >= 4 && GetLE32(&bytes[pos + 8]) == kStrl) {
             if (streams.size() >= PLAT_AVI_MAX_STREAMS) return PLAT_AVI_ERR_FORMAT;
             if (PLATAVIRESULT r = ParseStreamList(pos + 12, pos + 8 + size)) return r;
         }
@@ -141,31 +136,32 @@ PLATAVIRESULT PLATAVIFILE::ParseHeaderList(uint32_t start, uint32_t end) {
 PLATAVIRESULT PLATAVIFILE::ParseStreamList(uint32_t start, uint32_t end) {
     Stream s;
     bool haveHeader = false, haveFormat = false;
-    for (uint32_t pos = start; (uint64_t)pos + 8 <= end; pos = Next(pos, Get32(&bytes[pos + 4]))) {
+    for (uint32_t pos = start; (uint64_t)pos + 8 <= end;
+         pos = Next(pos, GetLE32(&bytes[pos + 4]))) {
         uint32_t id, size;
         if (PLATAVIRESULT r = ChunkAt(bytes, pos, end, &id, &size)) return r;
         const uint8_t* d = &bytes[pos + 8];
         if (id == kStrh && !haveHeader) {
             if (size < 48) return PLAT_AVI_ERR_FORMAT;
             PLATAVISTREAMINFO& i = s.info;
-            i.type = Get32(d);
-            i.handler = Get32(d + 4);
-            i.flags = Get32(d + 8);
-            i.priority = Get16(d + 12);
-            i.language = Get16(d + 14);
-            i.initialFrames = Get32(d + 16);
-            i.scale = Get32(d + 20);
-            i.rate = Get32(d + 24);
-            i.start = Get32(d + 28);
-            i.length = Get32(d + 32);
-            i.suggestedBufferSize = Get32(d + 36);
-            i.quality = Get32(d + 40);
-            i.sampleSize = Get32(d + 44);
+            i.type = GetLE32(d);
+            i.handler = GetLE32(d + 4);
+            i.flags = GetLE32(d + 8);
+            i.priority = GetLE16(d + 12);
+            i.language = GetLE16(d + 14);
+            i.initialFrames = GetLE32(d + 16);
+            i.scale = GetLE32(d + 20);
+            i.rate = GetLE32(d + 24);
+            i.start = GetLE32(d + 28);
+            i.length = GetLE32(d + 32);
+            i.suggestedBufferSize = GetLE32(d + 36);
+            i.quality = GetLE32(d + 40);
+            i.sampleSize = GetLE32(d + 44);
             if (size >= 56) {
-                i.frameLeft = (int16_t)Get16(d + 48);
-                i.frameTop = (int16_t)Get16(d + 50);
-                i.frameRight = (int16_t)Get16(d + 52);
-                i.frameBottom = (int16_t)Get16(d + 54);
+                i.frameLeft = (int16_t)GetLE16(d + 48);
+                i.frameTop = (int16_t)GetLE16(d + 50);
+                i.frameRight = (int16_t)GetLE16(d + 52);
+                i.frameBottom = (int16_t)GetLE16(d + 54);
             }
             haveHeader = true;
         } else if (id == kStrf && !haveFormat) {
@@ -178,7 +174,7 @@ PLATAVIRESULT PLATAVIFILE::ParseStreamList(uint32_t start, uint32_t end) {
     if (s.info.type == PLAT_AVI_STREAM_AUDIO) {
         uint32_t block = s.info.sampleSize;
         // The format's block alignment is the sample block of PCM audio.
-        if (s.formatSize >= 14) block = Get16(&bytes[s.formatOffset + 12]);
+        if (s.formatSize >= 14) block = GetLE16(&bytes[s.formatOffset + 12]);
         s.blockBytes = block ? block : 1;
     }
     streams.push_back(std::move(s));
@@ -204,11 +200,11 @@ PLATAVIRESULT PLATAVIFILE::ParseIndex(uint32_t start, uint32_t size) {
     int64_t base = -1;
     for (uint32_t e = 0; e < count && base < 0; ++e) {
         const uint8_t* p = &bytes[start + e * 16];
-        uint32_t id = Get32(p), off = Get32(p + 8);
-        if (Get32(p + 4) & kListFlag || id == kRec) continue;
+        uint32_t id = GetLE32(p), off = GetLE32(p + 8);
+        if (GetLE32(p + 4) & kListFlag || id == kRec) continue;
         for (int64_t b : {(int64_t)moviStart, (int64_t)0}) {
             uint64_t at = (uint64_t)b + off;
-            if (at + 8 <= moviEnd && at >= moviStart + 4 && Get32(&bytes[at]) == id) {
+            if (at + 8 <= moviEnd && at >= moviStart + 4 && GetLE32(&bytes[at]) == id) {
                 base = b;
                 break;
             }
@@ -217,23 +213,25 @@ PLATAVIRESULT PLATAVIFILE::ParseIndex(uint32_t start, uint32_t size) {
     }
     for (uint32_t e = 0; e < count; ++e) {
         const uint8_t* p = &bytes[start + e * 16];
-        uint32_t id = Get32(p), flags = Get32(p + 4), off = Get32(p + 8), len = Get32(p + 12);
+        uint32_t id = GetLE32(p), flags = GetLE32(p + 4), off = GetLE32(p + 8),
+                 len = GetLE32(p + 12);
         if (flags & kListFlag || id == kRec) continue;
         uint64_t at = (uint64_t)base + off;
         if (at + 8 > moviEnd || at < moviStart + 4) return PLAT_AVI_ERR_INDEX;
         // The chunk the entry names must be there, as long as the entry says.
-        if (Get32(&bytes[at]) != id || Get32(&bytes[at + 4]) != len) return PLAT_AVI_ERR_INDEX;
+        if (GetLE32(&bytes[at]) != id || GetLE32(&bytes[at + 4]) != len) return PLAT_AVI_ERR_INDEX;
         if (PLATAVIRESULT r = AddChunk(id, (uint32_t)at + 8, len, flags)) return r;
     }
     return PLAT_AVI_OK;
 }
 
 PLATAVIRESULT PLATAVIFILE::WalkMovie(uint32_t start, uint32_t end, int depth) {
-    for (uint32_t pos = start; (uint64_t)pos + 8 <= end; pos = Next(pos, Get32(&bytes[pos + 4]))) {
+    for (uint32_t pos = start; (uint64_t)pos + 8 <= end;
+         pos = Next(pos, GetLE32(&bytes[pos + 4]))) {
         uint32_t id, size;
         if (PLATAVIRESULT r = ChunkAt(bytes, pos, end, &id, &size)) return r;
         if (id == kList) {
-            if (depth < 2 && size >= 4 && Get32(&bytes[pos + 8]) == kRec)
+            if (depth < 2 && size >= 4 && GetLE32(&bytes[pos + 8]) == kRec)
                 if (PLATAVIRESULT r = WalkMovie(pos + 12, pos + 8 + size, depth + 1)) return r;
             continue;
         }

@@ -1,18 +1,12 @@
 // The video decoders: uncompressed bitmaps of 8, 16 and 24 bits and 8-bit run-length frames,
 // turned into 16 or 24-bit output through the output's colour masks.
 #include "platform/video_codec.h"
+#include "platform/little_endian.h"
 
 #include <cstring>
 #include <vector>
 
 namespace {
-uint32_t Get32(const uint8_t* p) {
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
-uint16_t Get16(const uint8_t* p) {
-    return (uint16_t)(p[0] | p[1] << 8);
-}
-
 // One colour mask as a shift and a width, to place an 8-bit component.
 struct Field {
     int shift = 0, bits = 0;
@@ -64,27 +58,27 @@ uint32_t PlatBitmapStride(int32_t width, uint16_t bitCount) {
 int PlatParseBitmapInfo(const uint8_t* data, uint32_t size, PLATBITMAPINFO* out) {
     memset(out, 0, sizeof *out);
     if (!data || size < PLAT_BITMAPHEADER_BYTES) return 0;
-    out->headerSize = Get32(data);
+    out->headerSize = GetLE32(data);
     if (out->headerSize < PLAT_BITMAPHEADER_BYTES || out->headerSize > size) return 0;
-    out->width = (int32_t)Get32(data + 4);
-    out->height = (int32_t)Get32(data + 8);
-    out->planes = Get16(data + 12);
-    out->bitCount = Get16(data + 14);
-    out->compression = Get32(data + 16);
-    out->sizeImage = Get32(data + 20);
-    out->xPelsPerMeter = (int32_t)Get32(data + 24);
-    out->yPelsPerMeter = (int32_t)Get32(data + 28);
-    out->colorsUsed = Get32(data + 32);
-    out->colorsImportant = Get32(data + 36);
+    out->width = (int32_t)GetLE32(data + 4);
+    out->height = (int32_t)GetLE32(data + 8);
+    out->planes = GetLE16(data + 12);
+    out->bitCount = GetLE16(data + 14);
+    out->compression = GetLE32(data + 16);
+    out->sizeImage = GetLE32(data + 20);
+    out->xPelsPerMeter = (int32_t)GetLE32(data + 24);
+    out->yPelsPerMeter = (int32_t)GetLE32(data + 28);
+    out->colorsUsed = GetLE32(data + 32);
+    out->colorsImportant = GetLE32(data + 36);
     if (out->height == INT32_MIN || !Sane(*out)) return 0;
     uint32_t pos = out->headerSize;
     if (out->compression == PLAT_BI_BITFIELDS) {
         // The masks follow a plain header, or are part of a longer one.
         uint32_t at = out->headerSize >= 52 ? 40 : pos;
         if (at + 12 > size) return 0;
-        out->redMask = Get32(data + at);
-        out->greenMask = Get32(data + at + 4);
-        out->blueMask = Get32(data + at + 8);
+        out->redMask = GetLE32(data + at);
+        out->greenMask = GetLE32(data + at + 4);
+        out->blueMask = GetLE32(data + at + 8);
         if (at == pos) pos += 12;
     }
     if (out->bitCount <= 8) {
@@ -173,7 +167,7 @@ int PLATVIDEODECODER::DecodeRaw(const uint8_t* data, uint32_t size, uint8_t* des
                 const uint8_t* p = src + x * 3;
                 v = Pack((uint32_t)p[2] << 16 | (uint32_t)p[1] << 8 | p[0]);
             } else {
-                uint32_t w = Get16(src + x * 2);
+                uint32_t w = GetLE16(src + x * 2);
                 uint32_t rgb = Widen(w >> sr.shift & ((1u << sr.bits) - 1), sr.bits) << 16 |
                                Widen(w >> sg.shift & ((1u << sg.bits) - 1), sg.bits) << 8 |
                                Widen(w >> sb.shift & ((1u << sb.bits) - 1), sb.bits);

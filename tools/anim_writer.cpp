@@ -1,25 +1,18 @@
 // The animation-entry writer of the data builder.
 #include "tools/anim_writer.h"
+#include "platform/little_endian.h"
 
 #include <algorithm>
 
 namespace {
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back((uint8_t)v);
-    out.push_back((uint8_t)(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
 void PutRecord(std::vector<uint8_t>& out, const ANIMWRITERECORD& r) {
-    Put16(out, r.frame);
-    Put16(out, r.image);
-    Put16(out, (uint16_t)r.x);
-    Put16(out, (uint16_t)r.y);
-    Put16(out, r.blend);
-    Put16(out, (uint16_t)r.scrollX);
-    Put16(out, (uint16_t)r.scrollY);
+    PutLE16(out, r.frame);
+    PutLE16(out, r.image);
+    PutLE16(out, (uint16_t)r.x);
+    PutLE16(out, (uint16_t)r.y);
+    PutLE16(out, r.blend);
+    PutLE16(out, (uint16_t)r.scrollX);
+    PutLE16(out, (uint16_t)r.scrollY);
 }
 } // namespace
 
@@ -45,13 +38,13 @@ std::vector<uint8_t> AnimWriteEntry(const ANIMWRITEENTRY& entry) {
         records.begin(), records.end(),
         [](const ANIMWRITERECORD& a, const ANIMWRITERECORD& b) { return a.frame < b.frame; });
     std::vector<uint8_t> out;
-    Put32(out, 20 + 4 * (uint32_t)entry.imageIds.size());
-    Put32(out, entry.frameCount);
-    Put32(out, 0);
-    Put32(out, entry.mode);
-    Put32(out, (uint32_t)entry.imageIds.size());
+    PutLE32(out, 20 + 4 * (uint32_t)entry.imageIds.size());
+    PutLE32(out, entry.frameCount);
+    PutLE32(out, 0);
+    PutLE32(out, entry.mode);
+    PutLE32(out, (uint32_t)entry.imageIds.size());
     for (uint32_t id : entry.imageIds)
-        Put32(out, id);
+        PutLE32(out, id);
     for (const ANIMWRITERECORD& r : records)
         PutRecord(out, r);
     PutRecord(out, {0xFFFF, 0xFFFF, 0, 0, 0, 0, 0});

@@ -5,16 +5,9 @@
 #include <cstring>
 
 #include "platform/avi_file.h"
+#include "platform/little_endian.h"
 
 namespace {
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back((uint8_t)v);
-    out.push_back((uint8_t)(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
 void Set32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i)
         out[at + i] = (uint8_t)(v >> (8 * i));
@@ -22,10 +15,10 @@ void Set32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
 
 // Starts a chunk (or a list with its kind) and returns where its size goes.
 size_t Begin(std::vector<uint8_t>& out, uint32_t id, uint32_t kind = 0) {
-    Put32(out, id);
+    PutLE32(out, id);
     size_t at = out.size();
-    Put32(out, 0);
-    if (kind) Put32(out, kind);
+    PutLE32(out, 0);
+    if (kind) PutLE32(out, kind);
     return at;
 }
 void End(std::vector<uint8_t>& out, size_t sizeAt) {
@@ -96,17 +89,17 @@ void EncodeRow(std::vector<uint8_t>& out, const uint8_t* row, int width) {
 
 void WriteBitmapFormat(std::vector<uint8_t>& out, const AVIWRITEMOVIE& m, uint32_t imageBytes) {
     int bits = m.encoding == AVI_WRITE_DIB16 ? 16 : m.encoding == AVI_WRITE_DIB24 ? 24 : 8;
-    Put32(out, 40);
-    Put32(out, (uint32_t)m.width);
-    Put32(out, (uint32_t)m.height);
-    Put16(out, 1);
-    Put16(out, (uint32_t)bits);
-    Put32(out, m.encoding == AVI_WRITE_RLE8 ? 1 : 0);
-    Put32(out, imageBytes);
-    Put32(out, 0);
-    Put32(out, 0);
-    Put32(out, bits == 8 ? 256 : 0);
-    Put32(out, 0);
+    PutLE32(out, 40);
+    PutLE32(out, (uint32_t)m.width);
+    PutLE32(out, (uint32_t)m.height);
+    PutLE16(out, 1);
+    PutLE16(out, (uint32_t)bits);
+    PutLE32(out, m.encoding == AVI_WRITE_RLE8 ? 1 : 0);
+    PutLE32(out, imageBytes);
+    PutLE32(out, 0);
+    PutLE32(out, 0);
+    PutLE32(out, bits == 8 ? 256 : 0);
+    PutLE32(out, 0);
     if (bits == 8) {
         for (const PLATRGB& c : m.palette) {
             out.push_back(c.b);
@@ -125,22 +118,22 @@ void WriteStreamHeader(std::vector<uint8_t>& out, uint32_t type, uint32_t handle
                        uint32_t scale, uint32_t rate, uint32_t length, uint32_t buffer,
                        uint32_t sampleSize, int w, int h) {
     size_t at = Begin(out, PlatFourCC('s', 't', 'r', 'h'));
-    Put32(out, type);
-    Put32(out, handler);
-    Put32(out, 0);
-    Put32(out, 0); // priority, language
-    Put32(out, initial);
-    Put32(out, scale);
-    Put32(out, rate);
-    Put32(out, 0);
-    Put32(out, length);
-    Put32(out, buffer);
-    Put32(out, 0xFFFFFFFF);
-    Put32(out, sampleSize);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put16(out, (uint32_t)w);
-    Put16(out, (uint32_t)h);
+    PutLE32(out, type);
+    PutLE32(out, handler);
+    PutLE32(out, 0);
+    PutLE32(out, 0); // priority, language
+    PutLE32(out, initial);
+    PutLE32(out, scale);
+    PutLE32(out, rate);
+    PutLE32(out, 0);
+    PutLE32(out, length);
+    PutLE32(out, buffer);
+    PutLE32(out, 0xFFFFFFFF);
+    PutLE32(out, sampleSize);
+    PutLE16(out, 0);
+    PutLE16(out, 0);
+    PutLE16(out, (uint32_t)w);
+    PutLE16(out, (uint32_t)h);
     End(out, at);
 }
 } // namespace
@@ -181,18 +174,18 @@ std::vector<uint8_t> AviWriteMovie(const AVIWRITEMOVIE& m) {
     size_t riff = Begin(out, PlatFourCC('R', 'I', 'F', 'F'), PlatFourCC('A', 'V', 'I', ' '));
     size_t hdrl = Begin(out, PlatFourCC('L', 'I', 'S', 'T'), PlatFourCC('h', 'd', 'r', 'l'));
     size_t avih = Begin(out, PlatFourCC('a', 'v', 'i', 'h'));
-    Put32(out, m.rate ? (uint32_t)(1000000ull * m.scale / m.rate) : 0);
-    Put32(out, maxVideo * (fps ? fps : 1) + avgBytes);
-    Put32(out, 0);
-    Put32(out, (m.writeIndex ? 0x10u : 0u) | 0x100u); // has an index, interleaved
-    Put32(out, frameCount);
-    Put32(out, 0);
-    Put32(out, audio ? 2 : 1);
-    Put32(out, maxVideo);
-    Put32(out, (uint32_t)m.width);
-    Put32(out, (uint32_t)m.height);
+    PutLE32(out, m.rate ? (uint32_t)(1000000ull * m.scale / m.rate) : 0);
+    PutLE32(out, maxVideo * (fps ? fps : 1) + avgBytes);
+    PutLE32(out, 0);
+    PutLE32(out, (m.writeIndex ? 0x10u : 0u) | 0x100u); // has an index, interleaved
+    PutLE32(out, frameCount);
+    PutLE32(out, 0);
+    PutLE32(out, audio ? 2 : 1);
+    PutLE32(out, maxVideo);
+    PutLE32(out, (uint32_t)m.width);
+    PutLE32(out, (uint32_t)m.height);
     for (int i = 0; i < 4; ++i)
-        Put32(out, 0);
+        PutLE32(out, 0);
     End(out, avih);
 
     size_t strl = Begin(out, PlatFourCC('L', 'I', 'S', 'T'), PlatFourCC('s', 't', 'r', 'l'));
@@ -208,13 +201,13 @@ std::vector<uint8_t> AviWriteMovie(const AVIWRITEMOVIE& m) {
         WriteStreamHeader(out, PLAT_AVI_STREAM_AUDIO, 0, m.audioInitialFrames, block, avgBytes,
                           totalBlocks, fps ? avgBytes / fps + block : avgBytes, block, 0, 0);
         strf = Begin(out, PlatFourCC('s', 't', 'r', 'f'));
-        Put16(out, 1); // PCM
-        Put16(out, m.channels);
-        Put32(out, m.samplesPerSecond);
-        Put32(out, avgBytes);
-        Put16(out, block);
-        Put16(out, m.bitsPerSample);
-        Put16(out, 0);
+        PutLE16(out, 1); // PCM
+        PutLE16(out, m.channels);
+        PutLE32(out, m.samplesPerSecond);
+        PutLE32(out, avgBytes);
+        PutLE16(out, block);
+        PutLE16(out, m.bitsPerSample);
+        PutLE16(out, 0);
         End(out, strf);
         End(out, strl);
     }
@@ -248,10 +241,10 @@ std::vector<uint8_t> AviWriteMovie(const AVIWRITEMOVIE& m) {
     if (m.writeIndex) {
         size_t idx = Begin(out, PlatFourCC('i', 'd', 'x', '1'));
         for (const Written& w : index) {
-            Put32(out, w.id);
-            Put32(out, w.flags);
-            Put32(out, w.offset);
-            Put32(out, w.size);
+            PutLE32(out, w.id);
+            PutLE32(out, w.flags);
+            PutLE32(out, w.offset);
+            PutLE32(out, w.size);
         }
         End(out, idx);
     }

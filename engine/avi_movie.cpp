@@ -44,6 +44,8 @@ int AVIMOVIE::OpenAudio() {
     f.bitsPerSample = GetLE16(format + 14);
     f.extraSize = 0;
     if (f.formatTag != PLAT_WAVE_FORMAT_PCM || !f.blockAlign || !f.avgBytesPerSec) return 0;
+    // PCM of its day runs at 176,400 bytes a second at the most; far more is a damaged header.
+    if (f.avgBytesPerSec > AVIMOVIE_MAX_AUDIO_BYTES_PER_SECOND) return 0;
     const uint32_t fps = m_FramesPerSecond;
     m_ChunkBytes = (f.avgBytesPerSec + fps / 2) / fps;
     // A chunk holds whole sample blocks, so that the slots of the buffer stay aligned.

@@ -9,6 +9,7 @@
 
 enum : uint32_t {
     AVIMOVIE_MAX_LOOKAHEAD = 256, // chunks read ahead at most, whatever the file asks
+    AVIMOVIE_MAX_AUDIO_BYTES_PER_SECOND = 1 << 20,
 };
 
 class AVIMOVIE : public AVIVIDEO {

@@ -387,3 +387,22 @@ TEST_F(AnimSeqTest, EmptySequenceAndRestart) {
     EXPECT_EQ("x@101", Play(s, 1));
     delete s;
 }
+
+TEST_F(AnimSeqTest, ChainModeContinuesAsTheChainedSequence) {
+    Entries({AnimWriteEntry(Frames(3)), AnimWriteEntry(Frames(2))});
+    ANIMSEQ* s = Make();
+    s->AppendChain(Make(0, 1));
+    ASSERT_NE(nullptr, s->GetChain());
+    s->SetMode(ANIM_MODE_CHAIN);
+    EXPECT_EQ("0 1 2@101 0 1@101 0 1@101", Play(s, 7));
+    EXPECT_EQ(2u, s->GetFrameCount());
+    EXPECT_EQ(nullptr, s->GetChain());
+    ANIMSEQ copy;
+    s->CopyDrawParts(&copy);
+    DRAWPART part;
+    copy.FirstDrawPart();
+    EXPECT_EQ(1, copy.NextDrawPart(&part));
+    s->DropLastFrame(1);
+    EXPECT_EQ(1u, s->GetFrameCount());
+    delete s;
+}

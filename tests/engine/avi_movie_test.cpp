@@ -165,6 +165,11 @@ TEST_F(MovieTest, MoviesThatCannotBePlayedAreNotOpen) {
     patch("unknown codec", "strf", 8 + 16, 0x64697663);
     patch("no video stream", "vids", 0, 0x73747874);
     patch("bitmap size 0", "strf", 8 + 4, 0);
+    BYTES b = good;
+    size_t audioFormat = Find(b, "strf");
+    audioFormat = Find(BYTES(b.begin() + (long)audioFormat + 4, b.end()), "strf") + audioFormat + 4;
+    Set32(b, audioFormat + 8 + 8, 0x7FFFFFFF); // audio bytes per second
+    cases.push_back({"audio rate beyond reason", b});
     cases.push_back({"truncated", BYTES(good.begin(), good.begin() + (long)good.size() / 2)});
     AVIWRITEMOVIE silent = Small();
     silent.pcm.clear();
@@ -225,4 +230,42 @@ TEST_F(MovieTest, TheLogoPlaysFullScreenInSixteenBitColour) {
                 << x << "," << y;
     EXPECT_EQ(0, PlayLogoMovie("missing.avi")) << "the caller shows its picture instead";
     EXPECT_EQ(8, PlatDisplayBitsPerPixel());
+}
+
+TEST_F(MovieTest, DrawAtInterlacedAndWithAColourKey) {
+    AVIWRITEMOVIE m = Small(2);
+    Write("movie.avi", AviWriteMovie(m));
+    AVIMOVIE* movie = new AVIMOVIE("movie.avi", 0);
+    ASSERT_EQ(1, movie->Start());
+    PLATSURFACE* s = PlatSurfaceCreate(40, 40, 16);
+    PlatSurfaceFill(s, 0x1234);
+    auto at = [&](int x, int y) {
+        void* px;
+        int pitch;
+        PlatSurfaceLock(s, &px, &pitch);
+        uint16_t v = ((uint16_t*)((uint8_t*)px + (size_t)y * pitch))[x];
+        PlatSurfaceUnlock(s);
+        return v;
+    };
+    const uint16_t fill = To565(m.palette[10]), stripe = To565(m.palette[200]);
+    EXPECT_EQ(0, movie->DrawAt(2, 3, s));
+    EXPECT_EQ(stripe, at(2, 3)); // column 0 of frame 0 is the stripe
+    EXPECT_EQ(fill, at(17, 14));
+    EXPECT_EQ(0x1234, at(18, 14));
+    PlatSurfaceFill(s, 0x1234);
+    const PLATRECT r = {0, 0, 16, 40}; // 24 frame lines doubled, centred: from line 8
+    EXPECT_EQ(0, movie->DrawInterlaced(&r, s));
+    EXPECT_EQ(0x1234, at(5, 7));
+    EXPECT_EQ(fill, at(5, 8));
+    EXPECT_EQ(0x1234, at(5, 9)) << "every second line is left as it was";
+    EXPECT_EQ(fill, at(5, 30));
+    EXPECT_EQ(0x1234, at(5, 32));
+    PlatSurfaceFill(s, 0x1234);
+    movie->SetColorKey(fill);
+    const PLATRECT whole = {0, 0, 32, 24}; // stretched to twice the size
+    EXPECT_EQ(0, movie->DrawStretched(&whole, s));
+    EXPECT_EQ(stripe, at(1, 23));
+    EXPECT_EQ(0x1234, at(2, 0)) << "key-coloured pixels are left out";
+    PlatSurfaceRelease(s);
+    delete movie;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/blit/rle_sprite.h"
 #include "engine/blit/soft_blit.h"
+#include "platform/surface.h"
 #include "tools/image_writer.h"
 
 namespace {
@@ -127,6 +128,29 @@ void BM_Sdl_FullScreenKeyed(benchmark::State& state) {
     SDL_FreeSurface(d);
 }
 BENCHMARK(BM_Sdl_FullScreenKeyed)->Arg(PATTERN_RANDOM)->Arg(PATTERN_LONG_RUNS);
+
+// The platform's surface blit, which draws every surface picture of the game.
+void BM_PlatformBlit_FullScreen(benchmark::State& state) {
+    bool keyed = state.range(0) != PATTERN_SOLID;
+    BYTES px = MakePixels(W, H, (Pattern)state.range(0));
+    PLATSURFACE* s = PlatSurfaceCreate(W, H, 8);
+    PLATSURFACE* d = PlatSurfaceCreate(W, H, 8);
+    void* pixels;
+    int pitch;
+    PlatSurfaceLock(s, &pixels, &pitch);
+    for (int y = 0; y < H; ++y)
+        memcpy((uint8_t*)pixels + (size_t)y * pitch, px.data() + (size_t)y * W, W);
+    PlatSurfaceUnlock(s);
+    PlatSurfaceSetColorKey(s, 255, 255);
+    for (auto _ : state) PlatSurfaceBlit(d, 0, 0, s, nullptr, keyed);
+    state.SetBytesProcessed((int64_t)state.iterations() * W * H);
+    PlatSurfaceRelease(s);
+    PlatSurfaceRelease(d);
+}
+BENCHMARK(BM_PlatformBlit_FullScreen)
+    ->Arg(PATTERN_SOLID)
+    ->Arg(PATTERN_RANDOM)
+    ->Arg(PATTERN_LONG_RUNS);
 
 // --- run-length sprites: 128 x 128, drawn 20 times a pass at spread places ---
 

@@ -83,6 +83,7 @@ public:
 private:
     void DrawLayers();
     void ShowBackSurface();
+    void AttachPalette();
     int InSlotRange(int slot) const { return slot >= 0 && slot < m_LayerCount; }
 
     int m_Display = 0; // the display is ours (the counterpart of the DirectDraw interface)

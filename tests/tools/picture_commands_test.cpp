@@ -2,6 +2,7 @@
 // shown headless through the game's screen and captured, and pictures rendered to PNG.
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <png.h>
 #include <string>
 #include <sys/wait.h>
@@ -161,5 +162,28 @@ TEST_F(PictureCommandsTest, RenderDrawsEntriesPcxAndBmpIntoPngs) {
     std::string out;
     EXPECT_EQ(Tool("", "render '" + dir + "/nothing.pcx' '" + dir + "/out.png'", &out), 1);
     EXPECT_EQ(Tool("", "render", &out), 2);
+}
+TEST_F(PictureCommandsTest, IndexedPngSourcesBecomeEveryForm) {
+    IMAGE8 image = Picture(9, 5);
+    image.pixels[3] = 255;
+    BYTES pal = Palette();
+    ASSERT_TRUE(WriteBytesFile(dir + "/a.pcx", BuildPcx(image, pal.data())));
+    std::string out;
+    ASSERT_EQ(Tool("", "render '" + dir + "/a.pcx' '" + dir + "/a.png'", &out), 0) << out;
+    for (const char* form : {"plain", "keyed", "rle", "pcx", "bmp"}) {
+        std::string file = dir + "/b." + form;
+        std::string extra = std::string(form) == "rle" ? " --hot -3 4" : "";
+        ASSERT_EQ(
+            Tool("", std::string("picture ") + form + " '" + dir + "/a.png' '" + file + "'" + extra,
+                 &out),
+            0)
+            << out;
+        ASSERT_EQ(Tool("", "render '" + file + "' '" + dir + "/b.png'", &out), 0) << out;
+        PNGIMAGE png;
+        ASSERT_TRUE(ReadPng(dir + "/b.png", &png));
+        EXPECT_EQ(png.pixels, image.pixels) << form;
+    }
+    EXPECT_EQ(Tool("", "picture plain '" + dir + "/a.pcx' '" + dir + "/c'", &out), 1);
+    EXPECT_EQ(Tool("", "picture fancy '" + dir + "/a.png' '" + dir + "/c'", &out), 2);
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/backend.h"
 
 #include "platform/audio_internal.h"
+#include "platform/input.h"
 #include "platform/instance_lock.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -17,11 +18,13 @@ void PlatBackendReset() {
     HeadlessResetClock();
     HeadlessResetVideo();
     HeadlessResetMessageBoxes();
+    PlatInputReset();
     HeadlessAudioReset();
 }
 
 void PlatBackendShutdown() {
     ThreadTimerStopAll();
+    PlatInputShutdown();
     PlatDestroyWindow();
     PlatReleaseSingleInstance();
 }

@@ -15,7 +15,8 @@ void PutU32(std::vector<uint8_t>* out, uint32_t v) {
 }
 
 void PutId(std::vector<uint8_t>* out, const char* id) {
-    for (int i = 0; i < 4; ++i) out->push_back((uint8_t)id[i]);
+    for (int i = 0; i < 4; ++i)
+        out->push_back((uint8_t)id[i]);
 }
 
 void PutSample(std::vector<uint8_t>* out, const PLATWAVEFORMAT& f, float v) {

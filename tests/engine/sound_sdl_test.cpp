@@ -15,26 +15,17 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/sdl_audio.h"
 #include "tools/sample_sounds.h"
 
 namespace {
 class SoundSdlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* audio = getenv("PELMUTTO_AUDIO");
-        saved_ = audio ? audio : "";
-        unsetenv("PELMUTTO_AUDIO");
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        PlatInitBackend(PLAT_BACKEND_SDL);
         dir_ = MakeTestDir("SoundSdlTest");
         std::string error;
         ASSERT_TRUE(WriteSampleSounds(dir_, 300, &error)) << error;
         PlatSetDirs(dir_.c_str(), (dir_ + "/home").c_str());
-    }
-    void TearDown() override {
-        if (!saved_.empty()) setenv("PELMUTTO_AUDIO", saved_.c_str(), 1);
-        PlatInitBackend(PLAT_BACKEND_HEADLESS);
-        PlatHeadlessReset();
     }
     // Waits up to 3 s of real time for `done`.
     template <typename F>
@@ -46,7 +37,8 @@ protected:
         }
         return true;
     }
-    std::string saved_, dir_;
+    SDLTESTAUDIO sdl_;
+    std::string dir_;
 };
 
 TEST_F(SoundSdlTest, EffectVoiceAndCdTrackPlayToTheirEnds) {

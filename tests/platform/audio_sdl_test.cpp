@@ -13,26 +13,15 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/sdl_audio.h"
 #include "tools/cd_track_writer.h"
 #include "tools/pack_writer.h"
 
 namespace {
 class AudioSdlTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* audio = getenv("PELMUTTO_AUDIO");
-        saved_ = audio ? audio : "";
-        unsetenv("PELMUTTO_AUDIO");
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        PlatInitBackend(PLAT_BACKEND_SDL);
-        ASSERT_EQ(PlatAudioOpen(), PLAT_AUDIO_OK);
-    }
-    void TearDown() override {
-        PlatAudioClose();
-        if (!saved_.empty()) setenv("PELMUTTO_AUDIO", saved_.c_str(), 1);
-        PlatInitBackend(PLAT_BACKEND_HEADLESS);
-        PlatHeadlessReset();
-    }
+    void SetUp() override { ASSERT_EQ(PlatAudioOpen(), PLAT_AUDIO_OK); }
+    void TearDown() override { PlatAudioClose(); }
     // Waits up to `ms` of real time for the buffer to fall quiet.
     static bool EndsWithin(PLATSOUNDBUFFER* b, int ms) {
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -44,7 +33,7 @@ protected:
         }
         return false;
     }
-    std::string saved_;
+    SDLTESTAUDIO sdl_;
 };
 
 // 100 ms of a square wave at 22,050 Hz, 16-bit mono.

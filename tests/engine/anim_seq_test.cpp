@@ -406,3 +406,30 @@ TEST_F(AnimSeqTest, ChainModeContinuesAsTheChainedSequence) {
     EXPECT_EQ(1u, s->GetFrameCount());
     delete s;
 }
+
+TEST_F(AnimSeqTest, ASpriteLayerStepsThenDrawsEachPresentedFrame) {
+    Entry(Frames(3));
+    g_FullScreen = 1;
+    g_Screen = new SCREENOBJ();
+    ASSERT_EQ(1, g_Screen->Init(0, 40, 0));
+    ANIMSEQ* s = Make();
+    s->SetPosition(100, 50);
+    ASSERT_EQ(1, g_Screen->SetLayer(5, s, LAYER_SPRITE | LAYER_ADVANCE_BEFORE));
+    std::string shown;
+    for (int i = 0; i < 4; ++i) {
+        FillSurface(g_Screen->GetBackSurface(), 0); // nothing else draws the background
+        g_Screen->Present();
+        const std::vector<uint8_t>& frame = PlatHeadlessLastFrame();
+        // Frame f draws image 0 (2 x 2, colour 10) at x = 100 + f.
+        for (int f = 0; f < 3; ++f)
+            if (frame[(size_t)50 * 640 + 100 + f] == 10 && frame[(size_t)50 * 640 + 99 + f] != 10)
+                shown += std::to_string(f);
+        if (s->HasMarker()) shown += "@" + std::to_string(s->TakeMarker());
+        shown += " ";
+    }
+    EXPECT_EQ("0 1 2@101 0 ", shown);
+    g_Screen->RemoveObject(s);
+    delete s;
+    delete g_Screen;
+    g_Screen = nullptr;
+}

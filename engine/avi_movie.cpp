@@ -102,6 +102,9 @@ int AVIMOVIE::Start() {
         if (!(m_Ring[i] = (uint8_t*)MemAlloc(m_ChunkBytes))) return 0;
     FillRing();
     m_ChunkSlot = 0;
+    // Frame 0's sound is in the buffer before it starts, as when a looping movie starts over;
+    // then each tick writes the sound of the frame it shows, one slot ahead of the play cursor.
+    StreamAudio();
     if (!AVIVIDEO::Start()) return 0;
     PlatSoundSetPosition(m_SoundBuffer, 0);
     return PlatSoundPlay(m_SoundBuffer, PLAT_SOUND_LOOP) == PLAT_AUDIO_OK;

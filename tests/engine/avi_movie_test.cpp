@@ -133,13 +133,14 @@ TEST_F(MovieTest, AudioIsStreamedOneChunkPerFrame) {
         const uint32_t chunk = movie->GetChunkBytes();
         for (int i = 0; i < 7; ++i)
             PlatHeadlessAdvance(movie->GetPeriod());
-        // Slots 0..6 hold chunks 0..6 of the sound, none skipped; slot 7 is still silent.
+        // Slot 0 was filled at the start, then one slot per frame: slots 0..7 hold chunks 0..7
+        // of the sound, none skipped; slot 8 is still silent.
         void *p1, *p2;
         uint32_t b1, b2;
         ASSERT_EQ(PLAT_AUDIO_OK,
-                  PlatSoundLock(movie->GetSoundBuffer(), 0, chunk * 8, &p1, &b1, &p2, &b2));
-        EXPECT_EQ(0, memcmp(p1, m.pcm.data(), chunk * 7));
-        EXPECT_EQ(0x80, ((uint8_t*)p1)[chunk * 7]); // 8-bit silence
+                  PlatSoundLock(movie->GetSoundBuffer(), 0, chunk * 9, &p1, &b1, &p2, &b2));
+        EXPECT_EQ(0, memcmp(p1, m.pcm.data(), chunk * 8));
+        EXPECT_EQ(0x80, ((uint8_t*)p1)[chunk * 8]); // 8-bit silence
         PlatSoundUnlock(movie->GetSoundBuffer(), p1, b1, p2, b2);
         delete movie;
     }

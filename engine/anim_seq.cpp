@@ -165,10 +165,7 @@ int ANIMSEQ::DrawPart(const ANIMFRAME* record, int* parts, int* result) {
         loadedNow = true;
     }
     PICTURE* picture = image.picture;
-    if (!picture) {
-        if (loadedNow) image.notLoaded = 1;
-        return 0;
-    }
+    if (!picture) return 0; // an image that cannot be loaded stays empty
     DRAWPART& part = m_Parts[*parts];
     part.sx = part.sy = 0;
     part.dx =

@@ -60,6 +60,18 @@ inline void CopyRun(uint8_t* d, const uint8_t* s, int n) {
     }
 }
 
+void BlendRun(uint8_t* d, const uint8_t* s, int n, const uint8_t* table) {
+    for (int i = 0; i < n; ++i)
+        d[i] = table[(unsigned)s[i] << 8 | d[i]];
+}
+
+inline void DrawSpan(uint8_t* d, const uint8_t* s, int n, const uint8_t* table) {
+    if (table)
+        BlendRun(d, s, n, table);
+    else
+        CopyRun(d, s, n);
+}
+
 // A row that lies wholly inside the window: no run needs clipping.
 void DrawRowUnclipped(uint8_t* line, const uint8_t* run, int width, const uint8_t* table) {
     int x = 0;
@@ -77,20 +89,46 @@ void DrawRowUnclipped(uint8_t* line, const uint8_t* run, int width, const uint8_
                 continue;
             }
         }
-        if (table) {
-            for (int i = 0; i < k; ++i)
-                line[x + i] = table[(unsigned)run[i] << 8 | line[x + i]];
-        } else {
-            CopyRun(line + x, run, k);
-        }
+        DrawSpan(line + x, run, k, table);
         run += k;
         x += k;
     }
 }
 
-void BlendRun(uint8_t* d, const uint8_t* s, int n, const uint8_t* table) {
-    for (int i = 0; i < n; ++i)
-        d[i] = table[(unsigned)s[i] << 8 | d[i]];
+// A row that meets the window's left or right edge: runs left of the window are stepped over
+// (a run that straddles the edge loses its first pixels), the part inside goes the fast way, and
+// a run that passes the right edge is shortened and ends the row.
+void DrawRowClipped(uint8_t* line, const uint8_t* run, int x, int width, int left, int right,
+                    const uint8_t* table) {
+    int end = x + width;
+    while (x < left && x < end) {
+        int k = (int16_t)U16(run);
+        run += 2;
+        if (k < 0) {
+            x -= k;
+            continue;
+        }
+        int to = x + k < right ? x + k : right;
+        if (to > left) DrawSpan(line + left, run + (left - x), to - left, table);
+        run += k;
+        x += k;
+    }
+    if (x >= end || x >= right) return;
+    if (end <= right) {
+        DrawRowUnclipped(line + x, run, end - x, table);
+        return;
+    }
+    while (x < right) {
+        int k = (int16_t)U16(run);
+        run += 2;
+        if (k < 0) {
+            x -= k;
+            continue;
+        }
+        DrawSpan(line + x, run, (x + k < right ? x + k : right) - x, table);
+        run += k;
+        x += k;
+    }
 }
 } // namespace
 
@@ -116,34 +154,11 @@ void RleDrawRows(const PICTURE* sprite, PICTURE* dst, const BLITRECT* rect, int 
     uint8_t* line = dst->pixels + (ptrdiff_t)rect->dy * dst->width;
     bool inside = startX >= left && startX + width <= right;
     for (int r = 0; r < rect->h; ++r, line += dst->width) {
-        int n = U16(row);
         const uint8_t* run = row + 2;
-        row = run + n;
-        if (inside) {
+        row = run + U16(row);
+        if (inside)
             DrawRowUnclipped(line + startX, run, width, blendTable);
-            continue;
-        }
-        int x = startX, covered = 0;
-        while (covered < width && x < right) {
-            int k = (int16_t)U16(run);
-            run += 2;
-            if (k < 0) {
-                x -= k;
-                covered -= k;
-                continue;
-            }
-            // Only the part of the run inside the window is drawn; the rest is stepped over.
-            int from = x < left ? left : x;
-            int to = x + k > right ? right : x + k;
-            if (from < to) {
-                if (blendTable)
-                    BlendRun(line + from, run + (from - x), to - from, blendTable);
-                else
-                    CopyRun(line + from, run + (from - x), to - from);
-            }
-            run += k;
-            x += k;
-            covered += k;
-        }
+        else
+            DrawRowClipped(line, run, startX, width, left, right, blendTable);
     }
 }

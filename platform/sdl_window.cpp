@@ -50,8 +50,9 @@ void WindowedSize(int* w, int* h) {
 void UpdateScaling() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(g_SdlRenderer, &w, &h);
-    SDL_RenderSetIntegerScale(
-        g_SdlRenderer, (w >= PLAT_SCREEN_WIDTH && h >= PLAT_SCREEN_HEIGHT) ? SDL_TRUE : SDL_FALSE);
+    SDL_RenderSetIntegerScale(g_SdlRenderer,
+                              (w >= PLAT_SCREEN_WIDTH && h >= PLAT_SCREEN_HEIGHT) ? SDL_TRUE
+                                                                                  : SDL_FALSE);
 }
 
 void ShowLast() {
@@ -82,10 +83,7 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
         PlatResetKeys();
         PlatPostMessage(PLAT_WM_ACTIVATEAPP, 0, 0);
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        UpdateScaling();
-        ShowLast();
-        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScaling(); ShowLast(); break;
     case SDL_WINDOWEVENT_EXPOSED: ShowLast(); break;
     default: break;
     }
@@ -131,8 +129,8 @@ int SdlCreateWindow(const char* title, int fullScreen) {
         flags |= SDL_WINDOW_RESIZABLE;
         WindowedSize(&w, &h);
     }
-    g_SdlWindow =
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    g_SdlWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   flags);
     if (!g_SdlWindow) {
         fprintf(stderr, "SDL window: %s\n", SDL_GetError());
         return 0;
@@ -145,9 +143,9 @@ int SdlCreateWindow(const char* title, int fullScreen) {
     }
     SDL_RenderSetLogicalSize(g_SdlRenderer, PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT);
     UpdateScaling();
-    s_texture =
-        SDL_CreateTexture(g_SdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                          PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT);
+    s_texture = SDL_CreateTexture(g_SdlRenderer, SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_STREAMING, PLAT_SCREEN_WIDTH,
+                                  PLAT_SCREEN_HEIGHT);
     s_lastPixels.assign((size_t)PLAT_SCREEN_WIDTH * PLAT_SCREEN_HEIGHT, 0xFF000000u);
     MapScancodes();
     SDL_StartTextInput();
@@ -169,8 +167,7 @@ void SdlShutdownVideo() {
 void SdlPollEvents() {
     if (!g_SdlWindow) return;
     SDL_Event e;
-    while (SDL_PollEvent(&e))
-        HandleEvent(e);
+    while (SDL_PollEvent(&e)) HandleEvent(e);
 }
 
 void SdlWaitEvents(int ms) {
@@ -222,15 +219,14 @@ void SdlPresent8(const uint8_t* pixels, int width, int height, int pitch, const 
     if (!g_SdlWindow) return;
     uint32_t colours[256];
     for (int i = 0; i < 256; ++i)
-        colours[i] =
-            0xFF000000u | (uint32_t)palette[i].r << 16 | (uint32_t)palette[i].g << 8 | palette[i].b;
+        colours[i] = 0xFF000000u | (uint32_t)palette[i].r << 16 | (uint32_t)palette[i].g << 8 |
+                     palette[i].b;
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
     for (int y = 0; y < h; ++y) {
         const uint8_t* src = pixels + (size_t)y * pitch;
         uint32_t* dst = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
-        for (int x = 0; x < w; ++x)
-            dst[x] = colours[src[x]];
+        for (int x = 0; x < w; ++x) dst[x] = colours[src[x]];
     }
     ShowLast();
 }

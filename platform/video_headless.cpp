@@ -11,7 +11,7 @@
 #include "platform/video_internal.h"
 
 namespace {
-std::vector<uint8_t> s_frame(PLAT_SCREEN_WIDTH* PLAT_SCREEN_HEIGHT);
+std::vector<uint8_t> s_frame(PLAT_SCREEN_WIDTH * PLAT_SCREEN_HEIGHT);
 PLATRGB s_palette[256];
 std::vector<uint16_t> s_frame16((size_t)PLAT_SCREEN_WIDTH * PLAT_SCREEN_HEIGHT);
 uint32_t s_presented = 0;

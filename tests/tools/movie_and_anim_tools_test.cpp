@@ -1,0 +1,127 @@
+// The builder's movie and animation tools: the sample logo movie read back through the game's
+// reader, its frames written as PNG files, and an animation entry drawn as a labelled strip.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/anim_seq.h"
+#include "engine/res_pack.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "tests/support/builder_tool.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/program_runner.h"
+#include "tools/anim_strip.h"
+#include "tools/anim_writer.h"
+#include "tools/image_writer.h"
+#include "tools/movie_frames.h"
+#include "tools/pack_writer.h"
+#include "tools/sample_logo_movie.h"
+
+namespace {
+using BYTES = std::vector<uint8_t>;
+
+class BuilderToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlatInitBackend(PLAT_BACKEND_HEADLESS);
+        PlatHeadlessReset();
+        dir = MakeTestDir(std::string("builder-tools.") +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ASSERT_FALSE(dir.empty());
+        PlatSetDirs(dir.c_str(), (dir + "/home").c_str());
+    }
+    // An animation pack of one three-frame entry with a marker and a sound, and its images.
+    void WriteAnimation(const BYTES& entry) {
+        std::vector<BYTES> images;
+        for (int i = 0; i < 2; ++i) {
+            IMAGE8 im;
+            im.width = 6 + 4 * i;
+            im.height = 5;
+            im.pixels.assign((size_t)im.width * im.height, (uint8_t)(30 + i));
+            images.push_back(BuildImageEntry(im, IMAGE_ENTRY_RLE, true, 0, 0));
+        }
+        ASSERT_TRUE(WriteBytesFile(dir + "/anim.dat", BuildPack({entry}, {})));
+        ASSERT_TRUE(WriteBytesFile(dir + "/images.dat", BuildPack(images, {})));
+    }
+    std::string dir;
+};
+
+BYTES ThreeFrames() {
+    ANIMWRITEENTRY e;
+    e.frameCount = 3;
+    e.imageIds = {0, 1};
+    e.records = {AnimPart(0, 0, 0, 0), AnimPart(1, 1, 2, 1), AnimMarker(1, 111),
+                 AnimPart(2, 0, 4, 2), AnimSound(2, 7, 0)};
+    return AnimWriteEntry(e);
+}
+} // namespace
+
+TEST_F(BuilderToolsTest, TheSampleMovieReadsBackAsDrawn) {
+    const AVIWRITEMOVIE m = SampleLogoMovie();
+    MOVIEFRAMES frames;
+    std::string error;
+    ASSERT_TRUE(ReadMovieFrames(AviWriteMovie(m), &frames, &error)) << error;
+    ASSERT_EQ((size_t)SAMPLE_LOGO_FRAMES, frames.rgb.size());
+    EXPECT_TRUE(frames.hasAudio);
+    EXPECT_EQ(15u, frames.rate / frames.scale);
+    for (size_t f = 0; f < frames.rgb.size(); f += 11) {
+        for (size_t i = 0; i < m.frames[f].size(); i += 97) {
+            const PLATRGB c = m.palette[m.frames[f][i]];
+            // Through 5-6-5 and back: the top bits of each component survive.
+            EXPECT_EQ(c.r >> 3, frames.rgb[f][3 * i] >> 3);
+            EXPECT_EQ(c.g >> 2, frames.rgb[f][3 * i + 1] >> 2);
+            EXPECT_EQ(c.b >> 3, frames.rgb[f][3 * i + 2] >> 3);
+        }
+    }
+}
+
+TEST_F(BuilderToolsTest, MovieCommandsWriteTheMovieAndItsFrames) {
+    BUILDERRUN r = RunBuilderTool(dir + "/home", "logo-movie '" + dir + "/svlogo.avi'");
+    ASSERT_EQ(0, r.code) << r.out;
+    std::filesystem::create_directories(dir + "/frames");
+    r = RunBuilderTool(dir + "/home", "movie-frames '" + dir + "/svlogo.avi' '" + dir + "/frames'");
+    ASSERT_EQ(0, r.code) << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("45 frames of 320x240 at 15/1"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/frames/frame0000.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/frames/frame0044.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/frames/frame0045.png"));
+    ASSERT_TRUE(WriteBytesFile(dir + "/bad.avi", BYTES(100, 7)));
+    r = RunBuilderTool(dir + "/home", "movie-frames '" + dir + "/bad.avi' '" + dir + "/frames'");
+    EXPECT_EQ(1, r.code);
+}
+
+TEST_F(BuilderToolsTest, AnAnimationStripShowsEveryFrameWithItsCodes) {
+    WriteAnimation(ThreeFrames());
+    BUILDERRUN r = RunBuilderTool(dir + "/home", "anim-strip '" + dir + "/anim.dat' 0 '" + dir +
+                                                     "/images.dat' '" + dir + "/strip.png'");
+    ASSERT_EQ(0, r.code) << r.out;
+    PNGIMAGE png;
+    ASSERT_EQ(1, ReadPng8(dir + "/strip.png", &png));
+    // The box of all frames is 12 x 7 (image 1 at (2, 1) is 10 x 5); labels make cells wider.
+    ASSERT_EQ(0, png.width % 3);
+    const int cell = png.width / 3;
+    auto count = [&](int f, uint8_t colour) {
+        int n = 0;
+        for (int y = 0; y < png.height; ++y)
+            for (int x = f * cell; x < (f + 1) * cell; ++x)
+                n += png.pixels[(size_t)y * png.width + x] == colour;
+        return n;
+    };
+    EXPECT_EQ(30, count(0, 30));
+    EXPECT_EQ(50, count(1, 31));
+    EXPECT_EQ(30, count(2, 30));
+
+    RESPACK anims, bank;
+    ASSERT_EQ(1, anims.Open("anim.dat", 65536, 0));
+    ASSERT_EQ(1, bank.Open("images.dat", 65536, 0));
+    ANIMSEQ seq(&anims, &bank, 0, nullptr, ANIM_FLAG_NOIMAGES);
+    EXPECT_EQ("0", AnimStripLabel(seq, 0));
+    EXPECT_EQ("1 M111", AnimStripLabel(seq, 1));
+    EXPECT_EQ("2 S7 E", AnimStripLabel(seq, 2));
+
+    r = RunBuilderTool(dir + "/home", "anim-strip '" + dir + "/anim.dat' 5 '" + dir +
+                                          "/images.dat' '" + dir + "/strip.png'");
+    EXPECT_EQ(1, r.code) << "no entry 5";
+}

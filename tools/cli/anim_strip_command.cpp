@@ -1,0 +1,50 @@
+// pelmutto-data anim-strip: one animation entry's frames side by side in a PNG file, labelled with
+// their frame codes, drawn through the game's animation sequence.
+#include <cstdio>
+
+#include "engine/res_pack.h"
+#include "tools/anim_strip.h"
+#include "tools/cli/command_table.h"
+
+namespace {
+int Run(const std::vector<std::string>& args) {
+    if (args.size() != 4) {
+        fprintf(stderr, "anim-strip: needs an animation pack, an entry number, an image bank and "
+                        "an output file\n");
+        return 2;
+    }
+    char* end = nullptr;
+    long index = strtol(args[1].c_str(), &end, 10);
+    if (!*args[1].c_str() || *end || index < 0 || index > 32767) {
+        fprintf(stderr, "anim-strip: %s is not an entry number\n", args[1].c_str());
+        return 2;
+    }
+    PACKFILE* animPack = OpenPackPath(args[0], {});
+    PACKFILE* imagePack = OpenPackPath(args[2], {});
+    RESPACK anims, bank;
+    if (!animPack || !AttachCache(&anims, animPack) || !imagePack ||
+        !AttachCache(&bank, imagePack)) {
+        fprintf(stderr, "anim-strip: cannot open the packs\n");
+        return 1;
+    }
+    IMAGE8 strip;
+    std::string error;
+    if (!RenderAnimStrip(&anims, &bank, (int)index, &strip, &error)) {
+        fprintf(stderr, "anim-strip: %s\n", error.c_str());
+        return 1;
+    }
+    PLATRGB palette[256];
+    AnimStripPalette(palette);
+    if (!PlatWritePng8(args[3].c_str(), strip.pixels.data(), strip.width, strip.height, strip.width,
+                       palette)) {
+        fprintf(stderr, "anim-strip: cannot write %s\n", args[3].c_str());
+        return 1;
+    }
+    return 0;
+}
+
+COMMANDREGISTRAR s_Register({"anim-strip", "ANIMPACK ENTRY IMAGEBANK OUT.png",
+                             "draws every frame of animation ENTRY (images from IMAGEBANK) side "
+                             "by side into OUT.png, each labelled with its number and frame codes",
+                             Run});
+} // namespace

@@ -1,0 +1,59 @@
+// pelmutto-data logo-movie and movie-frames: writing the sample logo movie, and a movie's frames
+// as PNG files read back through the game's own AVI reader and decoders.
+#include <cstdio>
+
+#include "tools/cli/command_table.h"
+#include "tools/movie_frames.h"
+#include "tools/pack_writer.h"
+#include "tools/png_rgb_writer.h"
+#include "tools/sample_logo_movie.h"
+
+namespace {
+int RunLogoMovie(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        fprintf(stderr, "logo-movie: needs the output file\n");
+        return 2;
+    }
+    if (!WriteBytesFile(args[0], AviWriteMovie(SampleLogoMovie()))) {
+        fprintf(stderr, "logo-movie: cannot write %s\n", args[0].c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int RunMovieFrames(const std::vector<std::string>& args) {
+    if (args.size() != 2) {
+        fprintf(stderr, "movie-frames: needs a movie file and an output folder\n");
+        return 2;
+    }
+    std::vector<uint8_t> bytes;
+    if (!ReadBytesFile(args[0], &bytes)) {
+        fprintf(stderr, "movie-frames: cannot read %s\n", args[0].c_str());
+        return 1;
+    }
+    MOVIEFRAMES movie;
+    std::string error;
+    if (!ReadMovieFrames(bytes, &movie, &error)) {
+        fprintf(stderr, "movie-frames: %s: %s\n", args[0].c_str(), error.c_str());
+        return 1;
+    }
+    for (size_t f = 0; f < movie.rgb.size(); ++f) {
+        char name[32];
+        snprintf(name, sizeof name, "/frame%04zu.png", f);
+        if (!WritePngRgb(args[1] + name, movie.width, movie.height, movie.rgb[f])) {
+            fprintf(stderr, "movie-frames: cannot write %s%s\n", args[1].c_str(), name);
+            return 1;
+        }
+    }
+    printf("%zu frames of %dx%d at %u/%u frames per second, %s\n", movie.rgb.size(), movie.width,
+           movie.height, movie.rate, movie.scale, movie.hasAudio ? "with audio" : "without audio");
+    return 0;
+}
+
+COMMANDREGISTRAR s_Logo({"logo-movie", "OUT",
+                         "writes the sample logo movie (run-length frames and a PCM jingle) to OUT",
+                         RunLogoMovie});
+COMMANDREGISTRAR s_Frames({"movie-frames", "MOVIE OUTDIR",
+                           "decodes every frame of MOVIE and writes OUTDIR/frameNNNN.png",
+                           RunMovieFrames});
+} // namespace

@@ -1,0 +1,76 @@
+// Decoding every frame of a movie's video stream into 5-6-5 pixels and widening them to 24 bits.
+#include "tools/movie_frames.h"
+
+#include "platform/avi_file.h"
+#include "platform/video_codec.h"
+
+namespace {
+uint8_t Widen(uint32_t v, int bits) {
+    v <<= 8 - bits;
+    return (uint8_t)(v | v >> bits);
+}
+
+bool Fail(std::string* error, const std::string& why) {
+    if (error) *error = why;
+    return false;
+}
+} // namespace
+
+bool ReadMovieFrames(const std::vector<uint8_t>& avi, MOVIEFRAMES* out, std::string* error) {
+    PLATAVIFILE* file = nullptr;
+    if (PLATAVIRESULT r = PlatAviOpenMemory(avi.data(), avi.size(), &file))
+        return Fail(error, "not a readable AVI file (" + std::to_string((int)r) + ")");
+    struct Closer {
+        PLATAVIFILE* f;
+        ~Closer() { PlatAviClose(f); }
+    } closer{file};
+    int vs = PlatAviFindStream(file, PLAT_AVI_STREAM_VIDEO);
+    if (vs < 0) return Fail(error, "no video stream");
+    out->hasAudio = PlatAviFindStream(file, PLAT_AVI_STREAM_AUDIO) >= 0;
+    PLATAVISTREAMINFO info;
+    PlatAviStreamInfo(file, vs, &info);
+    out->scale = info.scale;
+    out->rate = info.rate;
+    uint32_t size = 0;
+    PlatAviReadFormat(file, vs, nullptr, &size);
+    std::vector<uint8_t> format(size);
+    PlatAviReadFormat(file, vs, format.data(), &size);
+    PLATBITMAPINFO in;
+    if (!PlatParseBitmapInfo(format.data(), size, &in)) return Fail(error, "bad video format");
+    PLATBITMAPINFO o = in;
+    o.height = in.height < 0 ? -in.height : in.height;
+    o.bitCount = 16;
+    o.compression = PLAT_BI_BITFIELDS;
+    o.redMask = 0xF800;
+    o.greenMask = 0x07E0;
+    o.blueMask = 0x001F;
+    PLATVIDEODECODER* d = PlatVideoDecoderOpen(info.handler, &in, &o);
+    if (!d) return Fail(error, "no decoder for this video");
+    out->width = o.width;
+    out->height = o.height;
+    const uint32_t stride = PlatBitmapStride(o.width, 16);
+    std::vector<uint8_t> pixels((size_t)stride * o.height);
+    const int32_t frames = PlatAviStreamLength(file, vs);
+    for (int32_t f = 0; f < frames; ++f) {
+        uint32_t n = 0;
+        PlatAviStreamRead(file, vs, f, 1, nullptr, 0, &n, nullptr);
+        std::vector<uint8_t> chunk(n ? n : 1);
+        PlatAviStreamRead(file, vs, f, 1, chunk.data(), n, &n, nullptr);
+        PlatVideoDecode(d, chunk.data(), n, PlatAviIsKeyFrame(file, vs, f), pixels.data(),
+                        (uint32_t)pixels.size());
+        std::vector<uint8_t> rgb((size_t)o.width * o.height * 3);
+        for (int y = 0; y < o.height; ++y) {
+            const uint8_t* row = &pixels[(size_t)(o.height - 1 - y) * stride];
+            for (int x = 0; x < o.width; ++x) {
+                uint32_t v = (uint32_t)(row[2 * x] | row[2 * x + 1] << 8);
+                uint8_t* p = &rgb[((size_t)y * o.width + x) * 3];
+                p[0] = Widen(v >> 11, 5);
+                p[1] = Widen(v >> 5 & 63, 6);
+                p[2] = Widen(v & 31, 5);
+            }
+        }
+        out->rgb.push_back(std::move(rgb));
+    }
+    PlatVideoDecoderClose(d);
+    return true;
+}

@@ -6,6 +6,7 @@
 
 #include "engine/app_state.h"
 #include "engine/blit/clip_rect.h"
+#include "engine/key_sequence.h"
 #include "engine/memory.h"
 #include "engine/picture.h"
 #include "engine/picture_internal.h"
@@ -15,7 +16,12 @@ SCREENOBJ* g_Screen = nullptr;
 
 namespace {
 const LAYERSPRITEOPS* s_spriteOps = nullptr;
-void (*s_pollHook)() = nullptr;
+
+// The hidden key sequences are fed at the start of every presented frame.
+void PollKeySequences() {
+    KeySeqPoll();
+}
+void (*s_pollHook)() = PollKeySequences;
 
 void ToEntries(const PALETTE* palette, PLATRGB* out) {
     for (int i = 0; i < 256; ++i)
@@ -37,7 +43,7 @@ void SetLayerSpriteOps(const LAYERSPRITEOPS* ops) {
 }
 
 void SetPresentPollHook(void (*poll)()) {
-    s_pollHook = poll;
+    s_pollHook = poll ? poll : PollKeySequences;
 }
 
 SCREENOBJ::SCREENOBJ() = default;

@@ -27,7 +27,8 @@ struct LAYERSPRITEOPS {
     void (*buildFrame)(void* sprite, int argument);
 };
 void SetLayerSpriteOps(const LAYERSPRITEOPS* ops);
-// The routine that Present runs first every frame (the key-sequence detector registers it).
+// The routine that Present runs first every frame: the key-sequence detector, unless a test puts
+// another in its place (null puts the detector back).
 void SetPresentPollHook(void (*poll)());
 
 enum : int {

@@ -20,6 +20,8 @@ const std::vector<PLATMSGBOXRECORD>& PlatHeadlessMessageBoxes();
 uint32_t PlatHeadlessFramesPresented();
 const std::vector<uint8_t>& PlatHeadlessLastFrame();
 const PLATRGB* PlatHeadlessLastPalette();
+// The last frame presented in the 16-bit screen format.
+const std::vector<uint16_t>& PlatHeadlessLastFrame16();
 
 // Moves the virtual clock forward, running the timers that fall due on the way.
 void PlatHeadlessAdvance(uint64_t ms);

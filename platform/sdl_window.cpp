@@ -90,6 +90,12 @@ void HandleEvent(const SDL_Event& e) {
     case SDL_QUIT: PostDestroyOnce(); break;
     case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
     case SDL_KEYDOWN:
+        // Alt+Enter switches between full screen and a window; the game does not see it.
+        if (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
+            if (!e.key.repeat) SdlToggleFullScreen();
+            break;
+        }
+        [[fallthrough]];
     case SDL_KEYUP:
         if (!e.key.repeat && e.key.keysym.scancode < SDL_NUM_SCANCODES)
             PlatFeedKey(s_keyByScancode[e.key.keysym.scancode], e.type == SDL_KEYDOWN);
@@ -168,6 +174,41 @@ void SdlWaitEvents(int ms) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, ms)) HandleEvent(e);
     SdlPollEvents();
+}
+
+void SdlPresent16(const uint8_t* pixels, int width, int height, int pitch) {
+    if (!g_SdlWindow) return;
+    int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
+    int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* src = pixels + (size_t)y * pitch;
+        uint32_t* dst = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
+        for (int x = 0; x < w; ++x) {
+            uint32_t v = (uint32_t)(src[x * 2] | src[x * 2 + 1] << 8);
+            uint32_t r = (v >> 11) & 31, g = (v >> 5) & 63, b = v & 31;
+            dst[x] =
+                0xFF000000u | (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
+        }
+    }
+    ShowLast();
+}
+
+int SdlToggleFullScreen() {
+    if (!g_SdlWindow) return 0;
+    bool full = (SDL_GetWindowFlags(g_SdlWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (full) {
+        SDL_SetWindowFullscreen(g_SdlWindow, 0);
+        SDL_SetWindowResizable(g_SdlWindow, SDL_TRUE);
+        int w, h;
+        WindowedSize(&w, &h);
+        SDL_SetWindowSize(g_SdlWindow, w, h);
+        SDL_SetWindowPosition(g_SdlWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else {
+        SDL_SetWindowFullscreen(g_SdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    UpdateScaling();
+    ShowLast();
+    return full ? 0 : 1;
 }
 
 void SdlPresent8(const uint8_t* pixels, int width, int height, int pitch, const PLATRGB* palette) {

@@ -13,3 +13,26 @@ int PlatVideoPresent8(const uint8_t* pixels, int width, int height, int pitch,
         SdlPresent8(pixels, width, height, pitch, palette);
     return 1;
 }
+
+int PlatVideoPresent16(const uint8_t* pixels, int width, int height, int pitch) {
+    if (!pixels || width <= 0 || height <= 0 || pitch < width * 2) return 0;
+    if (PlatIsHeadless())
+        HeadlessPresent16(pixels, width, height, pitch);
+    else
+        SdlPresent16(pixels, width, height, pitch);
+    return 1;
+}
+
+int PlatVideoReshow8(const uint8_t* pixels, int width, int height, int pitch,
+                     const PLATRGB* palette) {
+    if (!pixels || !palette || width <= 0 || height <= 0 || pitch < width) return 0;
+    if (PlatIsHeadless())
+        HeadlessReshow8(palette);
+    else
+        SdlPresent8(pixels, width, height, pitch, palette);
+    return 1;
+}
+
+int PlatVideoToggleFullScreen() {
+    return PlatIsHeadless() ? 0 : SdlToggleFullScreen();
+}

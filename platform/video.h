@@ -16,6 +16,18 @@ struct PLATRGB {
 int PlatVideoPresent8(const uint8_t* pixels, int width, int height, int pitch,
                       const PLATRGB* palette);
 
+// Shows a 16-bit frame (5-6-5 red, green, blue), the screen format of the logo movie. Returns 1.
+int PlatVideoPresent16(const uint8_t* pixels, int width, int height, int pitch);
+
+// Shows the last presented 8-bit frame again with a changed palette. It is not a new frame: the
+// headless backend neither counts it nor runs the script.
+int PlatVideoReshow8(const uint8_t* pixels, int width, int height, int pitch,
+                     const PLATRGB* palette);
+
+// Alt+Enter in the SDL2 window: switches between desktop full screen and a window (the game's
+// own mode flag is not changed). 1 when the window is full screen now.
+int PlatVideoToggleFullScreen();
+
 // Writes an 8-bit indexed picture with its palette to a PNG file; 0 on failure.
 int PlatWritePng8(const char* path, const uint8_t* pixels, int width, int height, int pitch,
                   const PLATRGB* palette);

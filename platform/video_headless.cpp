@@ -7,19 +7,25 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/script.h"
+#include "platform/surface_internal.h"
 #include "platform/video_internal.h"
 
 namespace {
 std::vector<uint8_t> s_frame(PLAT_SCREEN_WIDTH* PLAT_SCREEN_HEIGHT);
 PLATRGB s_palette[256];
+std::vector<uint16_t> s_frame16(PLAT_SCREEN_WIDTH* PLAT_SCREEN_HEIGHT);
 uint32_t s_presented = 0;
+
+void CheckFrameLimit() {
+    uint32_t maxFrames = PlatGetMaxFrames();
+    if (maxFrames && s_presented >= maxFrames)
+        PlatExitNow(3, "headless run: PELMUTTO_MAX_FRAMES frames presented without a quit");
+}
 } // namespace
 
 void HeadlessPresent8(const uint8_t* pixels, int width, int height, int pitch,
                       const PLATRGB* palette) {
-    uint32_t maxFrames = PlatGetMaxFrames();
-    if (maxFrames && s_presented >= maxFrames)
-        PlatExitNow(3, "headless run: PELMUTTO_MAX_FRAMES frames presented without a quit");
+    CheckFrameLimit();
     std::fill(s_frame.begin(), s_frame.end(), 0);
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
@@ -29,8 +35,27 @@ void HeadlessPresent8(const uint8_t* pixels, int width, int height, int pitch,
     PlatScriptRunFrame(s_presented++);
 }
 
+void HeadlessPresent16(const uint8_t* pixels, int width, int height, int pitch) {
+    CheckFrameLimit();
+    std::fill(s_frame16.begin(), s_frame16.end(), 0);
+    int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
+    int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = pixels + (size_t)y * pitch + x * 2;
+            s_frame16[(size_t)y * PLAT_SCREEN_WIDTH + x] = (uint16_t)(p[0] | p[1] << 8);
+        }
+    PlatScriptRunFrame(s_presented++);
+}
+
+void HeadlessReshow8(const PLATRGB* palette) {
+    memcpy(s_palette, palette, sizeof s_palette);
+}
+
 void HeadlessResetVideo() {
     std::fill(s_frame.begin(), s_frame.end(), 0);
+    std::fill(s_frame16.begin(), s_frame16.end(), 0);
+    DisplayReset();
     memset(s_palette, 0, sizeof s_palette);
     s_presented = 0;
 }
@@ -45,4 +70,8 @@ const std::vector<uint8_t>& PlatHeadlessLastFrame() {
 
 const PLATRGB* PlatHeadlessLastPalette() {
     return s_palette;
+}
+
+const std::vector<uint16_t>& PlatHeadlessLastFrame16() {
+    return s_frame16;
 }

@@ -1,0 +1,89 @@
+// The BMP reader: the file header's signature, the info header, the colour table of 4-byte
+// entries, and the pixel rows taken to start right after the table.
+#include "engine/bmp_image.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/memory.h"
+
+namespace {
+enum : uint32_t {
+    BMP_FILE_HEADER = 14,
+    BMP_SIGNATURE = 0x4D42,
+    BMP_INFO_MIN = 40,
+    INFO_WIDTH = 4,
+    INFO_HEIGHT = 8,
+    INFO_BITS = 14,
+    INFO_SIZE_IMAGE = 20,
+    INFO_COLOURS_USED = 32,
+};
+
+uint32_t U32(const uint8_t* p) {
+    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+}
+
+void Put32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        p[i] = (uint8_t)(v >> (8 * i));
+}
+
+int32_t I32(const uint8_t* p) {
+    return (int32_t)U32(p);
+}
+} // namespace
+
+BMPIMAGE::BMPIMAGE(const uint8_t* bytes, uint32_t size) {
+    Load(bytes, size);
+}
+
+BMPIMAGE::~BMPIMAGE() {
+    MemFree(m_Block);
+}
+
+void BMPIMAGE::Load(const uint8_t* bytes, uint32_t size) {
+    if (!bytes || size < BMP_FILE_HEADER + BMP_INFO_MIN) return;
+    if ((uint32_t)(bytes[0] | bytes[1] << 8) != BMP_SIGNATURE) return;
+    uint32_t blockSize = size - BMP_FILE_HEADER;
+    const uint8_t* info = bytes + BMP_FILE_HEADER;
+    uint32_t infoSize = U32(info);
+    if (infoSize < BMP_INFO_MIN || infoSize > blockSize) {
+        printf("BMP entry is damaged\n");
+        return;
+    }
+    int32_t width = I32(info + INFO_WIDTH), height = I32(info + INFO_HEIGHT);
+    uint32_t bits = (uint32_t)(info[INFO_BITS] | info[INFO_BITS + 1] << 8);
+    uint32_t colours = U32(info + INFO_COLOURS_USED);
+    if (colours == 0 && bits <= 8) colours = 1u << bits;
+    int64_t rows = height < 0 ? -(int64_t)height : height;
+    uint64_t stride = (((uint64_t)(width > 0 ? width : 0) * bits + 31) / 32) * 4;
+    uint64_t need = (uint64_t)infoSize + (uint64_t)colours * 4 + stride * (uint64_t)rows;
+    // Every size the header gives must lie inside the entry.
+    if (width <= 0 || rows == 0 || bits == 0 || bits > 32 ||
+        (bits <= 8 && colours > (1u << bits)) || colours > 256 || need > blockSize) {
+        printf("BMP entry is damaged\n");
+        return;
+    }
+    m_Block = (uint8_t*)MemAlloc(blockSize);
+    if (!m_Block) return;
+    memcpy(m_Block, info, blockSize);
+    if (U32(m_Block + INFO_COLOURS_USED) == 0) Put32(m_Block + INFO_COLOURS_USED, colours);
+    if (U32(m_Block + INFO_SIZE_IMAGE) == 0)
+        Put32(m_Block + INFO_SIZE_IMAGE, (uint32_t)width * (uint32_t)rows);
+    m_Colours = colours;
+    m_Info = m_Block;
+    m_ColourTable = m_Block + infoSize;
+    m_Bits = m_ColourTable + colours * 4;
+}
+
+int BMPIMAGE::GetWidth() const {
+    return m_Info ? I32(m_Info + INFO_WIDTH) : 0;
+}
+
+int BMPIMAGE::GetHeight() const {
+    return m_Info ? I32(m_Info + INFO_HEIGHT) : 0;
+}
+
+int BMPIMAGE::GetBitsPerPixel() const {
+    return m_Info ? (m_Info[INFO_BITS] | m_Info[INFO_BITS + 1] << 8) : 0;
+}

@@ -1,0 +1,170 @@
+// The PCX reader: the 128-byte header, scan lines of single bytes and 0xC0+count runs, and the
+// palette at the end of the data (before a 32,768-byte colour table in version 6).
+#include "engine/pcx_image.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "engine/blit/soft_blit.h"
+#include "engine/memory.h"
+#include "engine/palette.h"
+#include "engine/picture.h"
+#include "engine/picture_internal.h"
+#include "engine/screen.h"
+
+namespace {
+uint16_t U16(const uint8_t* p) {
+    return (uint16_t)(p[0] | p[1] << 8);
+}
+
+const uint8_t* IdentityRemap() {
+    static uint8_t table[256];
+    static bool made = false;
+    if (!made) {
+        for (int i = 0; i < 256; ++i)
+            table[i] = (uint8_t)i;
+        made = true;
+    }
+    return table;
+}
+
+uint32_t PaletteBytes(int version) {
+    return version == 6 ? PCX_PALETTE_SIZE + PCX_COLOUR_TABLE_SIZE : PCX_PALETTE_SIZE;
+}
+
+// The palette buffer: 6-bit values, then version 6's colour table unchanged.
+uint8_t* MakePaletteBuffer(const uint8_t* data, uint32_t size, int version) {
+    uint32_t tail = PaletteBytes(version);
+    uint8_t* buffer = (uint8_t*)MemAlloc(tail);
+    if (!buffer) return nullptr;
+    const uint8_t* from = data + size - tail;
+    for (uint32_t i = 0; i < PCX_PALETTE_SIZE; ++i)
+        buffer[i] = (uint8_t)(from[i] >> 2);
+    if (version == 6)
+        memcpy(buffer + PCX_PALETTE_SIZE, from + PCX_PALETTE_SIZE, PCX_COLOUR_TABLE_SIZE);
+    return buffer;
+}
+
+// All scan lines into a width x height buffer; false when the data ends first.
+bool DecodeImage(const uint8_t* data, const uint8_t* end, const PCXINFO& info,
+                 std::vector<uint8_t>* pixels) {
+    std::vector<uint8_t> line((size_t)info.planes * info.bytesPerLine);
+    pixels->resize((size_t)info.width * info.height);
+    const uint8_t* src = data + PCX_HEADER_SIZE;
+    for (int y = 0; y < info.height; ++y) {
+        src = PcxDecodeLine(src, end, line.data(), (int)line.size(), IdentityRemap());
+        if (!src) return false;
+        memcpy(pixels->data() + (size_t)y * info.width, line.data(), (size_t)info.width);
+    }
+    return true;
+}
+
+// A picture record without pixels gets a surface (when the screen exists) and a backup of the
+// image's size.
+bool GivePictureStorage(PICTURE* p, int width, int height) {
+    if (p->surface || p->backup) return true;
+    if (g_Screen) {
+        p->surface = g_Screen->CreateOffscreenSurface(width, height);
+        if (!p->surface) return false;
+    }
+    p->width = (int16_t)width;
+    p->height = (int16_t)height;
+    p->clip = {0, 0, (int16_t)width, (int16_t)height};
+    p->backupSize = (uint32_t)width * (uint32_t)height;
+    p->backup = (uint8_t*)MemAlloc(p->backupSize);
+    if (p->backup) memset(p->backup, 0, p->backupSize);
+    return p->backup != nullptr;
+}
+
+// Copies the decoded rows into the locked picture at (x, y) and the whole picture into its
+// backup.
+bool DrawInto(PICTURE* p, const std::vector<uint8_t>& pixels, const PCXINFO& info, int x, int y) {
+    PICTURE* locked = LockPicture(p);
+    if (!locked) return false;
+    for (int row = 0; row < info.height; ++row)
+        memcpy(locked->pixels + (ptrdiff_t)(y + row) * locked->width + x,
+               pixels.data() + (size_t)row * info.width, (size_t)info.width);
+    if (p->surface && p->backup && p->kind != PIC_RLE && p->kind != PIC_RLE_MEMORY) {
+        PICTURE* view = PictureBackupView(p);
+        if (view) {
+            locked->kind = PIC_OPAQUE;
+            BLITRECT all;
+            PictureRect(p, &all);
+            SoftBlit(locked, view, &all);
+            MemFree(view);
+        }
+    }
+    UnlockPicture(p);
+    MemFree(locked);
+    return true;
+}
+
+uint8_t* Fail(const char* why) {
+    printf("PCX file error\n");
+    if (why) printf("  (%s)\n", why);
+    return nullptr;
+}
+} // namespace
+
+int PcxReadInfo(const uint8_t* data, uint32_t size, PCXINFO* info) {
+    if (!data || size < PCX_HEADER_SIZE || data[0] != 10 || (data[1] != 5 && data[1] != 6)) {
+        printf("PCX file error\n");
+        return 0;
+    }
+    info->version = data[1];
+    int xmin = U16(data + 4), ymin = U16(data + 6), xmax = U16(data + 8), ymax = U16(data + 10);
+    info->width = xmax - xmin + 1;
+    info->height = ymax - ymin + 1;
+    info->planes = data[65];
+    info->bytesPerLine = U16(data + 66);
+    if (info->width < 1 || info->height < 1 || info->width > PICTURE_MAX_SIDE ||
+        info->height > PICTURE_MAX_SIDE || info->planes < 1 ||
+        info->planes * info->bytesPerLine < info->width) {
+        printf("PCX file error\n");
+        return 0;
+    }
+    return 1;
+}
+
+const uint8_t* PcxDecodeLine(const uint8_t* src, const uint8_t* end, uint8_t* dst, int count,
+                             const uint8_t* remap) {
+    while (count > 0) {
+        if (src >= end) return nullptr;
+        uint8_t b = *src++;
+        if (b < 0xC0) {
+            *dst++ = remap[b];
+            --count;
+            continue;
+        }
+        int n = b & 0x3F;
+        count -= n;
+        if (src >= end) return nullptr;
+        uint8_t v = *src++;
+        // A run longer than what is left of the line ends the line unwritten.
+        if (count < 0) break;
+        memset(dst, remap[v], (size_t)n);
+        dst += n;
+    }
+    return src;
+}
+
+uint8_t* LoadPcxMemory(const uint8_t* data, PICTURE* picture, int setPalette, int x, int y,
+                       uint32_t size) {
+    if (!picture) return nullptr;
+    // Without a size the data cannot be bounded, so it is not read.
+    if (!size) return Fail("no size");
+    PCXINFO info;
+    if (!PcxReadInfo(data, size, &info)) return nullptr;
+    uint32_t tail = PaletteBytes(info.version);
+    if (size < PCX_HEADER_SIZE + tail) return Fail("no room for the palette");
+    std::vector<uint8_t> pixels;
+    if (!DecodeImage(data, data + size - tail, info, &pixels)) return Fail("scan lines cut short");
+    if (!GivePictureStorage(picture, info.width, info.height)) return nullptr;
+    if (x < 0 || y < 0 || x + info.width > picture->width || y + info.height > picture->height)
+        return Fail("the image does not fit the picture");
+    if (!DrawInto(picture, pixels, info, x, y)) return nullptr;
+    uint8_t* palette = MakePaletteBuffer(data, size, info.version);
+    if (palette && setPalette) PalSetPalette((const PALETTE*)palette);
+    return palette;
+}

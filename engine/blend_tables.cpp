@@ -7,6 +7,10 @@
 
 #include "engine/blit_table_hooks.h"
 #include "engine/memory.h"
+#include "engine/palette.h"
+#include "engine/pcx_image.h"
+#include "engine/picture.h"
+#include "engine/res_pack.h"
 #include "platform/files.h"
 
 uint8_t* g_BlendTables;
@@ -60,6 +64,10 @@ void BuildBlendTablesRgb(const uint8_t* palette) {
     HandTablesToBlitter();
 }
 
+void BuildBlendTables(const PALETTE* palette) {
+    if (palette) BuildBlendTablesRgb(palette->v);
+}
+
 void FreeBlendTables() {
     MemFree(g_BlendTables);
     g_BlendTables = nullptr;
@@ -100,10 +108,38 @@ int WriteBlendTableCache() {
     return ok ? 1 : 0;
 }
 
-int LoadBlendTablesRgb(const uint8_t* palette) {
-    if (ReadBlendTableCache()) return 1;
+namespace {
+int BuildAndWrite(const uint8_t* palette) {
     BuildBlendTablesRgb(palette);
     if (!g_BlendTables) return 0;
     WriteBlendTableCache(); // a cache that cannot be written is skipped silently
     return 2;
+}
+} // namespace
+
+int LoadBlendTablesRgb(const uint8_t* palette) {
+    if (ReadBlendTableCache()) return 1;
+    return BuildAndWrite(palette);
+}
+
+int LoadBlendTables(RESPACK* bitmaps) {
+    if (ReadBlendTableCache()) return 1;
+    if (!bitmaps) return 0;
+    PICTURE* picture = NewPictureRecord();
+    if (!picture) return 0;
+    // The entry is read and decoded here (as the PCX pack loader does) into a fresh record.
+    uint8_t* entry = bitmaps->Get(BLEND_PALETTE_ENTRY);
+    uint8_t* palette = nullptr;
+    if (entry)
+        palette = LoadPcxMemory(entry, picture, 0, 0, 0, bitmaps->GetSize(BLEND_PALETTE_ENTRY));
+    MemFree(entry);
+    FreePictureData(picture);
+    MemFree(picture);
+    if (!palette) {
+        printf("no palette for the blend tables in entry %d\n", (int)BLEND_PALETTE_ENTRY);
+        return 0;
+    }
+    int result = BuildAndWrite(palette);
+    MemFree(palette);
+    return result;
 }

@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+struct PALETTE;
+class RESPACK;
+
 enum : uint32_t {
     BLEND_TABLE_SIZE = 65536,
     BLEND_TABLES_SIZE = 2 * BLEND_TABLE_SIZE, // also the exact length of "mapper.idx"
@@ -23,6 +26,8 @@ void FillBlendTables(const uint8_t* palette, uint8_t* tables);
 // blitter.
 void BuildBlendTablesRgb(const uint8_t* palette);
 void FreeBlendTables();
+// The same for a PALETTE.
+void BuildBlendTables(const PALETTE* palette);
 
 // Reads "mapper.idx" into g_BlendTables; 0 (nothing changed) when it is missing or its length is
 // not exactly that of the tables (a diagnostic line for the latter).
@@ -32,3 +37,9 @@ int WriteBlendTableCache();
 // The start-up step: the cache when it is sound, else the tables built from `palette` and
 // written. Returns 1 when the cache was used, 2 when the tables were built, 0 without memory.
 int LoadBlendTablesRgb(const uint8_t* palette);
+
+enum : int { BLEND_PALETTE_ENTRY = 54 }; // the PCX entry of "bitmaps.dat" whose palette is used
+
+// The start-up step over "bitmaps.dat": the cache when it is sound, else the tables built from
+// the palette of entry 54 (the screen palette is not changed) and written. 0 when neither works.
+int LoadBlendTables(RESPACK* bitmaps);

@@ -2,7 +2,10 @@
 #include "engine/blit_table_hooks.h"
 
 #include "engine/blend_tables.h"
+#include "engine/blit/soft_blit.h"
 #include "engine/color_tables.h"
 #include "engine/shade_table.h"
 
-void HandTablesToBlitter() {}
+void HandTablesToBlitter() {
+    SetBlitTables(g_ColorTable, g_BlendTables, (const uint8_t*)g_ShadeTable);
+}

@@ -1,0 +1,197 @@
+// The software blitter: plain and keyed rows with the destination's pitch, run-length sprites
+// clipped per run, blending through the tables, the fill and the frame outlines.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/blit/frame_soft.h"
+#include "engine/blit/rle_sprite.h"
+#include "engine/blit/soft_blit.h"
+
+namespace {
+using BYTES = std::vector<uint8_t>;
+
+PICTURE Memory(BYTES* pixels, int width, int height, uint16_t kind = PIC_OPAQUE) {
+    PICTURE p = {};
+    p.width = (int16_t)width;
+    p.height = (int16_t)height;
+    p.pixels = pixels->data();
+    p.clip = {0, 0, (int16_t)width, (int16_t)height};
+    p.kind = kind;
+    return p;
+}
+
+void Put16(BYTES* b, int v) {
+    b->push_back((uint8_t)v);
+    b->push_back((uint8_t)(v >> 8));
+}
+
+// Run-length data from rows of runs: a negative number skips, a list of pixels copies.
+struct Run {
+    int skip;
+    BYTES pixels;
+};
+BYTES Rle(const std::vector<std::vector<Run>>& rows) {
+    BYTES out(rows.size() * 2);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        out[r * 2] = (uint8_t)out.size();
+        out[r * 2 + 1] = (uint8_t)(out.size() >> 8);
+        BYTES body;
+        for (const Run& run : rows[r]) {
+            if (run.skip) {
+                Put16(&body, -run.skip);
+            } else {
+                Put16(&body, (int)run.pixels.size());
+                body.insert(body.end(), run.pixels.begin(), run.pixels.end());
+            }
+        }
+        Put16(&out, (int)body.size());
+        out.insert(out.end(), body.begin(), body.end());
+    }
+    return out;
+}
+
+TEST(SoftBlit, KeyedCopyLeavesTransparentPixels) {
+    BYTES src = {255, 7}, dst = {1, 1};
+    PICTURE s = Memory(&src, 2, 1, PIC_COLORKEY), d = Memory(&dst, 2, 1);
+    BLITRECT r = {0, 0, 0, 0, 2, 1};
+    EXPECT_EQ(SoftBlit(&s, &d, &r), -1);
+    EXPECT_EQ(dst, (BYTES{1, 7}));
+}
+
+TEST(SoftBlit, RowsAdvanceByEachSidesWidthAsPitch) {
+    // The destination is a locked copy: 5 pixels wide, 8 bytes a row.
+    BYTES src(5 * 3), dst(8 * 3, 0);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = (uint8_t)(i + 1);
+    PICTURE s = Memory(&src, 5, 3), d = Memory(&dst, 8, 3);
+    d.clip.width = 5;
+    BLITRECT r = {1, 1, 2, 0, 5, 5};
+    EXPECT_EQ(SoftBlit(&s, &d, &r), -1);
+    // Clipped to 3 x 2 by the 5-wide window; the padding bytes 5..7 stay untouched.
+    const BYTES want = {0, 0, 7, 8, 9, 0, 0, 0, 0, 0, 12, 13, 14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(dst, want);
+    PICTURE skip = s;
+    skip.kind = PIC_SKIP;
+    EXPECT_EQ(SoftBlit(&skip, &d, &r), -1);
+    BLITRECT outside = {0, 0, 5, 0, 5, 3};
+    EXPECT_EQ(SoftBlit(&s, &d, &outside), 0);
+}
+
+TEST(SoftBlit, RunLengthRowDrawsOnlyItsCopyRuns) {
+    BYTES rle = Rle({{{5, {}}, {0, {1, 2, 3}}, {2, {}}}});
+    ASSERT_TRUE(RleValidate(rle.data(), (uint32_t)rle.size(), 10, 1));
+    BYTES dst(10, 9);
+    PICTURE s = Memory(&rle, 10, 1, PIC_RLE), d = Memory(&dst, 10, 1);
+    BLITRECT r = {0, 0, 0, 0, 10, 1};
+    EXPECT_EQ(SoftBlit(&s, &d, &r), -1);
+    EXPECT_EQ(dst, (BYTES{9, 9, 9, 9, 9, 1, 2, 3, 9, 9}));
+}
+
+TEST(SoftBlit, RunLengthClipsEachRunAgainstTheDestinationWindow) {
+    // Rows: {2 pixels, skip 2, 4 pixels} and {skip 1, 7 pixels}, width 8.
+    BYTES rle =
+        Rle({{{0, {1, 2}}, {2, {}}, {0, {3, 4, 5, 6}}}, {{1, {}}, {0, {7, 8, 9, 10, 11, 12, 13}}}});
+    ASSERT_TRUE(RleValidate(rle.data(), (uint32_t)rle.size(), 8, 2));
+    struct Case {
+        int dx, dy;
+        PICCLIP window;
+        BYTES want; // 2 rows of 10
+    };
+    const Case cases[] = {
+        // Drawn at -3: the first run lies wholly left and is not drawn; the second row's run
+        // loses its first two pixels.
+        {-3, 0, {0, 0, 10, 2}, {0, 3, 4, 5, 6, 0, 0, 0, 0, 0, 9, 10, 11, 12, 13, 0, 0, 0, 0, 0}},
+        // Drawn at 5 into a window ending at 8: runs are cut at the right edge.
+        {5, 0, {0, 0, 8, 2}, {0, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 8, 0, 0}},
+        // A window from x 3 to 6 and row 1 only.
+        {1, 0, {3, 1, 4, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 9, 10, 11, 0, 0, 0}},
+        // Drawn one row up: the sprite's second row lands on row 0.
+        {0, -1, {0, 0, 10, 2}, {0, 7, 8, 9, 10, 11, 12, 13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        BYTES dst(20, 0);
+        PICTURE s = Memory(&rle, 8, 2, PIC_RLE), d = Memory(&dst, 10, 2);
+        d.clip = c.window;
+        BLITRECT r = {0, 0, (int16_t)c.dx, (int16_t)c.dy, 8, 2};
+        SoftBlit(&s, &d, &r);
+        EXPECT_EQ(dst, c.want) << "at " << c.dx << "," << c.dy;
+    }
+}
+
+TEST(SoftBlit, BlendLevelsPickTheirTable) {
+    std::vector<uint8_t> tables(2 * 65536);
+    for (int s = 0; s < 256; ++s)
+        for (int d = 0; d < 256; ++d) {
+            tables[s * 256 + d] = (uint8_t)(s ^ d);
+            tables[65536 + s * 256 + d] = (uint8_t)(s + d);
+        }
+    SetBlitTables(nullptr, tables.data(), nullptr);
+    BYTES rle = Rle({{{0, {10, 20}}}});
+    const struct {
+        uint16_t level;
+        BYTES want;
+    } cases[] = {{0, {10, 20}}, {1, {10 ^ 3, 20 ^ 4}}, {2, {13, 24}}, {3, {10, 20}}};
+    for (const auto& c : cases) {
+        BYTES dst = {3, 4};
+        PICTURE s = Memory(&rle, 2, 1, PIC_RLE), d = Memory(&dst, 2, 1);
+        s.level = c.level;
+        BLITRECT r = {0, 0, 0, 0, 2, 1};
+        SoftBlit(&s, &d, &r);
+        EXPECT_EQ(dst, c.want) << "level " << c.level;
+    }
+    SetBlitTables(nullptr, nullptr, nullptr);
+}
+
+TEST(RleValidate, RefusesDataThatDoesNotMatchItsSizes) {
+    BYTES good = Rle({{{0, {1, 2, 3}}}, {{3, {}}}});
+    EXPECT_TRUE(RleValidate(good.data(), (uint32_t)good.size(), 3, 2));
+    EXPECT_FALSE(RleValidate(good.data(), (uint32_t)good.size(), 4, 2)); // rows short
+    EXPECT_FALSE(RleValidate(good.data(), (uint32_t)good.size(), 2, 2)); // runs past the width
+    EXPECT_FALSE(RleValidate(good.data(), (uint32_t)good.size(), 3, 3)); // a row missing
+    EXPECT_FALSE(RleValidate(good.data(), (uint32_t)good.size() - 1, 3, 2));
+    BYTES badTable = good;
+    badTable[2] = 0xF0; // row 1 listed far outside
+    EXPECT_FALSE(RleValidate(badTable.data(), (uint32_t)badTable.size(), 3, 2));
+    BYTES longRun = Rle({{{0, {1, 2, 3}}}});
+    longRun[4] = 40; // a run that claims 40 pixels follow
+    EXPECT_FALSE(RleValidate(longRun.data(), (uint32_t)longRun.size(), 3, 1));
+    EXPECT_FALSE(RleValidate(nullptr, 0, 3, 1));
+}
+
+TEST(FillRectSoft, FillsTheClippedRectangleInModeZeroOnly) {
+    BYTES px(16, 0);
+    PICTURE p = Memory(&px, 4, 4);
+    BLITRECT r = {0, 0, 2, 2, 5, 5};
+    EXPECT_EQ(FillRectSoft(&p, &r, 6, 1), 0);
+    EXPECT_EQ(FillRectSoft(&p, &r, 6, 0), 1);
+    EXPECT_EQ(px, (BYTES{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 6, 0, 0, 6, 6}));
+}
+
+TEST(DrawFrameSoft, ClipsEachEdgeAndDrawsCornersOnce) {
+    BYTES px(8 * 12, 0);
+    PICTURE p = Memory(&px, 12, 8); // 12 bytes a row, window 8 x 8
+    p.clip = {0, 0, 8, 8};
+    const int16_t corners[4] = {2, 2, 10, 5};
+    DrawFrameSoft(&p, corners, 1, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) {
+            bool top = y == 2 && x >= 2 && x <= 7, bottom = y == 5 && x >= 2 && x <= 7;
+            bool left = x == 2 && y >= 2 && y <= 5;
+            EXPECT_EQ(px[y * 12 + x], (top || bottom || left) ? 1 : 0) << x << "," << y;
+        }
+    // Exclusive-or twice gives the picture back; each corner is flipped by two edges.
+    BYTES before(8 * 12, 5);
+    px = before;
+    p.pixels = px.data();
+    const int16_t inside[4] = {1, 1, 6, 6};
+    DrawFrameSoft(&p, inside, 3, 1);
+    EXPECT_EQ(px[1 * 12 + 1], 5);
+    EXPECT_EQ(px[1 * 12 + 3], 5 ^ 3);
+    DrawFrameSoft(&p, inside, 3, 1);
+    EXPECT_EQ(px, before);
+    DrawFrameSoft(&p, inside, 3, 2);
+    EXPECT_EQ(px, before);
+}
+} // namespace

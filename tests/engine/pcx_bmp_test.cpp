@@ -1,0 +1,244 @@
+// PCX and BMP readers over images made by the data builder: round trips, odd widths, runs at
+// line ends, palettes, packs, and files that lie about their sizes.
+#include "tests/engine/screen_fixture.h"
+
+#include "engine/bmp_image.h"
+#include "engine/palette.h"
+#include "engine/pcx_image.h"
+#include "engine/res_pack.h"
+#include "tests/engine/pack_fixture.h"
+
+namespace {
+BYTES Noise(int width, int height) {
+    BYTES px((size_t)width * height);
+    for (size_t i = 0; i < px.size(); ++i)
+        px[i] = (uint8_t)(i % 7 < 3 ? 0xC5 : (i * 31) % 256);
+    return px;
+}
+
+BYTES MasterPalette() {
+    BYTES pal(768);
+    for (int i = 0; i < 768; ++i)
+        pal[i] = (uint8_t)((i * 5) % 64);
+    pal[0] = 63;
+    return pal;
+}
+
+class PcxTest : public ScreenTest {
+protected:
+    PICTURE* Decode(const BYTES& file, uint8_t** palette, int setPalette = 0) {
+        PICTURE* p = NewPictureRecord();
+        *palette = LoadPcxMemory(file.data(), p, setPalette, 0, 0, (uint32_t)file.size());
+        return p;
+    }
+};
+
+TEST_F(PcxTest, RoundTripsOddWidthsAndRunsUpToTheLineEnd) {
+    MakeScreen();
+    BYTES pal = MasterPalette();
+    for (int width : {1, 3, 63, 64, 127, 201}) {
+        BYTES px = Noise(width, 5);
+        // A row of one value runs past 63 and must end exactly at the line's end.
+        for (int x = 0; x < width; ++x)
+            px[(size_t)2 * width + x] = 0xD0;
+        uint8_t* palette = nullptr;
+        PICTURE* p = Decode(BuildPcx(Image(width, 5, px), pal.data()), &palette);
+        ASSERT_NE(palette, nullptr) << width;
+        EXPECT_EQ(p->width, width);
+        EXPECT_EQ(Pixels(p), px) << width;
+        EXPECT_EQ(BYTES(p->backup, p->backup + px.size()), px);
+        EXPECT_EQ(palette[0], 63); // 255 >> 2
+        EXPECT_EQ(palette[5], pal[5]);
+        MemFree(palette);
+        FreePicture(p);
+    }
+}
+
+TEST_F(PcxTest, DecodesAtAnOffsetAndSetsThePaletteOnlyWhenAsked) {
+    MakeScreen();
+    ASSERT_EQ(PalStart(), 1);
+    PalSetFixedRange(0, 255, 0);
+    BYTES px = Noise(200, 100);
+    BYTES file = BuildPcx(Image(200, 100, px), MasterPalette().data());
+    PICTURE* screen = CreatePicture(640, 480, 9);
+    uint8_t* palette = LoadPcxMemory(file.data(), screen, 0, 220, 190, (uint32_t)file.size());
+    ASSERT_NE(palette, nullptr);
+    PALETTE shown;
+    PalGetPalette(&shown);
+    EXPECT_EQ(shown.v[0], 0);
+    BYTES got = Pixels(screen);
+    for (int y = 0; y < 480; y += 7)
+        for (int x = 0; x < 640; x += 3) {
+            bool inside = x >= 220 && x < 420 && y >= 190 && y < 290;
+            ASSERT_EQ(got[y * 640 + x], inside ? px[(y - 190) * 200 + (x - 220)] : 9);
+        }
+    EXPECT_EQ(BYTES(screen->backup, screen->backup + got.size()), got);
+    MemFree(palette);
+    palette = LoadPcxMemory(file.data(), screen, 1, 0, 0, (uint32_t)file.size());
+    PalGetPalette(&shown);
+    EXPECT_EQ(shown.v[0], 63);
+    MemFree(palette);
+    FreePicture(screen);
+    PalStop();
+}
+
+TEST_F(PcxTest, VersionSixCarriesItsColourTable) {
+    BYTES table(32768);
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = (uint8_t)(i * 13);
+    BYTES file = BuildPcx(Image(3, 2, {1, 2, 3, 4, 5, 6}), MasterPalette().data(), table.data());
+    uint8_t* palette = nullptr;
+    PICTURE* p = Decode(file, &palette);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(BYTES(palette + 768, palette + 768 + 32768), table);
+    EXPECT_EQ(Pixels(p), (BYTES{1, 2, 3, 4, 5, 6}));
+    MemFree(palette);
+    FreePicture(p);
+}
+
+TEST_F(PcxTest, ScanLineCodes) {
+    const uint8_t* identity = nullptr;
+    uint8_t remap[256];
+    for (int i = 0; i < 256; ++i)
+        remap[i] = (uint8_t)(255 - i);
+    identity = remap;
+    const struct {
+        BYTES data;
+        int count;
+        BYTES want;
+        int used;
+    } cases[] = {
+        {{0xC3, 0x07}, 3, {248, 248, 248}, 2},
+        {{0xC0, 0x09, 0x01}, 1, {254}, 3},             // a zero run writes nothing
+        {{0x05, 0xC4, 0x07, 0x08}, 3, {250, 0, 0}, 3}, // a run past the line is dropped
+        {{0xC2, 0x07, 0xC1}, 3, {}, -1},               // data ends inside a run
+    };
+    for (const auto& c : cases) {
+        BYTES line(c.count, 0);
+        const uint8_t* end = PcxDecodeLine(c.data.data(), c.data.data() + c.data.size(),
+                                           line.data(), c.count, identity);
+        if (c.used < 0) {
+            EXPECT_EQ(end, nullptr);
+            continue;
+        }
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(end - c.data.data(), c.used);
+        EXPECT_EQ(line, c.want);
+    }
+}
+
+TEST_F(PcxTest, DamagedFilesDrawNothing) {
+    MakeScreen();
+    BYTES good = BuildPcx(Image(8, 4, Noise(8, 4)), MasterPalette().data());
+    BYTES badMaker = good, badVersion = good, hugeWidth = good, thinLines = good;
+    badMaker[0] = 11;
+    badVersion[1] = 3;
+    hugeWidth[8] = 0xFF;
+    hugeWidth[9] = 0xFF;
+    thinLines[66] = 2; // lines of 2 bytes for 8 pixels
+    BYTES noPalette(good.begin(), good.end() - 769);
+    BYTES cutLines(good.begin(), good.begin() + 140);
+    cutLines.insert(cutLines.end(), 769, 0);
+    const BYTES cases[] = {BYTES{},   BYTES(good.begin(), good.begin() + 100),
+                           badMaker,  badVersion,
+                           hugeWidth, thinLines,
+                           noPalette, cutLines};
+    PICTURE* target = CreatePicture(8, 4, 9);
+    for (const BYTES& c : cases) {
+        EXPECT_EQ(LoadPcxMemory(c.data(), target, 0, 0, 0, (uint32_t)c.size()), nullptr);
+        EXPECT_EQ(Pixels(target), BYTES(32, 9));
+    }
+    EXPECT_EQ(LoadPcxMemory(good.data(), target, 0, 0, 0, 0), nullptr);
+    EXPECT_EQ(LoadPcxMemory(good.data(), target, 0, 1, 0, (uint32_t)good.size()), nullptr);
+    EXPECT_EQ(Pixels(target), BYTES(32, 9));
+    FreePicture(target);
+}
+
+TEST(BmpImage, WithAndWithoutAColourTable) {
+    BYTES pal = MasterPalette();
+    BYTES px = {1, 2, 3, 4, 5, 6};
+    BYTES file = BuildBmp8(Image(3, 2, px), pal.data(), 256);
+    BMPIMAGE bmp(file.data(), (uint32_t)file.size());
+    ASSERT_NE(bmp.GetInfo(), nullptr);
+    EXPECT_EQ(bmp.GetWidth(), 3);
+    EXPECT_EQ(bmp.GetHeight(), 2);
+    EXPECT_EQ(bmp.GetColourCount(), 256u);
+    EXPECT_EQ(bmp.GetBits() - bmp.GetInfo(), 40 + 1024);
+    EXPECT_EQ(bmp.GetBits()[0], 4); // bottom row first
+    EXPECT_EQ(bmp.GetColourTable()[2], 255);
+
+    BYTES small = BuildBmp8(Image(3, 2, px), pal.data(), 16);
+    BMPIMAGE sixteen(small.data(), (uint32_t)small.size());
+    EXPECT_EQ(sixteen.GetColourCount(), 16u);
+    EXPECT_EQ(sixteen.GetBits() - sixteen.GetInfo(), 40 + 64);
+
+    BYTES deep = BuildBmp24(2, 1, {10, 20, 30, 40, 50, 60});
+    BMPIMAGE rgb(deep.data(), (uint32_t)deep.size());
+    EXPECT_EQ(rgb.GetColourCount(), 0u);
+    EXPECT_EQ(rgb.GetBits() - rgb.GetInfo(), 40);
+    EXPECT_EQ(rgb.GetBits()[0], 30);
+}
+
+TEST(BmpImage, FilesThatLieAboutTheirSizesGiveAnEmptyImage) {
+    BYTES good = BuildBmp8(Image(3, 2, {1, 2, 3, 4, 5, 6}), MasterPalette().data(), 256);
+    BYTES wrongSign = good, tallImage = good, hugeHeader = good, manyColours = good;
+    wrongSign[0] = 'X';
+    tallImage[22] = 200;
+    hugeHeader[14] = 0xFF;
+    hugeHeader[15] = 0xFF;
+    manyColours[46] = 0x01;
+    manyColours[47] = 0x02;
+    const BYTES cases[] = {
+        BYTES{},     BYTES(good.begin(), good.begin() + 30), wrongSign, tallImage, hugeHeader,
+        manyColours, BYTES(good.begin(), good.end() - 1)};
+    for (const BYTES& c : cases) {
+        BMPIMAGE bmp(c.data(), (uint32_t)c.size());
+        EXPECT_EQ(bmp.GetInfo(), nullptr);
+        EXPECT_EQ(bmp.GetBits(), nullptr);
+        EXPECT_EQ(bmp.GetWidth(), 0);
+    }
+}
+
+class PackPictureTest : public PackTest {
+protected:
+    void TearDown() override {
+        delete g_Screen;
+        g_Screen = nullptr;
+        EXPECT_EQ(PlatSurfaceCount(), 0);
+    }
+};
+
+TEST_F(PackPictureTest, PicturesPcxAndBmpFromAPack) {
+    g_Screen = new SCREENOBJ();
+    ASSERT_EQ(g_Screen->Init(0, 40, 0), 1);
+    BYTES sprite = {255, 1, 2, 255};
+    BYTES pcxPixels = Noise(5, 3);
+    WritePack("bitmaps.dat",
+              {BuildImageEntry(Image(2, 2, sprite), IMAGE_ENTRY_RLE, true, 3, -4),
+               BuildPcx(Image(5, 3, pcxPixels), MasterPalette().data()),
+               BuildBmp8(Image(2, 2, sprite), MasterPalette().data()), BYTES{1, 2, 3}},
+              PACKOPTIONS{true, true});
+    RESPACK pack;
+    ASSERT_EQ(pack.Open("bitmaps.dat", 1 << 20, 0), 1);
+    PICTURE* mem = LoadPackPicture(&pack, 0x80000000u);
+    ASSERT_NE(mem, nullptr);
+    EXPECT_EQ(mem->kind, PIC_RLE_MEMORY);
+    EXPECT_EQ(mem->y, -4);
+    PICTURE* surf = LoadPackPicture(&pack, 0);
+    ASSERT_NE(surf, nullptr);
+    EXPECT_EQ(surf->kind, PIC_RLE);
+    EXPECT_EQ(Pixels(surf), sprite);
+    EXPECT_EQ(LoadPackPicture(&pack, 3), nullptr);
+    EXPECT_EQ(LoadPackPicture(&pack, 9), nullptr);
+    PICTURE* pcx = LoadPcxPicture(&pack, 1);
+    ASSERT_NE(pcx, nullptr);
+    EXPECT_EQ(Pixels(pcx), pcxPixels);
+    EXPECT_EQ(LoadPcxPicture(&pack, 0), nullptr);
+    BMPIMAGE bmp(&pack, 2);
+    EXPECT_EQ(bmp.GetWidth(), 2);
+    BMPIMAGE none(&pack, 1);
+    EXPECT_EQ(none.GetInfo(), nullptr);
+    for (PICTURE* p : {mem, surf, pcx})
+        FreePicture(p);
+}
+} // namespace

@@ -10,7 +10,6 @@
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
-#include "engine/res_pack.h"
 #include "platform/files.h"
 
 uint8_t* g_BlendTables;
@@ -127,12 +126,7 @@ int LoadBlendTables(RESPACK* bitmaps) {
     if (!bitmaps) return 0;
     PICTURE* picture = NewPictureRecord();
     if (!picture) return 0;
-    // The entry is read and decoded here (as the PCX pack loader does) into a fresh record.
-    uint8_t* entry = bitmaps->Get(BLEND_PALETTE_ENTRY);
-    uint8_t* palette = nullptr;
-    if (entry)
-        palette = LoadPcxMemory(entry, picture, 0, 0, 0, bitmaps->GetSize(BLEND_PALETTE_ENTRY));
-    MemFree(entry);
+    uint8_t* palette = LoadPcxPack(bitmaps, BLEND_PALETTE_ENTRY, picture, 0, 0, 0);
     FreePictureData(picture);
     MemFree(picture);
     if (!palette) {

@@ -11,7 +11,6 @@
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
 #include "engine/picture_effects.h"
-#include "engine/res_pack.h"
 #include "engine/tick_timer.h"
 
 namespace {
@@ -33,11 +32,8 @@ PICTRANSITION::~PICTRANSITION() {
 
 int PICTRANSITION::Load(RESPACK* pack, int member) {
     if (!pack) return 0;
-    uint8_t* data = pack->Get(member);
-    if (!data) return 0;
     PICTURE* image = NewPictureRecord();
-    uint8_t* palette = image ? LoadPcxMemory(data, image, 0, 0, 0, pack->GetSize(member)) : nullptr;
-    MemFree(data);
+    uint8_t* palette = image ? LoadPcxPack(pack, member, image, 0, 0, 0) : nullptr;
     if (!palette) {
         FreePicture(image);
         return 0;

@@ -8,7 +8,6 @@
 #include "engine/font.h"
 #include "engine/memory.h"
 #include "engine/picture.h"
-#include "engine/res_pack.h"
 #include "engine/text_layout.h"
 
 namespace {
@@ -101,13 +100,6 @@ void DrawPlacedChar(const TEXTPLACE* place, void* user) {
     FreePictureData(&glyph);
 }
 
-// One glyph picture of the bank (as LoadPackPicture without the run-length memory bit).
-PICTURE* LoadGlyphPicture(RESPACK* bank, uint32_t id) {
-    uint8_t* block = bank->Get((int)id);
-    if (!block) return nullptr;
-    return PictureFromEntry(block, bank->GetSize((int)id), 0);
-}
-
 PICCLIP Intersect(const PICCLIP& a, int x, int y, int w, int h) {
     int left = a.x > x ? a.x : x;
     int top = a.y > y ? a.y : y;
@@ -178,7 +170,7 @@ int DrawGlyphString(const char* text, PICTURE* dest, BLITRECT* rect, RESPACK* ba
     for (const char* p = text; *p; ++p) {
         uint8_t c = (uint8_t)*p;
         if (c >= 128) continue; // only single-byte codes have glyph pictures
-        if (!glyphs[c]) glyphs[c] = LoadGlyphPicture(bank, (uint32_t)set * 128 + c);
+        if (!glyphs[c]) glyphs[c] = LoadPackPicture(bank, (uint32_t)set * 128 + c);
         PICTURE* g = glyphs[c];
         if (!g) continue;
         BlitPicture(g, dest, rect);

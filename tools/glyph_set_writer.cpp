@@ -1,12 +1,19 @@
 // Sample glyph sets of "fonts.dat", drawn from Unifont's ASCII.
 #include "tools/glyph_set_writer.h"
 
+#include <utility>
+
+#include "tools/image_writer.h"
+
 namespace {
 const uint8_t kEdge = 0;
 
-void PutU16(std::vector<uint8_t>* out, uint32_t v) {
-    out->push_back((uint8_t)v);
-    out->push_back((uint8_t)(v >> 8));
+std::vector<uint8_t> Keyed(int width, int height, std::vector<uint8_t> pixels) {
+    IMAGE8 image;
+    image.width = width;
+    image.height = height;
+    image.pixels = std::move(pixels);
+    return BuildImageEntry(image, IMAGE_ENTRY_KEYED);
 }
 
 std::vector<uint8_t> GlyphEntry(const UNIGLYPH& g, uint8_t ink) {
@@ -20,7 +27,7 @@ std::vector<uint8_t> GlyphEntry(const UNIGLYPH& g, uint8_t ink) {
             pixels[y * width + x] = ink;
         }
     }
-    return KeyedPictureEntry(width, height, pixels);
+    return Keyed(width, height, std::move(pixels));
 }
 } // namespace
 
@@ -28,15 +35,6 @@ uint8_t GlyphSetInk(int set) {
     static const uint8_t kInks[GLYPH_SET_COUNT] = {15, 14, 7,  15, 15, 50, 60, 55, 66, 15,
                                                    14, 47, 15, 50, 6,  50, 60, 55, 66, 6};
     return kInks[set % GLYPH_SET_COUNT];
-}
-
-std::vector<uint8_t> KeyedPictureEntry(int width, int height, const std::vector<uint8_t>& pixels) {
-    std::vector<uint8_t> out;
-    PutU16(&out, 0x8000);
-    PutU16(&out, (uint32_t)width);
-    PutU16(&out, (uint32_t)height);
-    out.insert(out.end(), pixels.begin(), pixels.end());
-    return out;
 }
 
 std::vector<std::vector<uint8_t>> MakeSampleGlyphSets(const UNIFONT& font) {
@@ -47,7 +45,7 @@ std::vector<std::vector<uint8_t>> MakeSampleGlyphSets(const UNIFONT& font) {
             if (c >= 32 && c < 127 && it != font.end())
                 entries.push_back(GlyphEntry(it->second, GlyphSetInk(set)));
             else
-                entries.push_back(KeyedPictureEntry(1, 1, {255}));
+                entries.push_back(Keyed(1, 1, {255}));
         }
     }
     return entries;

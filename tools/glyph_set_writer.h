@@ -7,9 +7,6 @@
 
 enum : int { GLYPH_SET_COUNT = 20 };
 
-// A keyed image-bank entry (flagged form, no hot spot, not run-length coded): colour 255 is
-// transparent.
-std::vector<uint8_t> KeyedPictureEntry(int width, int height, const std::vector<uint8_t>& pixels);
 // The entries of glyph sets 0..19 (2,560 entries): printable ASCII from Unifont in each set's
 // ink colour with a one-pixel dark edge to the right and below; other codes a 1 x 1 transparent
 // picture.

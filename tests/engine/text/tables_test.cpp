@@ -3,10 +3,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <vector>
 
 #include "engine/blend_tables.h"
+#include "engine/blit/soft_blit.h"
+#include "engine/res_pack.h"
 #include "engine/shade_table.h"
 #include "engine/sine_tables.h"
 #include "platform/files.h"
@@ -14,7 +17,9 @@
 #include "platform/platform.h"
 #include "tests/engine/text/font_fixture.h"
 #include "tests/support/program_runner.h"
+#include "tools/image_writer.h"
 #include "tools/mapper_writer.h"
+#include "tools/pack_writer.h"
 
 namespace {
 // A palette with black and white at 0 and 1, then a spread of colours.
@@ -122,4 +127,29 @@ TEST_F(TablesTest, ShadeAndSineTables) {
     EXPECT_NEAR(g_EaseTable[90], 0.5f, 1e-6);
     EXPECT_NEAR(g_EaseTable[180], 0.0f, 1e-6);
     EXPECT_GT(g_EaseTable[179], 0.999f);
+}
+
+// At start-up the tables come from the palette of entry 54 of "bitmaps.dat" when no cache is
+// there; the next start reads the cache.
+TEST_F(TablesTest, StartUpBuildsFromBitmapsEntry54ThenReadsTheCache) {
+    std::string home = MakeTestDir("mapper-bitmaps-home");
+    std::string data = MakeTestDir("mapper-bitmaps-data");
+    PlatSetDirs(data.c_str(), home.c_str());
+    std::vector<uint8_t> p = TestPalette();
+    IMAGE8 image;
+    image.width = image.height = 2;
+    image.pixels = {1, 2, 3, 4};
+    std::vector<std::vector<uint8_t>> members(55, BuildPcx(image, nullptr));
+    members[54] = BuildPcx(image, p.data());
+    ASSERT_TRUE(WriteBytesFile(data + "/bitmaps.dat", BuildPack(members, {})));
+    RESPACK bitmaps;
+    ASSERT_TRUE(bitmaps.Open("bitmaps.dat", 65536, 0));
+
+    EXPECT_EQ(LoadBlendTables(&bitmaps), 2);
+    EXPECT_EQ(BlitBlendTables(), g_BlendTables);
+    std::vector<uint8_t> expected = WriteMapperIdx(p.data());
+    EXPECT_EQ(0, memcmp(expected.data(), g_BlendTables, BLEND_TABLES_SIZE));
+    FreeBlendTables();
+    EXPECT_EQ(LoadBlendTables(&bitmaps), 1);
+    EXPECT_EQ(0, memcmp(expected.data(), g_BlendTables, BLEND_TABLES_SIZE));
 }

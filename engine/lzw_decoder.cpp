@@ -35,6 +35,27 @@ struct CODEREADER {
         return true;
     }
 };
+
+// Copies the n-byte string found at out + from to dest. Source and destination never overlap
+// except for the last byte of the string being defined (`defining`), which is its first byte
+// again. Short strings are copied as 16 bytes at once when the output has room for it: both
+// halves are loaded before either is stored, and the bytes past n are written over later.
+inline void CopyString(uint8_t* out, uint32_t from, uint32_t n, bool defining, uint8_t* dest,
+                       uint32_t room) {
+    const uint8_t* src = out + from;
+    uint8_t first = src[0];
+    if (n <= 16 && room >= 16) {
+        uint64_t a, b;
+        memcpy(&a, src, 8);
+        memcpy(&b, src + 8, 8);
+        memcpy(dest, &a, 8);
+        memcpy(dest + 8, &b, 8);
+    } else {
+        memcpy(dest, src, n - 1);
+        if (!defining) dest[n - 1] = src[n - 1];
+    }
+    if (defining) dest[n - 1] = first;
+}
 } // namespace
 
 LZWTABLES* LzwTablesCreate() {
@@ -99,14 +120,10 @@ int LzwDecode(LZWTABLES* tables, const uint8_t* in, uint32_t inSize, uint8_t* ou
         }
         if (n > LZW_MAX_STRING || n > outSize - written) return 0;
         uint8_t* dest = out + written;
-        if (code < LZW_FIRST_CODE) {
+        if (code < LZW_FIRST_CODE)
             *dest = (uint8_t)code;
-        } else {
-            // Source and destination never overlap except for the last byte of the string
-            // being defined, which is its first byte again.
-            memcpy(dest, out + from, n - 1);
-            dest[n - 1] = out[from + n - 1 < written ? from + n - 1 : from];
-        }
+        else
+            CopyString(out, from, n, code == next, dest, outSize - written);
         if (next < LZW_END_CODE) {
             start[next] = prevStart;
             length[next] = (uint16_t)(prevLength + 1);

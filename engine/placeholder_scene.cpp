@@ -2,8 +2,34 @@
 // walked and the program ended before the real screens exist.
 #include "engine/placeholder_scene.h"
 
+#include <cstdio>
+
 #include "engine/app_state.h"
+#include "engine/controller.h"
+#include "engine/controller_layout.h"
 #include "platform/keys.h"
+
+namespace {
+// Until the start-up sequence builds the seats' controllers, the stand-in polls its own
+// combined controller over the default layout and reports each newly pressed bit, so that input
+// can be followed through a whole run.
+void PollStandInController() {
+    static CONTROLLER* seats[4];
+    static MULTICONTROLLER* any = nullptr;
+    if (!any) {
+        CreateDefaultSeatControllers(seats);
+        any = new MULTICONTROLLER;
+        any->SetControllers(seats);
+    }
+    any->Poll();
+    uint32_t newDirections = 0, newButtons = 0;
+    any->GetDirectionsEx(&newDirections);
+    any->GetButtonsEx(&newButtons);
+    if (newDirections | newButtons)
+        fprintf(stderr, "placeholder: newly pressed directions 0x%x buttons 0x%x\n", newDirections,
+                newButtons);
+}
+} // namespace
 
 uint32_t RunPlaceholderScene(STATEMACHINE* machine, int quitOnEscape) {
     switch (machine->phase & 7) {
@@ -13,6 +39,7 @@ uint32_t RunPlaceholderScene(STATEMACHINE* machine, int quitOnEscape) {
         return 1;
     case SM_PHASE_UPDATE:
         machine->request = 0;
+        PollStandInController();
         if (PlatGetAsyncKeyState(PLAT_VK_ESCAPE) & 1) {
             if (quitOnEscape) {
                 g_QuitRequested = 1;

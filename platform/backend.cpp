@@ -1,6 +1,7 @@
 // Resetting and shutting down the backend in use.
 #include "platform/backend.h"
 
+#include "platform/input.h"
 #include "platform/instance_lock.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -16,10 +17,12 @@ void PlatBackendReset() {
     HeadlessResetClock();
     HeadlessResetVideo();
     HeadlessResetMessageBoxes();
+    PlatInputReset();
 }
 
 void PlatBackendShutdown() {
     ThreadTimerStopAll();
+    PlatInputShutdown();
     PlatDestroyWindow();
     PlatReleaseSingleInstance();
 }

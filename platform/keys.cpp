@@ -107,6 +107,8 @@ const PLATKEY s_keys[] = {
     {"PageDown", PLAT_VK_NEXT, 0, 0xD1},
     {"Insert", PLAT_VK_INSERT, 0, 0xD2},
     {"Delete", PLAT_VK_DELETE, 0, 0xD3},
+    // The mouse buttons: no SDL key and no scan code, so the keyboard device never sees them.
+    {"Left Button", PLAT_VK_LBUTTON, 0, 0x00}, {"Right Button", PLAT_VK_RBUTTON, 0, 0x00},
 };
 const int s_keyCount = sizeof s_keys / sizeof s_keys[0];
 
@@ -116,7 +118,7 @@ std::vector<PLATKEYLISTENER> s_listeners;
 
 bool VkDown(int vk) {
     for (int i = 0; i < s_keyCount; ++i)
-        if (s_down[i] && (s_keys[i].vk == vk || s_keys[i].genericVk == vk)) return true;
+        if (s_down[i] && (s_keys[i].vk == vk || (vk && s_keys[i].genericVk == vk))) return true;
     return false;
 }
 } // namespace

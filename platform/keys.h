@@ -5,6 +5,8 @@
 
 // Virtual-key codes used by the game, with the values of the system it was written for.
 enum : uint8_t {
+    PLAT_VK_LBUTTON = 0x01, // the mouse buttons share the asynchronous key state
+    PLAT_VK_RBUTTON = 0x02,
     PLAT_VK_BACK = 0x08,
     PLAT_VK_TAB = 0x09,
     PLAT_VK_RETURN = 0x0D,

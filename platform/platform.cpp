@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <unistd.h>
 
 #include "platform/backend.h"
@@ -72,6 +73,12 @@ void PlatExitNow(int code, const char* why) {
     fflush(stdout);
     fflush(stderr);
     _exit(code);
+}
+
+const char* PlatGetSetting(const char* name) {
+    std::string var = std::string("PELMUTTO_") + name;
+    const char* value = getenv(var.c_str());
+    return value && *value ? value : nullptr;
 }
 
 int64_t PlatWallClockSeconds() {

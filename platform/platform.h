@@ -29,5 +29,8 @@ uint32_t PlatGetMaxFrames();
 // headless run must stop (exit code 3) without unwinding the program.
 [[noreturn]] void PlatExitNow(int code, const char* why);
 
+// A setting from the environment: PELMUTTO_<name>, or null when it is not set.
+const char* PlatGetSetting(const char* name);
+
 // Seconds since the epoch of the wall clock, for seeding and the calendar.
 int64_t PlatWallClockSeconds();

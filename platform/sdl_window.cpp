@@ -7,6 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/keys.h"
+#include "platform/sdl_input.h"
 #include "platform/sdl_state.h"
 #include "platform/video_internal.h"
 #include "platform/window.h"
@@ -71,7 +72,12 @@ void PostDestroyOnce() {
 void HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_CLOSE: PostDestroyOnce(); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: PlatPostMessage(PLAT_WM_ACTIVATEAPP, 1, 0); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // As on the original system: the application is activated, then asked to realise its
+        // palette.
+        PlatPostMessage(PLAT_WM_ACTIVATEAPP, 1, 0);
+        PlatPostMessage(PLAT_WM_QUERYNEWPALETTE, 0, 0);
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         PlatResetKeys();
         PlatPostMessage(PLAT_WM_ACTIVATEAPP, 0, 0);
@@ -86,6 +92,7 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
 }
 
 void HandleEvent(const SDL_Event& e) {
+    SdlInputHandleEvent(e); // mouse, gamepads and the input side of focus changes
     switch (e.type) {
     case SDL_QUIT: PostDestroyOnce(); break;
     case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;

@@ -15,8 +15,10 @@ BYTES Whole(const uint8_t* list) {
 }
 
 BYTES Block(const char* text, uint32_t n) {
-    BYTES b = {(uint8_t)n, 0, 0, 0};
-    b.insert(b.end(), text, text + n);
+    BYTES b(4 + n, 0);
+    b[0] = (uint8_t)n;
+    for (uint32_t i = 0; i < n; ++i)
+        b[4 + i] = (uint8_t)text[i];
     return b;
 }
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/pack_file.h"
 #include "engine/res_pack.h"
@@ -39,10 +40,9 @@ bool ParseMemberPath(const std::string& text, std::vector<int>* indexes) {
 
 PACKFILE* OpenPackPath(const std::string& path, const std::vector<int>& nested) {
     // The engine reads packs from the data directory: point it at the file's folder.
-    size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (folder.empty()) folder = "/";
+    std::filesystem::path file(path);
+    std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
+    std::string name = file.filename().string();
     PlatSetDirs(folder.c_str(), nullptr);
     PACKFILE* pack = PackOpen(name.c_str());
     for (int index : nested) {

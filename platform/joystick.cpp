@@ -1,0 +1,105 @@
+// The joystick calls: the headless backend's pads, or the SDL2 backend's game controllers.
+#include "platform/joystick.h"
+
+#include <cstdlib>
+
+#include "platform/input_headless.h"
+#include "platform/platform.h"
+#include "platform/sdl_input.h"
+
+namespace {
+struct HeadlessPad {
+    bool plugged;
+    bool capsFail;
+    PLATJOYCAPS caps;
+    PLATJOYPOS pos;
+};
+HeadlessPad s_pads[PLAT_JOY_MAX];
+
+HeadlessPad* PluggedPad(uint32_t id) {
+    return id < PLAT_JOY_MAX && s_pads[id].plugged ? &s_pads[id] : nullptr;
+}
+
+uint32_t StartPads() {
+    const char* text = getenv("PELMUTTO_JOYSTICKS");
+    if (!text || !*text) return 0;
+    char* end = nullptr;
+    unsigned long n = strtoul(text, &end, 10);
+    if (*end) return 0;
+    return n > PLAT_JOY_MAX ? PLAT_JOY_MAX : (uint32_t)n;
+}
+} // namespace
+
+uint32_t PlatJoyGetPos(uint32_t id, PLATJOYPOS* pos) {
+    if (!pos || id >= PLAT_JOY_MAX) return PLAT_JOYERR_PARMS;
+    if (!PlatIsHeadless()) return SdlJoyGetPos(id, pos);
+    const HeadlessPad* pad = PluggedPad(id);
+    if (!pad) return PLAT_JOYERR_UNPLUGGED;
+    *pos = pad->pos;
+    return PLAT_JOYERR_NOERROR;
+}
+
+uint32_t PlatJoyGetCaps(uint32_t id, PLATJOYCAPS* caps) {
+    if (!caps || id >= PLAT_JOY_MAX) return PLAT_JOYERR_PARMS;
+    if (!PlatIsHeadless()) return SdlJoyGetCaps(id, caps);
+    const HeadlessPad* pad = PluggedPad(id);
+    if (!pad) return PLAT_JOYERR_UNPLUGGED;
+    if (pad->capsFail) return PLAT_JOYERR_PARMS;
+    *caps = pad->caps;
+    return PLAT_JOYERR_NOERROR;
+}
+
+void PlatJoyReset() {
+    for (HeadlessPad& pad : s_pads)
+        pad = HeadlessPad{};
+    if (!PlatIsHeadless()) {
+        SdlJoyClose();
+        return;
+    }
+    uint32_t count = StartPads();
+    for (uint32_t i = 0; i < count; ++i)
+        PlatHeadlessJoyPlug(i, nullptr);
+}
+
+void PlatJoyShutdown() {
+    SdlJoyClose();
+}
+
+void PlatHeadlessJoyPlug(uint32_t id, const PLATJOYCAPS* caps) {
+    if (id >= PLAT_JOY_MAX) return;
+    HeadlessPad& pad = s_pads[id];
+    pad.plugged = true;
+    pad.capsFail = false;
+    pad.caps = caps ? *caps : PLATJOYCAPS{0, PLAT_JOY_AXIS_MAX, 0, PLAT_JOY_AXIS_MAX, 4};
+    // Centred between the capability limits.
+    pad.pos = {pad.caps.xMin + (pad.caps.xMax - pad.caps.xMin) / 2,
+               pad.caps.yMin + (pad.caps.yMax - pad.caps.yMin) / 2, 0};
+}
+
+void PlatHeadlessJoyUnplug(uint32_t id) {
+    if (id < PLAT_JOY_MAX) s_pads[id].plugged = false;
+}
+
+void PlatHeadlessJoyFailCaps(uint32_t id, int fail) {
+    if (id < PLAT_JOY_MAX) s_pads[id].capsFail = fail != 0;
+}
+
+int PlatHeadlessJoySetAxis(uint32_t id, char axis, uint32_t value) {
+    HeadlessPad* pad = PluggedPad(id);
+    if (!pad) return 0;
+    if (axis == 'x' || axis == 'X')
+        pad->pos.x = value;
+    else if (axis == 'y' || axis == 'Y')
+        pad->pos.y = value;
+    else
+        return 0;
+    return 1;
+}
+
+int PlatHeadlessJoySetButton(uint32_t id, uint32_t button, int down) {
+    HeadlessPad* pad = PluggedPad(id);
+    if (!pad || button < 1 || button > 32) return 0;
+    uint32_t bit = 1u << (button - 1);
+    pad->pos.buttons = down ? (pad->pos.buttons | bit) : (pad->pos.buttons & ~bit);
+    return 1;
+}

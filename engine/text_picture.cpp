@@ -8,12 +8,15 @@
 #include "engine/font.h"
 #include "engine/memory.h"
 #include "engine/picture.h"
+#include "engine/picture_internal.h"
 #include "engine/text_layout.h"
 
 namespace {
 // Makes `record` a memory picture of the size, its buffer filled with the background.
 bool NewTextBuffer(PICTURE* record, int width, int height, uint8_t background) {
-    if (width <= 0 || height <= 0) return false;
+    // A row longer than a picture may be is refused: its width would not fit the record.
+    if (width <= 0 || height <= 0 || width > PICTURE_MAX_SIDE || height > PICTURE_MAX_SIDE)
+        return false;
     uint8_t* buffer = (uint8_t*)MemAlloc((size_t)width * height);
     if (!buffer) return false;
     memset(buffer, background, (size_t)width * height);

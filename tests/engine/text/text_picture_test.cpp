@@ -56,6 +56,17 @@ TEST_F(TextPictureTest, RenderTextRow) {
     EXPECT_EQ(glyph.width, 14);
     FreePictureData(&glyph);
     EXPECT_FALSE(MakeGlyphPicture(&glyph, "", 0, 0xFF00));
+    // A row wider than any picture may be is not rendered.
+    EXPECT_FALSE(RenderText(&row, std::string(5000, 'B').c_str(), 0, 0xFF00));
+}
+
+TEST_F(TextPictureTest, SecondMarkupDrawer) {
+    DrawMarkupText(dest, "A\\C07A\\NA\rA\n\bA\\", 2, 1, 0xFF00);
+    EXPECT_EQ(At(2, 1), 0);
+    EXPECT_EQ(At(9, 1), 7);  // two-digit colour
+    EXPECT_EQ(At(2, 17), 7); // "\N": next line at the start column
+    EXPECT_EQ(At(9, 17), 9); // the carriage return drew the next 'A' over the first
+    EXPECT_EQ(At(1, 33), 7); // line feed keeps the column (9), backspace moves it back 8
 }
 
 TEST_F(TextPictureTest, TextBoxColoursAndShadow) {

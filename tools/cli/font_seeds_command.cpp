@@ -1,5 +1,6 @@
 // pelmutto-data font-seeds: the seed corpus of the font fuzz target (a u16 length, the
 // single-byte font, then the double-byte font).
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -9,9 +10,12 @@
 
 namespace {
 std::vector<uint8_t> Seed(const std::vector<uint8_t>& sys, const std::vector<uint8_t>& chi) {
-    std::vector<uint8_t> out = {(uint8_t)sys.size(), (uint8_t)(sys.size() >> 8)};
-    out.insert(out.end(), sys.begin(), sys.end());
-    out.insert(out.end(), chi.begin(), chi.end());
+    // Sized first and copied in place (inserting after a two-byte start warns falsely in GCC 12).
+    std::vector<uint8_t> out(2 + sys.size() + chi.size());
+    out[0] = (uint8_t)sys.size();
+    out[1] = (uint8_t)(sys.size() >> 8);
+    std::copy(sys.begin(), sys.end(), out.begin() + 2);
+    std::copy(chi.begin(), chi.end(), out.begin() + 2 + (long)sys.size());
     return out;
 }
 

@@ -1,4 +1,5 @@
-// Blend tables against the mixing formula, their cache file, and the shade and sine tables.
+// Blend tables against the mixing formula, their cache file, the shade and sine tables, and the
+// pack-read images of transitions (the tests here need the builder's pack and PCX writers).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,8 @@
 
 #include "engine/blend_tables.h"
 #include "engine/blit/soft_blit.h"
+#include "engine/pic_transition.h"
+#include "engine/picture.h"
 #include "engine/res_pack.h"
 #include "engine/shade_table.h"
 #include "engine/sine_tables.h"
@@ -152,4 +155,31 @@ TEST_F(TablesTest, StartUpBuildsFromBitmapsEntry54ThenReadsTheCache) {
     FreeBlendTables();
     EXPECT_EQ(LoadBlendTables(&bitmaps), 1);
     EXPECT_EQ(0, memcmp(expected.data(), g_BlendTables, BLEND_TABLES_SIZE));
+}
+
+// A transition's image decoded from a PCX member of a pack; a member that is no PCX fails.
+TEST_F(TablesTest, TransitionLoadsItsImageFromAPack) {
+    std::string data = MakeTestDir("transition-data");
+    PlatSetDirs(data.c_str(), MakeTestDir("transition-home").c_str());
+    IMAGE8 image;
+    image.width = 6;
+    image.height = 3;
+    image.pixels.assign(18, 4);
+    std::vector<std::vector<uint8_t>> members = {BuildPcx(image, nullptr), {1, 2, 3}};
+    ASSERT_TRUE(WriteBytesFile(data + "/pictures.dat", BuildPack(members, {})));
+    RESPACK pack;
+    ASSERT_TRUE(pack.Open("pictures.dat", 4096, 0));
+    PICTRANSITION t;
+    EXPECT_FALSE(t.Load(&pack, 1));
+    EXPECT_FALSE(t.Load(&pack, 7));
+    ASSERT_TRUE(t.Load(&pack, 0));
+    PICTURE* target = CreatePicture(12, 6, 0);
+    t.SetTarget(target);
+    ASSERT_TRUE(t.Start(TRANSITION_SHOW, 1, 0));
+    t.CentreX();
+    t.CentreY();
+    t.Draw();
+    EXPECT_EQ(target->backup[1 * 12 + 3], 4);
+    EXPECT_EQ(target->backup[1 * 12 + 2], 0);
+    FreePicture(target);
 }

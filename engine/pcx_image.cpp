@@ -12,6 +12,7 @@
 #include "engine/picture.h"
 #include "engine/picture_internal.h"
 #include "engine/screen.h"
+#include "platform/files.h"
 
 namespace {
 uint16_t U16(const uint8_t* p) {
@@ -85,7 +86,7 @@ bool DrawInto(PICTURE* p, const std::vector<uint8_t>& pixels, const PCXINFO& inf
     for (int row = 0; row < info.height; ++row)
         memcpy(locked->pixels + (ptrdiff_t)(y + row) * locked->width + x,
                pixels.data() + (size_t)row * info.width, (size_t)info.width);
-    if (p->surface && p->backup && p->kind != PIC_RLE && p->kind != PIC_RLE_MEMORY) {
+    if (p->surface && p->backup && !p->backupRle) {
         PICTURE* view = PictureBackupView(p);
         if (view) {
             locked->kind = PIC_OPAQUE;
@@ -167,4 +168,19 @@ uint8_t* LoadPcxMemory(const uint8_t* data, PICTURE* picture, int setPalette, in
     uint8_t* palette = MakePaletteBuffer(data, size, info.version);
     if (palette && setPalette) PalSetPalette((const PALETTE*)palette);
     return palette;
+}
+
+uint8_t* LoadPcxFile(const char* name, PICTURE* picture, int setPalette, int x, int y) {
+    FILE* f = name ? PlatOpenRead(name) : nullptr;
+    if (!f) {
+        printf("%s file not found!\n", name ? name : "");
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0 && bytes.size() < (64u << 20))
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    fclose(f);
+    return LoadPcxMemory(bytes.data(), picture, setPalette, x, y, (uint32_t)bytes.size());
 }

@@ -29,6 +29,8 @@ int PcxReadInfo(const uint8_t* data, uint32_t size, PCXINFO* info);
 uint8_t* LoadPcxMemory(const uint8_t* data, PICTURE* picture, int setPalette, int x, int y,
                        uint32_t size);
 uint8_t* LoadPcxPack(RESPACK* pack, int index, PICTURE* picture, int setPalette, int x, int y);
+// The same from a PCX file of the data or user directory ("%s file not found!" when missing).
+uint8_t* LoadPcxFile(const char* name, PICTURE* picture, int setPalette, int x, int y);
 // A new picture from a PCX entry, its palette dropped; null on failure.
 PICTURE* LoadPcxPicture(RESPACK* pack, int index);
 

@@ -21,8 +21,9 @@ bool SizeOk(int width, int height) {
     return width > 0 && height > 0 && width <= PICTURE_MAX_SIDE && height <= PICTURE_MAX_SIDE;
 }
 
+// A run-length backup is not a pixel copy, whatever kind a caller later gave the picture.
 bool BackupHoldsPixels(const PICTURE* p) {
-    return p->backup && p->kind != PIC_RLE && p->kind != PIC_RLE_MEMORY;
+    return p->backup && !p->backupRle;
 }
 } // namespace
 
@@ -64,7 +65,7 @@ PICTURE* CreatePictureLike(const PICTURE* picture, uint8_t colour) {
 
 void FreePictureData(PICTURE* picture) {
     if (!picture) return;
-    if (picture->kind != PIC_RLE_MEMORY) PlatSurfaceRelease(picture->surface);
+    PlatSurfaceRelease(picture->surface); // a sprite held in memory has none
     MemFree(picture->backup);
     picture->surface = nullptr;
     picture->backup = nullptr;
@@ -188,17 +189,30 @@ void UpdatePictureBackup(PICTURE* picture) {
     MemFree(locked);
 }
 
+PICTURE PictureDataView(const PICTURE* picture) {
+    PICTURE view = *picture;
+    view.surface = nullptr;
+    if (picture->backupRle) {
+        // Runs are decoded whatever the kind says; a sprite held in memory keeps them at its
+        // pixel pointer, a surface picture at the start of its backup.
+        view.kind = PIC_RLE;
+        view.pixels = !picture->surface && picture->pixels ? picture->pixels : picture->backup;
+    } else {
+        view.kind =
+            (picture->kind == PIC_COLORKEY || picture->kind == PIC_RLE) ? PIC_COLORKEY : PIC_OPAQUE;
+        view.pixels = picture->backup;
+    }
+    return view;
+}
+
 void RestorePictureFromBackup(PICTURE* picture) {
-    if (!picture || !picture->backup || !picture->surface || picture->kind == PIC_RLE_MEMORY)
-        return;
+    if (!picture || !picture->backup || !picture->surface) return;
     if (s_restoreDepth >= 2) return;
     ++s_restoreDepth;
     FillSurface(picture->surface, PIC_TRANSPARENT);
     PICTURE* locked = LockPicture(picture);
     if (locked) {
-        PICTURE view = *picture;
-        view.surface = nullptr;
-        view.pixels = picture->backup;
+        PICTURE view = PictureDataView(picture);
         BLITRECT all;
         PictureRect(picture, &all);
         SoftBlit(&view, locked, &all);

@@ -44,23 +44,20 @@ int SurfaceBlit(PICTURE* source, PICTURE* dest, const BLITRECT& r) {
     return 1;
 }
 
-// The software path: the source's pixels (its memory copy, or the run-length data) drawn into
+// The software path: the source's pixels (locked from its surface, or its own data) drawn into
 // the locked destination.
 int MemoryBlit(PICTURE* source, PICTURE* dest, const BLITRECT* rect) {
-    PICTURE view = *source;
-    if (source->kind != PIC_RLE_MEMORY) {
-        if (source->surface) {
-            PICTURE* locked = LockPicture(source);
-            if (!locked) return 0;
-            view = *locked;
-            MemFree(locked);
-            // A run-length picture's surface holds its decoded image, drawn keyed.
-            if (view.kind == PIC_RLE) view.kind = PIC_COLORKEY;
-        } else {
-            view.pixels = source->backup;
-        }
+    PICTURE view;
+    if (source->surface) {
+        PICTURE* copy = LockPicture(source);
+        if (!copy) return 0;
+        view = *copy;
+        MemFree(copy);
+        // A run-length picture's surface holds its decoded image, drawn keyed.
+        view.kind = Keyed(source) || source->backupRle ? PIC_COLORKEY : PIC_OPAQUE;
+    } else {
+        view = PictureDataView(source);
     }
-    if (view.kind == PIC_RLE_MEMORY) view.kind = PIC_RLE;
     int drawn = 0;
     PICTURE* target = LockPicture(dest);
     if (target) {
@@ -68,20 +65,19 @@ int MemoryBlit(PICTURE* source, PICTURE* dest, const BLITRECT* rect) {
         UnlockPicture(dest);
         MemFree(target);
     }
-    if (source->kind != PIC_RLE_MEMORY && source->surface) UnlockPicture(source);
+    if (source->surface) UnlockPicture(source);
     return drawn;
 }
 } // namespace
 
 int BlitPicture(PICTURE* source, PICTURE* dest, const BLITRECT* rect) {
     if (!source || !dest || !rect) return 0;
-    if (source->kind == PIC_RLE_MEMORY) return MemoryBlit(source, dest, rect);
+    // Run-length data is drawn by its runs from the unclipped place; its own routine clips.
+    if (!source->surface && source->backupRle) return MemoryBlit(source, dest, rect);
     PICCLIP sc = PictureSafeClip(source), dc = PictureSafeClip(dest);
     BLITRECT r;
     if (!ClipBlitRect(&sc, &dc, rect, &r)) return 0;
     if (source->surface && dest->surface) return SurfaceBlit(source, dest, r);
-    // A run-length source without a surface is drawn from its runs from the unclipped place.
-    if (source->kind == PIC_RLE && !source->surface) return MemoryBlit(source, dest, rect) ? 1 : 0;
     return MemoryBlit(source, dest, &r) ? 1 : 0;
 }
 

@@ -69,6 +69,7 @@ PICTURE* MemorySprite(uint8_t* block, uint32_t size, const EntryLayout& e) {
     p->pixels = block + e.dataOffset;
     p->backup = block;
     p->backupSize = size;
+    p->backupRle = 1;
     return p;
 }
 
@@ -98,6 +99,7 @@ PICTURE* PictureFromEntry(uint8_t* block, uint32_t size, int keepRleInMemory) {
     p->backup = block;
     p->backupSize = size - e.dataOffset;
     p->kind = e.kind;
+    p->backupRle = e.kind == PIC_RLE;
     p->x = e.hotX;
     p->y = e.hotY;
     if (p->surface) {

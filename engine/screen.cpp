@@ -74,6 +74,10 @@ int SCREENOBJ::Init(uint32_t, int layerCount, uint32_t) {
         return 0;
     }
     m_ScreenPicture.surface = m_Back;
+    // The palette object is made here, on the main thread, so that the palette timer's thread
+    // only ever sets its entries.
+    m_Palette = PlatPaletteCreate(m_Stored);
+    AttachPalette();
     m_CellsPerRow = (SCREEN_WIDTH + SCREEN_CELL_WIDTH - 1) / SCREEN_CELL_WIDTH;
     m_CellRows = (SCREEN_HEIGHT + SCREEN_CELL_HEIGHT - 1) / SCREEN_CELL_HEIGHT;
     m_DirtyCells = (uint8_t*)MemAlloc((size_t)(m_CellsPerRow * m_CellRows));
@@ -134,8 +138,7 @@ int SCREENOBJ::SetVideoMode(int on) {
     m_ScreenPicture.surface = nullptr;
     if (PlatDisplaySetMode(on ? 16 : 8) != PLAT_VIDEO_OK || !CreateSurfaces()) return 0;
     if (!on) {
-        PlatSurfaceAttachPalette(m_Primary, m_Palette);
-        PlatSurfaceAttachPalette(m_Back, m_Palette);
+        AttachPalette();
         m_ScreenPicture.surface = m_Back;
     }
     FillSurface(m_Back, 0);
@@ -289,30 +292,23 @@ void SCREENOBJ::AddDirtyRectAt(const PICTURE* picture, const BLITRECT* rect) {
     AddDirtyRect(&moved);
 }
 
+void SCREENOBJ::AttachPalette() {
+    PlatSurfaceAttachPalette(m_Primary, m_Palette);
+    if (!m_Windowed) PlatSurfaceAttachPalette(m_Back, m_Palette);
+}
+
 void SCREENOBJ::StorePalette(const PALETTE* palette) {
     if (!palette) return;
     std::lock_guard<std::mutex> lock(m_PaletteGuard);
     if (!m_Display || !m_Primary) return;
     ToEntries(palette, m_Stored);
-    if (m_Palette) {
-        PlatPaletteSetEntries(m_Palette, 0, 256, m_Stored);
-        return;
-    }
-    m_Palette = PlatPaletteCreate(m_Stored);
-    if (!m_Palette) return;
-    // A window shows the palette only once it is attached; attaching it here spares the
-    // window a frame of wrong colours before it is next activated.
-    PlatSurfaceAttachPalette(m_Primary, m_Palette);
-    if (!m_Windowed) PlatSurfaceAttachPalette(m_Back, m_Palette);
+    if (m_Palette) PlatPaletteSetEntries(m_Palette, 0, 256, m_Stored);
 }
 
 void SCREENOBJ::RestorePalette() {
     std::lock_guard<std::mutex> lock(m_PaletteGuard);
-    if (!m_Windowed || !m_Primary) return;
-    if (!m_Palette)
-        m_Palette = PlatPaletteCreate(m_Stored);
-    else
-        PlatPaletteSetEntries(m_Palette, 0, 256, m_Stored);
+    if (!m_Windowed || !m_Primary || !m_Palette) return;
+    PlatPaletteSetEntries(m_Palette, 0, 256, m_Stored);
     PlatSurfaceAttachPalette(m_Primary, m_Palette);
 }
 

@@ -83,9 +83,10 @@ public:
 private:
     void DrawLayers();
     void ShowBackSurface();
+    void AttachPalette();
     int InSlotRange(int slot) const { return slot >= 0 && slot < m_LayerCount; }
 
-    int m_Display = 0; // the display is ours (the counterpart of the DirectDraw interface)
+    int m_Display = 0; // the display has been taken for the screen
     PLATSURFACE* m_Primary = nullptr;
     PLATSURFACE* m_Back = nullptr;
     PLATPALETTE* m_Palette = nullptr;

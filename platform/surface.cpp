@@ -35,6 +35,10 @@ void BlitRows(PLATSURFACE* dst, int x, int y, const PLATSURFACE* src, const PLAT
     uint8_t* d = dst->memory.data() + (size_t)y * dst->pitch + x * bytesPerPixel;
     // Blitting a surface onto itself with overlapping rows must read before it writes.
     bool overlap = src == dst;
+    if (!keyed && !overlap && w == src->pitch && w == dst->pitch) {
+        memcpy(d, s, (size_t)w * (size_t)(r.bottom - r.top)); // rows back to back on both sides
+        return;
+    }
     for (int row = r.top; row < r.bottom; ++row) {
         if (keyed && bytesPerPixel == 1)
             PixelRowCopyKeyed(d, s, w, (uint8_t)src->keyLow, (uint8_t)src->keyHigh);

@@ -37,5 +37,6 @@ struct PICTURE {
     uint16_t kind;
     uint8_t* backup;     // pixel copy, run-length data or the whole entry block; null if none
     uint32_t backupSize; // bytes at backup
+    uint8_t backupRle;   // the backup (or, held in memory, the pixels) is run-length data
     uint16_t level;      // blend level of run-length drawing: 0 opaque, 1 translucent, 2 additive
 };

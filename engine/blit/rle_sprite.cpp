@@ -32,9 +32,103 @@ uint32_t CheckRow(const uint8_t* data, uint32_t size, uint32_t offset, int width
     return end;
 }
 
+// Copies a run without a call for the lengths sprites are made of: two fixed-size moves that
+// overlap in the middle cover any length between one and two times their size.
+inline void CopyRun(uint8_t* d, const uint8_t* s, int n) {
+    if (n < 4) {
+        if (n > 0) d[0] = s[0];
+        if (n > 1) d[1] = s[1];
+        if (n > 2) d[2] = s[2];
+        return;
+    }
+    if (n >= 16) {
+        if (n > 64) {
+            memcpy(d, s, (size_t)n);
+        } else if (n > 32) {
+            memcpy(d, s, 32);
+            memcpy(d + n - 32, s + n - 32, 32);
+        } else {
+            memcpy(d, s, 16);
+            memcpy(d + n - 16, s + n - 16, 16);
+        }
+    } else if (n >= 8) {
+        memcpy(d, s, 8);
+        memcpy(d + n - 8, s + n - 8, 8);
+    } else {
+        memcpy(d, s, 4);
+        memcpy(d + n - 4, s + n - 4, 4);
+    }
+}
+
 void BlendRun(uint8_t* d, const uint8_t* s, int n, const uint8_t* table) {
     for (int i = 0; i < n; ++i)
         d[i] = table[(unsigned)s[i] << 8 | d[i]];
+}
+
+inline void DrawSpan(uint8_t* d, const uint8_t* s, int n, const uint8_t* table) {
+    if (table)
+        BlendRun(d, s, n, table);
+    else
+        CopyRun(d, s, n);
+}
+
+// A row that lies wholly inside the window: no run needs clipping.
+void DrawRowUnclipped(uint8_t* line, const uint8_t* run, int width, const uint8_t* table) {
+    int x = 0;
+    while (x < width) {
+        int k = (int16_t)U16(run);
+        run += 2;
+        if (k < 0) {
+            // A skip is almost always followed by a copy: take both in one pass.
+            x -= k;
+            if (x >= width) break;
+            k = (int16_t)U16(run);
+            run += 2;
+            if (k < 0) {
+                x -= k;
+                continue;
+            }
+        }
+        DrawSpan(line + x, run, k, table);
+        run += k;
+        x += k;
+    }
+}
+
+// A row that meets the window's left or right edge: runs left of the window are stepped over
+// (a run that straddles the edge loses its first pixels), the part inside goes the fast way, and
+// a run that passes the right edge is shortened and ends the row.
+void DrawRowClipped(uint8_t* line, const uint8_t* run, int x, int width, int left, int right,
+                    const uint8_t* table) {
+    int end = x + width;
+    while (x < left && x < end) {
+        int k = (int16_t)U16(run);
+        run += 2;
+        if (k < 0) {
+            x -= k;
+            continue;
+        }
+        int to = x + k < right ? x + k : right;
+        if (to > left) DrawSpan(line + left, run + (left - x), to - left, table);
+        run += k;
+        x += k;
+    }
+    if (x >= end || x >= right) return;
+    if (end <= right) {
+        DrawRowUnclipped(line + x, run, end - x, table);
+        return;
+    }
+    while (x < right) {
+        int k = (int16_t)U16(run);
+        run += 2;
+        if (k < 0) {
+            x -= k;
+            continue;
+        }
+        DrawSpan(line + x, run, (x + k < right ? x + k : right) - x, table);
+        run += k;
+        x += k;
+    }
 }
 } // namespace
 
@@ -58,31 +152,13 @@ void RleDrawRows(const PICTURE* sprite, PICTURE* dst, const BLITRECT* rect, int 
     int left = window->x, right = window->x + window->width;
     int width = sprite->width;
     uint8_t* line = dst->pixels + (ptrdiff_t)rect->dy * dst->width;
+    bool inside = startX >= left && startX + width <= right;
     for (int r = 0; r < rect->h; ++r, line += dst->width) {
-        int n = U16(row);
         const uint8_t* run = row + 2;
-        row = run + n;
-        int x = startX, covered = 0;
-        while (covered < width && x < right) {
-            int k = (int16_t)U16(run);
-            run += 2;
-            if (k < 0) {
-                x -= k;
-                covered -= k;
-                continue;
-            }
-            // Only the part of the run inside the window is drawn; the rest is stepped over.
-            int from = x < left ? left : x;
-            int to = x + k > right ? right : x + k;
-            if (from < to) {
-                if (blendTable)
-                    BlendRun(line + from, run + (from - x), to - from, blendTable);
-                else
-                    memcpy(line + from, run + (from - x), (size_t)(to - from));
-            }
-            run += k;
-            x += k;
-            covered += k;
-        }
+        row = run + U16(row);
+        if (inside)
+            DrawRowUnclipped(line + startX, run, width, blendTable);
+        else
+            DrawRowClipped(line, run, startX, width, left, right, blendTable);
     }
 }

@@ -29,6 +29,11 @@ void CopyRows(const PICTURE* src, PICTURE* dst, const BLITRECT& r) {
     const uint8_t* s = src->pixels + (ptrdiff_t)r.sy * src->width + r.sx;
     uint8_t* d = dst->pixels + (ptrdiff_t)r.dy * dst->width + r.dx;
     bool keyed = (src->kind & 1) != 0;
+    // Whole rows that lie back to back on both sides move as one block.
+    if (!keyed && r.w == src->width && r.w == dst->width) {
+        memmove(d, s, (size_t)r.w * (size_t)r.h);
+        return;
+    }
     for (int y = 0; y < r.h; ++y, s += src->width, d += dst->width) {
         if (keyed)
             PixelRowCopyKeyed(d, s, r.w, PIC_TRANSPARENT, PIC_TRANSPARENT);

@@ -199,6 +199,19 @@ TEST(BmpImage, FilesThatLieAboutTheirSizesGiveAnEmptyImage) {
     }
 }
 
+class PcxFileTest : public PackTest {};
+
+TEST_F(PcxFileTest, ReadsAFileOfTheDataDirectory) {
+    Write("Logo.PCX", BuildPcx(Image(2, 2, {1, 2, 3, 4}), MasterPalette().data()));
+    PICTURE* p = NewPictureRecord();
+    uint8_t* palette = LoadPcxFile("logo.pcx", p, 0, 0, 0);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(Pixels(p), (BYTES{1, 2, 3, 4}));
+    MemFree(palette);
+    EXPECT_EQ(LoadPcxFile("missing.pcx", p, 0, 0, 0), nullptr);
+    FreePicture(p);
+}
+
 class PackPictureTest : public PackTest {
 protected:
     void TearDown() override {

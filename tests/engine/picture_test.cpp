@@ -162,6 +162,29 @@ TEST_F(ScreenTest, LostSurfacesAreRefilledFromTheirBackups) {
     FreePicture(dst);
 }
 
+TEST_F(ScreenTest, KindsSwitchedByCallersKeepTheirBackupsReadable) {
+    MakeScreen();
+    // The board map marks plain pictures as run-length ones; a run-length picture may be marked
+    // opaque. A refill still reads each backup as what it holds.
+    BYTES plainEntry = BuildImageEntry(Image(4, 3, kSprite), IMAGE_ENTRY_PLAIN);
+    BYTES rleEntry = BuildImageEntry(Image(4, 3, kSprite), IMAGE_ENTRY_RLE);
+    PICTURE* plain = PictureFromEntry(Block(plainEntry), (uint32_t)plainEntry.size(), 0);
+    PICTURE* rle = PictureFromEntry(Block(rleEntry), (uint32_t)rleEntry.size(), 0);
+    PICTURE* memory = PictureFromEntry(Block(rleEntry), (uint32_t)rleEntry.size(), 1);
+    plain->kind = PIC_RLE;
+    rle->kind = PIC_OPAQUE;
+    memory->kind = PIC_OPAQUE;
+    PlatHeadlessLoseSurfaces();
+    EXPECT_EQ(Pixels(plain), kSprite);
+    EXPECT_EQ(Pixels(rle), kSprite);
+    PICTURE* field = CreatePicture(4, 3, 9);
+    BLITRECT all = {0, 0, 0, 0, 4, 3};
+    EXPECT_NE(BlitPicture(memory, field, &all), 0);
+    EXPECT_EQ(Pixels(field), (BYTES{9, 1, 2, 9, 3, 9, 9, 4, 5, 6, 9, 9}));
+    for (PICTURE* p : {plain, rle, memory, field})
+        FreePicture(p);
+}
+
 TEST_F(ScreenTest, PicturesWithoutAScreenLiveInTheirMemoryCopy) {
     PICTURE* p = CreatePicture(4, 2, 5);
     ASSERT_NE(p, nullptr);
@@ -169,7 +192,7 @@ TEST_F(ScreenTest, PicturesWithoutAScreenLiveInTheirMemoryCopy) {
     BYTES entry = BuildImageEntry(Image(4, 3, kSprite), IMAGE_ENTRY_RLE);
     PICTURE* sprite = PictureFromEntry(Block(entry), (uint32_t)entry.size(), 0);
     BLITRECT r = {0, 0, 0, -1, 4, 3};
-    EXPECT_EQ(BlitPicture(sprite, p, &r), 1);
+    EXPECT_NE(BlitPicture(sprite, p, &r), 0);
     EXPECT_EQ(Pixels(p), (BYTES{3, 5, 5, 4, 5, 6, 5, 5}));
     FreePicture(sprite);
     FreePicture(p);

@@ -87,6 +87,15 @@ TEST(SoftBlit, RunLengthRowDrawsOnlyItsCopyRuns) {
     BLITRECT r = {0, 0, 0, 0, 10, 1};
     EXPECT_EQ(SoftBlit(&s, &d, &r), -1);
     EXPECT_EQ(dst, (BYTES{9, 9, 9, 9, 9, 1, 2, 3, 9, 9}));
+
+    // Skips after skips, an empty copy run and a skip that ends the row.
+    BYTES odd = Rle({{{2, {}}, {3, {}}, {0, {}}, {0, {4, 5}}, {1, {}}}});
+    ASSERT_TRUE(RleValidate(odd.data(), (uint32_t)odd.size(), 8, 1));
+    BYTES under(10, 9);
+    PICTURE o = Memory(&odd, 8, 1, PIC_RLE), u = Memory(&under, 10, 1);
+    BLITRECT at1 = {0, 0, 1, 0, 8, 1};
+    SoftBlit(&o, &u, &at1);
+    EXPECT_EQ(under, (BYTES{9, 9, 9, 9, 9, 9, 4, 5, 9, 9}));
 }
 
 TEST(SoftBlit, RunLengthClipsEachRunAgainstTheDestinationWindow) {
@@ -193,5 +202,60 @@ TEST(DrawFrameSoft, ClipsEachEdgeAndDrawsCornersOnce) {
     EXPECT_EQ(px, before);
     DrawFrameSoft(&p, inside, 3, 2);
     EXPECT_EQ(px, before);
+}
+} // namespace
+
+namespace {
+// Run-length data of an image with 255 as the transparent colour.
+BYTES RleOf(const BYTES& px, int width, int height) {
+    std::vector<std::vector<Run>> rows(height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width;) {
+            int start = x;
+            bool clear = px[y * width + x] == 255;
+            while (x < width && (px[y * width + x] == 255) == clear)
+                ++x;
+            if (clear)
+                rows[y].push_back({x - start, {}});
+            else
+                rows[y].push_back(
+                    {0, BYTES(px.begin() + y * width + start, px.begin() + y * width + x)});
+        }
+    return Rle(rows);
+}
+
+TEST(SoftBlit, RunLengthDrawingMatchesAKeyedCopyClippedByTheWindow) {
+    uint32_t seed = 7;
+    auto next = [&seed](int n) {
+        seed = seed * 214013u + 2531011u;
+        return (int)((seed >> 16) & 0x7FFF) % n;
+    };
+    for (int trial = 0; trial < 300; ++trial) {
+        int w = 1 + next(40), h = 1 + next(6);
+        BYTES px((size_t)w * h);
+        int density = next(4);
+        for (uint8_t& p : px)
+            p = next(4) < density ? 255 : (uint8_t)next(255);
+        BYTES rle = RleOf(px, w, h);
+        ASSERT_TRUE(RleValidate(rle.data(), (uint32_t)rle.size(), w, h));
+        PICCLIP window = {(int16_t)next(20), (int16_t)next(4), (int16_t)(1 + next(40)),
+                          (int16_t)(1 + next(6))};
+        int dx = next(70) - 30, dy = next(12) - 4;
+        BYTES got(64 * 12, 0), want(64 * 12, 0);
+        PICTURE s = Memory(&rle, w, h, PIC_RLE), d = Memory(&got, 64, 12);
+        d.clip = window;
+        BLITRECT r = {0, 0, (int16_t)dx, (int16_t)dy, (int16_t)w, (int16_t)h};
+        SoftBlit(&s, &d, &r);
+        int right = window.x + window.width, bottom = window.y + window.height;
+        bool meets = dx < right && dx + w > window.x && dy < bottom && dy + h > window.y;
+        for (int y = 0; y < h && meets; ++y)
+            for (int x = 0; x < w; ++x) {
+                int X = dx + x, Y = dy + y;
+                if (X >= window.x && X < right && Y >= window.y && Y < bottom &&
+                    px[y * w + x] != 255)
+                    want[Y * 64 + X] = px[y * w + x];
+            }
+        ASSERT_EQ(got, want) << "trial " << trial;
+    }
 }
 } // namespace

@@ -1,0 +1,102 @@
+// Previews through the program's readers: image-bank entries drawn over the transparent colour
+// with the picture routines, PCX through the PCX reader, 8-bit BMP through the BMP reader.
+#include "tools/picture_decode.h"
+
+#include <cstring>
+
+#include "engine/bmp_image.h"
+#include "engine/memory.h"
+#include "engine/pcx_image.h"
+#include "engine/picture.h"
+
+namespace {
+bool FromEntry(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::string* error) {
+    uint8_t* block = (uint8_t*)MemAlloc(bytes.size() ? bytes.size() : 1);
+    if (!block) return false;
+    if (!bytes.empty()) memcpy(block, bytes.data(), bytes.size());
+    PICTURE* source = PictureFromEntry(block, (uint32_t)bytes.size(), 1);
+    if (!source) {
+        *error = "not an image entry, or a damaged one";
+        return false;
+    }
+    PICTURE* canvas = CreatePicture(source->width, source->height, PIC_TRANSPARENT);
+    BLITRECT all;
+    PictureRect(source, &all);
+    bool ok = canvas && BlitPicture(source, canvas, &all) != 0;
+    if (ok) {
+        out->image.width = canvas->width;
+        out->image.height = canvas->height;
+        out->image.pixels.assign(canvas->backup, canvas->backup + canvas->backupSize);
+    }
+    FreePicture(canvas);
+    FreePicture(source);
+    out->form = "image entry";
+    return ok;
+}
+
+bool FromPcx(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::string* error) {
+    PICTURE* picture = NewPictureRecord();
+    uint8_t* palette = LoadPcxMemory(bytes.data(), picture, 0, 0, 0, (uint32_t)bytes.size());
+    if (!palette) {
+        FreePicture(picture);
+        *error = "the PCX reader refused it";
+        return false;
+    }
+    out->image.width = picture->width;
+    out->image.height = picture->height;
+    out->image.pixels.assign(picture->backup, picture->backup + picture->backupSize);
+    for (int i = 0; i < 256; ++i)
+        out->palette[i] = {(uint8_t)(palette[i * 3] * 4), (uint8_t)(palette[i * 3 + 1] * 4),
+                           (uint8_t)(palette[i * 3 + 2] * 4)};
+    out->hasPalette = true;
+    out->form = "pcx";
+    MemFree(palette);
+    FreePicture(picture);
+    return true;
+}
+
+bool FromBmp(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::string* error) {
+    BMPIMAGE bmp(bytes.data(), (uint32_t)bytes.size());
+    if (!bmp.GetInfo()) {
+        *error = "the BMP reader refused it";
+        return false;
+    }
+    if (bmp.GetBitsPerPixel() != 8) {
+        *error = "only 8-bit BMP images can be shown";
+        return false;
+    }
+    int width = bmp.GetWidth(), height = bmp.GetHeight();
+    bool bottomUp = height > 0;
+    if (!bottomUp) height = -height;
+    size_t stride = ((size_t)width + 3) & ~(size_t)3;
+    out->image.width = width;
+    out->image.height = height;
+    out->image.pixels.resize((size_t)width * height);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = bmp.GetBits() + stride * (size_t)(bottomUp ? height - 1 - y : y);
+        memcpy(out->image.pixels.data() + (size_t)y * width, row, (size_t)width);
+    }
+    PreviewPalette(out->palette);
+    const uint8_t* table = bmp.GetColourTable();
+    for (uint32_t i = 0; i < bmp.GetColourCount(); ++i)
+        out->palette[i] = {table[i * 4 + 2], table[i * 4 + 1], table[i * 4]};
+    out->hasPalette = true;
+    out->form = "bmp";
+    return true;
+}
+} // namespace
+
+void PreviewPalette(PLATRGB* palette) {
+    for (int i = 0; i < 256; ++i)
+        palette[i] = {(uint8_t)i, (uint8_t)i, (uint8_t)i};
+    palette[255] = {255, 0, 255};
+}
+
+bool DecodePicture(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::string* error) {
+    PreviewPalette(out->palette);
+    out->hasPalette = false;
+    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return FromBmp(bytes, out, error);
+    if (bytes.size() >= PCX_HEADER_SIZE && bytes[0] == 10 && (bytes[1] == 5 || bytes[1] == 6))
+        return FromPcx(bytes, out, error);
+    return FromEntry(bytes, out, error);
+}

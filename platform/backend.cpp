@@ -1,6 +1,7 @@
 // Resetting and shutting down the backend in use.
 #include "platform/backend.h"
 
+#include "platform/audio_internal.h"
 #include "platform/input.h"
 #include "platform/instance_lock.h"
 #include "platform/keys.h"
@@ -18,6 +19,7 @@ void PlatBackendReset() {
     HeadlessResetVideo();
     HeadlessResetMessageBoxes();
     PlatInputReset();
+    HeadlessAudioReset();
 }
 
 void PlatBackendShutdown() {

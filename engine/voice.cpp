@@ -1,0 +1,109 @@
+// The voice banks and the voice routines over the sound object.
+#include "engine/voice.h"
+
+#include <cstdio>
+
+#include "engine/app_state.h"
+#include "engine/memory.h"
+#include "engine/res_pack.h"
+#include "engine/sound.h"
+#include "engine/tick_timer.h"
+#include "platform/pump.h"
+
+RESPACK* g_VoiceBanks[VOICE_GROUPS * VOICE_CATEGORIES] = {};
+
+namespace {
+VOICEWAITFRAMEPROC s_waitFrame = nullptr;
+
+// A decoded copy of the voice entry and its size, or null.
+uint8_t* FetchVoice(uint32_t character, uint32_t category, uint32_t sample, uint32_t* size) {
+    if (character >= VOICE_GROUPS || category >= VOICE_CATEGORIES) return nullptr;
+    RESPACK* bank = g_VoiceBanks[character * VOICE_CATEGORIES + category];
+    if (!bank || sample >= bank->GetCount()) return nullptr;
+    uint8_t* copy = bank->Get((int)sample);
+    if (copy) *size = bank->GetSize((int)sample);
+    return copy;
+}
+
+int32_t PlayVoiceOn(int32_t channel, uint8_t* copy, uint32_t size) {
+    g_Sound->Stop(channel);
+    g_Sound->PlayData(channel, copy, size);
+    MemFree(copy);
+    return channel;
+}
+} // namespace
+
+int OpenVoiceBanks(const char* fileName) {
+    CloseVoiceBanks();
+    PACKFILE* file = PackOpen(fileName);
+    if (!file) return 0;
+    int ok = 1;
+    for (uint32_t g = 0; g < VOICE_FILE_GROUPS && ok; ++g) {
+        PACKFILE* group = PackOpenMember(file, (int)g);
+        if (!group) ok = 0;
+        for (uint32_t c = 0; c < VOICE_CATEGORIES && ok; ++c) {
+            PACKFILE* member = PackOpenMember(group, (int)c);
+            RESPACK* bank = new RESPACK();
+            g_VoiceBanks[g * VOICE_CATEGORIES + c] = bank;
+            if (!member || !bank->Attach(member, VOICE_BANK_POOL, RESPACK_FLAG_NO_SCAN)) ok = 0;
+        }
+        PackClose(group);
+    }
+    PackClose(file);
+    if (!ok) {
+        fprintf(stdout, "%s: the voice banks cannot be read\n", fileName);
+        CloseVoiceBanks();
+        return 0;
+    }
+    for (uint32_t c = 0; c < VOICE_CATEGORIES; ++c)
+        g_VoiceBanks[VOICE_FILE_GROUPS * VOICE_CATEGORIES + c] = g_VoiceBanks[c];
+    return 1;
+}
+
+void CloseVoiceBanks() {
+    for (uint32_t i = 0; i < VOICE_FILE_GROUPS * VOICE_CATEGORIES; ++i)
+        delete g_VoiceBanks[i];
+    for (RESPACK*& bank : g_VoiceBanks)
+        bank = nullptr;
+}
+
+int32_t PlayVoice(uint32_t character, uint32_t category, uint32_t sample) {
+    if (!g_Sound) return g_VoiceChannel;
+    uint32_t size = 0;
+    uint8_t* copy = FetchVoice(character, category, sample, &size);
+    if (copy) PlayVoiceOn(g_VoiceChannel, copy, size);
+    return g_VoiceChannel;
+}
+
+int32_t PlayVoiceOnFreeChannel(uint32_t character, uint32_t category, uint32_t sample) {
+    if (!g_Sound) return -1;
+    uint32_t size = 0;
+    uint8_t* copy = FetchVoice(character, category, sample, &size);
+    if (!copy) return -1;
+    int32_t channel = g_Sound->AllocChannel();
+    PlayVoiceOn(channel, copy, size);
+    g_Sound->FreeChannel(channel);
+    return channel;
+}
+
+uint32_t WaitVoiceDone() {
+    uint32_t deadline = g_Tick.load(std::memory_order_relaxed) + g_FramePeriod;
+    uint32_t remaining = 300;
+    uint32_t playing = g_Sound ? g_Sound->IsPlaying(g_VoiceChannel) : 0;
+    while (playing && remaining > 0) {
+        PlatPump();
+        uint32_t now = g_Tick.load(std::memory_order_relaxed);
+        if (TickAfter(now, deadline)) {
+            --remaining;
+            deadline = now + g_FramePeriod;
+            if (s_waitFrame) s_waitFrame();
+            g_FullRedraw = 0;
+        }
+        playing = g_Sound->IsPlaying(g_VoiceChannel);
+    }
+    return playing;
+}
+
+void SetVoiceWaitFrameProc(VOICEWAITFRAMEPROC proc) {
+    s_waitFrame = proc;
+}

@@ -1,0 +1,33 @@
+// Character voices: the voice banks of "voice.dat" (seven groups of four, group 6 speaking with
+// group 0's banks) and the routines that play a voice on the voice channel or on a free one.
+#pragma once
+#include <cstdint>
+
+class RESPACK;
+
+enum : uint32_t {
+    VOICE_GROUPS = 7,      // one per character
+    VOICE_FILE_GROUPS = 6, // groups stored in the file; the seventh repeats the first
+    VOICE_CATEGORIES = 4,  // 0 spoken lines, 1 menus, 2 tool use, 3 event messages
+    VOICE_BANK_POOL = 307200,
+};
+
+// [character x 4 + category]; entries of group 6 are group 0's pointers.
+extern RESPACK* g_VoiceBanks[VOICE_GROUPS * VOICE_CATEGORIES];
+
+// Opens the 24 banks of the voice file; 0 (and nothing open) when the file or a bank is not sound.
+int OpenVoiceBanks(const char* fileName);
+void CloseVoiceBanks();
+
+// Stops the voice channel and starts the voice there: a new voice cuts the previous one off.
+// Returns g_VoiceChannel in every case.
+int32_t PlayVoice(uint32_t character, uint32_t category, uint32_t sample);
+// The same on a channel of its own; that channel, or -1 when the entry or a channel is missing.
+int32_t PlayVoiceOnFreeChannel(uint32_t character, uint32_t category, uint32_t sample);
+// Runs frames while the voice channel plays, at most 300 frame periods; non-zero when it gave up
+// with the voice still playing.
+uint32_t WaitVoiceDone();
+
+// What each frame of that wait draws (the board and the screen); none until one is set.
+typedef void (*VOICEWAITFRAMEPROC)();
+void SetVoiceWaitFrameProc(VOICEWAITFRAMEPROC proc);

@@ -1,0 +1,141 @@
+// The SDL2 audio device: one device for the sound buffers and the CD stream, mixed in its
+// callback (each buffer resampled to the device rate, with its volume, pan and the wave-out
+// volume), and the lock that keeps the callback out while the main thread changes a buffer.
+#include <SDL.h>
+#include <algorithm>
+#include <vector>
+
+#include "platform/audio_internal.h"
+
+namespace {
+SDL_AudioDeviceID s_device = 0;
+uint32_t s_refs = 0;
+int s_deviceRate = 22050;
+std::vector<PLATSOUNDBUFFER*> s_buffers; // guarded by the device lock
+std::vector<float> s_mix;
+float s_waveLeft = 1.0f;
+float s_waveRight = 1.0f;
+
+float SampleAt(const PLATSOUNDBUFFER* b, uint64_t frame, int channel) {
+    const uint8_t* p = b->data.data() + frame * b->format.blockAlign;
+    int c = b->format.channels == 2 ? channel : 0;
+    if (b->format.bitsPerSample == 8) return ((int)p[c] - 128) / 128.0f;
+    int16_t v = (int16_t)(p[2 * c] | (p[2 * c + 1] << 8));
+    return v / 32768.0f;
+}
+
+// Adds one buffer to the mix; a sound that runs out stops, a looping one wraps.
+void MixBuffer(PLATSOUNDBUFFER* b, float* out, int frames) {
+    uint64_t count = b->data.size() / b->format.blockAlign;
+    if (!count) return;
+    float gain = PlatDecibelsToGain(b->volume);
+    float panL, panR;
+    PlatPanGains(b->pan, &panL, &panR);
+    float gl = gain * panL * s_waveLeft, gr = gain * panR * s_waveRight;
+    double step = (double)b->format.samplesPerSec / s_deviceRate;
+    for (int i = 0; i < frames; ++i) {
+        if (b->frame >= (double)count) {
+            if (!b->looping) {
+                b->playing = 0;
+                b->frame = 0;
+                return;
+            }
+            b->frame -= (double)count * (uint64_t)(b->frame / count);
+        }
+        uint64_t f0 = (uint64_t)b->frame;
+        uint64_t f1 = f0 + 1 < count ? f0 + 1 : (b->looping ? 0 : f0);
+        float t = (float)(b->frame - (double)f0);
+        for (int c = 0; c < 2; ++c) {
+            float s0 = SampleAt(b, f0, c), s1 = SampleAt(b, f1, c);
+            out[2 * i + c] += (s0 + (s1 - s0) * t) * (c ? gr : gl);
+        }
+        b->frame += step;
+    }
+}
+
+void Callback(void*, Uint8* stream, int len) {
+    int frames = len / 4;
+    s_mix.assign((size_t)frames * 2, 0.0f);
+    SdlAudioMix(s_mix.data(), frames);
+    int16_t* out = (int16_t*)stream;
+    for (int i = 0; i < frames * 2; ++i) {
+        float v = std::clamp(s_mix[i], -1.0f, 1.0f);
+        out[i] = (int16_t)(v * 32767.0f);
+    }
+}
+} // namespace
+
+void SdlAudioMix(float* out, int frames) {
+    for (PLATSOUNDBUFFER* b : s_buffers)
+        if (b->playing) MixBuffer(b, out, frames);
+    CdMixInto(out, frames, s_deviceRate);
+}
+
+void SdlAudioPause(int pause) {
+    if (s_device) SDL_PauseAudioDevice(s_device, pause);
+}
+
+int SdlAudioDeviceRate() {
+    return s_deviceRate;
+}
+
+int32_t SdlAudioAcquire() {
+    if (s_refs) {
+        ++s_refs;
+        return PLAT_AUDIO_OK;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SDL_Log("audio: %s", SDL_GetError());
+        return PLAT_AUDIO_ERR_NO_DEVICE;
+    }
+    SDL_AudioSpec want = {}, have = {};
+    want.freq = 22050;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 512;
+    want.callback = Callback;
+    s_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!s_device) {
+        SDL_Log("audio: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return PLAT_AUDIO_ERR_NO_DEVICE;
+    }
+    s_deviceRate = have.freq > 0 ? have.freq : 22050;
+    s_refs = 1;
+    SDL_PauseAudioDevice(s_device, 0);
+    return PLAT_AUDIO_OK;
+}
+
+void SdlAudioReleaseDevice() {
+    if (!s_refs || --s_refs) return;
+    SDL_CloseAudioDevice(s_device);
+    s_device = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioLock() {
+    if (s_device) SDL_LockAudioDevice(s_device);
+}
+
+void SdlAudioUnlock() {
+    if (s_device) SDL_UnlockAudioDevice(s_device);
+}
+
+void SdlAudioAddBuffer(PLATSOUNDBUFFER* b) {
+    SdlAudioLock();
+    s_buffers.push_back(b);
+    SdlAudioUnlock();
+}
+
+void SdlAudioRemoveBuffer(PLATSOUNDBUFFER* b) {
+    SdlAudioLock();
+    s_buffers.erase(std::remove(s_buffers.begin(), s_buffers.end(), b), s_buffers.end());
+    SdlAudioUnlock();
+}
+
+void SdlAudioSetWaveOutVolume(uint32_t volume) {
+    SdlAudioLock();
+    s_waveLeft = (volume & 0xFFFF) / 65535.0f;
+    s_waveRight = (volume >> 16) / 65535.0f;
+    SdlAudioUnlock();
+}

@@ -1,0 +1,38 @@
+// Writes the seed corpus of the RIFF/WAVE fuzz target with the data builder: the formats the
+// player reads, a chunk before the samples, an image cut short, and raw data.
+#include <cstdio>
+#include <string>
+
+#include "tools/pack_writer.h"
+#include "tools/wave_writer.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        fprintf(stderr, "usage: wave_image_corpus FOLDER\n");
+        return 2;
+    }
+    std::string dir = argv[1];
+    const PLATWAVEFORMAT mono16 = PcmFormat(1, 22050, 16), stereo8 = PcmFormat(2, 11025, 8);
+    std::vector<uint8_t> tone = SynthNotes(mono16, {NOTE{{440, 0, 0}, 20}}, 0.5f);
+    std::vector<uint8_t> chord = SynthNotes(stereo8, {NOTE{{262, 330, 392}, 20}}, 0.5f);
+    WAVEOPTIONS chunk16, listed;
+    chunk16.formatChunkSize = 16;
+    listed.listChunk = true;
+    std::vector<uint8_t> cut = BuildWaveImage(mono16, tone);
+    cut.resize(cut.size() / 2);
+    struct SEED {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } seeds[] = {{"mono16", BuildWaveImage(mono16, tone)},
+                 {"stereo8-16", BuildWaveImage(stereo8, chord, chunk16)},
+                 {"listed", BuildWaveImage(mono16, tone, listed)},
+                 {"cut", cut},
+                 {"raw", tone}};
+    for (const SEED& s : seeds) {
+        if (!WriteBytesFile(dir + "/" + s.name + ".wav", s.bytes)) {
+            fprintf(stderr, "wave_image_corpus: cannot write into %s\n", dir.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,86 @@
+// The sample sounds read back by the game: every effect and voice is a wave the player starts,
+// no two effects sound the same, the looping effect has no fade, the voice file has its 6 x 4
+// banks, and the CD tracks make a disc of eleven tracks.
+#include "tools/sample_sounds.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+#include "engine/cd_music.h"
+#include "engine/cd_player.h"
+#include "engine/memory.h"
+#include "engine/res_pack.h"
+#include "engine/sound.h"
+#include "engine/voice.h"
+#include "engine/wave_image.h"
+#include "platform/audio_headless.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "tests/support/program_runner.h"
+
+namespace {
+class SampleSoundsTest : public ::testing::Test {
+protected:
+    // Each test writes its own data folder: CTest runs the tests side by side.
+    void SetUp() override {
+        PlatInitBackend(PLAT_BACKEND_HEADLESS);
+        PlatHeadlessReset();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = MakeTestDir(std::string("SampleSoundsTest.") + info->name());
+        std::string error;
+        ASSERT_TRUE(WriteSampleSounds(dir_, 1500, &error)) << error;
+        PlatSetDirs(dir_.c_str(), (dir_ + "/home").c_str());
+    }
+    std::string dir_;
+};
+
+TEST_F(SampleSoundsTest, EveryEffectStartsAndEachSoundsItsOwn) {
+    SOUNDOBJ sound;
+    ASSERT_EQ(sound.Init(), 0u);
+    ASSERT_NE(sound.OpenBank("sfx.dat", 409600), 0);
+    ASSERT_EQ(sound.GetEffectCount(), (uint32_t)SAMPLE_EFFECT_COUNT);
+    std::set<uint32_t> hashes;
+    for (uint32_t n = 0; n < SAMPLE_EFFECT_COUNT; ++n) {
+        ASSERT_EQ(sound.Play(0, n, n == SAMPLE_LOOPING_EFFECT), 1u) << n;
+        hashes.insert(PlatHeadlessAudioEvents().back().hash);
+        sound.Stop(0);
+        sound.IsPlaying(0);
+    }
+    EXPECT_EQ(hashes.size(), (size_t)SAMPLE_EFFECT_COUNT);
+    // The looping hum is 500 ms of whole cycles; the others rise from silence.
+    std::vector<uint8_t> hum = SampleEffect(SAMPLE_LOOPING_EFFECT), blip = SampleEffect(11);
+    WAVEIMAGE h, b;
+    ASSERT_EQ(ParseWaveImage(hum.data(), hum.size(), &h), WAVE_PARSE_OK);
+    ASSERT_EQ(ParseWaveImage(blip.data(), blip.size(), &b), WAVE_PARSE_OK);
+    EXPECT_EQ(h.length, 22050u);
+    EXPECT_EQ(b.samples[0] | b.samples[1] << 8, 0);
+}
+
+TEST_F(SampleSoundsTest, VoiceFileHoldsSixGroupsOfFourBanks) {
+    ASSERT_EQ(OpenVoiceBanks("voice.dat"), 1);
+    for (uint32_t g = 0; g < 7; ++g) {
+        for (uint32_t c = 0; c < 4; ++c) {
+            RESPACK* bank = g_VoiceBanks[g * 4 + c];
+            ASSERT_NE(bank, nullptr);
+            EXPECT_EQ(bank->GetCount(), kSampleVoiceCounts[c]);
+            uint8_t* copy = bank->Get((int)kSampleVoiceCounts[c] - 1);
+            ASSERT_NE(copy, nullptr);
+            WAVEIMAGE w;
+            EXPECT_EQ(ParseWaveImage(copy, bank->GetSize((int)kSampleVoiceCounts[c] - 1), &w),
+                      WAVE_PARSE_OK);
+            MemFree(copy);
+        }
+    }
+    EXPECT_EQ(g_VoiceBanks[6 * 4 + 2], g_VoiceBanks[2]);
+    CloseVoiceBanks();
+}
+
+TEST_F(SampleSoundsTest, CdTracksMakeADiscOfElevenTracks) {
+    ASSERT_EQ(CreateCDMusic(), 1u);
+    EXPECT_EQ(GetCDTrackCount(), 11u);
+    for (uint32_t t = SAMPLE_FIRST_TRACK; t <= SAMPLE_LAST_TRACK; ++t)
+        EXPECT_EQ(g_CDPlayer->GetTrackLength(t), 1u) << t;
+    DestroyCDMusic();
+}
+} // namespace

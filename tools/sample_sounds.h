@@ -1,0 +1,28 @@
+// The sample sound data: 128 sound effects for "sfx.dat", the 6 x 4 voice banks of "voice.dat"
+// and the CD tracks 2..11, all synthesised (tones, chords and short jingles), each audibly its own.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/voice_file.h"
+
+enum : uint32_t {
+    SAMPLE_EFFECT_COUNT = 128,
+    SAMPLE_LOOPING_EFFECT = 71, // the only sound that loops: it starts and ends without a fade
+    SAMPLE_FIRST_TRACK = 2,
+    SAMPLE_LAST_TRACK = 11,
+};
+
+// Entries per voice category: spoken lines, menus and letters, tool use, event messages.
+extern const uint32_t kSampleVoiceCounts[4];
+
+// The RIFF/WAVE image of effect n.
+std::vector<uint8_t> SampleEffect(uint32_t n);
+// The RIFF/WAVE image of voice `sample` of character group `group` and `category`.
+std::vector<uint8_t> SampleVoice(uint32_t group, uint32_t category, uint32_t sample);
+
+std::vector<uint8_t> BuildSampleEffectPack();
+std::vector<uint8_t> BuildSampleVoiceFile();
+// Writes "sfx.dat", "voice.dat" and music/track02.wav..track11.wav (`trackMs` long) into dataDir.
+bool WriteSampleSounds(const std::string& dataDir, uint32_t trackMs, std::string* error);

@@ -17,3 +17,6 @@ int PlatHeadlessJoySetButton(uint32_t id, uint32_t button, int down);
 
 // The keyboard device loses its input, as when another program takes the keyboard.
 void PlatHeadlessKeyboardLoseInput();
+
+// The next `count` creations of the input system fail (headless only).
+void PlatHeadlessFailDirectInput(uint32_t count);

@@ -1,5 +1,7 @@
 // The buffered keyboard device over the platform's key changes.
 #include "platform/keyboard_device.h"
+#include "platform/input_headless.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <vector>
@@ -43,8 +45,21 @@ void OnKey(const PLATKEY* key, int down) {
 }
 } // namespace
 
+namespace {
+uint32_t s_failCreates = 0;
+}
+
+void PlatHeadlessFailDirectInput(uint32_t count) {
+    s_failCreates = count;
+}
+
 int32_t PlatDirectInputCreate(uint32_t version, PLATDINPUT** out) {
     if (!out) return PLAT_DIERR_INVALIDPARAM;
+    if (PlatIsHeadless() && s_failCreates) {
+        --s_failCreates;
+        *out = nullptr;
+        return PLAT_DIERR_NOTINITIALIZED;
+    }
     *out = new PLATDINPUT{version};
     return PLAT_DI_OK;
 }
@@ -125,6 +140,7 @@ void PlatKbdLoseInput() {
 
 void PlatKbdReset() {
     std::fill(s_down, s_down + 256, 0);
+    s_failCreates = 0;
     for (PLATKBDDEVICE* d : s_devices) {
         d->buffer.clear();
         d->overflowed = false;

@@ -11,6 +11,7 @@ enum : int32_t {
     PLAT_DIERR_NOTACQUIRED = (int32_t)0x8007000C,
     PLAT_DIERR_INPUTLOST = (int32_t)0x8007001E,
     PLAT_DIERR_INVALIDPARAM = (int32_t)0x80070057,
+    PLAT_DIERR_NOTINITIALIZED = (int32_t)0x80070015,
 };
 
 inline bool PlatDiSucceeded(int32_t result) {

@@ -1,0 +1,7 @@
+// Giving each seat its controller from a layout of four (kind, device) pairs.
+#pragma once
+#include <cstdint>
+
+// Makes each seat's controller from the layout, gives seats left without a working device the
+// first free one (joysticks 0..3, key sets 0..2, the mouse) and rebuilds g_AnyController.
+void AssignControllers(const uint32_t kinds[4], const uint32_t devices[4]);

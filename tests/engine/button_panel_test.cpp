@@ -90,7 +90,7 @@ TEST_F(ButtonPanelTest, NavigationTableMovesTheFocusAndIgnoresBadEntries) {
 }
 
 TEST_F(ButtonPanelTest, NearestButtonInTheDirectionTakesTheFocusAndButtonOneChoosesIt) {
-    BUTTONITEM items[4] = {Item(100, 0), Item(200, 0), Item(300, 0), Item(150, 100)};
+    BUTTONITEM items[4] = {Item(100, 0), Item(200, 0), Item(300, 0), Item(100, 100)};
     items[1].hitX |= BUTTON_DISABLED;
     BUTTONPANEL panel(4, items, 0, &pad, nullptr, nullptr);
     BUTTONPOLL poll{};

@@ -1,7 +1,7 @@
-// The resource packs and text banks; null until start-up opens them.
+// The resource packs, text banks and backdrop pictures; null until start-up opens them.
 #include "engine/resource_globals.h"
 
-RESPACK *g_BitmapsPack = nullptr, *g_Sprite2Pack = nullptr, *g_Sprite1Pack = nullptr,
-        *g_AnimePack = nullptr, *g_InterfacePack = nullptr, *g_ToolsPack = nullptr,
-        *g_BuildingPack = nullptr, *g_EventsPack = nullptr, *g_FontsPack = nullptr;
-RESPACK* g_StringBanks[10] = {};
+RESPACK *g_BitmapsPack, *g_Sprite2Pack, *g_Sprite1Pack, *g_AnimePack, *g_InterfacePack,
+    *g_ToolsPack, *g_BuildingPack, *g_EventsPack, *g_FontsPack;
+RESPACK* g_StringBanks[10];
+PICTURE *g_Backdrop0, *g_Backdrop1;

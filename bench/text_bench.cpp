@@ -1,0 +1,94 @@
+// Speed of a screen of marked-up text drawn with the text box, and of a full-screen run-length
+// sprite blended through the colour-mix tables.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/blend_tables.h"
+#include "engine/font.h"
+#include "engine/memory.h"
+#include "engine/picture.h"
+#include "engine/text_picture.h"
+#include "platform/platform.h"
+#include "tools/font_writers.h"
+#include "tools/game_text.h"
+#include "tools/image_writer.h"
+
+namespace {
+uint8_t* Copy(const std::vector<uint8_t>& bytes) {
+    uint8_t* block = (uint8_t*)MemAlloc(bytes.size());
+    memcpy(block, bytes.data(), bytes.size());
+    return block;
+}
+
+bool InstallSampleFonts() {
+    static bool ready = false;
+    if (ready) return true;
+    UNIFONT font;
+    if (!LoadUnifontHex(DefaultUnifontPath(), &font)) return false;
+    std::vector<uint8_t> sys = MakeSampleSysFont(font), chi = MakeSampleChiFont(font);
+    ready = SetFontImages(Copy(sys), sys.size(), Copy(chi), chi.size()) != 0;
+    return ready;
+}
+
+std::string ScreenOfText() {
+    std::string line = Utf8ToGameText("Rent \\C050120\\C000 paid to \\F1Kelvar\\F0: "
+                                      "\xE4\xB8\xAD\xE6\x96\x87 text\tand more words here ");
+    std::string text;
+    while (text.size() < 3000)
+        text += line;
+    return text;
+}
+
+void BM_TextBoxScreen(benchmark::State& state) {
+    PlatInitBackend(PLAT_BACKEND_HEADLESS);
+    if (!InstallSampleFonts()) {
+        state.SkipWithError("no Unifont");
+        return;
+    }
+    PICTURE* screen = CreatePicture(640, 480, 9);
+    std::string text = ScreenOfText();
+    BLITRECT box = {0, 0, 0, 0, 640, 480};
+    for (auto _ : state) {
+        DrawTextBox(screen, text.c_str(), &box, 0xFF00, TEXT_SHADOW_ON | 15);
+        benchmark::ClobberMemory();
+    }
+    FreePicture(screen);
+}
+BENCHMARK(BM_TextBoxScreen)->Unit(benchmark::kMillisecond);
+
+void BM_BlendedFullScreen(benchmark::State& state) {
+    PlatInitBackend(PLAT_BACKEND_HEADLESS);
+    uint8_t palette[768];
+    for (int i = 0; i < 768; ++i)
+        palette[i] = (uint8_t)((i * 37) % 64);
+    BuildBlendTablesRgb(palette);
+    IMAGE8 image;
+    image.width = 640;
+    // Row offsets are 16-bit, so a full-screen sprite is drawn as bands of 64 rows.
+    image.height = 64;
+    image.pixels.resize(640 * 64);
+    for (size_t i = 0; i < image.pixels.size(); ++i)
+        image.pixels[i] = (i / 7) % 5 == 0 ? 255 : (uint8_t)(i % 200); // runs with gaps
+    std::vector<uint8_t> entry = BuildImageEntry(image, IMAGE_ENTRY_RLE);
+    PICTURE* sprite = PictureFromEntry(Copy(entry), (uint32_t)entry.size(), 1);
+    PICTURE* screen = CreatePicture(640, 480, 3);
+    if (!sprite || !screen) {
+        state.SkipWithError("no sprite");
+        return;
+    }
+    sprite->level = (uint16_t)state.range(0);
+    for (auto _ : state) {
+        for (int y = 0; y < 480; y += 64) {
+            BLITRECT band = {0, 0, 0, (int16_t)y, 640, 64};
+            BlitPicture(sprite, screen, &band);
+        }
+        benchmark::ClobberMemory();
+    }
+    FreePicture(sprite);
+    FreePicture(screen);
+    FreeBlendTables();
+}
+BENCHMARK(BM_BlendedFullScreen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,4 @@
+// Hands the colour, blend and shade tables to the low-level blitter after any of them changes.
+#pragma once
+
+void HandTablesToBlitter();

@@ -1,0 +1,52 @@
+// pelmutto-data mapper: writes the blend-table cache "mapper.idx" for a palette.
+#include <cstdio>
+
+#include "engine/memory.h"
+#include "engine/pcx_image.h"
+#include "engine/picture.h"
+#include "tools/cli/command_table.h"
+#include "tools/mapper_writer.h"
+#include "tools/pack_writer.h"
+
+namespace {
+// A palette from a raw 768-byte file of 6-bit values, or from the palette of a PCX file.
+bool ReadPalette(const std::string& path, std::vector<uint8_t>* palette) {
+    std::vector<uint8_t> bytes;
+    if (!ReadBytesFile(path, &bytes)) return false;
+    if (bytes.size() == 768) {
+        *palette = bytes;
+        return true;
+    }
+    PICTURE* picture = NewPictureRecord();
+    if (!picture) return false;
+    uint8_t* found = LoadPcxMemory(bytes.data(), picture, 0, 0, 0, (uint32_t)bytes.size());
+    FreePictureData(picture);
+    MemFree(picture);
+    if (!found) return false;
+    palette->assign(found, found + 768);
+    MemFree(found);
+    return true;
+}
+
+int Run(const std::vector<std::string>& args) {
+    if (args.size() != 2) {
+        fprintf(stderr, "mapper: needs a palette (768 bytes or a PCX file) and an output file\n");
+        return 2;
+    }
+    std::vector<uint8_t> palette;
+    if (!ReadPalette(args[0], &palette)) {
+        fprintf(stderr, "mapper: no palette in %s\n", args[0].c_str());
+        return 1;
+    }
+    if (!WriteBytesFile(args[1], WriteMapperIdx(palette.data()))) {
+        fprintf(stderr, "mapper: cannot write %s\n", args[1].c_str());
+        return 1;
+    }
+    return 0;
+}
+
+COMMANDREGISTRAR s_Register({"mapper", "PALETTE OUT",
+                             "writes the blend tables for PALETTE (768 bytes of 6-bit values, "
+                             "or a PCX file) as mapper.idx",
+                             Run});
+} // namespace

@@ -1,0 +1,96 @@
+// The font file writers and the sample fonts converted from GNU Unifont.
+#include "tools/font_writers.h"
+
+#include "tools/game_text.h"
+
+namespace {
+void PutU16(std::vector<uint8_t>* out, uint32_t v) {
+    out->push_back((uint8_t)v);
+    out->push_back((uint8_t)(v >> 8));
+}
+
+void PutU32At(std::vector<uint8_t>* out, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        (*out)[at + i] = (uint8_t)(v >> (8 * i));
+}
+
+SYSGLYPH FromUnifont(const UNIGLYPH* g, bool bold) {
+    int width = g ? g->width : 8;
+    SYSGLYPH out = BlankSysGlyph(width + (bold ? 1 : 0), 16);
+    if (!g) return out;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < g->width; ++x) {
+            if (!g->Ink(x, y)) continue;
+            out.pixels[y * out.width + x] = SAMPLE_FONT_INK;
+            if (bold) out.pixels[y * out.width + x + 1] = SAMPLE_FONT_INK;
+        }
+    }
+    return out;
+}
+
+const UNIGLYPH* Find(const UNIFONT& font, uint32_t code) {
+    auto it = font.find(code);
+    return it == font.end() ? nullptr : &it->second;
+}
+} // namespace
+
+SYSGLYPH BlankSysGlyph(int width, int height) {
+    SYSGLYPH g;
+    g.width = (uint8_t)width;
+    g.height = (uint8_t)height;
+    g.pixels.assign((size_t)width * height, 0xFF);
+    return g;
+}
+
+std::vector<uint8_t> WriteSysFont(const std::vector<SYSGLYPH>& glyphs) {
+    std::vector<uint8_t> out;
+    PutU16(&out, (uint32_t)glyphs.size());
+    out.resize(2 + 4 * glyphs.size());
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        PutU32At(&out, 2 + 4 * i, (uint32_t)out.size());
+        out.push_back(glyphs[i].width);
+        out.push_back(glyphs[i].height);
+        out.insert(out.end(), glyphs[i].pixels.begin(), glyphs[i].pixels.end());
+    }
+    return out;
+}
+
+std::vector<uint8_t> NewChiFont(uint32_t count) {
+    return std::vector<uint8_t>((size_t)count * 32, 0);
+}
+
+void SetChiGlyph(std::vector<uint8_t>* font, uint32_t index, const uint16_t rows[16]) {
+    if ((size_t)(index + 1) * 32 > font->size()) return;
+    for (int y = 0; y < 16; ++y) {
+        (*font)[index * 32 + y * 2] = (uint8_t)(rows[y] >> 8);
+        (*font)[index * 32 + y * 2 + 1] = (uint8_t)rows[y];
+    }
+}
+
+std::vector<uint8_t> MakeSampleSysFont(const UNIFONT& font) {
+    std::vector<SYSGLYPH> glyphs;
+    for (int table = 0; table < 2; ++table) {
+        for (uint32_t c = 0; c < 128; ++c) {
+            // Control codes have Unifont glyphs of their own (boxed names); they stay blank.
+            const UNIGLYPH* g = c >= 32 && c < 127 ? Find(font, c) : nullptr;
+            glyphs.push_back(FromUnifont(g, table == 1));
+        }
+    }
+    return WriteSysFont(glyphs);
+}
+
+std::vector<uint8_t> MakeSampleChiFont(const UNIFONT& font) {
+    std::vector<uint8_t> out = NewChiFont(32768);
+    for (uint32_t lead = 0x81; lead <= 0xFE; ++lead) {
+        for (uint32_t trail = 0x40; trail <= 0xFE; ++trail) {
+            uint32_t code = GbkToUnicode((uint8_t)lead, (uint8_t)trail);
+            const UNIGLYPH* g = code ? Find(font, code) : nullptr;
+            if (!g) continue;
+            uint16_t rows[16];
+            for (int y = 0; y < 16; ++y)
+                rows[y] = g->width == 16 ? g->rows[y] : (uint16_t)(g->rows[y] << 8);
+            SetChiGlyph(&out, ChiGlyphIndex((uint8_t)lead, (uint8_t)trail), rows);
+        }
+    }
+    return out;
+}

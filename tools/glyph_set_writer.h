@@ -1,0 +1,15 @@
+// The glyph pictures of "fonts.dat": image-bank entries, id = glyph set x 128 + character code.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tools/unifont_hex.h"
+
+enum : int { GLYPH_SET_COUNT = 20 };
+
+// The entries of glyph sets 0..19 (2,560 entries): printable ASCII from Unifont in each set's
+// ink colour with a one-pixel dark edge to the right and below; other codes a 1 x 1 transparent
+// picture.
+std::vector<std::vector<uint8_t>> MakeSampleGlyphSets(const UNIFONT& font);
+// The ink colour of a sample glyph set.
+uint8_t GlyphSetInk(int set);

@@ -83,7 +83,7 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
          "bank 3 entry 0: text: no terminating NUL"},
         {"a text too long for the pool",
          [](SAMPLESET* s) {
-             FindSamplePack(s, "strings.dat")->nested[0].members[10] =
+             FindSamplePack(s, "strings.dat")->nested[1].members[10] =
                  std::vector<uint8_t>(1010, 0);
          },
          "bank 1 entry 10: pool"},

@@ -1,0 +1,227 @@
+// The sample animations: character figures walking and posing in their colours, the front-end
+// banner and menu panels, message windows, and for everything else a labelled box that bobs for
+// a few frames and carries the markers the game waits for.
+#include "tools/sample_animations.h"
+
+#include <map>
+#include <string>
+
+#include "tools/anim_writer.h"
+#include "tools/sample_canvas.h"
+#include "tools/sample_markers.h"
+#include "tools/sample_palette.h"
+#include "tools/sample_pictures.h"
+
+namespace {
+// sprite1.dat as it grows: each image once, looked up by a name.
+class SPRITEBANK {
+public:
+    explicit SPRITEBANK(std::vector<std::vector<uint8_t>>* entries) : m_Entries(entries) {}
+    uint32_t Add(const std::string& key, const IMAGE8& image, int hotX, int hotY) {
+        auto it = m_Ids.find(key);
+        if (it != m_Ids.end()) return it->second;
+        uint32_t id = (uint32_t)m_Entries->size();
+        m_Entries->push_back(
+            BuildImageEntry(image, IMAGE_ENTRY_RLE, true, (int16_t)hotX, (int16_t)hotY));
+        m_Ids[key] = id;
+        return id;
+    }
+
+private:
+    std::vector<std::vector<uint8_t>>* m_Entries;
+    std::map<std::string, uint32_t> m_Ids;
+};
+
+// Where a figure stands in a board cell: its feet on the diamond's bottom corner (40, 40).
+void FeetHotSpot(const IMAGE8& image, int* x, int* y) {
+    *x = 40 - image.width / 2;
+    *y = 40 - image.height;
+}
+
+std::vector<uint8_t> Bobbing(uint32_t image, int frames, uint16_t marker, int markerFrame) {
+    ANIMWRITEENTRY entry;
+    entry.frameCount = (uint32_t)frames;
+    entry.mode = 0;
+    entry.imageIds = {image};
+    for (int f = 0; f < frames; ++f)
+        entry.records.push_back(AnimPart((uint16_t)f, 0, 0, (int16_t)(f % 2 ? -2 : 0)));
+    if (marker) entry.records.push_back(AnimMarker((uint16_t)markerFrame, marker));
+    return AnimWriteEntry(entry);
+}
+
+// A labelled placeholder: "Tools 28" in a box, bobbing for four frames, with a marker on frame
+// 1 when asked for one.
+std::vector<uint8_t> Placeholder(SPRITEBANK* bank, const std::string& pack, int id, uint16_t marker,
+                                 bool onBoard, int frames = 4) {
+    IMAGE8 box = LabelledBox(72, 36, SampleColour(230, 200, 150), pack + "\n" + std::to_string(id));
+    int hx = 0, hy = 0;
+    if (onBoard) FeetHotSpot(box, &hx, &hy);
+    uint32_t image = bank->Add(pack + std::to_string(id), box, hx, hy);
+    return Bobbing(image, frames, marker, 1);
+}
+
+// A figure in the character's colour, a letter for its facing, legs apart on odd steps.
+IMAGE8 Figure(int character, int facing, bool small, int step) {
+    int w = small ? 16 : 28, h = small ? 26 : 48;
+    IMAGE8 image = NewImage(w, h, COLOUR_KEY);
+    uint8_t colour = CharacterColour(character);
+    FillDisc(&image, w / 2, w / 2, w / 2 - 1, SampleColour(250, 210, 170));
+    FillRect(&image, 2, w - 2, w - 4, h - w - 6, colour);
+    int leg = step ? w / 4 : 0;
+    FillRect(&image, w / 2 - 3 - leg, h - 8, 3, 8, COLOUR_DARK_GREY);
+    FillRect(&image, w / 2 + leg, h - 8, 3, 8, COLOUR_DARK_GREY);
+    if (!small)
+        DrawText(&image, w / 2 - 4, w - 2, std::string(1, "UDLR"[facing & 3]), COLOUR_WHITE);
+    return image;
+}
+
+// A character row: four frames of two steps; walking rows carry their step marker mid-cycle.
+std::vector<uint8_t> FigureRow(SPRITEBANK* bank, int character, int facing, bool small,
+                               uint16_t marker) {
+    ANIMWRITEENTRY entry;
+    entry.frameCount = 4;
+    for (int step = 0; step < 2; ++step) {
+        IMAGE8 figure = Figure(character, facing, small, step);
+        int hx, hy;
+        FeetHotSpot(figure, &hx, &hy);
+        std::string key = "fig" + std::to_string(character) + std::to_string(facing) +
+                          (small ? "s" : "n") + std::to_string(step);
+        entry.imageIds.push_back(bank->Add(key, figure, hx, hy));
+    }
+    for (int f = 0; f < 4; ++f)
+        entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)(f % 2), 0, 0));
+    if (marker) entry.records.push_back(AnimMarker(2, marker));
+    return AnimWriteEntry(entry);
+}
+
+// anime.dat ids of character rows: character, set, row and facing; false for other ids.
+bool CharacterRow(int id, int* character, bool* small, int* row, int* facing) {
+    for (int r = 0; r < CHARACTER_ROWS; ++r)
+        for (int c = 0; c < 7; ++c)
+            for (int set = 0; set < 2; ++set) {
+                int base = set ? kCharacterRowsSmall[r][c] : kCharacterRowsNormal[r][c];
+                if (id < base || id >= base + 4) continue;
+                *character = c, *small = set == 1, *row = r, *facing = id - base;
+                return true;
+            }
+    return false;
+}
+
+std::vector<uint8_t> AnimeEntry(SPRITEBANK* bank, int id) {
+    int character, row, facing;
+    bool small;
+    if (id != 187 && id != 624 && CharacterRow(id, &character, &small, &row, &facing)) {
+        uint16_t marker = 0;
+        if (row < WALKING_ROWS) marker = small ? MARKER_HALFSTEP : MARKER_TURN;
+        return FigureRow(bank, character, facing, small, marker);
+    }
+    return Placeholder(bank, "anime", id, 0, true);
+}
+
+// Frames revealing `face` from the top, the last frame whole; the hot spot is the top-left.
+std::vector<uint8_t> Unrolling(SPRITEBANK* bank, const std::string& key, const IMAGE8& face,
+                               bool sideways) {
+    const int kFrames = 6;
+    ANIMWRITEENTRY entry;
+    entry.frameCount = kFrames;
+    entry.mode = 0x8001;
+    for (int f = 0; f < kFrames; ++f) {
+        int w = sideways ? face.width * (f + 1) / kFrames : face.width;
+        int h = sideways ? face.height : face.height * (f + 1) / kFrames;
+        int x = (face.width - w) / 2;
+        entry.imageIds.push_back(
+            bank->Add(key + std::to_string(f), CropImage(face, x, 0, w, h), 0, 0));
+        entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)f, (int16_t)x, 0));
+    }
+    return AnimWriteEntry(entry);
+}
+
+IMAGE8 Banner() {
+    IMAGE8 image = NewImage(232, 36, SampleColour(160, 30, 20));
+    FrameRect(&image, 0, 0, 232, 36, SampleColour(250, 200, 60), 3);
+    DrawTextCentred(&image, 0, 0, 232, 36, "PELMUTTO", COLOUR_WHITE, 2, COLOUR_BLACK);
+    return image;
+}
+
+// Every frame a complete window, the face blinking on the second. Each frame is two parts, the
+// top and bottom halves, since one run-length picture holds row starts below 64 KB only.
+std::vector<uint8_t> WindowLook(SPRITEBANK* bank, int character) {
+    ANIMWRITEENTRY entry;
+    entry.frameCount = 2;
+    IMAGE8 open = MessageWindow(character);
+    IMAGE8 blink = open;
+    FillRect(&blink, 6, 20, 32, 4, SampleColour(250, 210, 170));
+    std::string key = "window" + std::to_string(character);
+    const int half = open.height / 2;
+    for (int f = 0; f < 2; ++f) {
+        const IMAGE8& look = f ? blink : open;
+        std::string name = key + std::to_string(f);
+        entry.imageIds.push_back(
+            bank->Add(name + "t", CropImage(look, 0, 0, look.width, half), 0, 0));
+        entry.imageIds.push_back(
+            bank->Add(name + "b", CropImage(look, 0, half, look.width, look.height - half), 0, 0));
+        entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)(2 * f), 0, 0));
+        entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)(2 * f + 1), 0, (int16_t)half));
+    }
+    return AnimWriteEntry(entry);
+}
+
+std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
+    switch (id) {
+    case 18: return Unrolling(bank, "banner", Banner(), true);
+    case 19: return Unrolling(bank, "panel19", MenuPanelFace(MENU_MINI_GAME), false);
+    case 20: return Unrolling(bank, "panel20", MenuPanelFace(MENU_BOARD_GAME_NO_RECORDS), false);
+    case 21: return Unrolling(bank, "panel21", MenuPanelFace(MENU_TITLE), false);
+    case 57: return Unrolling(bank, "panel57", MenuPanelFace(MENU_BOARD_GAME), false);
+    case 15: return Placeholder(bank, "interface", id, MARKER_HIT, false);
+    case 32: return Placeholder(bank, "interface", id, 0, false, 16); // rests on frame 13
+    default: break;
+    }
+    if (id >= 7 && id <= 13) return WindowLook(bank, id - 7);
+    if (id >= 53 && id <= 56) return Placeholder(bank, "interface", id, MARKER_HIT, false);
+    return Placeholder(bank, "interface", id, 0, false);
+}
+
+// Tools.dat: every animation applies its effect at 111 except the card, the fan icons, the
+// companions' standing, walking and leaving sets and 88 (tool 36's failure has none).
+bool ToolHasHit(int id) {
+    static const int kWithout[][2] = {{1, 20},    {27, 27},   {36, 40},   {88, 88},
+                                      {92, 107},  {109, 124}, {126, 145}, {181, 181},
+                                      {206, 227}, {269, 269}, {272, 273}, {275, 282}};
+    for (const auto& range : kWithout)
+        if (id >= range[0] && id <= range[1]) return false;
+    return true;
+}
+
+std::vector<uint8_t> ToolsEntry(SPRITEBANK* bank, int id) {
+    if (id >= 117 && id <= 120) return FigureRow(bank, 6, id - 117, false, MARKER_TURN);
+    return Placeholder(bank, "Tools", id, ToolHasHit(id) ? MARKER_HIT : 0, true);
+}
+
+std::vector<uint8_t> BuildingEntry(SPRITEBANK* bank, int id) {
+    // Purchases (4s) and the sale (17) end plainly; building levels set the new picture at 111.
+    bool hit = id == 16 || (id < 16 && id % 4 != 0);
+    return Placeholder(bank, "Building", id, hit ? MARKER_HIT : 0, true);
+}
+
+std::vector<uint8_t> EventsEntry(SPRITEBANK* bank, int id) {
+    bool hit = id == 2 || id == 4 || id == 18;
+    return Placeholder(bank, "Events", id, hit ? MARKER_HIT : 0, false);
+}
+} // namespace
+
+SAMPLEANIMATIONS BuildSampleAnimations() {
+    SAMPLEANIMATIONS set;
+    SPRITEBANK bank(&set.sprite1);
+    for (int id = 0; id < SAMPLE_ANIME_COUNT; ++id)
+        set.anime.push_back(AnimeEntry(&bank, id));
+    for (int id = 0; id < SAMPLE_INTERFACE_COUNT; ++id)
+        set.interface.push_back(InterfaceEntry(&bank, id));
+    for (int id = 0; id < SAMPLE_TOOLS_COUNT; ++id)
+        set.tools.push_back(ToolsEntry(&bank, id));
+    for (int id = 0; id < SAMPLE_BUILDING_COUNT; ++id)
+        set.building.push_back(BuildingEntry(&bank, id));
+    for (int id = 0; id < SAMPLE_EVENTS_COUNT; ++id)
+        set.events.push_back(EventsEntry(&bank, id));
+    return set;
+}

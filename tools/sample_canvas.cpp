@@ -1,0 +1,121 @@
+// The sample pictures' drawing routines, kept to what labelled boxes and simple figures need.
+#include "tools/sample_canvas.h"
+
+#include <sstream>
+#include <vector>
+
+#include "tools/sample_palette.h"
+
+const UNIFONT* g_SampleFont = nullptr;
+
+namespace {
+void Put(IMAGE8* image, int x, int y, uint8_t colour) {
+    if (x >= 0 && y >= 0 && x < image->width && y < image->height)
+        image->pixels[(size_t)y * image->width + x] = colour;
+}
+
+const UNIGLYPH* Glyph(char c) {
+    if (!g_SampleFont) return nullptr;
+    auto it = g_SampleFont->find((uint8_t)c);
+    return it == g_SampleFont->end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+} // namespace
+
+IMAGE8 NewImage(int width, int height, uint8_t fill) {
+    IMAGE8 image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign((size_t)width * height, fill);
+    return image;
+}
+
+void FillRect(IMAGE8* image, int x, int y, int width, int height, uint8_t colour) {
+    for (int j = y; j < y + height; ++j)
+        for (int i = x; i < x + width; ++i)
+            Put(image, i, j, colour);
+}
+
+void FrameRect(IMAGE8* image, int x, int y, int width, int height, uint8_t colour, int thick) {
+    FillRect(image, x, y, width, thick, colour);
+    FillRect(image, x, y + height - thick, width, thick, colour);
+    FillRect(image, x, y, thick, height, colour);
+    FillRect(image, x + width - thick, y, thick, height, colour);
+}
+
+void FillDisc(IMAGE8* image, int cx, int cy, int radius, uint8_t colour) {
+    for (int j = -radius; j <= radius; ++j)
+        for (int i = -radius; i <= radius; ++i)
+            if (i * i + j * j <= radius * radius) Put(image, cx + i, cy + j, colour);
+}
+
+void DrawImage(IMAGE8* image, const IMAGE8& source, int x, int y, bool keyed) {
+    for (int j = 0; j < source.height; ++j)
+        for (int i = 0; i < source.width; ++i) {
+            uint8_t c = source.pixels[(size_t)j * source.width + i];
+            if (!keyed || c != COLOUR_KEY) Put(image, x + i, y + j, c);
+        }
+}
+
+IMAGE8 CropImage(const IMAGE8& image, int x, int y, int width, int height) {
+    IMAGE8 out = NewImage(width, height, COLOUR_KEY);
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i)
+            if (x + i < image.width && y + j < image.height)
+                out.pixels[(size_t)j * width + i] =
+                    image.pixels[(size_t)(y + j) * image.width + x + i];
+    return out;
+}
+
+int TextWidth(const std::string& text, int scale) {
+    int width = 0;
+    for (char c : text) {
+        const UNIGLYPH* glyph = Glyph(c);
+        width += (glyph ? glyph->width : 8) * scale;
+    }
+    return width;
+}
+
+int DrawText(IMAGE8* image, int x, int y, const std::string& text, uint8_t ink, int scale,
+             int shadow) {
+    if (shadow >= 0) DrawText(image, x + 1, y + 1, text, (uint8_t)shadow, scale);
+    int pen = x;
+    for (char c : text) {
+        const UNIGLYPH* glyph = Glyph(c);
+        if (!glyph) {
+            pen += 8 * scale;
+            continue;
+        }
+        for (int gy = 0; gy < 16; ++gy)
+            for (int gx = 0; gx < glyph->width; ++gx)
+                if (glyph->Ink(gx, gy))
+                    FillRect(image, pen + gx * scale, y + gy * scale, scale, scale, ink);
+        pen += glyph->width * scale;
+    }
+    return pen - x;
+}
+
+void DrawTextCentred(IMAGE8* image, int x, int y, int width, int height, const std::string& text,
+                     uint8_t ink, int scale, int shadow) {
+    std::vector<std::string> lines = Lines(text);
+    int lineHeight = 16 * scale;
+    int top = y + (height - (int)lines.size() * lineHeight) / 2;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        int left = x + (width - TextWidth(lines[n], scale)) / 2;
+        DrawText(image, left, top + (int)n * lineHeight, lines[n], ink, scale, shadow);
+    }
+}
+
+IMAGE8 LabelledBox(int width, int height, uint8_t fill, const std::string& label) {
+    IMAGE8 box = NewImage(width, height, fill);
+    FrameRect(&box, 0, 0, width, height, COLOUR_DARK_GREY);
+    DrawTextCentred(&box, 0, 0, width, height, label, COLOUR_BLACK);
+    return box;
+}

@@ -1,0 +1,31 @@
+// Drawing the sample pictures: filled and framed rectangles, discs, pictures onto pictures, text
+// in the Unifont glyphs the font files are made from, and the labelled box every placeholder is.
+#pragma once
+#include <string>
+
+#include "tools/image_writer.h"
+#include "tools/unifont_hex.h"
+
+// The glyphs text is drawn with; set before drawing any text (null draws none).
+extern const UNIFONT* g_SampleFont;
+
+IMAGE8 NewImage(int width, int height, uint8_t fill);
+// Everything outside the image is clipped.
+void FillRect(IMAGE8* image, int x, int y, int width, int height, uint8_t colour);
+void FrameRect(IMAGE8* image, int x, int y, int width, int height, uint8_t colour, int thick = 1);
+void FillDisc(IMAGE8* image, int cx, int cy, int radius, uint8_t colour);
+// Copies `source` to (x, y); `keyed` leaves out its pixels of colour 255.
+void DrawImage(IMAGE8* image, const IMAGE8& source, int x, int y, bool keyed);
+IMAGE8 CropImage(const IMAGE8& image, int x, int y, int width, int height);
+
+// Width of one line of text at `scale` (each glyph cell 8 or 16 x 16 pixels, times scale).
+int TextWidth(const std::string& text, int scale = 1);
+// One line of text with its top-left at (x, y); with a shadow colour, a copy one pixel to the
+// right and below first. The width drawn.
+int DrawText(IMAGE8* image, int x, int y, const std::string& text, uint8_t ink, int scale = 1,
+             int shadow = -1);
+// Lines separated by '\n', each centred in the rectangle, the block centred vertically.
+void DrawTextCentred(IMAGE8* image, int x, int y, int width, int height, const std::string& text,
+                     uint8_t ink, int scale = 1, int shadow = -1);
+// A placeholder: a box of `fill` with a dark frame and its label centred in it.
+IMAGE8 LabelledBox(int width, int height, uint8_t fill, const std::string& label);

@@ -1,0 +1,26 @@
+// The frame markers the game waits for in the sample animations, and the ones it must not find:
+// shared by the animation builder and the checker of the sample set.
+#pragma once
+#include <cstdint>
+
+enum : uint16_t {
+    MARKER_HALFSTEP = 102,
+    MARKER_TURN = 103,
+    MARKER_HIT = 111,
+};
+
+struct MARKERRULE {
+    const char* pack;
+    int first, last;
+    uint16_t required;  // 0: none required
+    uint16_t forbidden; // 0: none forbidden
+};
+
+extern const MARKERRULE kMarkerRules[];
+extern const int kMarkerRuleCount;
+
+// The character rows of "anime.dat": the first animation id of row r (four facings: up, down,
+// left, right) of character c, in the normal and the small set. Rows 0 and 1 are walking rows.
+enum : int { CHARACTER_ROWS = 11, WALKING_ROWS = 2 };
+extern const int kCharacterRowsNormal[CHARACTER_ROWS][7];
+extern const int kCharacterRowsSmall[CHARACTER_ROWS][7];

@@ -1,0 +1,90 @@
+// The master palette: named colours at the indexes the game draws with, a colour cube and a grey
+// ramp for everything else in 0..207 (the colours blending may produce), and colour ramps in
+// 208..254 for the palette cycles.
+#include "tools/sample_palette.h"
+
+namespace {
+struct NAMED {
+    uint8_t index, r, g, b; // 6-bit
+};
+
+const NAMED kNamed[] = {
+    {0, 0, 0, 0},     {1, 63, 63, 63},  {2, 18, 30, 18},  {3, 16, 16, 16},  {4, 32, 32, 32},
+    {5, 10, 10, 12},  {6, 46, 46, 42},  {7, 4, 6, 22},    {8, 56, 14, 12},  {9, 12, 24, 58},
+    {10, 12, 44, 14}, {11, 60, 38, 6},  {12, 40, 16, 52}, {13, 6, 44, 44},  {14, 52, 30, 40},
+    {15, 63, 61, 46}, {47, 40, 40, 40}, {48, 63, 20, 20}, {50, 40, 6, 6},   {53, 20, 60, 20},
+    {55, 6, 36, 8},   {59, 24, 36, 63}, {60, 6, 14, 44},  {64, 63, 60, 16}, {66, 48, 42, 4},
+};
+
+struct PALETTEDATA {
+    uint8_t rgb[768];
+    PALETTEDATA() {
+        int i = 16;
+        for (int r = 0; r < 6; ++r)
+            for (int g = 0; g < 6; ++g)
+                for (int b = 0; b < 5; ++b, ++i)
+                    Set(i, r * 63 / 5, g * 63 / 5, b * 63 / 4);
+        for (int k = 0; k < 12; ++k)
+            Set(196 + k, k * 63 / 11, k * 63 / 11, k * 63 / 11);
+        // Ramps for the cycles: each runs dark to bright in one hue.
+        const int hues[][3] = {{63, 20, 10}, {10, 40, 63}, {63, 50, 10},
+                               {20, 63, 30}, {50, 20, 63}, {63, 63, 40}};
+        for (int c = 208; c < 240; ++c) {
+            const int* h = hues[(c - 208) / 8 % 6];
+            int step = (c - 208) % 8;
+            Set(c, h[0] * (step + 3) / 10, h[1] * (step + 3) / 10, h[2] * (step + 3) / 10);
+        }
+        for (int c = 240; c < 255; ++c) {
+            // A rainbow, so that a cycle visibly travels along a stripe.
+            int t = (c - 240) * 6 * 63 / 15, seg = t / 63, f = t % 63;
+            int up = f, down = 63 - f, r = 0, g = 0, b = 0;
+            switch (seg % 6) {
+            case 0: r = 63, g = up; break;
+            case 1: r = down, g = 63; break;
+            case 2: g = 63, b = up; break;
+            case 3: g = down, b = 63; break;
+            case 4: r = up, b = 63; break;
+            default: r = 63, b = down; break;
+            }
+            Set(c, r, g, b);
+        }
+        Set(255, 63, 0, 63);
+        for (const NAMED& n : kNamed)
+            Set(n.index, n.r, n.g, n.b);
+    }
+    void Set(int i, int r, int g, int b) {
+        rgb[i * 3] = (uint8_t)r;
+        rgb[i * 3 + 1] = (uint8_t)g;
+        rgb[i * 3 + 2] = (uint8_t)b;
+    }
+};
+
+const PALETTEDATA& Data() {
+    static const PALETTEDATA data;
+    return data;
+}
+} // namespace
+
+const uint8_t* SamplePalette() {
+    return Data().rgb;
+}
+
+uint8_t SampleColour(int r, int g, int b) {
+    const uint8_t* p = SamplePalette();
+    int best = 0, bestDistance = 1 << 30;
+    for (int i = 0; i < 208; ++i) {
+        int dr = p[i * 3] * 4 - r, dg = p[i * 3 + 1] * 4 - g, db = p[i * 3 + 2] * 4 - b;
+        int d = dr * dr + dg * dg + db * db;
+        if (d < bestDistance) best = i, bestDistance = d;
+    }
+    return (uint8_t)best;
+}
+
+uint8_t SeatColour(int seat) {
+    static const uint8_t kSeats[4] = {48, 59, 53, 64};
+    return kSeats[seat & 3];
+}
+
+uint8_t CharacterColour(int character) {
+    return (uint8_t)(COLOUR_CHARACTER + (character % 7 + 7) % 7);
+}

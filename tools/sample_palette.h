@@ -1,0 +1,30 @@
+// The master palette of the sample data: every PCX picture carries it, so that the screens, the
+// blend tables and the board agree; named colours for the pictures the builder draws.
+#pragma once
+#include <cstdint>
+
+enum : uint8_t {
+    COLOUR_BLACK = 0, // also the default text ink
+    COLOUR_WHITE = 1,
+    COLOUR_OTHER = 2, // overview map: anything but road and lots
+    COLOUR_DARK_GREY = 3,
+    COLOUR_GREY = 4,
+    COLOUR_SHADOW = 5,  // text shadow
+    COLOUR_WALKWAY = 6, // overview map: road
+    COLOUR_TIP_INK = 7,
+    COLOUR_CHARACTER = 8, // 8..14: the seven characters' colours
+    COLOUR_TIP_PAPER = 15,
+    COLOUR_FREE_LOT = 47,
+    COLOUR_PRICE = 50,        // prices and message text; also seat 0's lots
+    COLOUR_CYCLE_FIRST = 240, // the ramp the title and loading pictures cycle
+    COLOUR_CYCLE_LAST = 252,
+    COLOUR_KEY = 255, // transparent in keyed and run-length pictures
+};
+
+// 256 x {r, g, b}, 6-bit values.
+const uint8_t* SamplePalette();
+// The static colour (0..207) nearest to an 8-bit colour.
+uint8_t SampleColour(int r, int g, int b);
+// Seat colours (lots, dots, badges) and character colours.
+uint8_t SeatColour(int seat);
+uint8_t CharacterColour(int character);

@@ -1,0 +1,290 @@
+// The sample pictures: tables of what each id of "bitmaps.dat" and "sprite2.dat" is, drawn as
+// labelled boxes, and the few pictures the front end shows drawn for real (backdrop, title,
+// prompt, decoration, loading and logo screens, faces, message windows, buttons).
+#include "tools/sample_pictures.h"
+
+#include <string>
+
+#include "tools/sample_canvas.h"
+#include "tools/sample_palette.h"
+
+const char* const kSampleCharacterNames[7] = {"Pelmutto", "Kelvar", "Pirali",         "Marvela",
+                                              "Tobik",    "Brom",   "Yellow Pelmutto"};
+
+namespace {
+enum PICTUREKIND { PIC_BOX, PIC_DIGIT, PIC_BUTTON, PIC_FOCUS, PIC_FACE, PIC_TITLE };
+
+struct PICTURERANGE {
+    int first, last;
+    int width, height;
+    const char* label;
+    PICTUREKIND kind;
+};
+
+// bitmaps.dat: 640 x 480 unless stated; 141..170 are BMP print pages and stamps.
+const PICTURERANGE kBitmaps[] = {
+    {0, 0, 640, 480, "Device test", PIC_BOX},
+    {5, 5, 384, 173, "Event window", PIC_BOX},
+    {7, 7, 320, 240, "System panel", PIC_BOX},
+    {8, 13, 120, 60, "Slot cell", PIC_BOX},
+    {14, 19, 120, 60, "Slot cell (focus)", PIC_BOX},
+    {20, 20, 320, 200, "Use-tool panel", PIC_BOX},
+    {23, 50, 96, 96, "Portrait", PIC_FACE},
+    {51, 51, 640, 480, "Loading", PIC_BOX},
+    {53, 53, 640, 480, "Menu backdrop", PIC_BOX},
+    {54, 54, 640, 480, "Player select", PIC_BOX},
+    {62, 62, 640, 480, "Picker overlay", PIC_BOX},
+    {63, 63, 640, 480, "Challenge records", PIC_BOX},
+    {64, 87, 640, 480, "Result background", PIC_BOX},
+    {88, 115, 200, 240, "Large portrait", PIC_FACE},
+    {116, 116, 640, 480, "Name entry", PIC_BOX},
+    {117, 117, 400, 300, "Controller list", PIC_BOX},
+    {118, 118, 400, 300, "Status panel", PIC_BOX},
+    {119, 119, 400, 300, "Asset ranking", PIC_BOX},
+    {121, 121, 640, 480, "Best records", PIC_BOX},
+    {123, 123, 640, 480, "Winner", PIC_BOX},
+    {124, 124, 400, 240, "Bank transfer", PIC_BOX},
+    {125, 125, 24, 24, "Knob", PIC_BOX},
+    {126, 133, 640, 480, "Challenge title", PIC_BOX},
+    {134, 134, 400, 300, "Tool shop", PIC_BOX},
+    {136, 139, 432, 400, "Overview", PIC_BOX},
+    {140, 140, 640, 480, "Autosave", PIC_BOX},
+    {141, 168, 900, 1280, "Print page", PIC_BOX},
+    {169, 170, 200, 200, "Rank stamp", PIC_BOX},
+    {171, 171, 640, 480, "Loading", PIC_BOX},
+    {172, 172, 640, 480, "Ending", PIC_BOX},
+    {173, 173, 640, 480, "Logo", PIC_BOX},
+};
+
+// sprite2.dat: every other id is a small labelled box.
+const PICTURERANGE kSprite2[] = {
+    {0, 1, 640, 40, "HUD panel", PIC_BOX},    {2, 2, 24, 24, "Roll", PIC_BOX},
+    {30, 71, 64, 80, "Tool card", PIC_BOX},   {74, 74, 32, 12, "Shadow", PIC_BOX},
+    {94, 135, 32, 32, "Tool", PIC_BOX},       {145, 164, 12, 16, "0", PIC_DIGIT},
+    {177, 177, 35, 35, "Roll", PIC_BUTTON},   {178, 178, 35, 35, "Roll", PIC_BUTTON},
+    {179, 188, 35, 35, "", PIC_FOCUS},        {189, 190, 35, 35, "Map", PIC_BUTTON},
+    {191, 200, 35, 35, "", PIC_FOCUS},        {201, 202, 50, 37, "Tool", PIC_BUTTON},
+    {203, 212, 50, 37, "", PIC_FOCUS},        {213, 214, 35, 35, "Menu", PIC_BUTTON},
+    {216, 216, 35, 35, "", PIC_FOCUS},        {217, 218, 35, 35, "Stat", PIC_BUTTON},
+    {219, 228, 35, 35, "", PIC_FOCUS},        {265, 273, 64, 24, "Yes", PIC_BUTTON},
+    {274, 282, 64, 24, "No", PIC_BUTTON},     {283, 303, 64, 24, "OK", PIC_BUTTON},
+    {320, 327, 23, 15, "", PIC_FOCUS},        {349, 358, 12, 16, "0", PIC_DIGIT},
+    {400, 406, 96, 96, "Portrait", PIC_FACE}, {407, 413, 64, 64, "Face", PIC_FACE},
+    {433, 460, 48, 48, "Status", PIC_FACE},   {469, 475, 48, 48, "Rank", PIC_FACE},
+    {491, 497, 64, 64, "Face", PIC_FACE},     {539, 548, 12, 16, "0", PIC_DIGIT},
+    {619, 625, 64, 64, "Overview", PIC_FACE}, {628, 669, 32, 32, "Tool lit", PIC_BOX},
+};
+
+// Faces 407..413 belong to characters 0, 1, 3, 4, 5, 2, 6.
+const int kFaceCharacter[7] = {0, 1, 3, 4, 5, 2, 6};
+
+const PICTURERANGE* Find(const PICTURERANGE* table, size_t count, int id) {
+    for (size_t i = 0; i < count; ++i)
+        if (id >= table[i].first && id <= table[i].last) return &table[i];
+    return nullptr;
+}
+
+// The character a face picture of a range shows.
+int FaceCharacter(const PICTURERANGE& range, int id) {
+    int k = id - range.first;
+    if (range.first == 407) return kFaceCharacter[k];
+    if (range.first == 23 || range.first == 433) return k / (range.first == 23 ? 4 : 7) % 7;
+    if (range.first == 88) {
+        static const int kBase[7] = {88, 100, 92, 108, 112, 96, 104};
+        for (int c = 0; c < 7; ++c)
+            if (id >= kBase[c] && id < kBase[c] + 4) return c;
+    }
+    return k % 7;
+}
+
+IMAGE8 Button(int width, int height, const std::string& label, bool lit) {
+    IMAGE8 image =
+        NewImage(width, height, lit ? SampleColour(255, 230, 120) : SampleColour(200, 200, 220));
+    FrameRect(&image, 0, 0, width, height, COLOUR_DARK_GREY, 2);
+    DrawTextCentred(&image, 0, 0, width, height, label, COLOUR_BLACK);
+    return image;
+}
+
+IMAGE8 FocusFrame(int width, int height, int step) {
+    IMAGE8 image = NewImage(width, height, COLOUR_KEY);
+    FrameRect(&image, 0, 0, width, height, (uint8_t)(COLOUR_CYCLE_FIRST + step % 13), 2);
+    return image;
+}
+
+IMAGE8 Digit(int width, int height, int digit) {
+    IMAGE8 image = NewImage(width, height, COLOUR_KEY);
+    DrawTextCentred(&image, 0, 0, width, height, std::to_string(digit), COLOUR_WHITE, 1,
+                    COLOUR_BLACK);
+    return image;
+}
+
+IMAGE8 FromRange(const PICTURERANGE& range, int id, const char* pack) {
+    int k = id - range.first;
+    switch (range.kind) {
+    case PIC_DIGIT: return Digit(range.width, range.height, k % 10);
+    case PIC_BUTTON: return Button(range.width, range.height, range.label, k % 2 == 0);
+    case PIC_FOCUS: return FocusFrame(range.width, range.height, k);
+    case PIC_FACE: {
+        int character = FaceCharacter(range, id);
+        IMAGE8 image = NewImage(range.width, range.height, SampleColour(230, 230, 210));
+        FrameRect(&image, 0, 0, range.width, range.height, COLOUR_DARK_GREY);
+        int size = range.width < range.height ? range.width : range.height;
+        DrawImage(&image, CharacterFace(character, size - 4), 2, 2, true);
+        return image;
+    }
+    default: break;
+    }
+    std::string label = std::string(range.label) + "\n" + pack + " " + std::to_string(id);
+    return LabelledBox(range.width, range.height, SampleColour(170, 190, 210), label);
+}
+
+// The front-end backdrop: a sky, a field of board diamonds, cycling bands top and bottom, and a
+// light strip at the foot where the version stamp is written in black.
+IMAGE8 MenuBackdrop(const std::string& caption) {
+    IMAGE8 image = NewImage(640, 480, 0);
+    for (int y = 0; y < 480; ++y)
+        FillRect(&image, 0, y, 640, 1, SampleColour(40 + y / 6, 80 + y / 5, 200 - y / 8));
+    for (int y = 300; y < 450; y += 20)
+        for (int x = (y / 20 % 2) * 40; x < 640; x += 80)
+            FillRect(&image, x + 10, y + 4, 60, 12, SampleColour(90, 160, 90));
+    for (int x = 0; x < 640; ++x) {
+        uint8_t c = (uint8_t)(COLOUR_CYCLE_FIRST + (x / 8) % 11);
+        FillRect(&image, x, 0, 1, 8, c);
+        FillRect(&image, x, 472, 1, 8, c);
+    }
+    FillRect(&image, 0, 450, 640, 22, SampleColour(220, 220, 220));
+    if (!caption.empty()) DrawText(&image, 12, 454, caption, COLOUR_DARK_GREY);
+    return image;
+}
+
+IMAGE8 BigTextScreen(const std::string& title, const std::string& line, bool cycleBand) {
+    IMAGE8 image = NewImage(640, 480, SampleColour(20, 30, 70));
+    DrawTextCentred(&image, 0, 150, 640, 100, title, COLOUR_WHITE, 4, COLOUR_BLACK);
+    DrawTextCentred(&image, 0, 270, 640, 40, line, SampleColour(255, 230, 120), 2);
+    if (cycleBand)
+        for (int x = 40; x < 600; ++x)
+            FillRect(&image, x, 340, 1, 12, (uint8_t)(COLOUR_CYCLE_FIRST + (x / 10) % 13));
+    return image;
+}
+
+IMAGE8 TitlePicture() {
+    IMAGE8 image = NewImage(332, 140, COLOUR_KEY);
+    FillRect(&image, 4, 8, 324, 124, SampleColour(250, 200, 60));
+    FrameRect(&image, 4, 8, 324, 124, SampleColour(140, 60, 20), 4);
+    DrawTextCentred(&image, 0, 16, 332, 80, "PELMUTTO", SampleColour(160, 30, 20), 4, COLOUR_BLACK);
+    DrawTextCentred(&image, 0, 96, 332, 30, "The property trading game", COLOUR_BLACK);
+    return image;
+}
+
+IMAGE8 PromptPicture() {
+    IMAGE8 image = NewImage(240, 28, COLOUR_KEY);
+    DrawTextCentred(&image, 0, 0, 240, 28, "Press button 1", COLOUR_WHITE, 1, COLOUR_BLACK);
+    return image;
+}
+
+// Drawn at (154, 283) over the panel at (226, 148): a base below the panel and pillars beside
+// it, open where the panel's items are.
+IMAGE8 MenuDecoration() {
+    IMAGE8 image = NewImage(332, 196, COLOUR_KEY);
+    uint8_t stone = SampleColour(150, 110, 70), edge = SampleColour(80, 50, 30);
+    FillRect(&image, 0, 132, 332, 36, stone);
+    FrameRect(&image, 0, 132, 332, 36, edge, 2);
+    FillRect(&image, 30, 0, 28, 132, stone);
+    FillRect(&image, 274, 0, 28, 132, stone);
+    FrameRect(&image, 30, 0, 28, 132, edge, 2);
+    FrameRect(&image, 274, 0, 28, 132, edge, 2);
+    DrawTextCentred(&image, 0, 132, 332, 36, "Sorvane", COLOUR_WHITE, 1, COLOUR_BLACK);
+    return image;
+}
+
+IMAGE8 Sprite2Picture(int id) {
+    switch (id) {
+    case 319: return MenuDecoration();
+    case 558: return PromptPicture();
+    case 559: return TitlePicture();
+    default: break;
+    }
+    const PICTURERANGE* range = Find(kSprite2, sizeof kSprite2 / sizeof *kSprite2, id);
+    if (range) return FromRange(*range, id, "sprite2");
+    std::string label = "sprite2\n" + std::to_string(id);
+    return LabelledBox(64, 36, SampleColour(200, 200, 170), label);
+}
+
+IMAGE8 BitmapPicture(int id) {
+    switch (id) {
+    case 5: return MessageWindow(-1);
+    case 53: return MenuBackdrop("");
+    case 54: return MenuBackdrop("bitmaps 54: player select");
+    case 171: return BigTextScreen("PELMUTTO", "Loading...", true);
+    case 173: return BigTextScreen("SORVANE", "presents", false);
+    default: break;
+    }
+    const PICTURERANGE* range = Find(kBitmaps, sizeof kBitmaps / sizeof *kBitmaps, id);
+    if (!range) return LabelledBox(32, 32, SampleColour(200, 200, 200), std::to_string(id));
+    IMAGE8 image = FromRange(*range, id, "bitmaps");
+    if (range->width == 640) DrawTextCentred(&image, 0, 0, 640, 80, range->label, COLOUR_BLACK, 2);
+    return image;
+}
+} // namespace
+
+IMAGE8 CharacterFace(int character, int size) {
+    IMAGE8 image = NewImage(size, size, COLOUR_KEY);
+    int r = size / 2 - 1;
+    FillDisc(&image, size / 2, size / 2, r, CharacterColour(character));
+    FillDisc(&image, size / 2, size / 2 + r / 6, r * 3 / 4, SampleColour(250, 210, 170));
+    FillDisc(&image, size / 2 - r / 3, size / 2, r / 8 + 1, COLOUR_BLACK);
+    FillDisc(&image, size / 2 + r / 3, size / 2, r / 8 + 1, COLOUR_BLACK);
+    FillRect(&image, size / 2 - r / 3, size / 2 + r / 3, r * 2 / 3, r / 10 + 1, COLOUR_PRICE);
+    return image;
+}
+
+IMAGE8 MessageWindow(int character) {
+    IMAGE8 image = NewImage(384, 173, SampleColour(250, 245, 220));
+    FrameRect(&image, 0, 0, 384, 173,
+              character < 0 ? (uint8_t)COLOUR_DARK_GREY : CharacterColour(character), 4);
+    if (character >= 0) {
+        DrawImage(&image, CharacterFace(character, 32), 6, 6, true);
+        DrawText(&image, 44, 8, kSampleCharacterNames[character], CharacterColour(character));
+    }
+    return image;
+}
+
+IMAGE8 MenuPanelFace(SAMPLEMENU menu) {
+    static const char* const kItems[4][5] = {
+        {"Board game", "Mini games", "Controllers", "Best records", "Exit"},
+        {"New game", "Load game", "Records", nullptr, nullptr},
+        {"New game", "Load game", "Records", nullptr, nullptr},
+        {"Challenge", "Free play", nullptr, nullptr, nullptr},
+    };
+    IMAGE8 image = NewImage(MENU_PANEL_WIDTH, MENU_PANEL_HEIGHT, SampleColour(240, 230, 200));
+    FrameRect(&image, 0, 0, MENU_PANEL_WIDTH, MENU_PANEL_HEIGHT, SampleColour(140, 60, 20), 3);
+    for (int i = 0; i < 5 && kItems[menu][i]; ++i) {
+        int y = 20 + 32 * i;
+        bool grey = menu == MENU_BOARD_GAME_NO_RECORDS && i == 2;
+        FillRect(&image, 22, y, 23, 15, grey ? (uint8_t)COLOUR_GREY : SampleColour(60, 120, 200));
+        FrameRect(&image, 22, y, 23, 15, COLOUR_BLACK);
+        DrawText(&image, 52, y - 1, kItems[menu][i], grey ? COLOUR_GREY : COLOUR_BLACK);
+    }
+    return image;
+}
+
+std::vector<std::vector<uint8_t>> BuildSampleBitmaps() {
+    std::vector<std::vector<uint8_t>> entries;
+    for (int id = 0; id < SAMPLE_BITMAP_COUNT; ++id) {
+        IMAGE8 image = BitmapPicture(id);
+        bool bmp = id == 52 || (id >= 141 && id <= 170);
+        entries.push_back(bmp ? BuildBmp8(image, SamplePalette())
+                              : BuildPcx(image, SamplePalette()));
+    }
+    return entries;
+}
+
+std::vector<std::vector<uint8_t>> BuildSampleSprite2() {
+    std::vector<std::vector<uint8_t>> entries;
+    for (int id = 0; id < SAMPLE_SPRITE2_COUNT; ++id) {
+        // The flyer's shadow is drawn translucent, which only run-length pictures can be.
+        IMAGEENTRYFORM form = id == 74 ? IMAGE_ENTRY_RLE : IMAGE_ENTRY_KEYED;
+        entries.push_back(BuildImageEntry(Sprite2Picture(id), form));
+    }
+    return entries;
+}

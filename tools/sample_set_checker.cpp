@@ -1,0 +1,374 @@
+// The sample set's checker. Packs are read in memory the way the program lays them out (count or
+// header, offset table, nested packs in place) and decoded with the program's LZW decoder;
+// pictures, animations and sounds go through the program's own readers.
+#include "tools/sample_set_checker.h"
+
+#include <cstring>
+#include <map>
+
+#include "engine/anim_entry.h"
+#include "engine/lzw_decoder.h"
+#include "engine/pack_file.h"
+#include "engine/wave_image.h"
+#include "tools/picture_decode.h"
+#include "tools/sample_markers.h"
+
+namespace {
+typedef std::vector<uint8_t> BYTES;
+typedef std::vector<std::string> FAULTS;
+
+uint32_t U32(const uint8_t* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24;
+}
+
+// A pack in memory: its stored members (views into the file's bytes).
+struct PACKVIEW {
+    bool compressed = false;
+    std::vector<std::pair<const uint8_t*, uint32_t>> members;
+};
+
+bool ReadPack(const uint8_t* data, uint32_t size, PACKVIEW* view) {
+    if (size < 2) return false;
+    int count = (int16_t)(data[0] | data[1] << 8);
+    uint32_t table = 2;
+    if (count == 0) {
+        if (size < 2 + PACK_HEADER_SIZE) return false;
+        count = (int16_t)(data[2 + PACK_HEADER_COUNT_AT] | data[3 + PACK_HEADER_COUNT_AT] << 8);
+        view->compressed = data[2 + PACK_HEADER_FLAG_AT] != 0;
+        table = 2 + PACK_HEADER_SIZE;
+    }
+    if (count < 0 || table + 4 * ((uint64_t)count + 1) > size) return false;
+    for (int i = 0; i < count; ++i) {
+        uint32_t from = U32(data + table + 4 * i), to = U32(data + table + 4 * i + 4);
+        if (from > to || to > size) return false;
+        view->members.push_back({data + from, to - from});
+    }
+    return true;
+}
+
+bool Decode(const std::pair<const uint8_t*, uint32_t>& member, bool compressed, BYTES* out) {
+    if (!compressed) {
+        out->assign(member.first, member.first + member.second);
+        return true;
+    }
+    if (member.second < 4) return false;
+    uint32_t size = U32(member.first);
+    if (size > LzwMaxDecodedSize(member.second - 4)) return false;
+    out->assign(size, 0);
+    static LZWTABLES* s_Tables = LzwTablesCreate();
+    return LzwDecode(s_Tables, member.first + 4, member.second - 4, out->data(), size) == 1;
+}
+
+// What the game's cache demands of one pack: the entries it names and the pool it reads them
+// through (a scanned pack grows its pool to twice its largest entry when that is larger).
+struct PACKRULE {
+    const char* name;
+    int count;
+    uint32_t pool;
+    bool scanned;
+    const char* content; // "pcx", "image", "rle", "anim", "wave", "glyph"
+};
+
+const PACKRULE kPackRules[] = {
+    {"bitmaps.dat", 174, 5120000, false, "pcx"}, {"sprite2.dat", 727, 204800, false, "image"},
+    {"sprite2.dat", 727, 0x8000, true, "image"}, {"sprite1.dat", 1, 4194304, false, "rle"},
+    {"anime.dat", 646, 51200, true, "anim"},     {"interface.dat", 67, 51200, true, "anim"},
+    {"Tools.dat", 285, 51200, true, "anim"},     {"Building.dat", 18, 51200, true, "anim"},
+    {"Events.dat", 19, 51200, true, "anim"},     {"fonts.dat", 2560, 30720, true, "image"},
+    {"sfx.dat", 128, 409600, true, "wave"},
+};
+
+const int kTextCounts[9] = {64, 44, 51, 140, 140, 140, 140, 140, 140};
+const int kVoiceCounts[4] = {140, 64, 44, 37};
+
+std::string Where(const std::string& pack, size_t i) {
+    return pack + " entry " + std::to_string(i);
+}
+
+void CheckPool(const std::string& name, const PACKVIEW& view, uint32_t pool, bool scanned,
+               FAULTS* faults) {
+    uint32_t largest = 0;
+    for (const auto& m : view.members)
+        largest = m.second > largest ? m.second : largest;
+    if (scanned && largest > pool) pool = 2 * largest + 12;
+    for (size_t i = 0; i < view.members.size(); ++i)
+        if (view.members[i].second + 24 > pool)
+            faults->push_back(Where(name, i) + ": pool: stored size " +
+                              std::to_string(view.members[i].second) +
+                              " does not fit the pool of " + std::to_string(pool));
+}
+
+bool IsBmpEntry(size_t id) {
+    return id == 52 || (id >= 141 && id <= 170);
+}
+
+void CheckPicture(const std::string& name, size_t i, const BYTES& bytes, const char* content,
+                  FAULTS* faults) {
+    DECODEDPICTURE picture;
+    std::string error;
+    if (!DecodePicture(bytes, &picture, &error)) {
+        faults->push_back(Where(name, i) + ": picture: " + error);
+        return;
+    }
+    std::string want = !strcmp(content, "pcx") ? (IsBmpEntry(i) ? "bmp" : "pcx") : "image entry";
+    if (picture.form != want) faults->push_back(Where(name, i) + ": picture: not " + want);
+    bool rle = bytes.size() >= 2 && (bytes[0] | bytes[1] << 8) >= 0x8002 &&
+               (bytes[0] | bytes[1] << 8) <= 0x8003;
+    bool wantRle = !strcmp(content, "rle") || (name == "sprite2.dat" && i == 74);
+    if (wantRle && !rle) faults->push_back(Where(name, i) + ": picture: not run-length");
+}
+
+// The markers an animation carries, and whether one lies on its last frame.
+struct MARKERS {
+    std::vector<uint16_t> codes;
+    bool onLastFrame = false;
+};
+
+bool IsDataMarker(uint16_t code) {
+    return code != 0 && code != 200 && code != 202; // sounds and the pause are not markers
+}
+
+bool ReadMarkers(const BYTES& bytes, uint32_t imageBankCount, MARKERS* markers, uint32_t* frames,
+                 std::string* error) {
+    ANIMENTRYINFO info;
+    if (!ParseAnimEntry(bytes.data(), (uint32_t)bytes.size(), &info)) {
+        *error = "not an animation entry";
+        return false;
+    }
+    bool ok = true;
+    for (uint32_t i = 0; i < info.imageCount; ++i)
+        if (info.imageIds[i] >= imageBankCount) ok = false, *error = "image id beyond sprite1.dat";
+    for (uint32_t r = 0; r < info.recordCount; ++r) {
+        const ANIMFRAME& f = info.records[r];
+        if (f.image == ANIM_WORD_END || !(f.image & ANIM_WORD_CODE)) continue;
+        uint16_t code = f.image & 0x7FFF;
+        if (!IsDataMarker(code)) continue;
+        markers->codes.push_back(code);
+        if ((uint32_t)f.frame + 1 == info.frameCount) markers->onLastFrame = true;
+    }
+    *frames = info.frameCount;
+    FreeAnimEntryInfo(&info);
+    return ok;
+}
+
+bool Has(const MARKERS& m, uint16_t code) {
+    for (uint16_t c : m.codes)
+        if (c == code || (code == 0xFFFF)) return true;
+    return false;
+}
+
+void CheckRule(const std::string& where, const MARKERS& m, uint16_t required, uint16_t forbidden,
+               FAULTS* faults) {
+    if (required && !Has(m, required))
+        faults->push_back(where + ": marker: " + std::to_string(required) + " missing");
+    if (forbidden && Has(m, forbidden))
+        faults->push_back(
+            where + ": marker: must not carry " +
+            (forbidden == 0xFFFF ? std::string("any marker") : std::to_string(forbidden)));
+}
+
+void CheckAnimation(const std::string& name, size_t id, const BYTES& bytes, uint32_t imageCount,
+                    FAULTS* faults) {
+    MARKERS m;
+    uint32_t frames = 0;
+    std::string error;
+    std::string where = Where(name, id);
+    if (!ReadMarkers(bytes, imageCount, &m, &frames, &error)) {
+        faults->push_back(where + ": animation: " + error);
+        return;
+    }
+    if (m.onLastFrame) faults->push_back(where + ": marker: a data marker on the last frame");
+    for (int r = 0; r < kMarkerRuleCount; ++r) {
+        const MARKERRULE& rule = kMarkerRules[r];
+        if (name == rule.pack && (int)id >= rule.first && (int)id <= rule.last)
+            CheckRule(where, m, rule.required, rule.forbidden, faults);
+    }
+    if (name == "anime.dat")
+        for (int row = 0; row < WALKING_ROWS; ++row)
+            for (int c = 0; c < 7; ++c) {
+                if ((int)id >= kCharacterRowsNormal[row][c] &&
+                    (int)id < kCharacterRowsNormal[row][c] + 4)
+                    CheckRule(where, m, MARKER_TURN, MARKER_HALFSTEP, faults);
+                if ((int)id >= kCharacterRowsSmall[row][c] &&
+                    (int)id < kCharacterRowsSmall[row][c] + 4)
+                    CheckRule(where, m, MARKER_HALFSTEP, 0, faults);
+            }
+    if (name == "interface.dat" && id == 32 && frames < 14)
+        faults->push_back(where + ": animation: fewer than 14 frames");
+}
+
+// Lines the text takes in a box `width` wide: 8-pixel characters, "\N" breaks, markup skipped,
+// a wrap once the column passes width - 16.
+int TextLines(const BYTES& text, int width) {
+    int lines = 1, column = 0;
+    for (size_t i = 0; i < text.size() && text[i]; ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            uint8_t code = text[++i];
+            if (code == 'N') lines += 1, column = 0;
+            if (code == 'C') i += 3;
+            if (code == 'F') i += 1;
+            continue;
+        }
+        column += text[i] >= 0x80 ? 16 : 8;
+        if (text[i] >= 0x80) ++i;
+        if (column > width - 16) lines += 1, column = 0;
+    }
+    return lines;
+}
+
+void CheckText(int bank, size_t i, const BYTES& text, FAULTS* faults) {
+    std::string where = "strings.dat bank " + std::to_string(bank) + " entry " + std::to_string(i);
+    if (text.empty() || text.back() != 0) faults->push_back(where + ": text: no terminating NUL");
+    if (text.size() > 1000) faults->push_back(where + ": text: longer than 1,000 bytes");
+    if (memchr(text.data(), '%', text.size())) faults->push_back(where + ": text: holds a '%'");
+    if (bank == 0 && i >= 31 && i <= 35 && memchr(text.data(), '\\', text.size()))
+        faults->push_back(where + ": text: a tip cannot hold markup");
+    if (bank == 1 && std::string(text.begin(), text.end()).find("\\N") == std::string::npos)
+        faults->push_back(where + ": text: a tool text needs \"Name\\N...\"");
+    bool window = bank == 0 || bank >= 3;
+    if ((window && TextLines(text, 303) > 6) || (bank == 2 && TextLines(text, 276) > 4))
+        faults->push_back(where + ": text: does not fit its window");
+}
+
+void CheckCount(const std::string& name, const PACKVIEW& view, int count, FAULTS* faults) {
+    if ((int)view.members.size() < count)
+        faults->push_back(name + ": ids: " + std::to_string(view.members.size()) +
+                          " entries, the game names ids up to " + std::to_string(count - 1));
+}
+
+void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount, FAULTS* faults) {
+    PACKVIEW view;
+    if (!ReadPack(file.data(), (uint32_t)file.size(), &view)) {
+        faults->push_back(std::string(rule.name) + ": not a pack");
+        return;
+    }
+    CheckCount(rule.name, view, rule.count, faults);
+    CheckPool(rule.name, view, rule.pool, rule.scanned, faults);
+    if (rule.pool == 0x8000) return; // the second reading of sprite2.dat checks the pool only
+    for (size_t i = 0; i < view.members.size(); ++i) {
+        BYTES bytes;
+        if (!Decode(view.members[i], view.compressed, &bytes)) {
+            faults->push_back(Where(rule.name, i) + ": does not decode");
+            continue;
+        }
+        std::string content = rule.content;
+        if (content == "anim")
+            CheckAnimation(rule.name, i, bytes, imageCount, faults);
+        else if (content == "wave") {
+            WAVEIMAGE wave;
+            if (ParseWaveImage(bytes.data(), bytes.size(), &wave) == WAVE_PARSE_BAD)
+                faults->push_back(Where(rule.name, i) + ": sound: not playable");
+        } else
+            CheckPicture(rule.name, i, bytes, rule.content, faults);
+    }
+}
+
+// The nested packs of `view` member `i`, or a fault.
+bool Nested(const std::string& where, const PACKVIEW& outer, size_t i, PACKVIEW* inner,
+            FAULTS* faults) {
+    if (outer.compressed) {
+        faults->push_back(where + ": holds nested packs but is compressed");
+        return false;
+    }
+    if (!ReadPack(outer.members[i].first, outer.members[i].second, inner)) {
+        faults->push_back(where + " member " + std::to_string(i) + ": not a pack");
+        return false;
+    }
+    return true;
+}
+
+void CheckStrings(const BYTES& file, FAULTS* faults) {
+    PACKVIEW outer;
+    if (!ReadPack(file.data(), (uint32_t)file.size(), &outer)) {
+        faults->push_back("strings.dat: not a pack");
+        return;
+    }
+    CheckCount("strings.dat", outer, 9, faults);
+    for (size_t b = 0; b < outer.members.size() && b < 9; ++b) {
+        PACKVIEW bank;
+        std::string name = "strings.dat bank " + std::to_string(b);
+        if (!Nested("strings.dat", outer, b, &bank, faults)) continue;
+        CheckCount(name, bank, kTextCounts[b], faults);
+        CheckPool(name, bank, 1024, false, faults);
+        for (size_t i = 0; i < bank.members.size(); ++i) {
+            BYTES text;
+            if (!Decode(bank.members[i], bank.compressed, &text))
+                faults->push_back(Where(name, i) + ": does not decode");
+            else
+                CheckText((int)b, i, text, faults);
+        }
+    }
+}
+
+void CheckVoices(const BYTES& file, FAULTS* faults) {
+    PACKVIEW outer;
+    if (!ReadPack(file.data(), (uint32_t)file.size(), &outer)) {
+        faults->push_back("voice.dat: not a pack");
+        return;
+    }
+    CheckCount("voice.dat", outer, 6, faults);
+    for (size_t g = 0; g < outer.members.size() && g < 6; ++g) {
+        PACKVIEW group;
+        std::string name = "voice.dat group " + std::to_string(g);
+        if (!Nested("voice.dat", outer, g, &group, faults)) continue;
+        CheckCount(name, group, 4, faults);
+        for (size_t c = 0; c < group.members.size() && c < 4; ++c) {
+            PACKVIEW bank;
+            std::string bankName = name + " bank " + std::to_string(c);
+            if (!Nested(name, group, c, &bank, faults)) continue;
+            CheckCount(bankName, bank, kVoiceCounts[c], faults);
+            CheckPool(bankName, bank, 307200, false, faults);
+            for (size_t i = 0; i < bank.members.size(); ++i) {
+                BYTES bytes;
+                WAVEIMAGE wave;
+                if (!Decode(bank.members[i], bank.compressed, &bytes) ||
+                    ParseWaveImage(bytes.data(), bytes.size(), &wave) != WAVE_PARSE_OK)
+                    faults->push_back(Where(bankName, i) + ": sound: not a RIFF/WAVE voice");
+            }
+        }
+    }
+}
+
+void CheckFonts(const BYTES* sysFont, const BYTES* chiFont, FAULTS* faults) {
+    if (sysFont) {
+        uint32_t count = sysFont->size() >= 2 ? ((*sysFont)[0] | (*sysFont)[1] << 8) : 0;
+        bool ok = count >= 128 && sysFont->size() >= 2 + 4 * (size_t)count;
+        for (uint32_t i = 0; ok && i < count; ++i) {
+            uint32_t at = U32(sysFont->data() + 2 + 4 * i);
+            ok = at + 2 <= sysFont->size() &&
+                 at + 2 + (size_t)(*sysFont)[at] * (*sysFont)[at + 1] <= sysFont->size() &&
+                 (*sysFont)[at + 1] <= 16;
+        }
+        if (!ok) faults->push_back("sysfont.dat: font: a glyph table is damaged");
+    }
+    if (chiFont && chiFont->size() != 32768u * 32)
+        faults->push_back("chifont.dat: font: not 32,768 glyphs");
+}
+} // namespace
+
+std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) {
+    FAULTS faults;
+    std::map<std::string, const BYTES*> byName;
+    for (const SAMPLEFILE& file : files)
+        byName[file.name] = &file.bytes;
+    static const char* const kRequired[] = {
+        "sfx.dat",     "sysfont.dat", "chifont.dat",   "bitmaps.dat", "sprite1.dat",
+        "sprite2.dat", "anime.dat",   "interface.dat", "Tools.dat",   "Building.dat",
+        "Events.dat",  "fonts.dat",   "strings.dat",   "voice.dat"};
+    for (const char* name : kRequired)
+        if (!byName.count(name)) faults.push_back(std::string(name) + ": missing");
+    uint32_t imageCount = 0;
+    if (byName.count("sprite1.dat")) {
+        PACKVIEW sprite1;
+        if (ReadPack(byName["sprite1.dat"]->data(), (uint32_t)byName["sprite1.dat"]->size(),
+                     &sprite1))
+            imageCount = (uint32_t)sprite1.members.size();
+    }
+    for (const PACKRULE& rule : kPackRules)
+        if (byName.count(rule.name)) CheckLeafPack(*byName[rule.name], rule, imageCount, &faults);
+    if (byName.count("strings.dat")) CheckStrings(*byName["strings.dat"], &faults);
+    if (byName.count("voice.dat")) CheckVoices(*byName["voice.dat"], &faults);
+    CheckFonts(byName.count("sysfont.dat") ? byName["sysfont.dat"] : nullptr,
+               byName.count("chifont.dat") ? byName["chifont.dat"] : nullptr, &faults);
+    return faults;
+}

@@ -1,0 +1,11 @@
+// The checker of the sample set: every file start-up needs, every entry id the game names, every
+// entry decodable and within its cache pool, animations carrying the markers the game waits for
+// and none it must not meet, texts ended and fitting their windows.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/sample_set.h"
+
+// One line per fault; empty when the set is sound.
+std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files);

@@ -51,6 +51,11 @@ struct PLANTEDFAULT {
 };
 
 TEST(SampleSetTest, EachPlantedFaultIsFound) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The table checks the whole set once per planted fault; under the sanitizers that takes
+    // many minutes, so it runs in the plain build only until it works on a smaller set.
+    GTEST_SKIP() << "too slow under the sanitizers";
+#endif
     const PLANTEDFAULT kCases[] = {
         {"a missing file", [](SAMPLESET* s) { s->packs.pop_back(); }, "voice.dat: missing"},
         {"a missing id", [](SAMPLESET* s) { FindSamplePack(s, "sprite2.dat")->members.pop_back(); },

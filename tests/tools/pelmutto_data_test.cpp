@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
+#include "tests/support/builder_tool.h"
 #include "tests/support/program_runner.h"
 #include "tools/lzw_encoder.h"
 #include "tools/pack_writer.h"
@@ -13,25 +13,9 @@
 namespace {
 using BYTES = std::vector<uint8_t>;
 
-struct RUN {
-    int code;
-    std::string out;
-};
-
 // Runs pelmutto-data with `args`, its user directory inside the test folder.
-RUN Tool(const std::string& home, const std::string& args) {
-    std::string cmd =
-        "PELMUTTO_HOME='" + home + "' '" PELMUTTO_BUILD_DIR "/pelmutto-data' " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    RUN r{-1, ""};
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+BUILDERRUN Tool(const std::string& home, const std::string& args) {
+    return RunBuilderTool(home, args);
 }
 
 BYTES Text(size_t lines) {
@@ -54,7 +38,8 @@ protected:
         ASSERT_TRUE(WriteBytesFile(dir + "/src/b_bank/1.txt", {}));
     }
     BYTES Extract(const std::string& pack, const std::string& member) {
-        RUN r = Tool(dir, "extract '" + dir + "/" + pack + "' " + member + " '" + dir + "/out'");
+        BUILDERRUN r =
+            Tool(dir, "extract '" + dir + "/" + pack + "' " + member + " '" + dir + "/out'");
         EXPECT_EQ(r.code, 0) << r.out;
         BYTES b;
         EXPECT_TRUE(ReadBytesFile(dir + "/out", &b));
@@ -66,11 +51,11 @@ protected:
 
 TEST_F(PelmuttoDataTest, BuildListExtract) {
     ASSERT_EQ(Tool(dir, "pack --lzw '" + dir + "/src' '" + dir + "/p.dat'").code, 0);
-    RUN outer = Tool(dir, "list '" + dir + "/p.dat'");
+    BUILDERRUN outer = Tool(dir, "list '" + dir + "/p.dat'");
     ASSERT_EQ(outer.code, 0) << outer.out;
     EXPECT_NE(outer.out.find("members: 3, plain"), std::string::npos) << outer.out;
     EXPECT_NE(outer.out.find("       0          3          3"), std::string::npos) << outer.out;
-    RUN bank = Tool(dir, "list '" + dir + "/p.dat' 1");
+    BUILDERRUN bank = Tool(dir, "list '" + dir + "/p.dat' 1");
     ASSERT_EQ(bank.code, 0) << bank.out;
     EXPECT_NE(bank.out.find("members: 2, compressed"), std::string::npos) << bank.out;
     char line[64];
@@ -90,7 +75,7 @@ TEST_F(PelmuttoDataTest, FailuresAreReported) {
     EXPECT_EQ(Tool(dir, "list '" + dir + "/missing.dat'").code, 1);
     EXPECT_EQ(Tool(dir, "pack '" + dir + "/nothing' '" + dir + "/q.dat'").code, 1);
     EXPECT_EQ(Tool(dir, "frobnicate").code, 2);
-    RUN help = Tool(dir, "help");
+    BUILDERRUN help = Tool(dir, "help");
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("extract"), std::string::npos);
 }

@@ -1,6 +1,6 @@
 // The master palette: named colours at the indexes the game draws with, a colour cube and a grey
 // ramp for everything else in 0..207 (the colours blending may produce), and colour ramps in
-// 208..254 for the palette cycles.
+// 208..254 for the palette cycles (240..250 the title's gold glow).
 #include "tools/sample_palette.h"
 
 namespace {
@@ -34,7 +34,12 @@ struct PALETTEDATA {
             int step = (c - 208) % 8;
             Set(c, h[0] * (step + 3) / 10, h[1] * (step + 3) / 10, h[2] * (step + 3) / 10);
         }
-        for (int c = 240; c < 255; ++c) {
+        for (int c = COLOUR_CYCLE_FIRST; c <= COLOUR_GLOW_LAST; ++c) {
+            // A wave of gold light: cycled, the bright crest travels along the ramp.
+            int d = c - COLOUR_GLOW_PEAK, t = 63 - 63 * (d < 0 ? -d : d) / 6;
+            Set(c, 22 + t * 41 / 63, 14 + t * 44 / 63, 2 + t * t * 40 / (63 * 63));
+        }
+        for (int c = COLOUR_GLOW_LAST + 1; c < 255; ++c) {
             // A rainbow, so that a cycle visibly travels along a stripe.
             int t = (c - 240) * 6 * 63 / 15, seg = t / 63, f = t % 63;
             int up = f, down = 63 - f, r = 0, g = 0, b = 0;

@@ -17,6 +17,8 @@ enum : uint8_t {
     COLOUR_FREE_LOT = 47,
     COLOUR_PRICE = 50,        // prices and message text; also seat 0's lots
     COLOUR_CYCLE_FIRST = 240, // the ramp the title and loading pictures cycle
+    COLOUR_GLOW_LAST = 250,   // 240..250: the title's cycle, a gold glow dark to bright to dark
+    COLOUR_GLOW_PEAK = 245,
     COLOUR_CYCLE_LAST = 252,
     COLOUR_KEY = 255, // transparent in keyed and run-length pictures
 };

@@ -3,6 +3,7 @@
 // prompt, decoration, loading and logo screens, faces, message windows, buttons).
 #include "tools/sample_pictures.h"
 
+#include <cmath>
 #include <string>
 
 #include "tools/sample_canvas.h"
@@ -58,21 +59,21 @@ const PICTURERANGE kBitmaps[] = {
 
 // sprite2.dat: every other id is a small labelled box.
 const PICTURERANGE kSprite2[] = {
-    {0, 1, 640, 40, "HUD panel", PIC_BOX},    {2, 2, 24, 24, "Roll", PIC_BOX},
-    {30, 71, 64, 80, "Tool card", PIC_BOX},   {74, 74, 32, 12, "Shadow", PIC_BOX},
-    {94, 135, 32, 32, "Tool", PIC_BOX},       {145, 164, 12, 16, "0", PIC_DIGIT},
-    {177, 177, 35, 35, "Roll", PIC_BUTTON},   {178, 178, 35, 35, "Roll", PIC_BUTTON},
-    {179, 188, 35, 35, "", PIC_FOCUS},        {189, 190, 35, 35, "Map", PIC_BUTTON},
-    {191, 200, 35, 35, "", PIC_FOCUS},        {201, 202, 50, 37, "Tool", PIC_BUTTON},
-    {203, 212, 50, 37, "", PIC_FOCUS},        {213, 214, 35, 35, "Menu", PIC_BUTTON},
-    {216, 216, 35, 35, "", PIC_FOCUS},        {217, 218, 35, 35, "Stat", PIC_BUTTON},
-    {219, 228, 35, 35, "", PIC_FOCUS},        {265, 273, 64, 24, "Yes", PIC_BUTTON},
-    {274, 282, 64, 24, "No", PIC_BUTTON},     {283, 303, 64, 24, "OK", PIC_BUTTON},
-    {320, 327, 23, 15, "", PIC_FOCUS},        {349, 358, 12, 16, "0", PIC_DIGIT},
-    {400, 406, 96, 96, "Portrait", PIC_FACE}, {407, 413, 64, 64, "Face", PIC_FACE},
-    {433, 460, 48, 48, "Status", PIC_FACE},   {469, 475, 48, 48, "Rank", PIC_FACE},
-    {491, 497, 64, 64, "Face", PIC_FACE},     {539, 548, 12, 16, "0", PIC_DIGIT},
-    {619, 625, 64, 64, "Overview", PIC_FACE}, {628, 669, 32, 32, "Tool lit", PIC_BOX},
+    {0, 1, 640, 40, "HUD panel", PIC_BOX},   {2, 2, 24, 24, "Roll", PIC_BOX},
+    {30, 71, 64, 80, "Tool card", PIC_BOX},  {74, 74, 32, 12, "Shadow", PIC_BOX},
+    {94, 135, 32, 32, "Tool", PIC_BOX},      {145, 164, 12, 16, "0", PIC_DIGIT},
+    {177, 177, 35, 35, "Roll", PIC_BUTTON},  {178, 178, 35, 35, "Roll", PIC_BUTTON},
+    {179, 188, 35, 35, "", PIC_FOCUS},       {189, 190, 35, 35, "Map", PIC_BUTTON},
+    {191, 200, 35, 35, "", PIC_FOCUS},       {201, 202, 50, 37, "Tool", PIC_BUTTON},
+    {203, 212, 50, 37, "", PIC_FOCUS},       {213, 214, 35, 35, "Menu", PIC_BUTTON},
+    {216, 216, 35, 35, "", PIC_FOCUS},       {217, 218, 35, 35, "Stat", PIC_BUTTON},
+    {219, 228, 35, 35, "", PIC_FOCUS},       {265, 273, 64, 24, "Yes", PIC_BUTTON},
+    {274, 282, 64, 24, "No", PIC_BUTTON},    {283, 303, 64, 24, "OK", PIC_BUTTON},
+    {349, 358, 12, 16, "0", PIC_DIGIT},      {400, 406, 96, 96, "Portrait", PIC_FACE},
+    {407, 413, 64, 64, "Face", PIC_FACE},    {433, 460, 48, 48, "Status", PIC_FACE},
+    {469, 475, 48, 48, "Rank", PIC_FACE},    {491, 497, 64, 64, "Face", PIC_FACE},
+    {539, 548, 12, 16, "0", PIC_DIGIT},      {619, 625, 64, 64, "Overview", PIC_FACE},
+    {628, 669, 32, 32, "Tool lit", PIC_BOX},
 };
 
 // Faces 407..413 belong to characters 0, 1, 3, 4, 5, 2, 6.
@@ -138,15 +139,31 @@ IMAGE8 FromRange(const PICTURERANGE& range, int id, const char* pack) {
     return LabelledBox(range.width, range.height, SampleColour(170, 190, 210), label);
 }
 
+// Rings of the title's cycling colours around the title card (the title picture's visible part
+// at (158, 146), 324 x 124): the innermost ring takes the first colour, so that the cycle sends
+// the light outwards.
+void TitleGlow(IMAGE8* image) {
+    const int left = 158, top = 146, right = 482, bottom = 270, rings = 11, width = 4;
+    for (int y = top - rings * width; y < bottom + rings * width; ++y)
+        for (int x = left - rings * width; x < right + rings * width; ++x) {
+            int dx = x < left ? left - x : (x >= right ? x - right + 1 : 0);
+            int dy = y < top ? top - y : (y >= bottom ? y - bottom + 1 : 0);
+            if (!dx && !dy) continue; // the card's own place keeps the sky
+            int ring = ((int)std::sqrt(dx * dx + dy * dy) - 1) / width;
+            if (ring < rings) FillRect(image, x, y, 1, 1, (uint8_t)(COLOUR_CYCLE_FIRST + ring));
+        }
+}
+
 // The front-end backdrop: a sky, a field of board diamonds, cycling bands top and bottom, and a
 // light strip at the foot where the version stamp is written in black.
-IMAGE8 MenuBackdrop(const std::string& caption) {
+IMAGE8 MenuBackdrop(const std::string& caption, bool glow) {
     IMAGE8 image = NewImage(640, 480, 0);
     for (int y = 0; y < 480; ++y)
         FillRect(&image, 0, y, 640, 1, SampleColour(40 + y / 6, 80 + y / 5, 200 - y / 8));
     for (int y = 300; y < 450; y += 20)
         for (int x = (y / 20 % 2) * 40; x < 640; x += 80)
             FillRect(&image, x + 10, y + 4, 60, 12, SampleColour(90, 160, 90));
+    if (glow) TitleGlow(&image);
     for (int x = 0; x < 640; ++x) {
         uint8_t c = (uint8_t)(COLOUR_CYCLE_FIRST + (x / 8) % 11);
         FillRect(&image, x, 0, 1, 8, c);
@@ -176,9 +193,23 @@ IMAGE8 TitlePicture() {
     return image;
 }
 
+// Text with a one-pixel outline all round in `outline`, and a shadow below that.
+void OutlinedText(IMAGE8* image, int y, const std::string& text, uint8_t ink, uint8_t outline,
+                  int scale) {
+    int x = (image->width - TextWidth(text, scale)) / 2;
+    DrawText(image, x + 2, y + 2, text, COLOUR_BLACK, scale);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx || dy) DrawText(image, x + dx, y + dy, text, outline, scale);
+    DrawText(image, x, y, text, ink, scale);
+}
+
+// The title's prompt, bobbing at (200, 357) while the title's colours cycle: white words in a
+// glowing outline, and the keys that give button 1 beneath.
 IMAGE8 PromptPicture() {
-    IMAGE8 image = NewImage(240, 28, COLOUR_KEY);
-    DrawTextCentred(&image, 0, 0, 240, 28, "Press button 1", COLOUR_WHITE, 1, COLOUR_BLACK);
+    IMAGE8 image = NewImage(240, 56, COLOUR_KEY);
+    OutlinedText(&image, 2, "Press a button", COLOUR_WHITE, COLOUR_GLOW_PEAK, 2);
+    OutlinedText(&image, 38, "Delete, Q, U or click", COLOUR_WHITE, COLOUR_BLACK, 1);
     return image;
 }
 
@@ -197,7 +228,20 @@ IMAGE8 MenuDecoration() {
     return image;
 }
 
+// The menus' focus animation, drawn over the focused item's 23 x 15 slot: a red plate whose
+// white arrow, pointing at the label, steps right and back over the eight pictures.
+IMAGE8 MenuFocus(int step) {
+    IMAGE8 image = NewImage(23, 15, SampleColour(200, 30, 20));
+    FrameRect(&image, 0, 0, 23, 15, COLOUR_BLACK);
+    static const int kShift[8] = {0, 1, 2, 3, 4, 3, 2, 1};
+    int x = 6 + kShift[step % 8];
+    for (int row = 0; row < 5; ++row)
+        FillRect(&image, x + row, 3 + row, 2, 9 - 2 * row, COLOUR_WHITE);
+    return image;
+}
+
 IMAGE8 Sprite2Picture(int id) {
+    if (id >= 320 && id <= 327) return MenuFocus(id - 320);
     switch (id) {
     case 319: return MenuDecoration();
     case 558: return PromptPicture();
@@ -213,8 +257,8 @@ IMAGE8 Sprite2Picture(int id) {
 IMAGE8 BitmapPicture(int id) {
     switch (id) {
     case 5: return MessageWindow(-1);
-    case 53: return MenuBackdrop("");
-    case 54: return MenuBackdrop("bitmaps 54: player select");
+    case 53: return MenuBackdrop("", true);
+    case 54: return MenuBackdrop("bitmaps 54: player select", false);
     case 171: return BigTextScreen("PELMUTTO", "Loading...", true);
     case 173: return BigTextScreen("SORVANE", "presents", false);
     default: break;
@@ -251,13 +295,19 @@ IMAGE8 MessageWindow(int character) {
 
 IMAGE8 MenuPanelFace(SAMPLEMENU menu) {
     static const char* const kItems[4][5] = {
-        {"Board game", "Mini games", "Controllers", "Best records", "Exit"},
+        {"Board game", "Mini-games", "Controllers", "Best records", "Exit"},
         {"New game", "Load game", "Records", nullptr, nullptr},
         {"New game", "Load game", "Records", nullptr, nullptr},
         {"Challenge", "Free play", nullptr, nullptr, nullptr},
     };
+    static const char* const kCaptions[4] = {"Main menu", "Board game", "Board game", "Mini-games"};
+    uint8_t brown = SampleColour(140, 60, 20);
     IMAGE8 image = NewImage(MENU_PANEL_WIDTH, MENU_PANEL_HEIGHT, SampleColour(240, 230, 200));
-    FrameRect(&image, 0, 0, MENU_PANEL_WIDTH, MENU_PANEL_HEIGHT, SampleColour(140, 60, 20), 3);
+    FrameRect(&image, 0, 0, MENU_PANEL_WIDTH, MENU_PANEL_HEIGHT, brown, 3);
+    // The menu's name at the foot, below the last item's place (item 4 ends at y 179).
+    FillRect(&image, 12, MENU_PANEL_HEIGHT - 44, MENU_PANEL_WIDTH - 24, 2, brown);
+    DrawTextCentred(&image, 0, MENU_PANEL_HEIGHT - 40, MENU_PANEL_WIDTH, 32, kCaptions[menu], brown,
+                    1);
     for (int i = 0; i < 5 && kItems[menu][i]; ++i) {
         int y = 20 + 32 * i;
         bool grey = menu == MENU_BOARD_GAME_NO_RECORDS && i == 2;

@@ -118,10 +118,11 @@ void CheckPicture(const std::string& name, size_t i, const BYTES& bytes, const c
     if (wantRle && !rle) faults->push_back(Where(name, i) + ": picture: not run-length");
 }
 
-// The markers an animation carries, and whether one lies on its last frame.
+// The markers an animation carries, whether one lies on its first or last frame, and whether it
+// holds a pause.
 struct MARKERS {
     std::vector<uint16_t> codes;
-    bool onLastFrame = false;
+    bool onFirstFrame = false, onLastFrame = false, pause = false;
 };
 
 bool IsDataMarker(uint16_t code) {
@@ -142,8 +143,10 @@ bool ReadMarkers(const BYTES& bytes, uint32_t imageBankCount, MARKERS* markers, 
         const ANIMFRAME& f = info.records[r];
         if (f.image == ANIM_WORD_END || !(f.image & ANIM_WORD_CODE)) continue;
         uint16_t code = f.image & 0x7FFF;
+        if (code == 202) markers->pause = true;
         if (!IsDataMarker(code)) continue;
         markers->codes.push_back(code);
+        if (f.frame == 0) markers->onFirstFrame = true;
         if ((uint32_t)f.frame + 1 == info.frameCount) markers->onLastFrame = true;
     }
     *frames = info.frameCount;
@@ -167,6 +170,18 @@ void CheckRule(const std::string& where, const MARKERS& m, uint16_t required, ui
             (forbidden == 0xFFFF ? std::string("any marker") : std::to_string(forbidden)));
 }
 
+// The animations the game also plays from the last frame back to the first: the menu sprite,
+// the event card coming in, and the purchases (a sale of bare land).
+bool PlayedBackwards(const std::string& name, int id) {
+    return (name == "interface.dat" && id == 18) || (name == "Events.dat" && id == 9) ||
+           (name == "Building.dat" && id < 16 && id % 4 == 0);
+}
+
+// The menu sprite and the four menu panels.
+bool IsMenuAnimation(int id) {
+    return (id >= 18 && id <= 21) || id == 57;
+}
+
 void CheckAnimation(const std::string& name, size_t id, const BYTES& bytes, uint32_t imageCount,
                     FAULTS* faults) {
     MARKERS m;
@@ -178,6 +193,13 @@ void CheckAnimation(const std::string& name, size_t id, const BYTES& bytes, uint
         return;
     }
     if (m.onLastFrame) faults->push_back(where + ": marker: a data marker on the last frame");
+    // Played backwards, frame 0 raises the end marker, which a data marker there would hide.
+    if (PlayedBackwards(name, (int)id) && m.onFirstFrame)
+        faults->push_back(where + ": marker: a data marker on the first frame, which ends it "
+                                  "when played backwards");
+    // The menus wait for the end of the menu sprite and of their panels; a pause never ends.
+    if (name == "interface.dat" && IsMenuAnimation((int)id) && m.pause)
+        faults->push_back(where + ": marker: a pause, and the menus wait for its end");
     for (int r = 0; r < kMarkerRuleCount; ++r) {
         const MARKERRULE& rule = kMarkerRules[r];
         if (name == rule.pack && (int)id >= rule.first && (int)id <= rule.last)

@@ -14,6 +14,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/support/program_runner.h"
+#include "tools/anim_writer.h"
 #include "tools/sample_set_checker.h"
 
 namespace {
@@ -44,55 +45,82 @@ TEST(SampleSetTest, TheSetPassesItsCheck) {
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
+// The packs of the set named, as a set of their own: a fault planted there is found by the same
+// rule as in the whole set, without checking every other pack again.
+SAMPLESET SmallSet(const std::vector<std::string>& names) {
+    SAMPLESET small;
+    for (const std::string& name : names)
+        for (const SAMPLEPACK& pack : Set().packs)
+            if (pack.name == name) small.packs.push_back(pack);
+    return small;
+}
+
+// A two-frame animation of sprite1 image 0 with one more record.
+std::vector<uint8_t> TwoFrames(const ANIMWRITERECORD& extra) {
+    ANIMWRITEENTRY entry;
+    entry.frameCount = 2;
+    entry.imageIds = {0};
+    entry.records = {AnimPart(0, 0, 0, 0), AnimPart(1, 0, 0, 0), extra};
+    return AnimWriteEntry(entry);
+}
+
 struct PLANTEDFAULT {
     const char* rule;
+    std::vector<std::string> packs; // what the rule looks at (animations need their image bank)
     std::function<void(SAMPLESET*)> plant;
     const char* expected;
 };
 
 TEST(SampleSetTest, EachPlantedFaultIsFound) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The table checks the whole set once per planted fault; under the sanitizers that takes
-    // many minutes, so it runs in the plain build only until it works on a smaller set.
-    GTEST_SKIP() << "too slow under the sanitizers";
-#endif
     const PLANTEDFAULT kCases[] = {
-        {"a missing file", [](SAMPLESET* s) { s->packs.pop_back(); }, "voice.dat: missing"},
-        {"a missing id", [](SAMPLESET* s) { FindSamplePack(s, "sprite2.dat")->members.pop_back(); },
+        {"a missing file",
+         {"Events.dat"},
+         [](SAMPLESET* s) { s->packs.pop_back(); },
+         "Events.dat: missing"},
+        {"a missing id",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) { FindSamplePack(s, "sprite2.dat")->members.pop_back(); },
          "sprite2.dat: ids"},
         {"a required marker missing",
+         {"Events.dat", "sprite1.dat"},
          [](SAMPLESET* s) {
              SAMPLEPACK* p = FindSamplePack(s, "Events.dat");
              p->members[2] = p->members[0];
          },
          "Events.dat entry 2: marker: 111 missing"},
         {"a forbidden marker",
+         {"Tools.dat", "sprite1.dat"},
          [](SAMPLESET* s) {
              SAMPLEPACK* p = FindSamplePack(s, "Tools.dat");
              p->members[88] = p->members[89];
          },
          "Tools.dat entry 88: marker: must not carry 111"},
         {"a small-set step in a normal walking row",
+         {"anime.dat", "sprite1.dat"},
          [](SAMPLESET* s) {
              SAMPLEPACK* p = FindSamplePack(s, "anime.dat");
              p->members[0] = p->members[32];
          },
          "anime.dat entry 0: marker: 103 missing"},
         {"an entry beyond the pool",
+         {"sprite2.dat"},
          [](SAMPLESET* s) {
              FindSamplePack(s, "sprite2.dat")->members[5] = std::vector<uint8_t>(204790, 1);
          },
          "sprite2.dat entry 5: pool"},
         {"a text without its terminator",
+         {"strings.dat"},
          [](SAMPLESET* s) { FindSamplePack(s, "strings.dat")->nested[3].members[0] = Text("Hi"); },
          "bank 3 entry 0: text: no terminating NUL"},
         {"a text too long for the pool",
+         {"strings.dat"},
          [](SAMPLESET* s) {
              FindSamplePack(s, "strings.dat")->nested[1].members[10] =
                  std::vector<uint8_t>(1010, 0);
          },
          "bank 1 entry 10: pool"},
         {"a text too long for its window",
+         {"strings.dat"},
          [](SAMPLESET* s) {
              std::vector<uint8_t> text = Text(std::string(300, 'a'));
              text.push_back(0);
@@ -100,14 +128,29 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
          },
          "bank 4 entry 1: text: does not fit"},
         {"a tip with markup",
+         {"strings.dat"},
          [](SAMPLESET* s) {
              FindSamplePack(s, "strings.dat")->nested[0].members[31] = Text("Roll\\Nit");
          },
          "bank 0 entry 31: text: a tip cannot hold markup"},
         {"a compressed pack of nested packs",
+         {"strings.dat"},
          [](SAMPLESET* s) { FindSamplePack(s, "strings.dat")->compressed = true; },
          "holds nested packs but is compressed"},
+        {"a marker on the first frame of an animation played backwards",
+         {"interface.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "interface.dat")->members[18] = TwoFrames(AnimMarker(0, 111));
+         },
+         "interface.dat entry 18: marker: a data marker on the first frame"},
+        {"a pause in a menu panel",
+         {"interface.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "interface.dat")->members[21] = TwoFrames(AnimPause(0));
+         },
+         "interface.dat entry 21: marker: a pause"},
         {"an animation image that is not run-length",
+         {"sprite1.dat", "sprite2.dat"},
          [](SAMPLESET* s) {
              SAMPLEPACK* p = FindSamplePack(s, "sprite1.dat");
              p->members[0] = FindSamplePack(s, "sprite2.dat")->members[3];
@@ -115,10 +158,12 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
          "sprite1.dat entry 0: picture: not run-length"},
     };
     for (const PLANTEDFAULT& c : kCases) {
-        SAMPLESET set = Set();
+        SAMPLESET set = SmallSet(c.packs);
+        ASSERT_EQ(c.packs.size(), set.packs.size()) << c.rule;
+        EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected))
+            << c.rule << ": found before it was planted";
         c.plant(&set);
-        std::vector<std::string> faults = CheckSampleFiles(LayOutSampleSet(set));
-        EXPECT_TRUE(AnyFaultHas(faults, c.expected)) << c.rule;
+        EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;
     }
 }
 

@@ -1,13 +1,34 @@
 // pelmutto-data anim-strip: one animation entry's frames side by side in a PNG file, labelled with
 // their frame codes, drawn through the game's animation sequence.
 #include <cstdio>
+#include <cstring>
 
 #include "engine/res_pack.h"
 #include "tools/anim_strip.h"
 #include "tools/cli/command_table.h"
+#include "tools/pack_writer.h"
+#include "tools/picture_decode.h"
 
 namespace {
-int Run(const std::vector<std::string>& args) {
+// The palette of a PCX or BMP file for the strip's pictures; the labels and the cell lines keep
+// the strip's own white, so that they stay readable on the file's colour 0.
+bool TakePalette(const std::string& file, PLATRGB* palette) {
+    std::vector<uint8_t> bytes;
+    DECODEDPICTURE source;
+    std::string error;
+    if (!ReadBytesFile(file, &bytes) || !DecodePicture(bytes, &source, &error) ||
+        !source.hasPalette)
+        return false;
+    PLATRGB own[256];
+    AnimStripPalette(own);
+    memcpy(palette, source.palette, sizeof source.palette);
+    palette[ANIMSTRIP_LABEL] = own[ANIMSTRIP_LABEL];
+    return true;
+}
+
+int Run(const std::vector<std::string>& all) {
+    std::string paletteFile;
+    std::vector<std::string> args = TakeOption(all, "--palette", &paletteFile);
     if (args.size() != 4) {
         fprintf(stderr, "anim-strip: needs an animation pack, an entry number, an image bank and "
                         "an output file\n");
@@ -35,6 +56,10 @@ int Run(const std::vector<std::string>& args) {
     }
     PLATRGB palette[256];
     AnimStripPalette(palette);
+    if (!paletteFile.empty() && !TakePalette(paletteFile, palette)) {
+        fprintf(stderr, "anim-strip: %s holds no palette\n", paletteFile.c_str());
+        return 1;
+    }
     if (!PlatWritePng8(args[3].c_str(), strip.pixels.data(), strip.width, strip.height, strip.width,
                        palette)) {
         fprintf(stderr, "anim-strip: cannot write %s\n", args[3].c_str());
@@ -43,8 +68,9 @@ int Run(const std::vector<std::string>& args) {
     return 0;
 }
 
-COMMANDREGISTRAR s_Register({"anim-strip", "ANIMPACK ENTRY IMAGEBANK OUT.png",
+COMMANDREGISTRAR s_Register({"anim-strip", "ANIMPACK ENTRY IMAGEBANK OUT.png [--palette FILE]",
                              "draws every frame of animation ENTRY (images from IMAGEBANK) side "
-                             "by side into OUT.png, each labelled with its number and frame codes",
+                             "by side into OUT.png, each labelled with its number and frame codes, "
+                             "in FILE's palette (a PCX or BMP) when given",
                              Run});
 } // namespace

@@ -63,3 +63,15 @@ bool AttachCache(RESPACK* cache, PACKFILE* pack) {
     return cache->Attach(pack, (uint32_t)std::min<uint64_t>(pool, 0x7FFFFFFF),
                          RESPACK_FLAG_NO_SCAN) == 1;
 }
+
+std::vector<std::string> TakeOption(const std::vector<std::string>& all, const std::string& option,
+                                    std::string* value) {
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i] == option && i + 1 < all.size())
+            *value = all[++i];
+        else
+            rest.push_back(all[i]);
+    }
+    return rest;
+}

@@ -27,5 +27,9 @@ class RESPACK;
 PACKFILE* OpenPackPath(const std::string& path, const std::vector<int>& nested);
 // Parses "2/0/5" into indexes; false for anything that is not a list of numbers.
 bool ParseMemberPath(const std::string& text, std::vector<int>* indexes);
+// Takes "`option` VALUE" out of `all` into `value` (left as it is when absent); the other
+// arguments, in order.
+std::vector<std::string> TakeOption(const std::vector<std::string>& all, const std::string& option,
+                                    std::string* value);
 // Attaches a cache whose pool holds the pack's largest member.
 bool AttachCache(RESPACK* cache, PACKFILE* pack);

@@ -29,14 +29,8 @@ bool ReadInput(const std::string& file, const std::string& memberPath, std::vect
 }
 
 int Run(const std::vector<std::string>& all) {
-    std::vector<std::string> args;
     std::string paletteFile;
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (all[i] == "--palette" && i + 1 < all.size())
-            paletteFile = all[++i];
-        else
-            args.push_back(all[i]);
-    }
+    std::vector<std::string> args = TakeOption(all, "--palette", &paletteFile);
     if (args.size() != 2 && args.size() != 3) {
         fprintf(stderr, "render: needs an input (a file, or a pack and a member) and a PNG\n");
         return 2;

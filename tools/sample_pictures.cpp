@@ -174,13 +174,34 @@ IMAGE8 MenuBackdrop(const std::string& caption, bool glow) {
     return image;
 }
 
-IMAGE8 BigTextScreen(const std::string& title, const std::string& line, bool cycleBand) {
+// The loading picture start-up shows while the packs load.
+IMAGE8 LoadingPicture() {
     IMAGE8 image = NewImage(640, 480, SampleColour(20, 30, 70));
-    DrawTextCentred(&image, 0, 150, 640, 100, title, COLOUR_WHITE, 4, COLOUR_BLACK);
-    DrawTextCentred(&image, 0, 270, 640, 40, line, SampleColour(255, 230, 120), 2);
-    if (cycleBand)
-        for (int x = 40; x < 600; ++x)
-            FillRect(&image, x, 340, 1, 12, (uint8_t)(COLOUR_CYCLE_FIRST + (x / 10) % 13));
+    DrawTextCentred(&image, 0, 150, 640, 100, "PELMUTTO", COLOUR_WHITE, 4, COLOUR_BLACK);
+    DrawTextCentred(&image, 0, 270, 640, 40, "Loading...", SampleColour(255, 230, 120), 2);
+    for (int x = 40; x < 600; ++x)
+        FillRect(&image, x, 340, 1, 12, (uint8_t)(COLOUR_CYCLE_FIRST + (x / 10) % 11));
+    return image;
+}
+
+// The logo picture, shown when the logo movie cannot play: the movie's last frame redrawn in
+// the master palette (banner with the maker's name, "presents", the sun over the hills).
+IMAGE8 LogoPicture() {
+    IMAGE8 image = NewImage(640, 480, 0);
+    for (int y = 0; y < 480; ++y)
+        FillRect(&image, 0, y, 640, 1, SampleColour(40 + y / 3, 60 + y / 4, 160 + y / 8));
+    FillDisc(&image, 320, 280, 68, SampleColour(248, 144, 32));
+    FillDisc(&image, 320, 280, 60, SampleColour(248, 208, 64));
+    for (int x = 0; x < 640; ++x) {
+        int horizon = 320 + (int)(20 * std::sin(x * 0.02));
+        for (int y = horizon; y < 480; ++y)
+            FillRect(&image, x, y, 1, 1,
+                     ((x + y / 2) / 24) % 2 ? SampleColour(60, 160, 60) : SampleColour(20, 90, 30));
+    }
+    FillRect(&image, 80, 60, 480, 64, COLOUR_WHITE);
+    FillRect(&image, 80, 64, 480, 56, SampleColour(200, 32, 48));
+    DrawTextCentred(&image, 0, 60, 640, 64, "SORVANE", COLOUR_WHITE, 3, COLOUR_BLACK);
+    DrawTextCentred(&image, 0, 150, 640, 32, "presents", COLOUR_WHITE, 2, COLOUR_BLACK);
     return image;
 }
 
@@ -259,8 +280,8 @@ IMAGE8 BitmapPicture(int id) {
     case 5: return MessageWindow(-1);
     case 53: return MenuBackdrop("", true);
     case 54: return MenuBackdrop("bitmaps 54: player select", false);
-    case 171: return BigTextScreen("PELMUTTO", "Loading...", true);
-    case 173: return BigTextScreen("SORVANE", "presents", false);
+    case 171: return LoadingPicture();
+    case 173: return LogoPicture();
     default: break;
     }
     const PICTURERANGE* range = Find(kBitmaps, sizeof kBitmaps / sizeof *kBitmaps, id);

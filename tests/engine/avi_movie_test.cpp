@@ -221,13 +221,14 @@ TEST_F(MovieTest, TheLogoPlaysFullScreenInSixteenBitColour) {
     ASSERT_EQ(1, PlayLogoMovie("svlogo.avi"));
     EXPECT_GE(PlatHeadlessFramesPresented(), (uint32_t)SAMPLE_LOGO_FRAMES);
     EXPECT_EQ(8, PlatDisplayBitsPerPixel()) << "back in 8-bit colour afterwards";
-    // The last frame presented in 16-bit colour is the movie's last, doubled in both directions.
+    // The last frame presented in 16-bit colour is the movie's last, stretched to the screen.
     const std::vector<uint16_t>& shown = PlatHeadlessLastFrame16();
     const std::vector<uint8_t>& last = m.frames.back();
     for (int y = 0; y < 480; y += 7)
         for (int x = 0; x < 640; x += 5)
-            ASSERT_EQ(To565(m.palette[last[(size_t)(y / 2) * 320 + x / 2]]),
-                      shown[(size_t)y * 640 + x])
+            ASSERT_EQ(
+                To565(m.palette[last[(size_t)(y * m.height / 480) * m.width + x * m.width / 640]]),
+                shown[(size_t)y * 640 + x])
                 << x << "," << y;
     EXPECT_EQ(0, PlayLogoMovie("missing.avi")) << "the caller shows its picture instead";
     EXPECT_EQ(8, PlatDisplayBitsPerPixel());

@@ -83,7 +83,7 @@ TEST_F(BuilderToolsTest, MovieCommandsWriteTheMovieAndItsFrames) {
     std::filesystem::create_directories(dir + "/frames");
     r = RunBuilderTool(dir + "/home", "movie-frames '" + dir + "/svlogo.avi' '" + dir + "/frames'");
     ASSERT_EQ(0, r.code) << r.out;
-    EXPECT_NE(std::string::npos, r.out.find("45 frames of 320x240 at 15/1"));
+    EXPECT_NE(std::string::npos, r.out.find("45 frames of 640x480 at 15/1"));
     EXPECT_TRUE(std::filesystem::exists(dir + "/frames/frame0000.png"));
     EXPECT_TRUE(std::filesystem::exists(dir + "/frames/frame0044.png"));
     EXPECT_FALSE(std::filesystem::exists(dir + "/frames/frame0045.png"));

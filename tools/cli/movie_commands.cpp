@@ -6,6 +6,7 @@
 #include "tools/movie_frames.h"
 #include "tools/pack_writer.h"
 #include "tools/png_rgb_writer.h"
+#include "tools/sample_canvas.h"
 #include "tools/sample_logo_movie.h"
 
 namespace {
@@ -14,7 +15,15 @@ int RunLogoMovie(const std::vector<std::string>& args) {
         fprintf(stderr, "logo-movie: needs the output file\n");
         return 2;
     }
-    if (!WriteBytesFile(args[0], AviWriteMovie(SampleLogoMovie()))) {
+    UNIFONT font;
+    if (!LoadUnifontHex(DefaultUnifontPath(), &font)) {
+        fprintf(stderr, "logo-movie: cannot read Unifont glyphs from %s\n", DefaultUnifontPath());
+        return 1;
+    }
+    g_SampleFont = &font;
+    bool written = WriteBytesFile(args[0], AviWriteMovie(SampleLogoMovie()));
+    g_SampleFont = nullptr;
+    if (!written) {
         fprintf(stderr, "logo-movie: cannot write %s\n", args[0].c_str());
         return 1;
     }

@@ -22,7 +22,7 @@ struct PICTURERANGE {
     PICTUREKIND kind;
 };
 
-// bitmaps.dat: 640 x 480 unless stated; 141..170 are BMP print pages and stamps.
+// bitmaps.dat: 640 x 480 unless stated; 141..170 are BMP print pages and stamps (drawn apart).
 const PICTURERANGE kBitmaps[] = {
     {0, 0, 640, 480, "Device test", PIC_BOX},
     {5, 5, 384, 173, "Event window", PIC_BOX},
@@ -50,8 +50,6 @@ const PICTURERANGE kBitmaps[] = {
     {134, 134, 400, 300, "Tool shop", PIC_BOX},
     {136, 139, 432, 400, "Overview", PIC_BOX},
     {140, 140, 640, 480, "Autosave", PIC_BOX},
-    {141, 168, 900, 1280, "Print page", PIC_BOX},
-    {169, 170, 200, 200, "Rank stamp", PIC_BOX},
     {171, 171, 640, 480, "Loading", PIC_BOX},
     {172, 172, 640, 480, "Ending", PIC_BOX},
     {173, 173, 640, 480, "Logo", PIC_BOX},
@@ -275,7 +273,63 @@ IMAGE8 Sprite2Picture(int id) {
     return LabelledBox(64, 36, SampleColour(200, 200, 170), label);
 }
 
+// Text written downwards, as the printer writes the record's fields: the tops of the letters
+// face right, the block's left edge at x.
+void DrawTextDown(IMAGE8* image, int x, int y, const std::string& text, uint8_t ink, int scale) {
+    int height = 16 * scale;
+    IMAGE8 line = NewImage(TextWidth(text, scale), height, COLOUR_KEY);
+    DrawText(&line, 0, 0, text, ink, scale);
+    for (int j = 0; j < line.height; ++j)
+        for (int i = 0; i < line.width; ++i)
+            if (line.pixels[(size_t)j * line.width + i] != COLOUR_KEY)
+                FillRect(image, x + height - 1 - j, y + i, 1, 1, ink);
+}
+
+// A printed result's background for a character in a seat's colours. The printer writes the
+// fields downwards at fixed points of the picture (name 502,166; days 301,235; assets 453,203;
+// lots 353,181..515; "No:" 790,80 and the code 790,150), each reaching about 44 pixels to the
+// left of its point; each field gets a caption just right of it. 900 x 1280 is about the
+// smallest picture that holds those points and, stretched to a portrait page's height, still
+// shows them all.
+IMAGE8 PrintPage(int character, int seat) {
+    const int width = 900, height = 1280;
+    uint8_t caption = COLOUR_DARK_GREY;
+    IMAGE8 page = NewImage(width, height, SampleColour(250, 248, 236));
+    FrameRect(&page, 8, 8, width - 16, height - 16, CharacterColour(character), 20);
+    FrameRect(&page, 34, 34, width - 68, height - 68, SeatColour(seat), 6);
+    DrawTextDown(&page, 508, 166, "Winner", caption, 1);
+    DrawTextDown(&page, 459, 203, "Total assets", caption, 1);
+    DrawTextDown(&page, 307, 235, "Days", caption, 1);
+    static const int kLotY[5] = {181, 272, 353, 434, 515};
+    for (int level = 0; level < 5; ++level)
+        DrawTextDown(&page, 359, kLotY[level], "Level " + std::to_string(level), caption, 1);
+    DrawTextDown(&page, 796, 80, "Record", caption, 1);
+    DrawTextDown(&page, 820, 420, "PELMUTTO - a winner's record", COLOUR_BLACK, 2);
+    DrawImage(&page, CharacterFace(character, 280), 310, 820, true);
+    DrawTextDown(&page, 640, 820, kSampleCharacterNames[character], CharacterColour(character), 2);
+    DrawTextDown(&page, 610, 820, "Seat " + std::to_string(seat + 1), SeatColour(seat), 2);
+    DrawText(&page, 60, height - 64,
+             "bitmaps " + std::to_string(141 + 4 * character + seat) + ": print page", caption);
+    return page;
+}
+
+// A rank stamp, printed at (102, 102) of the page: rank 0 is the best.
+IMAGE8 RankStamp(int rank) {
+    static const char* const kRanks[6] = {"Tycoon",   "Mogul",  "Magnate",
+                                          "Landlord", "Trader", "Novice"};
+    const int size = 120;
+    IMAGE8 stamp = NewImage(size, size, SampleColour(250, 248, 236));
+    uint8_t ink = SampleColour(200, 30, 20);
+    FrameRect(&stamp, 4, 4, size - 8, size - 8, ink, 6);
+    DrawTextDown(&stamp, 60, 16, kRanks[rank], ink, 2);
+    DrawTextDown(&stamp, 26, 16, "Rank " + std::to_string(rank + 1), ink, 1);
+    return stamp;
+}
+
 IMAGE8 BitmapPicture(int id) {
+    // 165..168 would be character 6's pages, who never has a record, so they are rank stamps.
+    if (id >= 141 && id <= 164) return PrintPage((id - 141) / 4, (id - 141) % 4);
+    if (id >= 165 && id <= 170) return RankStamp(id == 170 ? 0 : id - 164);
     switch (id) {
     case 5: return MessageWindow(-1);
     case 53: return MenuBackdrop("", true);

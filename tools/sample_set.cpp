@@ -76,7 +76,7 @@ SAMPLESET BuildSampleSet(const UNIFONT& font, uint32_t trackMs) {
     g_SampleFont = &font;
     SAMPLESET set;
     SAMPLEANIMATIONS animations = BuildSampleAnimations();
-    set.packs.push_back(Leaf("bitmaps.dat", BuildSampleBitmaps(), false));
+    set.packs.push_back(Leaf("bitmaps.dat", BuildSampleBitmaps(), true));
     set.packs.push_back(Leaf("sprite2.dat", BuildSampleSprite2(), false));
     set.packs.push_back(Leaf("sprite1.dat", std::move(animations.sprite1), false));
     set.packs.push_back(Leaf("anime.dat", std::move(animations.anime), false));

@@ -17,6 +17,7 @@
 #include "tools/image_writer.h"
 #include "tools/movie_frames.h"
 #include "tools/pack_writer.h"
+#include "tools/picture_decode.h"
 #include "tools/sample_logo_movie.h"
 
 namespace {
@@ -124,4 +125,31 @@ TEST_F(BuilderToolsTest, AnAnimationStripShowsEveryFrameWithItsCodes) {
     r = RunBuilderTool(dir + "/home", "anim-strip '" + dir + "/anim.dat' 5 '" + dir +
                                           "/images.dat' '" + dir + "/strip.png'");
     EXPECT_EQ(1, r.code) << "no entry 5";
+
+    // In a PCX's palette: the pictures take its colours, the labels stay white.
+    uint8_t palette[768] = {};
+    palette[3 * 30] = 10, palette[3 * 30 + 1] = 20, palette[3 * 30 + 2] = 30;
+    palette[3 * 254] = 1;
+    IMAGE8 dot;
+    dot.width = dot.height = 1;
+    dot.pixels = {0};
+    BYTES pcx = BuildPcx(dot, palette);
+    ASSERT_TRUE(WriteBytesFile(dir + "/colours.pcx", pcx));
+    r = RunBuilderTool(dir + "/home", "anim-strip '" + dir + "/anim.dat' 0 '" + dir +
+                                          "/images.dat' '" + dir + "/lit.png' --palette '" + dir +
+                                          "/colours.pcx'");
+    ASSERT_EQ(0, r.code) << r.out;
+    DECODEDPICTURE source;
+    std::string error;
+    ASSERT_TRUE(DecodePicture(pcx, &source, &error)) << error;
+    PNGIMAGE lit;
+    ASSERT_EQ(1, ReadPng8(dir + "/lit.png", &lit));
+    EXPECT_EQ(png.pixels, lit.pixels);
+    EXPECT_EQ(source.palette[30].r, lit.palette[3 * 30]);
+    EXPECT_EQ(source.palette[30].b, lit.palette[3 * 30 + 2]);
+    EXPECT_EQ(255, lit.palette[3 * 254]);
+    r = RunBuilderTool(dir + "/home", "anim-strip '" + dir + "/anim.dat' 0 '" + dir +
+                                          "/images.dat' '" + dir + "/lit.png' --palette '" + dir +
+                                          "/images.dat'");
+    EXPECT_EQ(1, r.code) << "a pack holds no palette";
 }

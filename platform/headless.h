@@ -23,5 +23,7 @@ const PLATRGB* PlatHeadlessLastPalette();
 // The last frame presented in the 16-bit screen format.
 const std::vector<uint16_t>& PlatHeadlessLastFrame16();
 
+// Timers running now, for leak checks.
+uint32_t PlatHeadlessLiveTimers();
 // Moves the virtual clock forward, running the timers that fall due on the way.
 void PlatHeadlessAdvance(uint64_t ms);

@@ -15,6 +15,7 @@ int CountOf(const std::string& text, const std::string& part) {
 
 TEST(ControllerProgram, ScriptedPressReachesTheSceneControllerOnce) {
     ProgramRunner run(MakeTestDir("controller_program_press"));
+    run.AddArg("-w"); // no logo movie
     // Key set 0's up arrow (seat 0), held for two frames; then the mouse's left button (seat 1);
     // then key set 1's button 2 held for ten frames.
     run.SetScript("3 press Up\n"

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +28,7 @@ int PngColourType(const std::string& path) {
 struct LOGORUN {
     int firstFrameColourType;
     std::string audioLog;
+    std::string home;
 };
 
 LOGORUN RunStart(const std::string& name, bool windowed) {
@@ -35,10 +37,10 @@ LOGORUN RunStart(const std::string& name, bool windowed) {
     if (windowed) run.AddArg("-w");
     run.SetEnv("PELMUTTO_AUDIO_LOG", home + "/audio.log");
     run.SetEnv("PELMUTTO_MAX_FRAMES", "150");
-    run.SetScript("0 capture " + home + "/first.png\n");
+    run.SetScript("0 capture " + home + "/first.png\n100 capture " + home + "/later.png\n");
     PROGRAMRUN result = run.Run();
     EXPECT_EQ(result.exitCode, 3) << result.stderrText;
-    return {PngColourType(home + "/first.png"), ReadFile(home + "/audio.log")};
+    return {PngColourType(home + "/first.png"), ReadFile(home + "/audio.log"), home};
 }
 
 TEST(StartupProgram, FullScreenPlaysTheLogoMovieAndAWindowDoesNot) {
@@ -47,6 +49,15 @@ TEST(StartupProgram, FullScreenPlaysTheLogoMovieAndAWindowDoesNot) {
     // The movie's sound: a stream at 22,050 Hz started looping.
     EXPECT_NE(full.audioLog.find(" create 1 22050 "), std::string::npos) << full.audioLog;
     EXPECT_NE(full.audioLog.find(" play 1 1 "), std::string::npos) << full.audioLog;
+    // A frame of the movie itself: the sample logo's sky above its green hills.
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    ASSERT_TRUE(ReadPngRgb(full.home + "/later.png", &width, &height, &rgb));
+    ASSERT_EQ(width * height, 640 * 480);
+    const uint8_t* top = &rgb[(size_t)(10 * 640 + 320) * 3];
+    const uint8_t* bottom = &rgb[(size_t)(470 * 640 + 320) * 3];
+    EXPECT_GT(top[2], top[1]);       // blue sky
+    EXPECT_GT(bottom[1], bottom[2]); // green ground
 
     LOGORUN windowed = RunStart("startup-windowed", true);
     EXPECT_EQ(windowed.firstFrameColourType, 3);

@@ -48,7 +48,7 @@ const char* ECONOMYDEBUG::FormatLine(int line) {
     if (!m_Text) return nullptr;
     char* out = m_Text;
     const size_t n = ECONOMY_TEXT_SIZE;
-    // The counters are printed as the signed words they are in the saved settings.
+    // "%d" reads the counters as signed words.
     switch (line) {
     case 0: snprintf(out, n, "Round per day : %d", (int32_t)g_RoundPerDay); break;
     case 1: snprintf(out, n, "Round per day counter: %d", (int32_t)g_RoundPerDayCounter); break;

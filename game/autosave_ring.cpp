@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "game/game_settings.h"
+#include "players/game_settings.h"
 #include "platform/files.h"
 
 void AutoSaveFileName(uint32_t index, char* out, uint32_t size) {

@@ -13,7 +13,7 @@
 #include "engine/picture.h"
 #include "engine/screen.h"
 #include "engine/text_picture.h"
-#include "game/game_settings.h"
+#include "players/game_settings.h"
 
 ECONOMYDEBUG* g_EconomyDebug = nullptr;
 

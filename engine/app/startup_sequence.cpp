@@ -18,11 +18,12 @@
 #include "engine/system_object.h"
 #include "game/autosave_ring.h"
 #include "game/controller_assignment.h"
-#include "game/game_settings.h"
 #include "game/reg_record.h"
 #include "platform/cursor.h"
 #include "platform/message_box.h"
 #include "platform/pump.h"
+#include "players/economy_debug.h"
+#include "players/game_settings.h"
 
 namespace {
 enum : int { SCREEN_LAYER_SLOTS = 40, ECONOMY_DEBUG_SLOT = 38 };
@@ -61,7 +62,8 @@ void CreateScreenObjects() {
     g_ScreenWidth = SCREEN_WIDTH;
     g_ScreenHeight = SCREEN_HEIGHT;
     CreateBackdrops();
-    // MERGE: economy overlay
+    g_EconomyDebug = new ECONOMYDEBUG;
+    g_Screen->SetLayer(ECONOMY_DEBUG_SLOT, g_EconomyDebug, LAYER_SPRITE);
 }
 
 void CreateSeatControllers(const REGRECORD& record) {
@@ -110,7 +112,8 @@ void RunShutdownSequence() {
     delete g_AnyController;
     g_AnyController = nullptr;
     FreeBackdrops();
-    // MERGE: economy overlay
+    delete g_EconomyDebug; // its virtual deleting destructor
+    g_EconomyDebug = nullptr;
     delete s_System; // undoes the hardware stages
     s_System = nullptr;
     delete g_Screen;

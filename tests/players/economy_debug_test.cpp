@@ -14,7 +14,7 @@
 #include "engine/memory.h"
 #include "engine/picture.h"
 #include "engine/screen.h"
-#include "game/game_settings.h"
+#include "players/game_settings.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/platform.h"

@@ -89,7 +89,7 @@ TEST_F(StartupTest, OpensEverythingAndShutDownFreesIt) {
     EXPECT_EQ(g_Screen->GetLayerObject(0), g_Backdrop0);
     EXPECT_EQ(g_Screen->GetLayerObject(1), g_Backdrop1);
     EXPECT_EQ(g_Backdrop1->kind, 0);
-    // MERGE: overlay slot 38
+    EXPECT_EQ(g_Screen->GetLayerFlags(38) & LAYER_SPRITE, LAYER_SPRITE);
     for (RESPACK* pack : {g_BitmapsPack, g_Sprite2Pack, g_Sprite1Pack, g_AnimePack, g_InterfacePack,
                           g_ToolsPack, g_BuildingPack, g_EventsPack, g_FontsPack})
         ASSERT_TRUE(pack && pack->GetCount() > 0);

@@ -18,6 +18,7 @@
 #include "engine/screen.h"
 #include "engine/sound.h"
 #include "game/front_end_state.h"
+#include "game/game_settings.h"
 #include "game/scenes.h"
 #include "platform/audio_headless.h"
 #include "tests/game/front_end_fixture.h"
@@ -64,8 +65,14 @@ TEST_F(FrontEndTest, VoiceCharacterIsNeverTwoAndThreeComesTwiceAsOften) {
 }
 
 TEST_F(FrontEndTest, PromptBobsIn49FramesAndThePressDropsIt) {
+    g_Inflation = 3.0f;
     ASSERT_EQ(machine_->Enter(SCENE_TITLE), 1u);
     EXPECT_EQ(PalFadeDirection(), 1) << "the first fade-in is not waited for";
+    EXPECT_FLOAT_EQ(g_Inflation, 1.0f);
+    bool track2 = false;
+    for (const PLATAUDIOEVENT& e : PlatHeadlessAudioEvents())
+        track2 |= e.kind == PLAT_AUDIO_EV_CD_PLAY && e.value == 2;
+    EXPECT_TRUE(track2);
     PICTURE* title = LayerPicture(2);
     PICTURE* prompt = LayerPicture(3);
     ASSERT_NE(prompt, nullptr);
@@ -87,6 +94,7 @@ TEST_F(FrontEndTest, PromptBobsIn49FramesAndThePressDropsIt) {
     EXPECT_EQ(at[48], at[0]);
     for (int i = 0; i < 49; ++i)
         EXPECT_EQ(at[i + 49], at[i]) << i;
+    Capture("prompt");
 
     const PALCYCLE* cycle = PalCycleSlot(0);
     ASSERT_NE(cycle, nullptr);
@@ -106,8 +114,13 @@ TEST_F(FrontEndTest, PromptBobsIn49FramesAndThePressDropsIt) {
 
 TEST_F(FrontEndTest, TitleDropsIn29FramesThenThePanelRisesIn16WithInputIgnored) {
     ASSERT_EQ(machine_->Enter(SCENE_TITLE), 1u);
-    Press(PAD_BUTTON1); // the press, and the first drop frame
     PICTURE* title = g_MenuPicture;
+    pad_->Hold(PAD_BUTTON1);
+    Frame();
+    EXPECT_EQ(PalFadeDirection(), 1) << "pressed while the first fade-in runs";
+    EXPECT_EQ(g_Screen->GetLayerObject(3), nullptr) << "the prompt goes at once";
+    pad_->Hold(0);
+    Frame(); // the first drop step
     ASSERT_NE(title, nullptr);
     size_t plays = PlayEvents();
     int frames = 1;

@@ -22,15 +22,19 @@ void DropMenuObjects() {
     FreeFrontEndObjects();
 }
 
+void FreeMenuPicture() {
+    FreePicture(g_MenuPicture);
+    g_MenuPicture = nullptr;
+}
+
+void DeleteMenuSprite() {
+    delete g_MenuSprite; // through its virtual destructor
+    g_MenuSprite = nullptr;
+}
+
 void FreeFrontEndObjects() {
-    if (g_MenuPicture) {
-        FreePicture(g_MenuPicture);
-        g_MenuPicture = nullptr;
-    }
-    if (g_MenuSprite) {
-        delete g_MenuSprite;
-        g_MenuSprite = nullptr;
-    }
+    FreeMenuPicture();
+    DeleteMenuSprite();
 }
 
 void FreeButtonPanel() {

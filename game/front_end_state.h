@@ -21,8 +21,10 @@ extern BUTTONPANEL* g_ButtonPanel; // the current button panel (menus and the bo
 
 // Takes the menu sprite and the decoration picture off the screen and frees them.
 void DropMenuObjects();
-// Frees the menu picture and deletes the menu sprite, at shut-down (after the screen's layers
-// are no longer drawn).
+// Free the menu picture and delete the menu sprite without touching the layers, at shut-down
+// (the screen's layers are no longer drawn); shut-down does the two at different steps.
+void FreeMenuPicture();
+void DeleteMenuSprite();
 void FreeFrontEndObjects();
 // Deletes the current button panel, if any.
 void FreeButtonPanel();

@@ -17,7 +17,7 @@
 #include "engine/seat_controllers.h"
 #include "engine/sound.h"
 #include "game/front_end_state.h"
-#include "game/game_settings.h"
+#include "players/game_settings.h"
 #include "game/menu_panel.h"
 #include "game/scenes.h"
 #include "game/settings_backdrop.h"

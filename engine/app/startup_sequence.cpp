@@ -18,6 +18,7 @@
 #include "engine/system_object.h"
 #include "game/autosave_ring.h"
 #include "game/controller_assignment.h"
+#include "game/front_end_state.h"
 #include "game/reg_record.h"
 #include "platform/cursor.h"
 #include "platform/message_box.h"
@@ -101,13 +102,13 @@ int RunStartupSequence() {
 }
 
 void RunShutdownSequence() {
-    // MERGE: menu picture
+    FreeMenuPicture();
     StopCDMusic();
     for (CONTROLLER*& seat : g_SlotControllers) {
         delete seat;
         seat = nullptr;
     }
-    // MERGE: menu sprite
+    DeleteMenuSprite();
     CloseStartupPacks();
     delete g_AnyController;
     g_AnyController = nullptr;

@@ -18,7 +18,7 @@
 #include "engine/screen.h"
 #include "engine/sound.h"
 #include "game/front_end_state.h"
-#include "game/game_settings.h"
+#include "players/game_settings.h"
 #include "game/scenes.h"
 #include "platform/audio_headless.h"
 #include "tests/game/front_end_fixture.h"

@@ -116,6 +116,10 @@ void MSGWINDOW::Show(int x, int y, int layer) {
     m_Text->y = (int16_t)(y + m_Rect.top);
     if (m_Shown) return; // later calls move the pictures only, not the hit rectangles
     m_Shown = 1;
+    // Only the window and the text go on the screen. The face picture is placed but stays off
+    // it: the game's windows show the speaker's face through the window animation, and a face
+    // animation set on the window draws into a picture its owner puts on a layer itself.
+
     if (g_Screen) {
         if (layer < 0) {
             g_Screen->SetLayer(-1, m_Window, LAYER_VISIBLE);
@@ -196,7 +200,10 @@ int MSGWINDOW::TypeOne() {
         m_Cursor = m_TextLength;
         return 1;
     }
-    if (m_Line * kLine == m_TextHeight && m_Column >= m_TextWidth - 16) return 0; // area full
+    // The area is full once the next character would start on a line wholly below it. (Asking
+    // for the line exactly at the bottom never matches an area whose height is not a multiple
+    // of 16, the game's own among them, and would go on typing out of sight.)
+    if (m_Line * kLine >= m_TextHeight) return 0;
     uint8_t c = (uint8_t)at[0];
     if (bytes == 1 && c == 8) {
         if (m_Column > 0) m_Column -= 8;

@@ -34,7 +34,9 @@ MSGWINDOW::MSGWINDOW(int count, const BUTTONITEM* buttons, int focused, CONTROLL
     if (m_Window && m_WindowBackground) CopyPicture(m_Window, m_WindowBackground);
     if (animPack) {
         m_WindowAnim = new ANIMSEQ(animPack, animImages, animIndex, m_Window, 0);
-        m_WindowAnim->SetMode(3);
+        // The look is asked for in mode 3, which no sequence knows; played once it would
+        // vanish and take the window with it. It loops, so the window stays while it is open.
+        m_WindowAnim->SetMode(ANIM_MODE_LOOP);
         m_WindowAnim->Advance();
         m_WindowAnim->BuildFrame(1);
     }

@@ -158,6 +158,15 @@ void BUTTONBASE::Play(int32_t effect) const {
     if (effect >= 0) PlaySoundEffect((uint32_t)effect);
 }
 
+void BUTTONBASE::MoveHitRects(const BUTTONITEM* from, int dx, int dy) {
+    for (int i = 0; i < m_Count; ++i) {
+        // The disabled bit is the button's own, whatever the positions come from.
+        uint32_t disabled = m_Items[i].hitX & BUTTON_DISABLED;
+        m_Items[i].hitX = disabled | ((from[i].hitX + (uint32_t)dx) & ~BUTTON_DISABLED);
+        m_Items[i].hitY = from[i].hitY + dy;
+    }
+}
+
 void BUTTONBASE::StoreInside(const MOUSESTATE& mouse) {
     if (!Valid(m_Focused)) return;
     m_InsideX = mouse.x - (int32_t)(m_Items[m_Focused].hitX & ~BUTTON_DISABLED);
@@ -276,12 +285,9 @@ BUTTONPANEL::BUTTONPANEL(int count, const BUTTONITEM* buttons, int focused, CONT
                          RESPACK* imageBank, PICTURE* target)
     : BUTTONBASE(count, buttons, imageBank, target), m_Controller(controller) {
     m_Original = CopyTable(buttons, m_Count);
+    m_OriginalCount = m_Original ? m_Count : 0;
     if (target) {
-        for (int i = 0; i < m_Count; ++i) {
-            m_Items[i].hitX = (m_Items[i].hitX & BUTTON_DISABLED) |
-                              ((m_Items[i].hitX + (uint32_t)(int32_t)target->x) & ~BUTTON_DISABLED);
-            m_Items[i].hitY += target->y;
-        }
+        MoveHitRects(m_Items, target->x, target->y);
         m_Background = CreatePicture(target->width, target->height, 255);
         if (m_Background) {
             CopyPicture(m_Background, target);
@@ -300,13 +306,9 @@ BUTTONPANEL::~BUTTONPANEL() {
 }
 
 void BUTTONPANEL::UpdateHitRects() {
-    if (!m_Original || !m_Target) return;
-    for (int i = 0; i < m_Count; ++i) {
-        uint32_t disabled = m_Items[i].hitX & BUTTON_DISABLED;
-        m_Items[i].hitX =
-            disabled | ((m_Original[i].hitX + (uint32_t)(int32_t)m_Target->x) & ~BUTTON_DISABLED);
-        m_Items[i].hitY = m_Original[i].hitY + m_Target->y;
-    }
+    // Buttons replaced since the copy was taken have no positions of the caller's to start from.
+    if (!m_Original || !m_Target || m_OriginalCount != m_Count) return;
+    MoveHitRects(m_Original, m_Target->x, m_Target->y);
 }
 
 void BUTTONPANEL::SetDrawCallback(void (*callback)(void*), void* argument) {

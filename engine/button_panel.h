@@ -118,6 +118,8 @@ protected:
     void DrawItemPicture(int button, int32_t picture, bool dirty);
     void DrawResting(int button);
     void FillPoll(BUTTONPOLL* out) const;
+    // Hit positions = those of `from` (the buttons themselves or the caller's copy) + (dx, dy).
+    void MoveHitRects(const BUTTONITEM* from, int dx, int dy);
     // x and y of the pointer inside the focused button.
     void StoreInside(const MOUSESTATE& mouse);
     void Play(int32_t effect) const;
@@ -161,6 +163,7 @@ protected:
     CONTROLLER* m_Controller;
     PICTURE* m_Background = nullptr;
     BUTTONITEM* m_Original = nullptr;
+    int m_OriginalCount = 0;
     FOCUSANIM* m_Anims = nullptr;
     int m_AnimCount = 0;
     NAVRECORD* m_Nav = nullptr;

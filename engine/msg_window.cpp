@@ -103,6 +103,7 @@ void MSGWINDOW::SetButtons(int count, const BUTTONITEM* buttons) {
     MemFree(m_Original);
     m_Original = (BUTTONITEM*)MemAlloc(sizeof(BUTTONITEM) * (size_t)(m_Count ? m_Count : 1));
     if (m_Original && m_Items) memcpy(m_Original, m_Items, sizeof(BUTTONITEM) * (size_t)m_Count);
+    m_OriginalCount = m_Original ? m_Count : 0;
     UpdateHitRects();
     if (m_Window && m_WindowBackground) CopyPicture(m_Window, m_WindowBackground);
     Draw();
@@ -131,11 +132,7 @@ void MSGWINDOW::Show(int x, int y, int layer) {
             g_Screen->AddLayerFrom(layer + 1, m_Text, LAYER_VISIBLE);
         }
     }
-    for (int i = 0; i < m_Count; ++i) {
-        uint32_t disabled = m_Items[i].hitX & BUTTON_DISABLED;
-        m_Items[i].hitX = disabled | ((m_Items[i].hitX + (uint32_t)x) & ~BUTTON_DISABLED);
-        m_Items[i].hitY += y;
-    }
+    MoveHitRects(m_Items, x, y);
     Draw();
 }
 

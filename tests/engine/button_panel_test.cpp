@@ -1,6 +1,7 @@
-// Button panels and message windows on the headless backend: focus moved by navigation table and
-// by the nearest-button search, the focused answer chosen with a scripted controller, text typed
-// out one character per frame, hurried by a held button, and damaged markup ending the text.
+// Button panels on the headless backend: focus moved by navigation table and by the
+// nearest-button search, the pointer in game coordinates, the hover and click sounds as played,
+// tips from the first text bank, focus-animation timing; and message windows typing one
+// character per frame, hurried by a held button, with damaged markup ending the text.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -159,6 +159,11 @@ TEST_F(MsgWindowTest, ShowPutsTheWindowAndTextOnTheScreenAndLaterCallsMoveThemOn
     EXPECT_EQ(480 + 30, text->y);
     EXPECT_EQ(layer, g_Screen->FindLayer(window));
     EXPECT_EQ(83u + 104, w->GetItem(0)->hitX) << "the hit rectangles stay";
+    BUTTONITEM ok = Item(264, 81, 48);
+    w->SetButtons(1, &ok);
+    ASSERT_EQ(1, w->GetCount());
+    EXPECT_EQ(264u + 640, w->GetItem(0)->hitX) << "new buttons start from where the window is";
+    EXPECT_EQ(81 + 480, w->GetItem(0)->hitY);
     EXPECT_EQ(nullptr, w->DeletingDtor(1));
     EXPECT_EQ(-1, g_Screen->FindLayer(window));
     EXPECT_EQ(nullptr, g_Screen->GetLayerObject(layer + 1));

@@ -16,12 +16,13 @@
 #include "engine/tick_timer.h"
 
 namespace {
-constexpr uint32_t kTipDelay = 72;     // ticks before a tip shows
-constexpr uint32_t kTipLife = 432;     // ticks a tip stays
+constexpr uint32_t kTipDelay = 72; // ticks before a tip shows
+constexpr uint32_t kTipLife = 432; // ticks a tip stays
 constexpr uint32_t kResetTipDelay = 288;
 constexpr int kTipLayer = 18;
 
-template <typename T> T* CopyTable(const T* table, int count) {
+template <typename T>
+T* CopyTable(const T* table, int count) {
     if (!table || count <= 0) return nullptr;
     T* copy = (T*)MemAlloc(sizeof(T) * (size_t)count);
     if (copy) memcpy(copy, table, sizeof(T) * (size_t)count);
@@ -54,8 +55,7 @@ void TIPLABEL::ShowTip(const char* text, int x, int y) {
     HideTip();
     if (!text) return;
     uint8_t* entry = nullptr;
-    if ((uintptr_t)text & BUTTON_TIP_ENTRY) {
-        // An entry number of the first text bank.
+    if (IsButtonTipEntry(text)) {
         if (!g_StringBanks[0]) return;
         entry = g_StringBanks[0]->Get((int)((uintptr_t)text & ~(uintptr_t)BUTTON_TIP_ENTRY));
         if (!entry) return;
@@ -158,6 +158,21 @@ void BUTTONBASE::Play(int32_t effect) const {
     if (effect >= 0) PlaySoundEffect((uint32_t)effect);
 }
 
+void BUTTONBASE::MoveHitRects(const BUTTONITEM* from, int dx, int dy) {
+    for (int i = 0; i < m_Count; ++i) {
+        // The disabled bit is the button's own, whatever the positions come from.
+        uint32_t disabled = m_Items[i].hitX & BUTTON_DISABLED;
+        m_Items[i].hitX = disabled | ((from[i].hitX + (uint32_t)dx) & ~BUTTON_DISABLED);
+        m_Items[i].hitY = from[i].hitY + dy;
+    }
+}
+
+void BUTTONBASE::StoreInside(const MOUSESTATE& mouse) {
+    if (!Valid(m_Focused)) return;
+    m_InsideX = mouse.x - (int32_t)(m_Items[m_Focused].hitX & ~BUTTON_DISABLED);
+    m_InsideY = mouse.y - m_Items[m_Focused].hitY;
+}
+
 int BUTTONBASE::PollMouse() {
     MOUSESTATE mouse;
     MouseReadAndClear(&mouse);
@@ -217,13 +232,16 @@ int BUTTONBASE::PollMouse() {
             m_LastMouseY = mouse.y;
             if (m_TipTime) m_TipTime = g_Tick + kTipDelay;
         }
-        if (hit != m_Focused) m_MouseState = 0;
-        if (mouse.buttons == 1) {
+        if (hit != m_Focused) {
+            // The pointer has just moved onto another button: it is taken over in state 0
+            // next frame, and a button pressed on the way never presses the one it left.
+            m_MouseState = 0;
+        } else if (mouse.buttons == 1) {
             m_MouseState = 2;
+            StoreInside(mouse);
             Play(m_ClickSound);
             return m_Focused;
-        }
-        if (mouse.buttons == 2) {
+        } else if (mouse.buttons == 2) {
             Play(m_ClickSound);
             m_MouseState = 3;
         }
@@ -233,6 +251,7 @@ int BUTTONBASE::PollMouse() {
             // The button pressed is chosen even when the pointer is let go over another one.
             m_ClickCode = BUTTON_CLICK_CHOSEN;
             m_MouseState = 0;
+            StoreInside(mouse);
             return m_Focused;
         }
         break;
@@ -262,17 +281,13 @@ int BUTTONBASE::Poll(BUTTONPOLL* out) {
     return r;
 }
 
-BUTTONPANEL::BUTTONPANEL(int count, const BUTTONITEM* buttons, int focused,
-                         CONTROLLER* controller, RESPACK* imageBank, PICTURE* target)
+BUTTONPANEL::BUTTONPANEL(int count, const BUTTONITEM* buttons, int focused, CONTROLLER* controller,
+                         RESPACK* imageBank, PICTURE* target)
     : BUTTONBASE(count, buttons, imageBank, target), m_Controller(controller) {
     m_Original = CopyTable(buttons, m_Count);
+    m_OriginalCount = m_Original ? m_Count : 0;
     if (target) {
-        for (int i = 0; i < m_Count; ++i) {
-            m_Items[i].hitX =
-                (m_Items[i].hitX & BUTTON_DISABLED) |
-                ((m_Items[i].hitX + (uint32_t)(int32_t)target->x) & ~BUTTON_DISABLED);
-            m_Items[i].hitY += target->y;
-        }
+        MoveHitRects(m_Items, target->x, target->y);
         m_Background = CreatePicture(target->width, target->height, 255);
         if (m_Background) {
             CopyPicture(m_Background, target);
@@ -291,13 +306,9 @@ BUTTONPANEL::~BUTTONPANEL() {
 }
 
 void BUTTONPANEL::UpdateHitRects() {
-    if (!m_Original || !m_Target) return;
-    for (int i = 0; i < m_Count; ++i) {
-        uint32_t disabled = m_Items[i].hitX & BUTTON_DISABLED;
-        m_Items[i].hitX =
-            disabled | ((m_Original[i].hitX + (uint32_t)(int32_t)m_Target->x) & ~BUTTON_DISABLED);
-        m_Items[i].hitY = m_Original[i].hitY + m_Target->y;
-    }
+    // Buttons replaced since the copy was taken have no positions of the caller's to start from.
+    if (!m_Original || !m_Target || m_OriginalCount != m_Count) return;
+    MoveHitRects(m_Original, m_Target->x, m_Target->y);
 }
 
 void BUTTONPANEL::SetDrawCallback(void (*callback)(void*), void* argument) {

@@ -8,9 +8,10 @@
 
 class RESPACK;
 class CONTROLLER;
+struct MOUSESTATE;
 
 enum : uint32_t {
-    BUTTON_DISABLED = 0x80000000u, // bit of the hit x
+    BUTTON_DISABLED = 0x80000000u,  // bit of the hit x
     BUTTON_TIP_ENTRY = 0x80000000u, // tip word: an entry number of the first text bank
     BUTTON_CLICK_CHOSEN = 4,
 };
@@ -43,10 +44,19 @@ struct BUTTONITEM {
     int32_t drawX, drawY;
     int32_t highlightPicture, normalPicture, selectedPicture; // -1 = none
     uint32_t selected;
-    const char* tip; // a text, or (BUTTON_TIP_ENTRY | n) cast to a pointer; null = no tip
+    const char* tip; // a text, or ButtonTipEntry(n); null = no tip
     BUTTONCALLBACK callback;
     void* callbackArgument;
 };
+
+// A tip word naming entry n of the first text bank. Only values below 2^32 carry the mark, so
+// that a text pointer whose low word happens to have bit 31 set is still read as a text.
+inline const char* ButtonTipEntry(uint32_t n) {
+    return (const char*)(uintptr_t)(BUTTON_TIP_ENTRY | n);
+}
+inline bool IsButtonTipEntry(const char* tip) {
+    return ((uintptr_t)tip >> 31) == 1;
+}
 
 struct BUTTONPOLL {
     int32_t button; // focused or hovered, -1 = none
@@ -108,6 +118,10 @@ protected:
     void DrawItemPicture(int button, int32_t picture, bool dirty);
     void DrawResting(int button);
     void FillPoll(BUTTONPOLL* out) const;
+    // Hit positions = those of `from` (the buttons themselves or the caller's copy) + (dx, dy).
+    void MoveHitRects(const BUTTONITEM* from, int dx, int dy);
+    // x and y of the pointer inside the focused button.
+    void StoreInside(const MOUSESTATE& mouse);
     void Play(int32_t effect) const;
 
     uint32_t m_TipTime = 0, m_TipEndTime = 0;
@@ -149,6 +163,7 @@ protected:
     CONTROLLER* m_Controller;
     PICTURE* m_Background = nullptr;
     BUTTONITEM* m_Original = nullptr;
+    int m_OriginalCount = 0;
     FOCUSANIM* m_Anims = nullptr;
     int m_AnimCount = 0;
     NAVRECORD* m_Nav = nullptr;

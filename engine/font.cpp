@@ -92,6 +92,10 @@ int LoadFonts() {
     return SetFontImages(sysFont, sysSize, chiFont, chiSize);
 }
 
+int FontsLoaded() {
+    return s_sysFont != nullptr;
+}
+
 void FreeFonts() {
     MemFree(s_sysFont);
     MemFree(s_chiFont);

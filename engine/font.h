@@ -23,6 +23,8 @@ struct GLYPHVIEW {
 // short to hold its own header (a diagnostic line is printed).
 int LoadFonts();
 void FreeFonts();
+// 1 while the single-byte font is held.
+int FontsLoaded();
 // Takes over two MemAlloc blocks as the font images (LoadFonts and tests); 0 and nothing kept
 // when the single-byte image is malformed.
 int SetFontImages(uint8_t* sysFont, size_t sysSize, uint8_t* chiFont, size_t chiSize);

@@ -34,7 +34,9 @@ MSGWINDOW::MSGWINDOW(int count, const BUTTONITEM* buttons, int focused, CONTROLL
     if (m_Window && m_WindowBackground) CopyPicture(m_Window, m_WindowBackground);
     if (animPack) {
         m_WindowAnim = new ANIMSEQ(animPack, animImages, animIndex, m_Window, 0);
-        m_WindowAnim->SetMode(3);
+        // The look is asked for in mode 3, which no sequence knows; played once it would
+        // vanish and take the window with it. It loops, so the window stays while it is open.
+        m_WindowAnim->SetMode(ANIM_MODE_LOOP);
         m_WindowAnim->Advance();
         m_WindowAnim->BuildFrame(1);
     }
@@ -101,6 +103,7 @@ void MSGWINDOW::SetButtons(int count, const BUTTONITEM* buttons) {
     MemFree(m_Original);
     m_Original = (BUTTONITEM*)MemAlloc(sizeof(BUTTONITEM) * (size_t)(m_Count ? m_Count : 1));
     if (m_Original && m_Items) memcpy(m_Original, m_Items, sizeof(BUTTONITEM) * (size_t)m_Count);
+    m_OriginalCount = m_Original ? m_Count : 0;
     UpdateHitRects();
     if (m_Window && m_WindowBackground) CopyPicture(m_Window, m_WindowBackground);
     Draw();
@@ -116,6 +119,10 @@ void MSGWINDOW::Show(int x, int y, int layer) {
     m_Text->y = (int16_t)(y + m_Rect.top);
     if (m_Shown) return; // later calls move the pictures only, not the hit rectangles
     m_Shown = 1;
+    // Only the window and the text go on the screen. The face picture is placed but stays off
+    // it: the game's windows show the speaker's face through the window animation, and a face
+    // animation set on the window draws into a picture its owner puts on a layer itself.
+
     if (g_Screen) {
         if (layer < 0) {
             g_Screen->SetLayer(-1, m_Window, LAYER_VISIBLE);
@@ -125,11 +132,7 @@ void MSGWINDOW::Show(int x, int y, int layer) {
             g_Screen->AddLayerFrom(layer + 1, m_Text, LAYER_VISIBLE);
         }
     }
-    for (int i = 0; i < m_Count; ++i) {
-        uint32_t disabled = m_Items[i].hitX & BUTTON_DISABLED;
-        m_Items[i].hitX = disabled | ((m_Items[i].hitX + (uint32_t)x) & ~BUTTON_DISABLED);
-        m_Items[i].hitY += y;
-    }
+    MoveHitRects(m_Items, x, y);
     Draw();
 }
 
@@ -196,7 +199,10 @@ int MSGWINDOW::TypeOne() {
         m_Cursor = m_TextLength;
         return 1;
     }
-    if (m_Line * kLine == m_TextHeight && m_Column >= m_TextWidth - 16) return 0; // area full
+    // The area is full once the next character would start on a line wholly below it. (Asking
+    // for the line exactly at the bottom never matches an area whose height is not a multiple
+    // of 16, the game's own among them, and would go on typing out of sight.)
+    if (m_Line * kLine >= m_TextHeight) return 0;
     uint8_t c = (uint8_t)at[0];
     if (bytes == 1 && c == 8) {
         if (m_Column > 0) m_Column -= 8;

@@ -6,25 +6,18 @@
 
 #include "engine/app_state.h"
 #include "engine/controller.h"
-#include "engine/controller_layout.h"
+#include "engine/seat_controllers.h"
 #include "platform/keys.h"
 
 namespace {
-// Until the start-up sequence builds the seats' controllers, the stand-in polls its own
-// combined controller over the default layout and reports each newly pressed bit, so that input
-// can be followed through a whole run.
-void PollStandInController() {
-    static CONTROLLER* seats[4];
-    static MULTICONTROLLER* any = nullptr;
-    if (!any) {
-        CreateDefaultSeatControllers(seats);
-        any = new MULTICONTROLLER;
-        any->SetControllers(seats);
-    }
-    any->Poll();
+// Reports each newly pressed bit of the menus' combined controller, so that input can be
+// followed through a whole run while the real screens are missing.
+void PollSeatControllers() {
+    if (!g_AnyController) return;
+    g_AnyController->Poll();
     uint32_t newDirections = 0, newButtons = 0;
-    any->GetDirectionsEx(&newDirections);
-    any->GetButtonsEx(&newButtons);
+    g_AnyController->GetDirectionsEx(&newDirections);
+    g_AnyController->GetButtonsEx(&newButtons);
     if (newDirections | newButtons)
         fprintf(stderr, "placeholder: newly pressed directions 0x%x buttons 0x%x\n", newDirections,
                 newButtons);
@@ -39,7 +32,7 @@ uint32_t RunPlaceholderScene(STATEMACHINE* machine, int quitOnEscape) {
         return 1;
     case SM_PHASE_UPDATE:
         machine->request = 0;
-        PollStandInController();
+        PollSeatControllers();
         if (PlatGetAsyncKeyState(PLAT_VK_ESCAPE) & 1) {
             if (quitOnEscape) {
                 g_QuitRequested = 1;

@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 
 SCREENOBJ* g_Screen = nullptr;
+int32_t g_ScreenWidth = 0, g_ScreenHeight = 0;
 
 namespace {
 const LAYERSPRITEOPS* s_spriteOps = nullptr;

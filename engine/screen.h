@@ -105,3 +105,5 @@ private:
 };
 
 extern SCREENOBJ* g_Screen;
+// 640 and 480 once start-up has made the screen.
+extern int32_t g_ScreenWidth, g_ScreenHeight;

@@ -1,31 +1,35 @@
-// Placeholder front-end scenes: each runs the stand-in scene until its real screen is built.
-// The title placeholder ends the program on Escape; the others go back where they came from.
+// Placeholder front-end scenes: each runs the stand-in scene until its real screen is built and
+// goes back where it came from on Escape, redrawing the menu backdrop first when that is the
+// title or a menu.
 #include "game/scenes.h"
 
 #include "engine/placeholder_scene.h"
+#include "engine/scene_ids.h"
+#include "game/front_end_return.h"
 
-uint32_t SceneTitle(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 1);
+namespace {
+uint32_t RunFrontEndPlaceholder(STATEMACHINE* machine) {
+    uint32_t r = RunPlaceholderScene(machine, 0);
+    if ((machine->phase & 7) != SM_PHASE_UPDATE || !(machine->request & SM_REQ_RETURN) ||
+        !machine->current)
+        return r;
+    uint32_t back = machine->current->returnId;
+    if (back == SCENE_TITLE || back == SCENE_BOARD_MENU || back == SCENE_MINIGAME_MENU)
+        PrepareFrontEndReturn(machine, back == SCENE_TITLE);
+    return r;
 }
+} // namespace
 
 uint32_t SceneDeviceTest(STATEMACHINE*, STATEMACHINE* machine) {
     return RunPlaceholderScene(machine, 0);
 }
 
-uint32_t SceneBoardGameMenu(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
-uint32_t SceneMiniGameMenu(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
 uint32_t SceneControllerSetup(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
+    return RunFrontEndPlaceholder(machine);
 }
 
 uint32_t SceneBestRecord(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
+    return RunFrontEndPlaceholder(machine);
 }
 
 uint32_t SceneEmpty(STATEMACHINE*, STATEMACHINE* machine) {
@@ -37,7 +41,7 @@ uint32_t SceneNewGameIntro(STATEMACHINE*, STATEMACHINE* machine) {
 }
 
 uint32_t SceneLoadSlots(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
+    return RunFrontEndPlaceholder(machine);
 }
 
 uint32_t SceneLoadGame(STATEMACHINE*, STATEMACHINE* machine) {
@@ -45,7 +49,7 @@ uint32_t SceneLoadGame(STATEMACHINE*, STATEMACHINE* machine) {
 }
 
 uint32_t ScenePlayerSelect(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
+    return RunFrontEndPlaceholder(machine);
 }
 
 uint32_t SceneToMapSelect(STATEMACHINE*, STATEMACHINE* machine) {
@@ -81,5 +85,5 @@ uint32_t SceneGameOver(STATEMACHINE*, STATEMACHINE* machine) {
 }
 
 uint32_t SceneRecords(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
+    return RunFrontEndPlaceholder(machine);
 }

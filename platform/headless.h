@@ -22,6 +22,10 @@ const std::vector<uint8_t>& PlatHeadlessLastFrame();
 const PLATRGB* PlatHeadlessLastPalette();
 // The last frame presented in the 16-bit screen format.
 const std::vector<uint16_t>& PlatHeadlessLastFrame16();
+// 1 when the last frame presented was a 16-bit one.
+int PlatHeadlessLastFrameIs16();
 
+// Timers running now, for leak checks.
+uint32_t PlatHeadlessLiveTimers();
 // Moves the virtual clock forward, running the timers that fall due on the way.
 void PlatHeadlessAdvance(uint64_t ms);

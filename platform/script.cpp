@@ -67,8 +67,12 @@ int VerbText(const char* args) {
 int VerbCapture(const char* args) {
     if (!*args || PlatHeadlessFramesPresented() == 0) return 0;
     const std::vector<uint8_t>& frame = PlatHeadlessLastFrame();
-    if (!PlatWritePng8(args, frame.data(), PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT, PLAT_SCREEN_WIDTH,
-                       PlatHeadlessLastPalette())) {
+    int written = PlatHeadlessLastFrameIs16()
+                      ? PlatWritePngRgb565(args, PlatHeadlessLastFrame16().data(),
+                                           PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT)
+                      : PlatWritePng8(args, frame.data(), PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT,
+                                      PLAT_SCREEN_WIDTH, PlatHeadlessLastPalette());
+    if (!written) {
         fprintf(stderr, "script: cannot write capture %s\n", args);
         return 0;
     }

@@ -64,6 +64,10 @@ void HeadlessTimerStop(uint32_t timerId) {
     }
 }
 
+uint32_t PlatHeadlessLiveTimers() {
+    return (uint32_t)s_timers.size();
+}
+
 uint64_t HeadlessTimeMs() {
     return s_now;
 }

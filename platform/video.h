@@ -15,6 +15,8 @@ struct PLATRGB {
 // Shows an 8-bit frame with a 256-entry palette of 8-bit components. Returns 1.
 int PlatVideoPresent8(const uint8_t* pixels, int width, int height, int pitch,
                       const PLATRGB* palette);
+// Writes a 16-bit 5-6-5 picture (rows of `width` pixels) as an RGB PNG file; 0 on failure.
+int PlatWritePngRgb565(const char* path, const uint16_t* pixels, int width, int height);
 
 // Shows a 16-bit frame (5-6-5 red, green, blue), the screen format of the logo movie. Returns 1.
 int PlatVideoPresent16(const uint8_t* pixels, int width, int height, int pitch);

@@ -11,10 +11,11 @@
 #include "platform/video_internal.h"
 
 namespace {
-std::vector<uint8_t> s_frame(PLAT_SCREEN_WIDTH * PLAT_SCREEN_HEIGHT);
+std::vector<uint8_t> s_frame(PLAT_SCREEN_WIDTH* PLAT_SCREEN_HEIGHT);
 PLATRGB s_palette[256];
-std::vector<uint16_t> s_frame16((size_t)PLAT_SCREEN_WIDTH * PLAT_SCREEN_HEIGHT);
+std::vector<uint16_t> s_frame16((size_t)PLAT_SCREEN_WIDTH* PLAT_SCREEN_HEIGHT);
 uint32_t s_presented = 0;
+int s_last16 = 0; // the last frame came in the 16-bit format of the movie mode
 
 void CheckFrameLimit() {
     uint32_t maxFrames = PlatGetMaxFrames();
@@ -32,6 +33,7 @@ void HeadlessPresent8(const uint8_t* pixels, int width, int height, int pitch,
     for (int y = 0; y < h; ++y)
         memcpy(&s_frame[(size_t)y * PLAT_SCREEN_WIDTH], pixels + (size_t)y * pitch, (size_t)w);
     memcpy(s_palette, palette, sizeof s_palette);
+    s_last16 = 0;
     PlatScriptRunFrame(s_presented++);
 }
 
@@ -45,6 +47,7 @@ void HeadlessPresent16(const uint8_t* pixels, int width, int height, int pitch) 
             const uint8_t* p = pixels + (size_t)y * pitch + x * 2;
             s_frame16[(size_t)y * PLAT_SCREEN_WIDTH + x] = (uint16_t)(p[0] | p[1] << 8);
         }
+    s_last16 = 1;
     PlatScriptRunFrame(s_presented++);
 }
 
@@ -58,6 +61,11 @@ void HeadlessResetVideo() {
     DisplayReset();
     memset(s_palette, 0, sizeof s_palette);
     s_presented = 0;
+    s_last16 = 0;
+}
+
+int PlatHeadlessLastFrameIs16() {
+    return s_last16;
 }
 
 uint32_t PlatHeadlessFramesPresented() {

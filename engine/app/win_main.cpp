@@ -48,7 +48,10 @@ int WinMain(const char* commandLine) {
     ReserveVoiceChannel();
     int exitCode = RunFrameLoop(&loop);
 
-    delete scenes; // the current scene gets no exit call
+    // A scene still running when the window closed gets its exit call, so that what it put on
+    // the screen is freed before the screen goes; after the title's Exit there is none.
+    scenes->Stop();
+    delete scenes;
     RunShutdownSequence();
     PlatDestroyWindow();
     return exitCode;

@@ -1,5 +1,5 @@
-// Whole runs: scripted input reaches the stand-in scene's controller as newly pressed bits
-// exactly once per press, and a malformed input verb stops the run.
+// Whole runs: scripted input reaches a stand-in scene's controller as newly pressed bits exactly
+// once per press, and a malformed input verb stops the run.
 #include <gtest/gtest.h>
 #include <string>
 
@@ -15,13 +15,19 @@ int CountOf(const std::string& text, const std::string& part) {
 
 TEST(ControllerProgram, ScriptedPressReachesTheSceneControllerOnce) {
     ProgramRunner run(MakeTestDir("controller_program_press"));
-    // Key set 0's up arrow (seat 0), held for two frames; then the mouse's left button (seat 1);
-    // then key set 1's button 2 held for ten frames.
-    run.SetScript("3 press Up\n"
-                  "10 click left\n"
-                  "20 down E\n"
-                  "30 up E\n"
-                  "40 press Escape\n");
+    run.AddArg("-w"); // no logo movie
+    // Through the title prompt and its menu to the controller set-up, which is a stand-in that
+    // reports what it is pressed. There: key set 0's up arrow (seat 0), held for two frames; the
+    // mouse's left button (seat 1); key set 1's button 2 held for ten frames.
+    run.SetScript("80 press Q\n"
+                  "220 press Down\n"
+                  "230 press Down\n"
+                  "240 press Q\n"
+                  "400 press Up\n"
+                  "410 click left\n"
+                  "420 down E\n"
+                  "430 up E\n"
+                  "450 quit\n");
     PROGRAMRUN result = run.Run();
     EXPECT_EQ(result.exitCode, 0) << result.stderrText;
     EXPECT_EQ(CountOf(result.stderrText, "newly pressed directions 0x1 buttons 0x0"), 1)

@@ -28,7 +28,8 @@ TEST(Program, QuitsWithCodeZeroAndWritesCaptures) {
     std::string home = MakeTestDir("program-quit");
     std::string capture = home + "/frame3.png";
     ProgramRunner run(home);
-    run.SetScript("3 capture " + capture + "\n5 press Escape\n");
+    run.AddArg("-w"); // no logo movie
+    run.SetScript("3 capture " + capture + "\n5 quit\n");
     PROGRAMRUN result = run.Run();
     EXPECT_EQ(result.exitCode, 0) << result.stderrText;
     PNGIMAGE image;

@@ -40,3 +40,18 @@ int ReadPng8(const std::string& path, PNGIMAGE* image) {
     fclose(f);
     return 1;
 }
+
+int ReadPngRgb(const std::string& path, int* width, int* height, std::vector<uint8_t>* rgb) {
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return 0;
+    image.format = PNG_FORMAT_RGB;
+    rgb->assign(PNG_IMAGE_SIZE(image), 0);
+    if (!png_image_finish_read(&image, nullptr, rgb->data(), 0, nullptr)) {
+        png_image_free(&image);
+        return 0;
+    }
+    *width = (int)image.width;
+    *height = (int)image.height;
+    return 1;
+}

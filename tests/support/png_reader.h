@@ -1,4 +1,4 @@
-// Reads the 8-bit indexed PNG captures that the headless backend writes.
+// Reads the PNG captures that the headless backend writes: 8-bit indexed ones, and any as RGB.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -13,3 +13,5 @@ struct PNGIMAGE {
 
 // 0 when the file is missing or not an 8-bit palette PNG.
 int ReadPng8(const std::string& path, PNGIMAGE* image);
+// Any PNG as rows of red, green, blue bytes; 0 when it cannot be read.
+int ReadPngRgb(const std::string& path, int* width, int* height, std::vector<uint8_t>* rgb);

@@ -1,6 +1,6 @@
 // The game date and economy settings: their globals, the date from the system clock, and the
 // reset for a new game.
-#include "game/game_settings.h"
+#include "players/game_settings.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -1,5 +1,5 @@
 // The new-game reset of the economy settings and the date from the system clock.
-#include "game/game_settings.h"
+#include "players/game_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,86 @@
+// The menu panel that the title and the two menus share: a picture that an unrolling animation
+// fills, a button panel over it, and the menu sprite that plays back before a menu leaves.
+#pragma once
+#include <cstdint>
+
+#include "engine/blit/picture_record.h"
+
+class ANIMSEQ;
+
+enum : uint8_t {
+    MENU_PANEL_OPEN = 0,  // waits for the panel animation to end, then builds the buttons
+    MENU_CHOOSE = 1,      // the button panel takes the choice
+    MENU_PANEL_CLOSE = 2, // waits for the menu sprite to play back to its first frame
+};
+
+enum : int {
+    MENU_PANEL_X = 226,
+    MENU_PANEL_Y = 148,
+    MENU_PANEL_WIDTH = 173,
+    MENU_PANEL_HEIGHT = 264,
+    MENU_SPRITE_ANIM = 18,
+    MENU_SPRITE_X = 196,
+    MENU_SPRITE_Y = 112,
+    MENU_PICTURE_ID = 319,
+    MENU_PICTURE_X = 154,
+    MENU_PICTURE_Y = 283,
+    MENU_MAX_ITEMS = 5,
+};
+
+enum : uint8_t { MENU_SPRITE_LAYER_FLAGS = 0xC0 }; // a sprite stepped before it is drawn
+
+struct MENUPANEL {
+    PICTURE* picture;   // the panel's face once its animation has ended
+    ANIMSEQ* animation; // the panel unrolling
+    uint8_t step;
+    int32_t choice;
+};
+
+// What a layer slot holds for a sprite.
+void* SpriteLayerObject(ANIMSEQ* sprite);
+
+// An animation of the interface pack with sprite1 images at (x, y), played once and held,
+// stepped once so that its first frame is current, with `delay`, in layer `slot` (-1: the first
+// free one).
+ANIMSEQ* NewMenuAnimation(int animIndex, uint32_t flags, int x, int y, int32_t delay, int slot);
+// The empty panel picture at (226, y) in layer `slot` (-1: the first free one), hidden.
+PICTURE* NewPanelPicture(int slot, int y);
+// The panel picture and its animation at (226, 148) in the given slots; step MENU_PANEL_OPEN.
+void OpenMenuPanel(MENUPANEL* panel, int animIndex, uint32_t flags, int pictureSlot, int animSlot,
+                   int32_t delay);
+// The open step: once the animation has ended its last frame becomes the panel's face and the
+// button panel is built over `itemCount` items; step MENU_CHOOSE. 1 when that happened.
+int StepPanelOpen(MENUPANEL* panel, int itemCount);
+// Polls the menus' controller and the button panel; the activated item, or -1.
+int PollMenuChoice();
+// The tip hidden and the menu sprite set to play back; step MENU_PANEL_CLOSE.
+void StartPanelClose(MENUPANEL* panel, int32_t choice);
+// 1 once the menu sprite has played back to its first frame: the panel's slot is remembered,
+// the picture freed when `freePicture`, the button panel deleted.
+int StepPanelClose(MENUPANEL* panel, int freePicture);
+// The panel animation and the panel picture (if still there) off the screen and freed, with
+// the button panel over that picture.
+void FreeMenuPanel(MENUPANEL* panel);
+// The menu sprite plays forwards again from its first frame.
+void RestartMenuSprite();
+// The menu voice's sample `sample` of the menu category.
+void PlayMenuVoice(uint32_t sample);
+// 1 when "result.dat" can be opened for reading (it is closed again at once).
+int ResultsFileExists();
+// Busy wait until the palette fade has ended.
+void WaitForFade();
+// Presents the frame, fades in and waits for the fade to end.
+void PresentAndFadeIn();
+
+class STATEMACHINE;
+
+// Where a menu choice leads: the request, the next scene, word 0 of the scene arguments (-1:
+// left alone) and whether the menu sprite and picture are dropped first.
+struct MENUEXIT {
+    uint32_t request;
+    uint32_t next;
+    int32_t arg0;
+    uint8_t drop;
+};
+
+void TakeMenuExit(STATEMACHINE* machine, const MENUEXIT* exit);

@@ -1,0 +1,85 @@
+// Whole runs of the start-up on the sample set: the logo movie in full screen and not in a
+// window, and a failing start-up stage ending the program with its messages and code 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/png_reader.h"
+#include "tests/support/program_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The colour type byte of a PNG's header: 3 indexed (the 8-bit screen), 2 RGB (the movie mode).
+int PngColourType(const std::string& path) {
+    std::string bytes = ReadFile(path);
+    return bytes.size() > 25 ? (uint8_t)bytes[25] : -1;
+}
+
+// The first frame and the sound events of a run that ends at its frame limit.
+struct LOGORUN {
+    int firstFrameColourType;
+    std::string audioLog;
+    std::string home;
+};
+
+LOGORUN RunStart(const std::string& name, bool windowed) {
+    std::string home = MakeTestDir(name);
+    ProgramRunner run(home);
+    if (windowed) run.AddArg("-w");
+    run.SetEnv("PELMUTTO_AUDIO_LOG", home + "/audio.log");
+    run.SetEnv("PELMUTTO_MAX_FRAMES", "150");
+    run.SetScript("0 capture " + home + "/first.png\n100 capture " + home + "/later.png\n");
+    PROGRAMRUN result = run.Run();
+    EXPECT_EQ(result.exitCode, 3) << result.stderrText;
+    return {PngColourType(home + "/first.png"), ReadFile(home + "/audio.log"), home};
+}
+
+TEST(StartupProgram, FullScreenPlaysTheLogoMovieAndAWindowDoesNot) {
+    LOGORUN full = RunStart("startup-fullscreen", false);
+    EXPECT_EQ(full.firstFrameColourType, 2);
+    // The movie's sound: a stream at 22,050 Hz started looping.
+    EXPECT_NE(full.audioLog.find(" create 1 22050 "), std::string::npos) << full.audioLog;
+    EXPECT_NE(full.audioLog.find(" play 1 1 "), std::string::npos) << full.audioLog;
+    // A frame of the movie itself: the sample logo's sky above its green hills.
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    ASSERT_TRUE(ReadPngRgb(full.home + "/later.png", &width, &height, &rgb));
+    ASSERT_EQ(width * height, 640 * 480);
+    const uint8_t* top = &rgb[(size_t)(10 * 640 + 320) * 3];
+    const uint8_t* bottom = &rgb[(size_t)(470 * 640 + 320) * 3];
+    EXPECT_GT(top[2], top[1]);       // blue sky
+    EXPECT_GT(bottom[1], bottom[2]); // green ground
+
+    LOGORUN windowed = RunStart("startup-windowed", true);
+    EXPECT_EQ(windowed.firstFrameColourType, 3);
+    EXPECT_EQ(windowed.audioLog.find(" create 1 22050 "), std::string::npos) << windowed.audioLog;
+}
+
+TEST(StartupProgram, MissingEffectsFileEndsWithTheStageMessages) {
+    std::string data = MakeTestDir("startup-nosfx-data");
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(std::string(PELMUTTO_BUILD_DIR) + "/data"))
+        if (entry.path().filename() != "sfx.dat")
+            fs::create_symlink(entry.path(), data + "/" + entry.path().filename().string());
+    ProgramRunner run(MakeTestDir("startup-nosfx"));
+    run.SetEnv("PELMUTTO_DATA", data);
+    run.AddArg("-w");
+    PROGRAMRUN result = run.Run();
+    EXPECT_EQ(result.exitCode, 1);
+    size_t own = result.stderrText.find("Error in reading SFX.DAT");
+    size_t general =
+        result.stderrText.find("Error in hardware initialization, program cannot run!");
+    ASSERT_NE(own, std::string::npos) << result.stderrText;
+    ASSERT_NE(general, std::string::npos) << result.stderrText;
+    EXPECT_LT(own, general);
+}
+} // namespace

@@ -76,6 +76,7 @@ SAMPLESET BuildSampleSet(const UNIFONT& font, uint32_t trackMs) {
     g_SampleFont = &font;
     SAMPLESET set;
     SAMPLEANIMATIONS animations = BuildSampleAnimations();
+    // Compressed above all for the 24 print pages (about 1.1 MB each as BMPs, almost all paper).
     set.packs.push_back(Leaf("bitmaps.dat", BuildSampleBitmaps(), true));
     set.packs.push_back(Leaf("sprite2.dat", BuildSampleSprite2(), false));
     set.packs.push_back(Leaf("sprite1.dat", std::move(animations.sprite1), false));

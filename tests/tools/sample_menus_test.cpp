@@ -25,24 +25,27 @@ protected:
         static UNIFONT s_Font;
         ASSERT_TRUE(LoadUnifontHex(DefaultUnifontPath(), &s_Font));
         g_SampleFont = &s_Font;
-        SAMPLEANIMATIONS animations = BuildSampleAnimations();
+        s_Animations = BuildSampleAnimations();
         g_SampleFont = nullptr;
-        s_Dir = MakeTestDir("SampleMenusTest");
-        ASSERT_TRUE(WriteBytesFile(s_Dir + "/interface.dat", BuildPack(animations.interface, {})));
-        ASSERT_TRUE(WriteBytesFile(s_Dir + "/sprite1.dat", BuildPack(animations.sprite1, {})));
     }
+    // Each test writes the packs into a folder of its own: tests may run side by side.
     void SetUp() override {
         PlatInitBackend(PLAT_BACKEND_HEADLESS);
         PlatHeadlessReset();
-        PlatSetDirs(s_Dir.c_str(), s_Dir.c_str());
+        std::string dir =
+            MakeTestDir(std::string("SampleMenusTest.") +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ASSERT_TRUE(WriteBytesFile(dir + "/interface.dat", BuildPack(s_Animations.interface, {})));
+        ASSERT_TRUE(WriteBytesFile(dir + "/sprite1.dat", BuildPack(s_Animations.sprite1, {})));
+        PlatSetDirs(dir.c_str(), dir.c_str());
         ASSERT_EQ(1, anims.Open("interface.dat", 51200, 0));
         ASSERT_EQ(1, bank.Open("sprite1.dat", 4194304, RESPACK_FLAG_NO_SCAN));
     }
 
-    static std::string s_Dir;
+    static SAMPLEANIMATIONS s_Animations;
     RESPACK anims, bank;
 };
-std::string SampleMenusTest::s_Dir;
+SAMPLEANIMATIONS SampleMenusTest::s_Animations;
 
 // Steps (advance, then draw, as the screen does) until the end marker is taken; the steps it
 // took, or -1 when another marker came first or nothing ended within `limit` steps.

@@ -13,7 +13,7 @@ const char* const kSampleCharacterNames[7] = {"Pelmutto", "Kelvar", "Pirali",   
                                               "Tobik",    "Brom",   "Yellow Pelmutto"};
 
 namespace {
-// PIC_ANSWER: a message window's answer button, its first id the plain look and the rest the
+// PIC_ANSWER: a question window's answer button, its first id the plain look and the rest the
 // lit look's pulse (the first of them also the selected picture).
 enum PICTUREKIND { PIC_BOX, PIC_DIGIT, PIC_BUTTON, PIC_FOCUS, PIC_FACE, PIC_TITLE, PIC_ANSWER };
 
@@ -67,7 +67,8 @@ const PICTURERANGE kSprite2[] = {
     {191, 200, 35, 35, "", PIC_FOCUS},       {201, 202, 50, 37, "Tool", PIC_BUTTON},
     {203, 212, 50, 37, "", PIC_FOCUS},       {213, 214, 35, 35, "Menu", PIC_BUTTON},
     {216, 216, 35, 35, "", PIC_FOCUS},       {217, 218, 35, 35, "Stat", PIC_BUTTON},
-    {219, 228, 35, 35, "", PIC_FOCUS},       {265, 273, 59, 59, "Yes", PIC_ANSWER},
+    {219, 228, 35, 35, "", PIC_FOCUS},       {235, 244, 78, 78, "Build", PIC_ANSWER},
+    {245, 264, 78, 78, "Sell", PIC_ANSWER},  {265, 273, 59, 59, "Yes", PIC_ANSWER},
     {274, 282, 59, 59, "No", PIC_ANSWER},    {283, 303, 48, 48, "OK", PIC_ANSWER},
     {349, 358, 12, 16, "0", PIC_DIGIT},      {400, 406, 96, 96, "Portrait", PIC_FACE},
     {407, 413, 64, 64, "Face", PIC_FACE},    {433, 460, 48, 48, "Status", PIC_FACE},
@@ -106,11 +107,17 @@ IMAGE8 Button(int width, int height, const std::string& label, bool lit) {
     return image;
 }
 
+// An answer's label: large where it fits inside the button's rim.
+void AnswerLabel(IMAGE8* image, const std::string& label, uint8_t ink) {
+    int scale = TextWidth(label, 2) <= image->width - 12 ? 2 : 1;
+    DrawTextCentred(image, 0, 0, image->width, image->height, label, ink, scale);
+}
+
 // An answer button at rest: muted grey, its label in dark grey.
 IMAGE8 PlainAnswer(int width, int height, const std::string& label) {
     IMAGE8 image = NewImage(width, height, SampleColour(200, 200, 220));
     FrameRect(&image, 0, 0, width, height, COLOUR_DARK_GREY, 2);
-    DrawTextCentred(&image, 0, 0, width, height, label, COLOUR_DARK_GREY, 2);
+    AnswerLabel(&image, label, COLOUR_DARK_GREY);
     return image;
 }
 
@@ -124,7 +131,7 @@ IMAGE8 LitAnswer(int width, int height, const std::string& label, int step, int 
     IMAGE8 image = NewImage(width, height, SampleColour(255, 230, 120));
     FrameRect(&image, 0, 0, width, height, SampleColour(140, 60, 20), 1);
     FrameRect(&image, 1, 1, width - 2, height - 2, rim[level], 4);
-    DrawTextCentred(&image, 0, 0, width, height, label, COLOUR_BLACK, 2);
+    AnswerLabel(&image, label, COLOUR_BLACK);
     return image;
 }
 

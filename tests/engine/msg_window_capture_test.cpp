@@ -160,8 +160,10 @@ TEST(MsgWindowCapture, BuyQuestionWithFaceAndFocusedYesOnTheSampleSet) {
     // The focused answer stands out all through its animation: every focus picture has the
     // selected picture's face colour, which the normal picture does not have, so that the
     // focus never looks like the answer at rest.
-    for (int first : {266, 275, 284}) {
-        int last = first == 284 ? 303 : first + 7;
+    // The same holds for the other answers: build, sell, no and OK.
+    const int kFocusRuns[5][2] = {{236, 244}, {246, 264}, {266, 273}, {275, 282}, {284, 303}};
+    for (const auto& run : kFocusRuns) {
+        const int first = run[0], last = run[1];
         uint8_t lit = CommonestColour(BankPicture(&sprite2, first, &w0, &h0));
         EXPECT_NE(lit, CommonestColour(BankPicture(&sprite2, first - 1, &w0, &h0))) << first;
         for (int id = first; id <= last; ++id)

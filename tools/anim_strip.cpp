@@ -88,11 +88,16 @@ void AnimStripPalette(PLATRGB* palette) {
     palette[ANIMSTRIP_LABEL] = {255, 255, 255};
 }
 
-bool RenderAnimStrip(RESPACK* anims, RESPACK* bank, int index, IMAGE8* out, std::string* error) {
+bool RenderAnimStrip(RESPACK* anims, RESPACK* bank, int index, IMAGE8* out, std::string* error,
+                     int first, int last) {
     ANIMSEQ seq(anims, bank, index, nullptr, 0);
     if (!seq.IsActive() || !seq.GetFrameCount())
         return Fail(error, "animation " + std::to_string(index) + " cannot be loaded");
-    const int frames = (int)seq.GetFrameCount();
+    const int count = (int)seq.GetFrameCount();
+    if (last < 0 || last >= count) last = count - 1;
+    if (first < 0 || first > last)
+        return Fail(error, "the animation has frames 0 to " + std::to_string(count - 1));
+    const int frames = last - first + 1;
     // The box around every part of every frame, the sequence placed at the scratch origin.
     PICTURE* scratch = CreatePicture(kScratch, kScratch, ANIMSTRIP_BACKGROUND);
     if (!scratch) return Fail(error, "no memory");
@@ -100,7 +105,7 @@ bool RenderAnimStrip(RESPACK* anims, RESPACK* bank, int index, IMAGE8* out, std:
     seq.SetPosition(kOrigin, kOrigin);
     Box box;
     int labelWidth = 0;
-    for (int f = 0; f < frames; ++f) {
+    for (int f = first; f <= last; ++f) {
         seq.SetFrame(f);
         seq.BuildFrame(1);
         DRAWPART part;
@@ -124,8 +129,8 @@ bool RenderAnimStrip(RESPACK* anims, RESPACK* bank, int index, IMAGE8* out, std:
     PICTURE* strip = CreatePicture(out->width, out->height, ANIMSTRIP_BACKGROUND);
     if (!strip) return Fail(error, "no memory");
     seq.SetTarget(strip);
-    for (int f = 0; f < frames; ++f) {
-        seq.SetPosition(f * cellW + kPad + kOrigin - box.left,
+    for (int f = first; f <= last; ++f) {
+        seq.SetPosition((f - first) * cellW + kPad + kOrigin - box.left,
                         kLabelHeight + kPad + kOrigin - box.top);
         seq.SetFrame(f);
         seq.BuildFrame(1);
@@ -140,7 +145,7 @@ bool RenderAnimStrip(RESPACK* anims, RESPACK* bank, int index, IMAGE8* out, std:
     }
     FreePicture(strip);
     for (int f = 0; f < frames; ++f) {
-        DrawText(out, f * cellW + 2, 1, AnimStripLabel(seq, f));
+        DrawText(out, f * cellW + 2, 1, AnimStripLabel(seq, first + f));
         for (int y = 0; y < out->height; ++y) // a line between cells
             out->pixels[(size_t)y * out->width + f * cellW] = ANIMSTRIP_LABEL;
     }

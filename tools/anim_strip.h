@@ -14,8 +14,10 @@ enum : uint8_t {
 };
 
 // Labels: the frame number, then "M<code>" for a marker, "S<n>" and "B<n>" for forward and
-// backward sounds, "P" for a pause and "E" on the frame that raises the end marker.
-bool RenderAnimStrip(RESPACK* anims, RESPACK* bank, int index, IMAGE8* out, std::string* error);
+// backward sounds, "P" for a pause and "E" on the frame that raises the end marker. Only the
+// frames `first` to `last` when given (a long animation is too wide for one strip).
+bool RenderAnimStrip(RESPACK* anims, RESPACK* bank, int index, IMAGE8* out, std::string* error,
+                     int first = 0, int last = -1);
 // A palette for looking at pictures without their own: a 3-3-2 colour cube, the label colour
 // white and the background dark grey.
 void AnimStripPalette(PLATRGB* palette);

@@ -143,25 +143,30 @@ IMAGE8 Banner() {
     return image;
 }
 
-// Every frame a complete window, the face blinking on the second. Each frame is two parts, the
-// top and bottom halves, since one run-length picture holds row starts below 64 KB only.
+// Every frame a complete window. The window's look loops while it stays open, one frame a
+// game frame (24 ms), so the face keeps its eyes open for about three and a half seconds and
+// then blinks, half shut, shut, half shut. Each frame is two parts, the top and bottom halves,
+// since one run-length picture holds row starts below 64 KB only; the blink changes the top.
 std::vector<uint8_t> WindowLook(SPRITEBANK* bank, int character) {
+    static const FACEEYES kBlink[] = {EYES_HALF, EYES_SHUT, EYES_SHUT, EYES_SHUT, EYES_HALF};
+    const int kOpenFrames = 140, kBlinkFrames = sizeof kBlink / sizeof *kBlink;
     ANIMWRITEENTRY entry;
-    entry.frameCount = 2;
-    IMAGE8 open = MessageWindow(character);
-    IMAGE8 blink = open;
-    FillRect(&blink, 6, 20, 32, 4, SampleColour(250, 210, 170));
+    entry.frameCount = kOpenFrames + kBlinkFrames;
     std::string key = "window" + std::to_string(character);
+    // Image table: the bottom half, then the top half with open, half-shut and shut eyes.
+    IMAGE8 open = MessageWindow(character);
     const int half = open.height / 2;
-    for (int f = 0; f < 2; ++f) {
-        const IMAGE8& look = f ? blink : open;
-        std::string name = key + std::to_string(f);
-        entry.imageIds.push_back(
-            bank->Add(name + "t", CropImage(look, 0, 0, look.width, half), 0, 0));
-        entry.imageIds.push_back(
-            bank->Add(name + "b", CropImage(look, 0, half, look.width, look.height - half), 0, 0));
-        entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)(2 * f), 0, 0));
-        entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)(2 * f + 1), 0, (int16_t)half));
+    entry.imageIds.push_back(
+        bank->Add(key + "b", CropImage(open, 0, half, open.width, open.height - half), 0, 0));
+    for (int eyes = EYES_OPEN; eyes <= EYES_SHUT; ++eyes) {
+        IMAGE8 look = MessageWindow(character, (FACEEYES)eyes);
+        entry.imageIds.push_back(bank->Add(key + "t" + std::to_string(eyes),
+                                           CropImage(look, 0, 0, look.width, half), 0, 0));
+    }
+    for (int f = 0; f < (int)entry.frameCount; ++f) {
+        int eyes = f < kOpenFrames ? EYES_OPEN : kBlink[f - kOpenFrames];
+        entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)(1 + eyes), 0, 0));
+        entry.records.push_back(AnimPart((uint16_t)f, 0, 0, (int16_t)half));
     }
     return AnimWriteEntry(entry);
 }

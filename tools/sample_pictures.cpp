@@ -13,7 +13,9 @@ const char* const kSampleCharacterNames[7] = {"Pelmutto", "Kelvar", "Pirali",   
                                               "Tobik",    "Brom",   "Yellow Pelmutto"};
 
 namespace {
-enum PICTUREKIND { PIC_BOX, PIC_DIGIT, PIC_BUTTON, PIC_FOCUS, PIC_FACE, PIC_TITLE };
+// PIC_ANSWER: a question window's answer button, its first id the plain look and the rest the
+// lit look's pulse (the first of them also the selected picture).
+enum PICTUREKIND { PIC_BOX, PIC_DIGIT, PIC_BUTTON, PIC_FOCUS, PIC_FACE, PIC_TITLE, PIC_ANSWER };
 
 struct PICTURERANGE {
     int first, last;
@@ -65,8 +67,9 @@ const PICTURERANGE kSprite2[] = {
     {191, 200, 35, 35, "", PIC_FOCUS},       {201, 202, 50, 37, "Tool", PIC_BUTTON},
     {203, 212, 50, 37, "", PIC_FOCUS},       {213, 214, 35, 35, "Menu", PIC_BUTTON},
     {216, 216, 35, 35, "", PIC_FOCUS},       {217, 218, 35, 35, "Stat", PIC_BUTTON},
-    {219, 228, 35, 35, "", PIC_FOCUS},       {265, 273, 64, 24, "Yes", PIC_BUTTON},
-    {274, 282, 64, 24, "No", PIC_BUTTON},    {283, 303, 64, 24, "OK", PIC_BUTTON},
+    {219, 228, 35, 35, "", PIC_FOCUS},       {235, 244, 78, 78, "Build", PIC_ANSWER},
+    {245, 264, 78, 78, "Sell", PIC_ANSWER},  {265, 273, 59, 59, "Yes", PIC_ANSWER},
+    {274, 282, 59, 59, "No", PIC_ANSWER},    {283, 303, 48, 48, "OK", PIC_ANSWER},
     {349, 358, 12, 16, "0", PIC_DIGIT},      {400, 406, 96, 96, "Portrait", PIC_FACE},
     {407, 413, 64, 64, "Face", PIC_FACE},    {433, 460, 48, 48, "Status", PIC_FACE},
     {469, 475, 48, 48, "Rank", PIC_FACE},    {491, 497, 64, 64, "Face", PIC_FACE},
@@ -104,6 +107,34 @@ IMAGE8 Button(int width, int height, const std::string& label, bool lit) {
     return image;
 }
 
+// An answer's label: large where it fits inside the button's rim.
+void AnswerLabel(IMAGE8* image, const std::string& label, uint8_t ink) {
+    int scale = TextWidth(label, 2) <= image->width - 12 ? 2 : 1;
+    DrawTextCentred(image, 0, 0, image->width, image->height, label, ink, scale);
+}
+
+// An answer button at rest: muted grey, its label in dark grey.
+IMAGE8 PlainAnswer(int width, int height, const std::string& label) {
+    IMAGE8 image = NewImage(width, height, SampleColour(200, 200, 220));
+    FrameRect(&image, 0, 0, width, height, COLOUR_DARK_GREY, 2);
+    AnswerLabel(&image, label, COLOUR_DARK_GREY);
+    return image;
+}
+
+// The focused answer: a yellow face with a black label inside a rim that glows orange to pale
+// yellow and back over the `steps` pictures, so that the face stays lit throughout.
+IMAGE8 LitAnswer(int width, int height, const std::string& label, int step, int steps) {
+    const uint8_t rim[4] = {SampleColour(252, 148, 0), SampleColour(252, 200, 0),
+                            SampleColour(252, 252, 0), SampleColour(252, 252, 188)};
+    int rise = step < steps - step ? step : steps - 1 - step; // 0 up to the middle and back
+    int peak = (steps - 1) / 2, level = peak ? rise * 3 / peak : 0;
+    IMAGE8 image = NewImage(width, height, SampleColour(255, 230, 120));
+    FrameRect(&image, 0, 0, width, height, SampleColour(140, 60, 20), 1);
+    FrameRect(&image, 1, 1, width - 2, height - 2, rim[level], 4);
+    AnswerLabel(&image, label, COLOUR_BLACK);
+    return image;
+}
+
 IMAGE8 FocusFrame(int width, int height, int step) {
     IMAGE8 image = NewImage(width, height, COLOUR_KEY);
     FrameRect(&image, 0, 0, width, height, (uint8_t)(COLOUR_CYCLE_FIRST + step % 13), 2);
@@ -123,6 +154,9 @@ IMAGE8 FromRange(const PICTURERANGE& range, int id, const char* pack) {
     case PIC_DIGIT: return Digit(range.width, range.height, k % 10);
     case PIC_BUTTON: return Button(range.width, range.height, range.label, k % 2 == 0);
     case PIC_FOCUS: return FocusFrame(range.width, range.height, k);
+    case PIC_ANSWER:
+        if (k == 0) return PlainAnswer(range.width, range.height, range.label);
+        return LitAnswer(range.width, range.height, range.label, k - 1, range.last - range.first);
     case PIC_FACE: {
         int character = FaceCharacter(range, id);
         IMAGE8 image = NewImage(range.width, range.height, SampleColour(230, 230, 210));
@@ -346,23 +380,33 @@ IMAGE8 BitmapPicture(int id) {
 }
 } // namespace
 
-IMAGE8 CharacterFace(int character, int size) {
+IMAGE8 CharacterFace(int character, int size, FACEEYES eyes) {
     IMAGE8 image = NewImage(size, size, COLOUR_KEY);
-    int r = size / 2 - 1;
+    int r = size / 2 - 1, e = r / 8 + 1;
+    uint8_t skin = SampleColour(250, 210, 170);
     FillDisc(&image, size / 2, size / 2, r, CharacterColour(character));
-    FillDisc(&image, size / 2, size / 2 + r / 6, r * 3 / 4, SampleColour(250, 210, 170));
-    FillDisc(&image, size / 2 - r / 3, size / 2, r / 8 + 1, COLOUR_BLACK);
-    FillDisc(&image, size / 2 + r / 3, size / 2, r / 8 + 1, COLOUR_BLACK);
+    FillDisc(&image, size / 2, size / 2 + r / 6, r * 3 / 4, skin);
+    for (int side = -1; side <= 1; side += 2) {
+        int cx = size / 2 + side * (r / 3), cy = size / 2;
+        FillDisc(&image, cx, cy, e, COLOUR_BLACK);
+        // The lid comes down over the upper half of the eye, then over all of it, leaving a
+        // dark line where the lids meet.
+        if (eyes == EYES_HALF) FillRect(&image, cx - e, cy - e, 2 * e + 1, e, skin);
+        if (eyes == EYES_SHUT) {
+            FillRect(&image, cx - e, cy - e, 2 * e + 1, 2 * e + 1, skin);
+            FillRect(&image, cx - e, cy, 2 * e + 1, 1, COLOUR_BLACK);
+        }
+    }
     FillRect(&image, size / 2 - r / 3, size / 2 + r / 3, r * 2 / 3, r / 10 + 1, COLOUR_PRICE);
     return image;
 }
 
-IMAGE8 MessageWindow(int character) {
+IMAGE8 MessageWindow(int character, FACEEYES eyes) {
     IMAGE8 image = NewImage(384, 173, SampleColour(250, 245, 220));
     FrameRect(&image, 0, 0, 384, 173,
               character < 0 ? (uint8_t)COLOUR_DARK_GREY : CharacterColour(character), 4);
     if (character >= 0) {
-        DrawImage(&image, CharacterFace(character, 32), 6, 6, true);
+        DrawImage(&image, CharacterFace(character, 32, eyes), 6, 6, true);
         DrawText(&image, 44, 8, kSampleCharacterNames[character], CharacterColour(character));
     }
     return image;

@@ -21,8 +21,10 @@ std::vector<std::vector<uint8_t>> BuildSampleBitmaps();
 std::vector<std::vector<uint8_t>> BuildSampleSprite2();
 // The face of a menu panel: its item marks and labels (items at 22, 20 + 32 i).
 IMAGE8 MenuPanelFace(SAMPLEMENU menu);
+// How far a face's eyes are closed: the message windows' faces blink.
+enum FACEEYES { EYES_OPEN, EYES_HALF, EYES_SHUT };
 // A 384 x 173 message window with the character's face and name.
-IMAGE8 MessageWindow(int character);
+IMAGE8 MessageWindow(int character, FACEEYES eyes = EYES_OPEN);
 // A character's face, `size` pixels square, on transparent ground.
-IMAGE8 CharacterFace(int character, int size);
+IMAGE8 CharacterFace(int character, int size, FACEEYES eyes = EYES_OPEN);
 extern const char* const kSampleCharacterNames[7];

@@ -3,6 +3,7 @@
 // pictures, animations and sounds go through the program's own readers.
 #include "tools/sample_set_checker.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -250,6 +251,16 @@ void CheckText(int bank, size_t i, const BYTES& text, FAULTS* faults) {
     bool window = bank == 0 || bank >= 3;
     if ((window && TextLines(text, 303) > 6) || (bank == 2 && TextLines(text, 276) > 4))
         faults->push_back(where + ": text: does not fit its window");
+    // The buy and build questions are followed by a price and "?": a seven-digit price must
+    // still end the question's last line, not be split by the window's wrap.
+    if (bank == 0 && (i == 4 || i == 6)) {
+        BYTES asked(text.begin(), std::find(text.begin(), text.end(), 0));
+        BYTES priced = asked;
+        for (char c : std::string("9999999?"))
+            priced.push_back((uint8_t)c);
+        if (TextLines(priced, 303) != TextLines(asked, 303))
+            faults->push_back(where + ": text: the price after it would be split over two lines");
+    }
 }
 
 void CheckCount(const std::string& name, const PACKVIEW& view, int count, FAULTS* faults) {

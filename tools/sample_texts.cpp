@@ -57,9 +57,11 @@ std::vector<uint8_t> Entry(const std::string& text) {
 
 std::string HostLine(int n) {
     switch (n) {
-    case 4: return "Would you like to buy this lot for ";
+    // The price follows on the same line: the window wraps by characters, so the questions
+    // break before it rather than let the wrap split the number.
+    case 4: return "Would you like to buy\\Nthis lot for ";
     case 5: return "?";
-    case 6: return "Would you like to build here for ";
+    case 6: return "Would you like to build\\Nhere for ";
     case 7: return "?";
     case 8: return "Welcome to the event hall!\\NLet's see what fate has in store.";
     case 9: return "Pick one of the cards.";

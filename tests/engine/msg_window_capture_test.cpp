@@ -50,6 +50,16 @@ bool FrameShows(const std::vector<uint8_t>& frame, const BYTES& pic, int w, int 
     return true;
 }
 
+uint8_t CommonestColour(const BYTES& pixels) {
+    size_t counts[256] = {};
+    for (uint8_t c : pixels)
+        ++counts[c];
+    int best = 0;
+    for (int c = 1; c < 256; ++c)
+        if (counts[c] > counts[best]) best = c;
+    return (uint8_t)best;
+}
+
 std::string BankText(PACKFILE* strings, int bank, int entry) {
     RESPACK texts;
     if (!texts.Attach(PackOpenMember(strings, bank), 1024, RESPACK_FLAG_NO_SCAN)) return "";
@@ -119,8 +129,7 @@ TEST(MsgWindowCapture, BuyQuestionWithFaceAndFocusedYesOnTheSampleSet) {
     g_FrameDeadline = g_Tick + g_FramePeriod;
     int frames = 0, answering = 0;
     BUTTONPOLL poll{};
-    // Until the text is typed, then ten frames as a panel: the focus animation of Yes shows
-    // 266 for four frames, then 267, then 268 on the ninth to twelfth.
+    // Until the text is typed, then ten frames as a panel.
     while (frames < 200 && answering < 10) {
         while (!TickAfter(g_Tick, g_FrameDeadline))
             PlatPump();
@@ -140,13 +149,26 @@ TEST(MsgWindowCapture, BuyQuestionWithFaceAndFocusedYesOnTheSampleSet) {
     printf("capture: %s\n", png.c_str());
     const std::vector<uint8_t>& frame = PlatHeadlessLastFrame();
 
-    // Yes shows its third focus picture, No its normal picture, in screen coordinates.
+    // Yes shows the focus picture its animation has reached (each window frame steps it, four
+    // frames a picture, from the first frame on), No its normal picture, in screen coordinates.
     int w0 = 0, h0 = 0;
-    BYTES yes = BankPicture(&sprite2, 268, &w0, &h0);
+    BYTES yes = BankPicture(&sprite2, 266 + (frames - 1) / 4 % 8, &w0, &h0);
     EXPECT_TRUE(FrameShows(frame, yes, w0, h0, 104 + 83, 236 + 83));
     EXPECT_NE(yes, BankPicture(&sprite2, 265, &w0, &h0)) << "the focus picture is not the normal";
     BYTES no = BankPicture(&sprite2, 274, &w0, &h0);
     EXPECT_TRUE(FrameShows(frame, no, w0, h0, 104 + 227, 236 + 83));
+    // The focused answer stands out all through its animation: every focus picture has the
+    // selected picture's face colour, which the normal picture does not have, so that the
+    // focus never looks like the answer at rest.
+    // The same holds for the other answers: build, sell, no and OK.
+    const int kFocusRuns[5][2] = {{236, 244}, {246, 264}, {266, 273}, {275, 282}, {284, 303}};
+    for (const auto& run : kFocusRuns) {
+        const int first = run[0], last = run[1];
+        uint8_t lit = CommonestColour(BankPicture(&sprite2, first, &w0, &h0));
+        EXPECT_NE(lit, CommonestColour(BankPicture(&sprite2, first - 1, &w0, &h0))) << first;
+        for (int id = first; id <= last; ++id)
+            EXPECT_EQ(lit, CommonestColour(BankPicture(&sprite2, id, &w0, &h0))) << id;
+    }
     // The window's look (with the face) covers most of its rectangle; the text area holds ink
     // 50 with shadow 5.
     int covered = 0, ink = 0, shadow = 0;

@@ -126,6 +126,28 @@ TEST_F(BuilderToolsTest, AnAnimationStripShowsEveryFrameWithItsCodes) {
                                           "/images.dat' '" + dir + "/strip.png'");
     EXPECT_EQ(1, r.code) << "no entry 5";
 
+    // Only frames 1 and 2: two cells, the first showing frame 1.
+    r = RunBuilderTool(dir + "/home", "anim-strip '" + dir + "/anim.dat' 0 '" + dir +
+                                          "/images.dat' '" + dir + "/part.png' --frames 1-2");
+    ASSERT_EQ(0, r.code) << r.out;
+    PNGIMAGE part;
+    ASSERT_EQ(1, ReadPng8(dir + "/part.png", &part));
+    ASSERT_EQ(0, part.width % 2);
+    int frame1 = 0, frame2 = 0;
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x) {
+            uint8_t c = part.pixels[(size_t)y * part.width + x];
+            (x < part.width / 2 ? frame1 : frame2) += c == (x < part.width / 2 ? 31 : 30);
+        }
+    EXPECT_EQ(50, frame1);
+    EXPECT_EQ(30, frame2);
+    for (const char* bad : {"2-1", "1", "3-4", "a-b"}) {
+        r = RunBuilderTool(dir + "/home", "anim-strip '" + dir + "/anim.dat' 0 '" + dir +
+                                              "/images.dat' '" + dir + "/part.png' --frames " +
+                                              bad);
+        EXPECT_NE(0, r.code) << bad;
+    }
+
     // In a PCX's palette: the pictures take its colours, the labels stay white.
     uint8_t palette[768] = {};
     palette[3 * 30] = 10, palette[3 * 30 + 1] = 20, palette[3 * 30 + 2] = 30;

@@ -1,6 +1,6 @@
-// The sample front-end animations as the menus play them: the menu sprite ends both ways, and
-// each menu panel's last frame fills the panel and shows one label just right of each item's
-// focus box, for that menu's items only.
+// The sample front-end animations as the menus and message windows play them: the menu sprite
+// ends both ways, each menu panel's last frame fills the panel and shows one label just right
+// of each item's focus box, for that menu's items only, and the window looks blink rarely.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -78,6 +78,16 @@ TEST_F(SampleMenusTest, TheMenuSpriteEndsForwardsAndBackwards) {
 // A colour no face uses, to see what the last frame leaves undrawn.
 const uint8_t kUndrawn = 253;
 
+std::vector<uint8_t> PicturePixels(PICTURE* picture) {
+    std::vector<uint8_t> pixels((size_t)picture->width * picture->height);
+    PICTURE* locked = LockPicture(picture);
+    for (int y = 0; locked && y < picture->height; ++y)
+        memcpy(&pixels[(size_t)y * picture->width], locked->pixels + (size_t)y * locked->width,
+               (size_t)picture->width);
+    if (locked) UnlockPicture(picture), MemFree(locked);
+    return pixels;
+}
+
 // The panel's face: the last frame built into a 173 x 264 picture at (0, 0), as the menus do.
 std::vector<uint8_t> PanelFace(RESPACK* anims, RESPACK* bank, int index) {
     PICTURE* panel = CreatePicture(MENU_PANEL_WIDTH, MENU_PANEL_HEIGHT, kUndrawn);
@@ -85,12 +95,7 @@ std::vector<uint8_t> PanelFace(RESPACK* anims, RESPACK* bank, int index) {
     seq.SetPosition(0, 0);
     seq.SetFrame((int32_t)seq.GetFrameCount() - 1);
     seq.BuildFrame(1);
-    std::vector<uint8_t> pixels((size_t)MENU_PANEL_WIDTH * MENU_PANEL_HEIGHT);
-    PICTURE* locked = LockPicture(panel);
-    for (int y = 0; locked && y < MENU_PANEL_HEIGHT; ++y)
-        memcpy(&pixels[(size_t)y * MENU_PANEL_WIDTH], locked->pixels + (size_t)y * locked->width,
-               MENU_PANEL_WIDTH);
-    if (locked) UnlockPicture(panel), MemFree(locked);
+    std::vector<uint8_t> pixels = PicturePixels(panel);
     FreePicture(panel);
     return pixels;
 }
@@ -121,6 +126,41 @@ TEST_F(SampleMenusTest, EachPanelShowsItsItemsBesideTheirFocusBoxes) {
             EXPECT_LE(firstInkX, 60) << "panel " << p.animation << " item " << i;
             EXPECT_GE(firstInkX, 47) << "panel " << p.animation << " item " << i;
         }
+    }
+}
+// A message window's look loops while the window is open, one frame a game frame (24 ms): the
+// face keeps its eyes open for seconds and blinks once a loop, for a few frames in a row, and
+// every frame draws the whole window.
+TEST_F(SampleMenusTest, EachWindowLookBlinksOnceEveryFewSeconds) {
+    for (int character = 0; character < 7; ++character) {
+        PICTURE* window = CreatePicture(384, 173, kUndrawn);
+        ANIMSEQ look(&anims, &bank, 7 + character, window, 3);
+        ASSERT_TRUE(look.IsActive()) << character;
+        const int frames = (int)look.GetFrameCount();
+        EXPECT_GE(frames, 125) << character << ": a loop of at least three seconds";
+        std::vector<uint8_t> open;
+        int closed = 0, blinks = 0, undrawn = 0, firstClosed = -1;
+        bool wasClosed = false;
+        for (int step = 0; step < frames; ++step) {
+            FillPicture(window, kUndrawn);
+            look.Advance();
+            look.BuildFrame(1);
+            std::vector<uint8_t> pixels = PicturePixels(window);
+            for (uint8_t c : pixels)
+                undrawn += c == kUndrawn;
+            if (open.empty()) open = pixels;
+            bool isClosed = pixels != open;
+            if (isClosed && firstClosed < 0) firstClosed = step;
+            closed += isClosed;
+            blinks += isClosed && !wasClosed;
+            wasClosed = isClosed;
+        }
+        EXPECT_EQ(0, undrawn) << character;
+        EXPECT_EQ(1, blinks) << character;
+        EXPECT_GE(closed, 2) << character;
+        EXPECT_LE(closed, 8) << character << ": a blink is short";
+        EXPECT_GE(firstClosed, 80) << character << ": a window that opens does not blink at once";
+        FreePicture(window);
     }
 }
 } // namespace

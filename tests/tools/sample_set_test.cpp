@@ -127,6 +127,14 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              FindSamplePack(s, "strings.dat")->nested[4].members[1] = text;
          },
          "bank 4 entry 1: text: does not fit"},
+        {"a buy question that lets the wrap split its price",
+         {"strings.dat"},
+         [](SAMPLESET* s) {
+             std::vector<uint8_t> text = Text("Would you like to buy this lot for ");
+             text.push_back(0);
+             FindSamplePack(s, "strings.dat")->nested[0].members[4] = text;
+         },
+         "bank 0 entry 4: text: the price after it would be split"},
         {"a tip with markup",
          {"strings.dat"},
          [](SAMPLESET* s) {

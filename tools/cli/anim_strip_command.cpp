@@ -26,9 +26,25 @@ bool TakePalette(const std::string& file, PLATRGB* palette) {
     return true;
 }
 
+// "FIRST-LAST" of --frames.
+bool ParseFrames(const std::string& text, int* first, int* last) {
+    int a = 0, b = 0;
+    char tail = 0;
+    if (sscanf(text.c_str(), "%d-%d%c", &a, &b, &tail) != 2 || a < 0 || b < a) return false;
+    *first = a;
+    *last = b;
+    return true;
+}
+
 int Run(const std::vector<std::string>& all) {
-    std::string paletteFile;
-    std::vector<std::string> args = TakeOption(all, "--palette", &paletteFile);
+    std::string paletteFile, framesText;
+    std::vector<std::string> args =
+        TakeOption(TakeOption(all, "--palette", &paletteFile), "--frames", &framesText);
+    int first = 0, last = -1;
+    if (!framesText.empty() && !ParseFrames(framesText, &first, &last)) {
+        fprintf(stderr, "anim-strip: --frames wants FIRST-LAST, not %s\n", framesText.c_str());
+        return 2;
+    }
     if (args.size() != 4) {
         fprintf(stderr, "anim-strip: needs an animation pack, an entry number, an image bank and "
                         "an output file\n");
@@ -50,7 +66,7 @@ int Run(const std::vector<std::string>& all) {
     }
     IMAGE8 strip;
     std::string error;
-    if (!RenderAnimStrip(&anims, &bank, (int)index, &strip, &error)) {
+    if (!RenderAnimStrip(&anims, &bank, (int)index, &strip, &error, first, last)) {
         fprintf(stderr, "anim-strip: %s\n", error.c_str());
         return 1;
     }
@@ -68,9 +84,12 @@ int Run(const std::vector<std::string>& all) {
     return 0;
 }
 
-COMMANDREGISTRAR s_Register({"anim-strip", "ANIMPACK ENTRY IMAGEBANK OUT.png [--palette FILE]",
-                             "draws every frame of animation ENTRY (images from IMAGEBANK) side "
-                             "by side into OUT.png, each labelled with its number and frame codes, "
-                             "in FILE's palette (a PCX or BMP) when given",
+COMMANDREGISTRAR s_Register({"anim-strip",
+                             "ANIMPACK ENTRY IMAGEBANK OUT.png [--palette FILE] "
+                             "[--frames FIRST-LAST]",
+                             "draws every frame of animation ENTRY (images from IMAGEBANK), or "
+                             "the frames FIRST to LAST, side by side into OUT.png, each labelled "
+                             "with its number and frame codes, in FILE's palette (a PCX or BMP) "
+                             "when given",
                              Run});
 } // namespace

@@ -107,10 +107,10 @@ IMAGE8 Button(int width, int height, const std::string& label, bool lit) {
     return image;
 }
 
-// An answer's label: large where it fits inside the button's rim.
+// An answer's label, in the one size that every answer's label fits, so that the answers of a
+// window look alike.
 void AnswerLabel(IMAGE8* image, const std::string& label, uint8_t ink) {
-    int scale = TextWidth(label, 2) <= image->width - 12 ? 2 : 1;
-    DrawTextCentred(image, 0, 0, image->width, image->height, label, ink, scale);
+    DrawTextCentred(image, 0, 0, image->width, image->height, label, ink, 1);
 }
 
 // An answer button at rest: muted grey, its label in dark grey.

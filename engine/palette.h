@@ -38,6 +38,8 @@ void PalGetPalette(PALETTE* out);
 void PalFadeOut();
 void PalFadeIn();
 int PalIsFading();
+// Waits until the fade has ended (at once when the palette manager is not running).
+void PalWaitFade();
 int PalAddCycle(int first, int last, uint32_t delayWord);
 void PalStartCycle(int slot);
 void PalStopCycle(int slot);

@@ -8,6 +8,7 @@
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/screen.h"
+#include "platform/pump.h"
 #include "platform/timer.h"
 
 PALETTE* g_PalSource = nullptr;
@@ -178,6 +179,13 @@ void PalFadeIn() {
 
 int PalIsFading() {
     return s_direction.load() != 0;
+}
+
+void PalWaitFade() {
+    // The wait pumps so that time passes and the window lives; without the palette manager's
+    // buffers no timer steps the fade, which would never end.
+    while (PalIsFading() && g_PalSource)
+        PlatPump();
 }
 
 int PalAddCycle(int first, int last, uint32_t delayWord) {

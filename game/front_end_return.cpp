@@ -10,7 +10,7 @@
 
 void PrepareFrontEndReturn(STATEMACHINE* machine, int toTitle) {
     PalFadeOut();
-    WaitForFade();
+    PalWaitFade();
     ShowSettingsBackdrop(MENU_BACKDROP_REDRAW, 0);
     if (g_MenuSprite) g_MenuSprite->SetDelay(0);
     if (toTitle)

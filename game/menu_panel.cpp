@@ -15,7 +15,6 @@
 #include "engine/voice.h"
 #include "game/front_end_state.h"
 #include "platform/files.h"
-#include "platform/pump.h"
 
 namespace {
 // Every item of the three menus: a small hot spot at the left of its row of the panel face,
@@ -168,16 +167,10 @@ int ResultsFileExists() {
     return 1;
 }
 
-void WaitForFade() {
-    // Without the palette manager's buffers no timer steps the fade, which would never end.
-    while (PalIsFading() && g_PalSource)
-        PlatPump();
-}
-
 void PresentAndFadeIn() {
     if (g_Screen) g_Screen->Present();
     PalFadeIn();
-    WaitForFade();
+    PalWaitFade();
 }
 
 void TakeMenuExit(STATEMACHINE* machine, const MENUEXIT* exit) {

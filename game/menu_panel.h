@@ -67,8 +67,6 @@ void RestartMenuSprite();
 void PlayMenuVoice(uint32_t sample);
 // 1 when "result.dat" can be opened for reading (it is closed again at once).
 int ResultsFileExists();
-// Busy wait until the palette fade has ended.
-void WaitForFade();
 // Presents the frame, fades in and waits for the fade to end.
 void PresentAndFadeIn();
 

@@ -17,12 +17,12 @@
 #include "engine/seat_controllers.h"
 #include "engine/sound.h"
 #include "game/front_end_state.h"
-#include "players/game_settings.h"
 #include "game/menu_panel.h"
 #include "game/scenes.h"
 #include "game/settings_backdrop.h"
 #include "game/version_stamp.h"
 #include "platform/pump.h"
+#include "players/game_settings.h"
 
 namespace {
 enum : uint8_t {
@@ -121,7 +121,7 @@ void EnterTitle() {
     SetCalendarFromSystemClock();
     ClearMenuBackdrops();
     PalFadeOut();
-    WaitForFade();
+    PalWaitFade();
     LoadMenuBackdrop();
     DrawVersionStamp();
     // Whatever a scene left of the menu objects would stay on screen for good.

@@ -10,15 +10,6 @@
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/tick_timer.h"
-#include "platform/pump.h"
-
-namespace {
-// The fade runs on the palette timer; the wait pumps so that time passes and the window lives.
-void WaitForFade() {
-    while (PalIsFading())
-        PlatPump();
-}
-} // namespace
 
 int CreateBackdrops() {
     g_Backdrop0 = CreatePicture(SCREEN_WIDTH, SCREEN_HEIGHT, 0);
@@ -44,7 +35,7 @@ void ShowStartupPicture(int index) {
     g_Screen->ShowObject(g_Backdrop1, 1);
     g_Screen->ShowObject(g_Backdrop0, 0);
     PalFadeOut();
-    WaitForFade();
+    PalWaitFade();
     uint8_t* palette = LoadPcxPack(g_BitmapsPack, index, g_Backdrop1, 1, 0, 0);
     MemFree(palette);
     g_Screen->Present();

@@ -22,7 +22,6 @@
 #include "game/reg_record.h"
 #include "platform/cursor.h"
 #include "platform/message_box.h"
-#include "platform/pump.h"
 #include "players/economy_debug.h"
 #include "players/game_settings.h"
 
@@ -125,8 +124,7 @@ void RunShutdownSequence() {
 
 void FadeOutBeforeScenes() {
     PalFadeOut();
-    while (PalIsFading())
-        PlatPump();
+    PalWaitFade();
 }
 
 void ReserveVoiceChannel() {

@@ -39,8 +39,8 @@ void* CreateDefaultPrinterContext() {
     char line[64];
     ReadDeviceLine(line);
     PRINTERDEVICE device;
-    if (!ParsePrinterDevice(line, &device)) return nullptr;
-    return nullptr; // no printer device can be opened on this platform yet
+    ParsePrinterDevice(line, &device); // names no printer: no device can be opened here yet
+    return nullptr;
 }
 
 void DeletePrinterContext() {

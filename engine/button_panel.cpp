@@ -400,9 +400,10 @@ void BUTTONPANEL::DrawFocusFrame() {
 }
 
 int BUTTONPANEL::CallBack(int button, int32_t code, uint32_t d, uint32_t nd, uint32_t b,
-                          uint32_t nb) {
+                          uint32_t nb, int32_t previous) {
     if (!Valid(button) || !m_Items[button].callback) return 1;
     BUTTONEVENT ev{};
+    ev.previous = previous;
     ev.directions = d;
     ev.newDirections = nd;
     ev.buttons = b;
@@ -478,8 +479,10 @@ int BUTTONPANEL::ControllerStep() {
                 HideTip();
                 m_TipTime = g_Tick + kTipDelay;
                 CallBack(m_Focused, BUTTON_EV_FOCUS_OUT, d, nd, b, nb);
+                int32_t previous = m_Focused;
                 m_Focused = t;
-                CallBack(m_Focused, BUTTON_EV_FOCUS_IN, d, nd, b, nb);
+                // The use-tool menu reads which button the focus came from.
+                CallBack(m_Focused, BUTTON_EV_FOCUS_IN, d, nd, b, nb, previous);
             }
         }
         if (d && !m_Anims) Draw();

@@ -27,7 +27,7 @@ enum : int32_t {
 };
 
 struct BUTTONEVENT {
-    uint32_t zero;
+    int32_t previous; // code 3: the button that had the focus before; 0 for every other code
     uint32_t directions, newDirections;
     int32_t x, y;
     uint32_t buttons, newButtons;
@@ -158,7 +158,8 @@ protected:
     void DrawFocusFrame();
     int ControllerStep();
     int32_t FindTarget(uint32_t direction) const;
-    int CallBack(int button, int32_t code, uint32_t d, uint32_t nd, uint32_t b, uint32_t nb);
+    int CallBack(int button, int32_t code, uint32_t d, uint32_t nd, uint32_t b, uint32_t nb,
+                 int32_t previous = 0);
 
     CONTROLLER* m_Controller;
     PICTURE* m_Background = nullptr;

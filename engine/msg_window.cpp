@@ -190,19 +190,22 @@ void MSGWINDOW::DrawChar(const char* at, int width) {
     UpdatePictureBackup(m_Text);
 }
 
-int MSGWINDOW::TypeOne() {
+bool MSGWINDOW::TypingOver() const {
+    // The area is full once the next character would start on a line wholly below it. (Asking
+    // for the line exactly at the bottom never matches an area whose height is not a multiple
+    // of 16, the game's own among them, and would go on typing out of sight.)
+    return !m_TextCopy || m_Cursor >= m_TextLength || m_Line * kLine >= m_TextHeight;
+}
+
+void MSGWINDOW::TypeOne() {
     const char* at = m_TextCopy + m_Cursor;
     uint32_t left = m_TextLength - m_Cursor;
     // A lead byte without its second byte is a damaged text: it ends the text.
     uint32_t bytes = ((uint8_t)at[0] & 0x80) ? 2 : 1;
     if (bytes > left) {
         m_Cursor = m_TextLength;
-        return 1;
+        return;
     }
-    // The area is full once the next character would start on a line wholly below it. (Asking
-    // for the line exactly at the bottom never matches an area whose height is not a multiple
-    // of 16, the game's own among them, and would go on typing out of sight.)
-    if (m_Line * kLine >= m_TextHeight) return 0;
     uint8_t c = (uint8_t)at[0];
     if (bytes == 1 && c == 8) {
         if (m_Column > 0) m_Column -= 8;
@@ -220,7 +223,7 @@ int MSGWINDOW::TypeOne() {
         if (code == 'C') {
             if (left < 5) {
                 m_Cursor = m_TextLength;
-                return 1;
+                return;
             }
             int n = 0;
             for (int i = 2; i < 5; ++i)
@@ -230,7 +233,7 @@ int MSGWINDOW::TypeOne() {
         } else if (code == 'F') {
             if (left < 3) {
                 m_Cursor = m_TextLength;
-                return 1;
+                return;
             }
             SelectFont(at[2] - '0');
             bytes = 3;
@@ -252,16 +255,15 @@ int MSGWINDOW::TypeOne() {
         }
     }
     m_Cursor += bytes;
-    return 1;
 }
 
 int MSGWINDOW::TypingStep() {
-    if (!m_TextCopy || m_Cursor >= m_TextLength) return 1;
-    for (;;) {
-        if (!TypeOne()) return 1;
-        if (m_Cursor >= m_TextLength) break;
-        if (!m_Controller || !m_Controller->GetButtons()) break;
-    }
+    if (TypingOver()) return 1;
+    // A held button types on in the same frame. Even the frame that ends the typing this way
+    // answers -1, so the press that hurried it never also chooses an answer.
+    do {
+        TypeOne();
+    } while (!TypingOver() && m_Controller && m_Controller->GetButtons());
     return 0;
 }
 
@@ -285,7 +287,7 @@ int MSGWINDOW::Redraw() {
 }
 
 int MSGWINDOW::IsTyped() const {
-    return !m_TextCopy || m_Cursor >= m_TextLength;
+    return TypingOver() ? 1 : 0;
 }
 
 void MSGWINDOW::SetFaceAnim(ANIMSEQ* anim) {

@@ -32,6 +32,7 @@ public:
     void Show(int x, int y, int layer);
     int Run(BUTTONPOLL* out);
     int Redraw();
+    // 1 once the typing is over, also for a text cut short by a full area.
     int IsTyped() const;
     void SetFaceAnim(ANIMSEQ* anim);
     void LoadFaceAnim(RESPACK* pack, RESPACK* imageBank, int index);
@@ -49,8 +50,9 @@ private:
     void WindowStep();
     void FaceStep();
     int TypingStep();
-    // Handles one character; 0 when the area is full and the cursor must stay.
-    int TypeOne();
+    // The typing is over: the cursor at the end, or the area full with the rest not shown.
+    bool TypingOver() const;
+    void TypeOne();
     void DrawChar(const char* at, int width);
     void FreeText();
 

@@ -309,14 +309,25 @@ void SCREENOBJ::StorePalette(const PALETTE* palette) {
     std::lock_guard<std::mutex> lock(m_PaletteGuard);
     if (!m_Display || !m_Primary) return;
     ToEntries(palette, m_Stored);
-    if (m_Palette) PlatPaletteSetEntries(m_Palette, 0, 256, m_Stored);
+    if (m_Palette) {
+        PlatPaletteSetEntries(m_Palette, 0, 256, m_Stored);
+        return;
+    }
+    // A palette that could not be made at start-up is tried again with every store, and is
+    // attached as Init attaches it, so that a window shows its colours without waiting to be
+    // realised again.
+    m_Palette = PlatPaletteCreate(m_Stored);
+    if (m_Palette) AttachPalette();
 }
 
 void SCREENOBJ::RestorePalette() {
     std::lock_guard<std::mutex> lock(m_PaletteGuard);
-    if (!m_Windowed || !m_Primary || !m_Palette) return;
-    PlatPaletteSetEntries(m_Palette, 0, 256, m_Stored);
-    PlatSurfaceAttachPalette(m_Primary, m_Palette);
+    if (!m_Windowed || !m_Primary) return;
+    if (m_Palette)
+        PlatPaletteSetEntries(m_Palette, 0, 256, m_Stored);
+    else
+        m_Palette = PlatPaletteCreate(m_Stored);
+    if (m_Palette) PlatSurfaceAttachPalette(m_Primary, m_Palette);
 }
 
 void SCREENOBJ::GetPalette(PALETTE* out) {

@@ -6,6 +6,7 @@
 #include "engine/app_state.h"
 #include "engine/memory.h"
 #include "engine/res_pack.h"
+#include "engine/screen.h"
 #include "engine/sound.h"
 #include "engine/tick_timer.h"
 #include "platform/pump.h"
@@ -35,29 +36,27 @@ int32_t PlayVoiceOn(int32_t channel, uint8_t* copy, uint32_t size) {
 
 int OpenVoiceBanks(const char* fileName) {
     CloseVoiceBanks();
+    // Every bank exists even when its member cannot be read: a bank that did not open answers
+    // every Get with nothing, so one damaged member silences that bank alone.
     PACKFILE* file = PackOpen(fileName);
-    if (!file) return 0;
-    int ok = 1;
-    for (uint32_t g = 0; g < VOICE_FILE_GROUPS && ok; ++g) {
-        PACKFILE* group = PackOpenMember(file, (int)g);
-        if (!group) ok = 0;
-        for (uint32_t c = 0; c < VOICE_CATEGORIES && ok; ++c) {
-            PACKFILE* member = PackOpenMember(group, (int)c);
+    int opened = 0;
+    for (uint32_t g = 0; g < VOICE_FILE_GROUPS; ++g) {
+        PACKFILE* group = file ? PackOpenMember(file, (int)g) : nullptr;
+        for (uint32_t c = 0; c < VOICE_CATEGORIES; ++c) {
             RESPACK* bank = new RESPACK();
             g_VoiceBanks[g * VOICE_CATEGORIES + c] = bank;
-            if (!member || !bank->Attach(member, VOICE_BANK_POOL, RESPACK_FLAG_NO_SCAN)) ok = 0;
+            PACKFILE* member = group ? PackOpenMember(group, (int)c) : nullptr;
+            if (member && bank->Attach(member, VOICE_BANK_POOL, RESPACK_FLAG_NO_SCAN))
+                ++opened;
+            else
+                fprintf(stderr, "%s: voice bank %u of group %u cannot be read\n", fileName, c, g);
         }
-        PackClose(group);
+        if (group) PackClose(group);
     }
-    PackClose(file);
-    if (!ok) {
-        fprintf(stdout, "%s: the voice banks cannot be read\n", fileName);
-        CloseVoiceBanks();
-        return 0;
-    }
+    if (file) PackClose(file);
     for (uint32_t c = 0; c < VOICE_CATEGORIES; ++c)
         g_VoiceBanks[VOICE_FILE_GROUPS * VOICE_CATEGORIES + c] = g_VoiceBanks[c];
-    return 1;
+    return opened == (int)(VOICE_FILE_GROUPS * VOICE_CATEGORIES) ? 1 : 0;
 }
 
 void CloseVoiceBanks() {
@@ -97,6 +96,7 @@ uint32_t WaitVoiceDone() {
             --remaining;
             deadline = now + g_FramePeriod;
             if (s_waitFrame) s_waitFrame();
+            if (g_Screen) g_Screen->Present();
             g_FullRedraw = 0;
         }
         playing = g_Sound->IsPlaying(g_VoiceChannel);

@@ -15,7 +15,8 @@ enum : uint32_t {
 // [character x 4 + category]; entries of group 6 are group 0's pointers.
 extern RESPACK* g_VoiceBanks[VOICE_GROUPS * VOICE_CATEGORIES];
 
-// Opens the 24 banks of the voice file; 0 (and nothing open) when the file or a bank is not sound.
+// Makes the 24 banks of the voice file, each over its own member; a member that cannot be read
+// leaves its bank empty (every Get fails) and the others as they are. 1 when all 24 opened.
 int OpenVoiceBanks(const char* fileName);
 void CloseVoiceBanks();
 
@@ -24,10 +25,11 @@ void CloseVoiceBanks();
 int32_t PlayVoice(uint32_t character, uint32_t category, uint32_t sample);
 // The same on a channel of its own; that channel, or -1 when the entry or a channel is missing.
 int32_t PlayVoiceOnFreeChannel(uint32_t character, uint32_t category, uint32_t sample);
-// Runs frames while the voice channel plays, at most 300 frame periods; non-zero when it gave up
-// with the voice still playing.
+// Runs frames while the voice channel plays, at most 300 frame periods, presenting the screen in
+// each; non-zero when it gave up with the voice still playing.
 uint32_t WaitVoiceDone();
 
-// What each frame of that wait draws (the board and the screen); none until one is set.
+// What each frame of that wait updates before the screen is presented (the board); none until
+// one is set.
 typedef void (*VOICEWAITFRAMEPROC)();
 void SetVoiceWaitFrameProc(VOICEWAITFRAMEPROC proc);

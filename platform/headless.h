@@ -24,6 +24,10 @@ const PLATRGB* PlatHeadlessLastPalette();
 const std::vector<uint16_t>& PlatHeadlessLastFrame16();
 // 1 when the last frame presented was a 16-bit one.
 int PlatHeadlessLastFrameIs16();
+// Called after each frame is presented (before the script's actions for it); null for none.
+// Tests watch what start-up shows with it, before any scene runs.
+typedef void (*PLATPRESENTOBSERVER)();
+void PlatHeadlessSetPresentObserver(PLATPRESENTOBSERVER observer);
 
 // Timers running now, for leak checks.
 uint32_t PlatHeadlessLiveTimers();

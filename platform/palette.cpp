@@ -17,6 +17,7 @@ bool RangeOk(int first, int count) {
 } // namespace
 
 PLATPALETTE* PlatPaletteCreate(const PLATRGB* entries) {
+    if (SurfaceTakePaletteFailure()) return nullptr;
     PLATPALETTE* p = new PLATPALETTE();
     if (entries)
         memcpy(p->entries, entries, sizeof p->entries);

@@ -2,6 +2,7 @@
 // headless backend can inject so that the game's recovery paths run in tests.
 #include "platform/surface.h"
 
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -11,6 +12,9 @@
 namespace {
 int s_liveSurfaces = 0;
 int s_stillDrawing = 0;
+// Palettes are made on the palette timer's thread too; only the headless backend, which has no
+// threads, ever injects failures, but the counter is atomic all the same.
+std::atomic<int> s_paletteFailures{0};
 int s_wrongMode = 0;
 int s_pitchPadding = 0;
 std::vector<PLATSURFACE*> s_surfaces;
@@ -185,8 +189,16 @@ void SurfaceDetachPalette(const PLATPALETTE* palette) {
         if (s->palette == palette) s->palette = nullptr;
 }
 
+bool SurfaceTakePaletteFailure() {
+    int left = s_paletteFailures.load();
+    while (left > 0)
+        if (s_paletteFailures.compare_exchange_weak(left, left - 1)) return true;
+    return false;
+}
+
 void SurfaceResetFaults() {
     s_stillDrawing = 0;
+    s_paletteFailures = 0;
     s_wrongMode = 0;
     s_pitchPadding = 0;
 }
@@ -203,6 +215,10 @@ void PlatHeadlessLoseSurfaces() {
 
 void PlatHeadlessInjectStillDrawing(int count) {
     s_stillDrawing = count > 0 ? count : 0;
+}
+
+void PlatHeadlessInjectPaletteFailure(int count) {
+    s_paletteFailures = count > 0 ? count : 0;
 }
 
 void PlatHeadlessInjectWrongMode(int count) {

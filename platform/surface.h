@@ -55,7 +55,7 @@ PLATVIDEORESULT PlatSurfaceIsLost(const PLATSURFACE* surface);
 // display mode is not the one the surface was made in.
 PLATVIDEORESULT PlatSurfaceRestore(PLATSURFACE* surface);
 
-// Palettes of 256 entries with 8-bit components.
+// Palettes of 256 entries with 8-bit components; null only when a test injected the failure.
 PLATPALETTE* PlatPaletteCreate(const PLATRGB* entries);
 void PlatPaletteRelease(PLATPALETTE* palette);
 void PlatPaletteSetEntries(PLATPALETTE* palette, int first, int count, const PLATRGB* entries);
@@ -79,9 +79,10 @@ PLATVIDEORESULT PlatDisplayFlip(PLATSURFACE* primary);
 
 // Headless controls for tests: every surface alive is lost now (its pixels scrambled); the next
 // `count` blits, fills, locks or flips answer "still drawing"; the next `count` restores answer
-// "wrong mode" (the surface stays lost); surfaces made afterwards get `extra` bytes of pitch
-// beyond the width rounded up to 4.
+// "wrong mode" (the surface stays lost); the next `count` palettes cannot be made; surfaces made
+// afterwards get `extra` bytes of pitch beyond the width rounded up to 4.
 void PlatHeadlessLoseSurfaces();
 void PlatHeadlessInjectStillDrawing(int count);
 void PlatHeadlessInjectWrongMode(int count);
+void PlatHeadlessInjectPaletteFailure(int count);
 void PlatHeadlessSetPitchPadding(int extra);

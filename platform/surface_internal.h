@@ -23,6 +23,8 @@ void SurfaceFree(PLATSURFACE* surface);
 // An injected "still drawing" answer for operations outside the surface file (the flip).
 PLATVIDEORESULT SurfaceTakeStillDrawing();
 void SurfaceResetFaults();
+// 1 when an injected failure takes this palette creation.
+bool SurfaceTakePaletteFailure();
 // Takes a palette that is being released off every surface that holds it.
 void SurfaceDetachPalette(const PLATPALETTE* palette);
 

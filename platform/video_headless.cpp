@@ -16,6 +16,12 @@ PLATRGB s_palette[256];
 std::vector<uint16_t> s_frame16((size_t)PLAT_SCREEN_WIDTH* PLAT_SCREEN_HEIGHT);
 uint32_t s_presented = 0;
 int s_last16 = 0; // the last frame came in the 16-bit format of the movie mode
+PLATPRESENTOBSERVER s_observer = nullptr;
+
+void FramePresented() {
+    if (s_observer) s_observer();
+    PlatScriptRunFrame(s_presented++);
+}
 
 void CheckFrameLimit() {
     uint32_t maxFrames = PlatGetMaxFrames();
@@ -34,7 +40,7 @@ void HeadlessPresent8(const uint8_t* pixels, int width, int height, int pitch,
         memcpy(&s_frame[(size_t)y * PLAT_SCREEN_WIDTH], pixels + (size_t)y * pitch, (size_t)w);
     memcpy(s_palette, palette, sizeof s_palette);
     s_last16 = 0;
-    PlatScriptRunFrame(s_presented++);
+    FramePresented();
 }
 
 void HeadlessPresent16(const uint8_t* pixels, int width, int height, int pitch) {
@@ -48,7 +54,7 @@ void HeadlessPresent16(const uint8_t* pixels, int width, int height, int pitch) 
             s_frame16[(size_t)y * PLAT_SCREEN_WIDTH + x] = (uint16_t)(p[0] | p[1] << 8);
         }
     s_last16 = 1;
-    PlatScriptRunFrame(s_presented++);
+    FramePresented();
 }
 
 void HeadlessReshow8(const PLATRGB* palette) {
@@ -62,6 +68,11 @@ void HeadlessResetVideo() {
     memset(s_palette, 0, sizeof s_palette);
     s_presented = 0;
     s_last16 = 0;
+    s_observer = nullptr;
+}
+
+void PlatHeadlessSetPresentObserver(PLATPRESENTOBSERVER observer) {
+    s_observer = observer;
 }
 
 int PlatHeadlessLastFrameIs16() {

@@ -129,13 +129,12 @@ TEST_F(ButtonPanelTest, MarkupCodesAndDamagedTextsNeverReadPastTheEnd) {
         EXPECT_TRUE(w.IsTyped()) << d;
         EXPECT_EQ(16, w.GetColumn()) << d;
     }
-    // A long text stops where the area is full and then answers like a finished window.
+    // A long text hurried until the area is full: that frame still answers -1, and the typing
+    // is over (the question windows test that the hurrying press chooses nothing).
     w.SetText(std::string(200, 'x').c_str(), 0xFF00, 0);
     EXPECT_EQ(-1, w.Run(nullptr));
-    EXPECT_FALSE(w.IsTyped());
-    pad.Set(0, 0);
-    EXPECT_NE(-2, w.Run(nullptr));
-    EXPECT_EQ(-1, w.Run(nullptr)); // no buttons: nothing focused, but no longer typing
+    EXPECT_TRUE(w.IsTyped());
+    EXPECT_EQ(2, w.GetLine());
 }
 // Three buttons of a panel whose picture stands at (100, 50): button i is hit and drawn at
 // (10 + 100 i, 10) inside it, its highlight, normal and selected pictures are 10 + i, 20 + i and
@@ -342,5 +341,64 @@ TEST_F(ButtonPanelTest, FocusAnimationShowsEachPictureDelayPlusOneFrames) {
     pad.Set(0, 0);
     row.panel->Poll(nullptr);
     EXPECT_EQ(40, At(row.target, 10, 10)) << "the record started over when the focus left";
+}
+// A button's callback: logs "button:code", the previously focused button for code 3 and the
+// picture under the draw position for the draw codes, and answers as the test planned.
+struct CALLBACKSEAT {
+    std::vector<std::string>* log;
+    int button;
+    int answer;
+};
+
+int RecordEvent(void* argument, BUTTONEVENT* ev) {
+    CALLBACKSEAT* seat = (CALLBACKSEAT*)argument;
+    std::string line = std::to_string(seat->button) + ":" + std::to_string(ev->code);
+    if (ev->code == BUTTON_EV_FOCUS_IN) line += " from " + std::to_string(ev->previous);
+    if (ev->code >= BUTTON_EV_DRAWN_HIGHLIGHT) {
+        BYTES pixels = Pixels(ev->target);
+        line += " picture " + std::to_string(pixels[(size_t)ev->y * ev->target->width + ev->x]);
+    }
+    seat->log->push_back(line);
+    return seat->answer;
+}
+
+TEST_F(ButtonPanelTest, CallbacksHearMovesChoicesAndDrawingAndCanRefuseAMove) {
+    ROWPANEL row(&pad, images, 2);
+    std::vector<std::string> log;
+    CALLBACKSEAT seats[3] = {{&log, 0, 1}, {&log, 1, 1}, {&log, 2, 1}};
+    for (int i = 0; i < 3; ++i)
+        row.panel->SetItemCallback(i, RecordEvent, &seats[i]);
+    row.panel->SetItemSelected(0, 1);
+    log.clear();
+    row.panel->Draw();
+    EXPECT_EQ((std::vector<std::string>{"0:5 picture 10", "1:6 picture 21", "2:7 picture 32"}),
+              log);
+
+    log.clear();
+    pad.Set(0, 0);
+    pad.Set(PAD_LEFT, 0);
+    EXPECT_EQ(1, row.panel->Poll(nullptr));
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>{"2:2", "2:4", "1:3 from 2"}),
+              std::vector<std::string>(log.begin(), log.begin() + 3))
+        << "the old button loses the focus before the new one gains it";
+
+    // Button 1 answers 0 to a direction: no direction moves the focus, a choice still works.
+    seats[1].answer = 0;
+    for (uint32_t direction : {PAD_LEFT, PAD_RIGHT}) {
+        pad.Set(0, 0);
+        pad.Set(direction, 0);
+        log.clear();
+        EXPECT_EQ(1, row.panel->Poll(nullptr)) << direction;
+        EXPECT_EQ("1:2", log.front());
+        EXPECT_EQ(log.end(), std::find(log.begin(), log.end(), "1:4"));
+    }
+    pad.Set(0, 0);
+    pad.Set(0, PAD_BUTTON1);
+    log.clear();
+    BUTTONPOLL poll{};
+    EXPECT_EQ(1, row.panel->Poll(&poll));
+    EXPECT_EQ(BUTTON_CLICK_CHOSEN, poll.clickCode);
+    EXPECT_EQ(std::vector<std::string>{"1:1"}, log);
 }
 } // namespace

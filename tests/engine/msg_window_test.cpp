@@ -106,17 +106,38 @@ TEST_F(MsgWindowTest, FortyCharactersTakeFortyFramesThenTheScriptedKeysAnswer) {
     EXPECT_EQ(nullptr, w->DeletingDtor(1));
 }
 
+// A press during typing shows the rest (or as much as fits) in the next frame, which still
+// answers -1: the press that hurried never chooses, a new one does.
 TEST_F(MsgWindowTest, APressDuringTypingShowsTheRestAndANewPressAnswers) {
-    MSGWINDOW* w = Question(kGameRect);
-    w->SetText(std::string(40, 'a').c_str(), 0xFF32, 0x80000005);
-    ASSERT_EQ(1, PlatScriptLoadText("10 press Q\n30 press Q\n"));
-    QUESTIONRUN run = RunQuestion(w, &keys, 200);
-    EXPECT_EQ(12, run.typingRuns) << "frames 0..10 type one each, frame 11 the rest";
-    EXPECT_EQ(12, run.typedFrame);
-    EXPECT_EQ(0, run.answer) << "the press that hurried chose nothing; the next one chose";
-    EXPECT_EQ(31, run.answerFrame);
-    EXPECT_EQ(std::vector<int>{86}, Played());
-    EXPECT_EQ(nullptr, w->DeletingDtor(1));
+    struct HURRYCASE {
+        size_t length;                                    // 40 fit; 400 fill the area
+        std::vector<std::pair<int, const char*>> presses; // after frame F of the window
+        int answer, answerFrame;
+        std::vector<int> sounds;
+    };
+    const HURRYCASE cases[] = {
+        {40, {{10, "Q"}, {30, "Q"}}, 0, 31, {86}},
+        {400, {{10, "Q"}, {30, "D"}, {40, "Q"}}, 1, 41, {76, 86}},
+    };
+    for (const HURRYCASE& c : cases) {
+        SCOPED_TRACE(c.length);
+        PlatResetKeys(); // the last case's answer key is still down
+        keys.Poll();
+        MSGWINDOW* w = Question(kGameRect);
+        w->SetText(std::string(c.length, '#').c_str(), 0xFF32, 0x80000005);
+        int start = (int)PlatHeadlessFramesPresented();
+        std::string script;
+        for (const auto& press : c.presses)
+            script += std::to_string(start + press.first) + " press " + press.second + "\n";
+        ASSERT_EQ(1, PlatScriptLoadText(script.c_str()));
+        QUESTIONRUN run = RunQuestion(w, &keys, 200);
+        EXPECT_EQ(12, run.typingRuns) << "frames 0..10 type one each, frame 11 the rest";
+        EXPECT_TRUE(w->IsTyped());
+        EXPECT_EQ(c.answer, run.answer);
+        EXPECT_EQ(c.answerFrame, run.answerFrame - start);
+        EXPECT_EQ(c.sounds, Played());
+        EXPECT_EQ(nullptr, w->DeletingDtor(1));
+    }
 }
 
 TEST_F(MsgWindowTest, ATextLongerThanTheWindowStopsWhenItIsFull) {
@@ -126,7 +147,7 @@ TEST_F(MsgWindowTest, ATextLongerThanTheWindowStopsWhenItIsFull) {
     ASSERT_EQ(1, PlatScriptLoadText("300 press Q\n"));
     QUESTIONRUN run = RunQuestion(w, &keys, 400);
     EXPECT_EQ(7 * 36, run.typingRuns);
-    EXPECT_FALSE(w->IsTyped()) << "the rest is never shown";
+    EXPECT_TRUE(w->IsTyped()) << "the typing is over, though the rest is never shown";
     EXPECT_EQ(0, run.answer) << "and the window answers like a finished one";
     PICTURE* text = w->GetTextPicture();
     EXPECT_EQ(50, At(text, 0, 0));

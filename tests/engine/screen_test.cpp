@@ -154,6 +154,37 @@ TEST_F(ScreenTest, PaletteIsStoredTimesFourAndReadBackInBothModes) {
     }
 }
 
+// A palette that cannot be made at start-up is made by a later store, or in a window by the
+// realising of its palette; until then the screen shows without one.
+TEST_F(ScreenTest, APaletteThatCouldNotBeMadeIsMadeAgainLater) {
+    struct PALETTECASE {
+        int fullScreen;
+        int failures; // palette creations that fail, Init's first
+        bool restore; // the window is asked to realise its palette after the store
+    };
+    const PALETTECASE cases[] = {{1, 1, false}, {0, 1, false}, {0, 2, true}};
+    for (const PALETTECASE& c : cases) {
+        SCOPED_TRACE(c.fullScreen * 10 + c.failures);
+        PlatHeadlessInjectPaletteFailure(c.failures);
+        MakeScreen(c.fullScreen);
+        PALETTE pal = {};
+        pal.v[15] = 63;
+        g_Screen->StorePalette(&pal);
+        if (c.restore) g_Screen->RestorePalette();
+        PICTURE* p = CreatePicture(640, 480, 5);
+        g_Screen->SetLayer(0, p, 0);
+        g_Screen->Present();
+        EXPECT_EQ(PlatHeadlessLastPalette()[5].r, 252);
+        PALETTE back = {};
+        g_Screen->GetPalette(&back);
+        EXPECT_EQ(back.v[15], 63);
+        g_Screen->RemoveObject(p);
+        FreePicture(p);
+        delete g_Screen;
+        g_Screen = nullptr;
+    }
+}
+
 TEST_F(ScreenTest, ALostBackSurfaceIsRestoredAndTheFrameStillShows) {
     MakeScreen();
     BYTES pixels(640 * 480, 6);

@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/app_state.h"
+#include "engine/memory.h"
+#include "engine/res_pack.h"
+#include "engine/screen.h"
 #include "engine/tick_timer.h"
 #include "engine/voice.h"
 #include "engine/wave_image.h"
 #include "platform/audio_headless.h"
+#include "platform/headless.h"
 #include "platform/timer.h"
 #include "tests/engine/pack_fixture.h"
+#include "tools/pack_writer.h"
 #include "tools/voice_file.h"
 #include "tools/wave_writer.h"
 
@@ -279,6 +284,50 @@ TEST_F(SoundTest, WaitVoiceDoneWaitsForTheVoiceOrGivesUpAfter300Frames) {
     EXPECT_EQ(sound->IsPlaying(g_VoiceChannel), 1u);
     SetVoiceWaitFrameProc(nullptr);
     TimerStop();
+}
+
+TEST_F(SoundTest, AVoiceWaitPresentsEveryFrameWithoutAFrameRoutine) {
+    WriteVoices(10000);
+    ASSERT_EQ(TimerStart(), 1);
+    g_Screen = new SCREENOBJ();
+    ASSERT_EQ(g_Screen->Init(0, 40, 0), 1);
+    g_VoiceChannel = sound->AllocChannel();
+    uint32_t before = PlatHeadlessFramesPresented();
+    PlayVoice(0, 0, 2);
+    EXPECT_NE(WaitVoiceDone(), 0u);
+    EXPECT_EQ(PlatHeadlessFramesPresented() - before, 300u) << "the picture never froze";
+    delete g_Screen;
+    g_Screen = nullptr;
+    TimerStop();
+}
+
+TEST_F(SoundTest, ADamagedVoiceBankSilencesThatBankOnly) {
+    // The voice file as the builder makes it, but group 2's bank 1 is not a pack.
+    std::vector<BYTES> groups;
+    for (uint32_t g = 0; g < 6; ++g) {
+        std::vector<BYTES> categories;
+        for (uint32_t c = 0; c < 4; ++c)
+            categories.push_back(g == 2 && c == 1 ? BYTES{'x', 'y'}
+                                                  : BuildPack({Voice(g, c, 0)}, PACKOPTIONS{}));
+        groups.push_back(BuildPack(categories, PACKOPTIONS{}));
+    }
+    Write("voice.dat", BuildPack(groups, PACKOPTIONS{}));
+    EXPECT_EQ(OpenVoiceBanks("voice.dat"), 0);
+    for (uint32_t g = 0; g < VOICE_GROUPS; ++g)
+        for (uint32_t c = 0; c < VOICE_CATEGORIES; ++c) {
+            RESPACK* bank = g_VoiceBanks[g * VOICE_CATEGORIES + c];
+            ASSERT_NE(bank, nullptr) << g << " " << c;
+            uint8_t* voice = bank->Get(0);
+            EXPECT_EQ(voice == nullptr, g == 2 && c == 1) << g << " " << c;
+            MemFree(voice);
+        }
+    EXPECT_EQ(g_VoiceBanks[6 * VOICE_CATEGORIES + 3], g_VoiceBanks[3]);
+    g_VoiceChannel = sound->AllocChannel();
+    PlayVoice(2, 1, 0);
+    EXPECT_TRUE(Events(PLAT_AUDIO_EV_PLAY).empty());
+    PlayVoice(2, 0, 0);
+    ASSERT_EQ(Events(PLAT_AUDIO_EV_PLAY).size(), 1u);
+    EXPECT_EQ(Events(PLAT_AUDIO_EV_PLAY).back().hash, SamplesHash(Voice(2, 0, 0)));
 }
 
 TEST_F(SoundTest, NoSoundObjectMeansSilence) {

@@ -152,6 +152,24 @@ TEST_F(StateMachineTest, UnknownTargetKeepsFailingWhileRequested) {
     EXPECT_EQ(m.current->id, 1u);
 }
 
+TEST_F(StateMachineTest, AReturnWhoseTargetIsNoStateChangesNothing) {
+    // A top-level state with parent 0 in a machine that has no state 0, and a state entered
+    // directly, whose return id is 0 too.
+    const uint32_t requests[] = {SM_REQ_CHANGE | SM_REQ_RETURN | SM_REQ_PARENT,
+                                 SM_REQ_CHANGE | SM_REQ_RETURN};
+    for (uint32_t request : requests) {
+        STATEMACHINE m(30);
+        AddStates(m);
+        m.Enter(1);
+        plan.request[0] = request;
+        plan.result[0] = 7;
+        EXPECT_EQ(m.RunFrame(), 0u);
+        EXPECT_EQ(m.request, request & SM_REQ_PARENT) << "reduced, so it is not tried again";
+        EXPECT_EQ(m.current->id, 1u);
+        EXPECT_EQ(Log(), "AE AU ") << "no exit, no resume";
+    }
+}
+
 TEST_F(StateMachineTest, StopAndEnter) {
     STATEMACHINE m(30);
     AddStates(m);

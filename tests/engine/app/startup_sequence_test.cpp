@@ -15,6 +15,8 @@
 #include "engine/controller.h"
 #include "engine/font.h"
 #include "engine/keyboard.h"
+#include "engine/pcx_image.h"
+#include "engine/picture.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
@@ -30,6 +32,7 @@
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
+#include "tests/engine/screen_fixture.h"
 #include "tests/support/program_runner.h"
 
 namespace fs = std::filesystem;
@@ -172,10 +175,59 @@ TEST_F(StartupTest, MissingPacksStillStart) {
     ASSERT_NE(g_ToolsPack, nullptr);
     EXPECT_EQ(g_ToolsPack->Get(0), nullptr); // every entry of a pack that did not open fails
     EXPECT_EQ(g_StringBanks[0]->Get(0), nullptr);
-    EXPECT_EQ(g_VoiceBanks[0], nullptr);
+    ASSERT_NE(g_VoiceBanks[0], nullptr);
+    EXPECT_EQ(g_VoiceBanks[0]->Get(0), nullptr);
     PlayVoice(0, 1, 0); // nothing to say, and no crash
     RunShutdownSequence();
     ExpectNothingLeft();
+}
+
+// The frames that start-up presents, each with the tick it was shown at.
+struct SHOWNFRAME {
+    uint32_t tick;
+    int is16;
+    std::vector<uint8_t> pixels;
+};
+std::vector<SHOWNFRAME> s_shown;
+
+void KeepFrame() {
+    s_shown.push_back({g_Tick.load(), PlatHeadlessLastFrameIs16(), PlatHeadlessLastFrame()});
+}
+
+// Picture n of the bitmaps pack as the screen would show it.
+std::vector<uint8_t> BitmapPixels(int n) {
+    PICTURE* p = CreatePicture(640, 480, 0);
+    MemFree(LoadPcxPack(g_BitmapsPack, n, p, 0, 0, 0));
+    std::vector<uint8_t> pixels = Pixels(p);
+    FreePicture(p);
+    return pixels;
+}
+
+TEST_F(StartupTest, FullScreenWithoutAPlayableMovieHoldsTheLogoPictureThenTheLoadingOne) {
+    // No movie at all, and one cut short after its first chunk header.
+    const std::string movies[] = {"", std::string("RIFF\x10\0\0\0AVI LIST", 16)};
+    for (const std::string& movie : movies) {
+        SCOPED_TRACE(movie.empty() ? "missing" : "cut short");
+        PlatHeadlessReset();
+        std::string data = DataWithout(movie.empty() ? "no-movie" : "short-movie", {"svlogo.avi"});
+        if (!movie.empty()) std::ofstream(data + "/svlogo.avi", std::ios::binary) << movie;
+        PlatSetDirs(data.c_str(), home_.c_str());
+        g_FullScreen = 1;
+        s_shown.clear();
+        PlatHeadlessSetPresentObserver(KeepFrame);
+        ASSERT_EQ(RunStartupSequence(), 1);
+        PlatHeadlessSetPresentObserver(nullptr);
+        std::vector<uint8_t> logo = BitmapPixels(173), loading = BitmapPixels(171);
+        ASSERT_NE(logo, loading);
+        ASSERT_EQ(s_shown.size(), 2u) << "the logo picture and the loading picture, no movie";
+        EXPECT_EQ(s_shown[0].is16 + s_shown[1].is16, 0);
+        EXPECT_EQ(s_shown[0].pixels, logo);
+        EXPECT_EQ(s_shown[1].pixels, loading);
+        EXPECT_GE(s_shown[1].tick - s_shown[0].tick, 288u) << "held for 1,728 ms";
+        RunShutdownSequence();
+        ExpectNothingLeft();
+    }
+    g_FullScreen = 0;
 }
 
 // Each hardware stage's failure: its own message first (when it has one), then the start-up's,

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
-#include "engine/app/startup_sequence.h"
+#include "app/startup_sequence.h"
 #include "engine/app_state.h"
 #include "platform/files.h"
 #include "platform/headless.h"

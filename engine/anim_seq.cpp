@@ -265,6 +265,14 @@ void ANIMSEQ::TakeOverChain() {
     ANIMSEQ* next = m_Chain;
     m_Chain = nullptr;
     Free();
+    MoveAnimationFrom(next);
+    m_Chain = next->m_Chain;
+    next->m_Chain = nullptr;
+    delete next;
+    SetDirection(m_Direction);
+}
+
+void ANIMSEQ::MoveAnimationFrom(ANIMSEQ* next) {
     m_Entry = next->m_Entry;
     next->m_Entry = {};
     m_Images = next->m_Images;
@@ -276,10 +284,6 @@ void ANIMSEQ::TakeOverChain() {
     m_Flags = next->m_Flags;
     m_Mode = next->m_Mode;
     m_AnimIndex = next->m_AnimIndex;
-    m_Chain = next->m_Chain;
-    next->m_Chain = nullptr;
-    delete next;
-    SetDirection(m_Direction);
 }
 
 void ANIMSEQ::SetDirection(uint32_t forward) {

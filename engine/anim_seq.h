@@ -102,6 +102,7 @@ public:
     uint32_t GetDepthKey() const { return m_DepthKey; }
     void SetSoundOff(uint32_t off) { m_SoundOff = off; }
     void SetVolume(uint32_t volume) { m_Volume = volume; }
+    uint32_t GetVolume() const { return m_Volume; }
     void SetPan(int32_t pan, uint32_t overrideOn);
     uint32_t GetAnimIndex() const { return m_AnimIndex; }
     // The first record of a frame, or null (no such frame, or a frame without records).
@@ -128,6 +129,8 @@ protected:
     // Draws one image part; 0 when it drew nothing, else 1 (its blit result in *result).
     int DrawPart(const ANIMFRAME* record, int* parts, int* result);
     void TakeOverChain();
+    // Takes over another sequence's entry, images, frame count, mode and index; it keeps none.
+    void MoveAnimationFrom(ANIMSEQ* next);
 
     uint32_t m_Mode = ANIM_MODE_LOOP;
     uint32_t m_FrameCount = 0;

@@ -1,7 +1,7 @@
 // The front-end fixture: everything the menus use, brought up over the sample data set.
 #include "tests/game/front_end_fixture.h"
 
-#include "engine/app/scene_table.h"
+#include "app/scene_table.h"
 #include "engine/app_state.h"
 #include "engine/button_panel.h"
 #include "engine/cd_music.h"

@@ -1,10 +1,12 @@
 // The start-up sequence between the window and the scenes, and the shut-down sequence after the
 // frame loop, each in its fixed order.
-#include "engine/app/startup_sequence.h"
+#include "app/startup_sequence.h"
 
-#include "engine/app/printer_context.h"
-#include "engine/app/startup_packs.h"
-#include "engine/app/startup_pictures.h"
+#include "app/printer_context.h"
+#include "app/screen_hooks.h"
+#include "app/startup_packs.h"
+#include "app/startup_pictures.h"
+#include "board/board_map.h"
 #include "engine/app_state.h"
 #include "engine/blend_tables.h"
 #include "engine/cd_music.h"
@@ -97,6 +99,7 @@ int RunStartupSequence() {
     OpenRemainingPacks();
     SetCalendarFromSystemClock();
     CreateSeatControllers(record);
+    InstallBoardFrameHooks();
     return 1;
 }
 
@@ -109,6 +112,8 @@ void RunShutdownSequence() {
     }
     DeleteMenuSprite();
     CloseStartupPacks();
+    delete g_Map;
+    g_Map = nullptr;
     delete g_AnyController;
     g_AnyController = nullptr;
     FreeBackdrops();

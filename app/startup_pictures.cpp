@@ -1,5 +1,5 @@
 // The start-up backdrops, the logo and the loading picture.
-#include "engine/app/startup_pictures.h"
+#include "app/startup_pictures.h"
 
 #include "engine/app_state.h"
 #include "engine/logo_movie.h"

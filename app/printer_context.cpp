@@ -1,6 +1,6 @@
 // The default printer's device context. This platform names no default printer yet, so the
 // context stays null and nothing prints; the parse of the device line is kept for when it does.
-#include "engine/app/printer_context.h"
+#include "app/printer_context.h"
 
 #include <cstring>
 

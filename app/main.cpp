@@ -1,7 +1,7 @@
 // The program's entry on Linux: the arguments become the command line, joined by single spaces.
 #include <string>
 
-#include "engine/app/win_main.h"
+#include "app/win_main.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 

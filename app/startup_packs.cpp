@@ -1,5 +1,5 @@
 // The resource packs of start-up with their pool sizes and flags, and their closing order.
-#include "engine/app/startup_packs.h"
+#include "app/startup_packs.h"
 
 #include "engine/pack_file.h"
 #include "engine/res_pack.h"

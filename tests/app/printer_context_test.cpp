@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/app/printer_context.h"
+#include "app/printer_context.h"
 
 TEST(PrinterContext, DeviceLineNeedsNameDriverAndPort) {
     struct CASE {

@@ -1,6 +1,6 @@
 // The command line is compared whole: "-w" and "-s" each work only alone, so "-w -s", "-W" and
 // "-w " change nothing. That is intended.
-#include "engine/app/command_line.h"
+#include "app/command_line.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The scene table: ids, parents and handlers in the order they are registered.
-#include "engine/app/scene_table.h"
+#include "app/scene_table.h"
 
 #include "engine/scene_ids.h"
 #include "game/scenes.h"

@@ -1,5 +1,5 @@
 // The hidden set-up dialog. Placeholder: the dialog is built with the other debug dialogs; until
 // then the trigger opens nothing and the switches keep their values.
-#include "engine/app/modesel_dialog.h"
+#include "app/modesel_dialog.h"
 
 void OpenModeSelDialog() {}

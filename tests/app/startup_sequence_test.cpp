@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/startup_sequence.h"
+#include "app/startup_sequence.h"
 #include "engine/app_state.h"
 #include "engine/blend_tables.h"
 #include "engine/controller.h"

@@ -7,3 +7,5 @@ void PresentScreen();
 void RestoreScreenPalette();
 // Redraws the board's terrain when a board exists (after the program was in the background).
 void RedrawBoardTerrain();
+// Each frame of a voice wait steps and draws the board, when there is one.
+void InstallBoardFrameHooks();

@@ -1,10 +1,10 @@
 // The frame loop on the virtual clock: the deadline rule, no catch-up, period 0, re-activation,
 // frames that present nothing, and the quit message.
-#include "engine/app/frame_loop.h"
+#include "app/frame_loop.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/app/window_proc.h"
+#include "app/window_proc.h"
 #include "engine/app_state.h"
 #include "engine/scene_ids.h"
 #include "engine/state_machine.h"

@@ -1,9 +1,9 @@
 // The command line: each switch works only as the whole line; the hidden trigger's sum.
-#include "engine/app/command_line.h"
+#include "app/command_line.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/app/scene_table.h"
+#include "app/scene_table.h"
 #include "engine/app_state.h"
 #include "engine/scene_ids.h"
 

@@ -1,5 +1,5 @@
 // The entry function's two unused helpers, kept because they are part of its interface.
-#include "engine/app/entry_helpers.h"
+#include "app/entry_helpers.h"
 
 #include <cstdio>
 #include <cstdlib>

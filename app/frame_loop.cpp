@@ -1,8 +1,8 @@
 // The frame loop. A frame runs when g_Tick is strictly later than g_FrameDeadline; the next
 // deadline counts from the tick of that moment, so a late frame is never made up.
-#include "engine/app/frame_loop.h"
+#include "app/frame_loop.h"
 
-#include "engine/app/screen_hooks.h"
+#include "app/screen_hooks.h"
 #include "engine/app_state.h"
 #include "engine/scene_ids.h"
 #include "engine/state_machine.h"

@@ -1,7 +1,7 @@
 // The window procedure: quit on destroy, the active state, typed characters and the palette.
-#include "engine/app/window_proc.h"
+#include "app/window_proc.h"
 
-#include "engine/app/screen_hooks.h"
+#include "app/screen_hooks.h"
 #include "engine/app_state.h"
 #include "platform/window.h"
 

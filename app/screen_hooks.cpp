@@ -1,10 +1,12 @@
 // Presenting goes through the screen object once it exists; before that a black 640x480 frame
-// is shown. The terrain hook has nothing to do until the board exists. Placeholder for the board.
-#include "engine/app/screen_hooks.h"
+// is shown. The board is repainted on re-activation and kept moving while a voice is waited for.
+#include "app/screen_hooks.h"
 
 #include <cstdint>
 
+#include "board/board_map.h"
 #include "engine/screen.h"
+#include "engine/voice.h"
 #include "platform/video.h"
 
 void PresentScreen() {
@@ -21,4 +23,16 @@ void RestoreScreenPalette() {
     if (g_Screen) g_Screen->RestorePalette();
 }
 
-void RedrawBoardTerrain() {}
+void RedrawBoardTerrain() {
+    if (g_Map) g_Map->RedrawTerrain(1);
+}
+
+namespace {
+void UpdateBoardForVoiceWait() {
+    if (g_Map) g_Map->Update(0);
+}
+} // namespace
+
+void InstallBoardFrameHooks() {
+    SetVoiceWaitFrameProc(UpdateBoardForVoiceWait);
+}

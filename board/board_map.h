@@ -1,0 +1,142 @@
+// The one game board (g_Map): the isometric grid loaded from a map pack and its element pack,
+// the terrain painted from it, the display list of the figures standing on it with the frame
+// step that advances and draws them, and the view with its scrolling and regions.
+#pragma once
+#include <cstdint>
+
+#include "board/map_records.h"
+#include "engine/blit/picture_record.h"
+#include "engine/node_list.h"
+
+class RESPACK;
+class MAPOBJ;
+struct PACKFILE;
+
+class BOARDMAP {
+public:
+    // Builds the board from an open map pack (the caller closes it). A pack that cannot be
+    // read leaves a board without a grid, which draws nothing; a diagnostic line says why.
+    explicit BOARDMAP(PACKFILE* mapPack);
+    // The board of a combined pack's member: tiles in its member 0, buildings in 1, palette in
+    // 5 and grid in 4, overlays from "sysblk.dat"; no header, shops or cell animations.
+    BOARDMAP(PACKFILE* pack, int member);
+    ~BOARDMAP();
+    BOARDMAP(const BOARDMAP&) = delete;
+    BOARDMAP& operator=(const BOARDMAP&) = delete;
+
+    int ApplyPalette();
+
+    // Grid, cells and tables.
+    int GetSize(uint32_t* width, uint32_t* height) const;
+    uint32_t GetLayerCount() const { return m_Grid ? m_Grid->layerCount : 0; }
+    MAPCELL* GetCell(uint32_t x, uint32_t y, uint32_t layer) const;
+    // The cell of that layer as stored, without following its top-layer byte.
+    MAPCELL* GetLayerCell(uint32_t x, uint32_t y, uint32_t layer) const;
+    LOTSTATE* GetLot(uint32_t x, uint32_t y) const;
+    SQUARESLOTS* GetSquareSlots(uint32_t x, uint32_t y) const;
+    const SHOPRECORD* FindShop(uint32_t x, uint32_t y) const;
+    uint32_t GetShopCount() const { return m_ShopCount; }
+    const MAPHEADER& GetHeader() const { return m_Header; }
+    OBJLIST& GetBuildingList() { return m_Buildings; }
+    NODELIST& GetDisplayList() { return m_Display; }
+    PICTURE* GetTerrain() const { return m_Terrain; }
+    uint32_t GetTileCount() const { return m_TileCount; }
+    uint32_t GetBuildingCount() const { return m_BuildingCount; }
+    uint32_t GetOverlayCount() const { return m_OverlayCount; }
+
+    // The display list and the frame step.
+    int AddObject(MAPOBJ* object);
+    int RemoveObject(MAPOBJ* object);
+    void SortObjects();
+    static int CompareDepth(NODEOBJ* a, NODEOBJ* b, void* context);
+    int Update(int force);
+    int RedrawTerrain(int present);
+    void DrawTerrain(uint32_t firstLayer, uint32_t endLayer);
+    void Refresh(int full);
+    void DrawObjects();
+    void AdvanceObjects();
+    void DrawObject(MAPOBJ* object);
+    void AdvanceObject(MAPOBJ* object);
+    void RedrawBuildingsInFront(PICTURE* target, const BLITRECT* part, uint32_t x, uint32_t y);
+    void DrawPictureOnSquare(PICTURE* picture, uint32_t x, uint32_t y, uint32_t layer);
+    int AdoptObject(NODEOBJ* object);
+    void AddBusy(int32_t n) { m_Busy += n; }
+    int32_t GetBusy() const { return m_Busy; }
+    void SetEnabled(uint32_t on) { m_Enabled = on; }
+
+    // The view.
+    int SetViewOrigin(int32_t x, int32_t y);
+    void GetViewOrigin(int32_t* x, int32_t* y) const;
+    void GetPixelScroll(int32_t* dx, int32_t* dy) const;
+    void ScrollPixels(int32_t* dx, int32_t* dy);
+    int ScrollUp();
+    int ScrollDown();
+    int ScrollLeft();
+    int ScrollRight();
+    void SetActiveRegion(uint32_t index);
+    int GetRegion(uint32_t index, MAPREGION* out) const;
+    int GetStartPoint(uint32_t player, MAPPOINT* out) const;
+    int GetStartFacing(uint32_t player, uint32_t* facing) const;
+    int GetSitePoint(uint32_t site, MAPPOINT* out) const;
+    int GetSiteExitPoint(uint32_t site, MAPPOINT* out) const;
+    void SwapTerrain();
+    void RepositionObject(MAPOBJ* object);
+
+private:
+    struct LOADER;
+    void Clear();
+    int LoadHeader(LOADER* loader);
+    int LoadShops(LOADER* loader);
+    int LoadElementPictures(LOADER* loader);
+    int LoadPalette(LOADER* loader, PACKFILE* pack, int member);
+    int LoadGrid(LOADER* loader, PACKFILE* pack, int member);
+    void MakeTables();
+    void ScanCells();
+    void AddBuildingRecord(uint32_t x, uint32_t y, uint32_t layer, uint32_t code);
+    void MakeCellObject(uint32_t x, uint32_t y, uint32_t layer, const MAPCELL& cell);
+    void CreateAmbientFigures();
+    void FreeGrid();
+    void FreeLists();
+    void DeleteListed(OBJLIST* list);
+    // The top-left corner of a square's drawing cell in the terrain.
+    void CellCorner(uint32_t x, uint32_t y, uint32_t layer, int32_t* cx, int32_t* cy) const;
+    void PaintCell(uint32_t x, uint32_t y, uint32_t layer, const BLITRECT& tileSize);
+    void PaintBuilding(PICTURE* target, uint32_t code, int32_t cx, int32_t cy);
+    int ScrollBy(int32_t shiftX, int32_t shiftY, const PICCLIP& band, int32_t originDX,
+                 int32_t originDY);
+    void ShiftTerrain(int32_t sx, int32_t sy);
+    void RepositionAll();
+
+    RESPACK* m_AnimPack = nullptr;
+    RESPACK* m_ImageBank = nullptr;
+    PICTURE** m_Tiles = nullptr;
+    PICTURE** m_Overlays = nullptr;
+    uint32_t m_OverlayCount = 0;
+    PICTURE** m_BuildingPictures = nullptr;
+    uint32_t m_TileCount = 0; // also kept in the grid header
+    PICTURE* m_Terrain = nullptr;
+    PICTURE* m_Spare = nullptr;
+    GRIDHEADER* m_Grid = nullptr;
+    NODELIST m_Display;
+    OBJLIST m_CellObjects; // OBJNODEs of the cell animations the loader made
+    OBJLIST m_Owned;       // OBJNODEs of the adopted objects
+    OBJLIST m_Buildings;   // BUILDINGRECs
+    uint32_t m_BuildingCount = 0;
+    PICCLIP m_SavedClip = {};
+    uint8_t* m_Palette = nullptr;
+    int32_t m_Busy = 0;
+    int32_t m_ScrollX = 0, m_ScrollY = 0;
+    MAPHEADER m_Header = {};
+    OBJLIST m_PlacedTools; // OBJNODEs of the tools standing on the board
+    OBJLIST m_Items;       // OBJNODEs of the square items
+    LOTSTATE* m_Lots = nullptr;
+    SQUARESLOTS* m_Slots = nullptr;
+    uint32_t m_RegionIndex = 0;
+    MAPREGION m_Region = {};
+    int32_t m_S0 = 0, m_S1 = 0, m_D0 = 0, m_D1 = 0;
+    uint32_t m_Enabled = 1;
+    uint32_t m_ShopCount = 0;
+    SHOPRECORD* m_Shops = nullptr;
+};
+
+extern BOARDMAP* g_Map;

@@ -1,0 +1,151 @@
+// The board's records: grid, layer and cell records of the map file, the map header with its
+// points and regions, tool-shop price records, and the per-square lot and slot tables; with the
+// board directions, cell kinds and square kinds.
+#pragma once
+#include <cstdint>
+
+#include "engine/node_list.h"
+
+class PLAYER;
+class MAPOBJ;
+class SQUAREITEM;
+
+enum : uint32_t {
+    DIR_UP = 0,    // y - 1
+    DIR_DOWN = 1,  // y + 1
+    DIR_LEFT = 2,  // x - 1
+    DIR_RIGHT = 3, // x + 1
+    DIR_NONE = 4,
+};
+
+enum : int32_t {
+    MAP_TILE_W = 80, // a square's diamond
+    MAP_TILE_H = 40,
+    MAP_CELL_H = 60, // the drawing cell around it
+    MAP_LAYER_LIFT = 20,
+};
+
+enum : uint8_t {
+    CELL_KIND_MASK = 0x07,
+    CELL_KIND_FLAT_BUILDING = 5, // painted into the terrain, never over figures
+    CELL_KIND_ANIMATED = 6,      // the loader stands a map object on the square
+    CELL_KIND_BUILDING = 7,      // painted, and again over figures behind it
+    CELL_OVERLAY_SHIFT = 3,
+    CELL_OVERLAY_MASK = 0x38,
+    CELL_OVERLAY_NONE = 7,
+    CELL_BLOCKED = 0x40,
+    CELL_WALKWAY = 0x80,
+};
+
+enum : uint8_t {
+    SQUARE_PLAIN = 0,
+    SQUARE_PLAIN_NODROP = 1,
+    SQUARE_MINIGAME = 4,
+    SQUARE_TOOLSHOP = 5,
+    SQUARE_BANK = 6,
+    SQUARE_ROLL_AGAIN = 7,
+    SQUARE_WARP_RANDOM = 8,
+    SQUARE_WARP_SITE3 = 9,
+    SQUARE_BONUS = 10,
+    SQUARE_FINE = 11,
+    SQUARE_FINE_JACKPOT = 12,
+    SQUARE_RENT_JACKPOT = 13,
+    SQUARE_EVENT = 14,
+    SQUARE_ANIMATION = 15,
+};
+
+// Sizes of the records as the files hold them.
+enum : uint32_t {
+    GRIDHEADER_FILE_SIZE = 64,
+    LAYERHEADER_FILE_SIZE = 16,
+    MAPCELL_FILE_SIZE = 16,
+    MAPHEADER_FILE_SIZE = 280,
+    SHOPRECORD_FILE_SIZE = 348,
+    SHOP_TOOL_COUNT = 42,
+    MAP_PALETTE_SIZE = 768,
+    MAP_OBJECT_REMOVED = 0xFFFF, // object code of a cell whose building was taken away
+};
+
+struct MAPCELL {
+    uint8_t topLayer; // in a layer-0 cell: the layer whose cell describes the square
+    uint8_t reserved1;
+    uint16_t objectCode; // building picture (kinds 5, 7) or cell animation (kind 6)
+    uint8_t flags;       // cell kind, overlay index, blocked, walkway
+    uint8_t reserved5;
+    uint16_t tile;
+    int32_t landPrice; // 0 for squares that are no lot
+    uint8_t squareKind;
+    uint8_t reserved13[3];
+};
+
+struct LAYERHEADER {
+    uint32_t reserved0;
+    MAPCELL* cells;
+    uint32_t reserved2;
+    LAYERHEADER* next;
+};
+
+// The grid as the board holds it: the file's header with the in-memory links in place of its
+// reserved words.
+struct GRIDHEADER {
+    uint32_t width, height;
+    LAYERHEADER* firstLayer;
+    LAYERHEADER** layerTable;
+    int32_t viewX, viewY; // the view origin, live while the board is shown
+    uint32_t tileCount;
+    uint32_t layerCount;
+};
+
+struct MAPPOINT {
+    uint32_t x, y, layer; // the site-3 point's third word is a facing
+};
+
+struct MAPREGION {
+    uint32_t x0, y0, layer0, x1, y1, layer1; // inclusive; the layers are not used
+};
+
+struct MAPHEADER {
+    uint32_t elementSet;
+    MAPPOINT start[4];
+    uint32_t startFacing[4];
+    MAPPOINT site3, site1Entry, site1Exit;
+    MAPREGION regions[4]; // 0 play area, 1 site 1, 2 unused, 3 site 3
+    uint32_t runnerOn, runner[3];
+    uint32_t moverOn, mover[3];
+    uint32_t patrolOn;
+    MAPREGION patrol;
+    uint32_t shuttleOn, shuttle[3];
+    uint32_t itemCount;
+};
+
+struct SHOPRECORD {
+    uint32_t x, y;
+    uint32_t reserved;
+    uint32_t buy[SHOP_TOOL_COUNT];  // 0: not sold here
+    uint32_t sell[SHOP_TOOL_COUNT]; // what the shop pays
+};
+
+struct LOTSTATE {
+    PLAYER* owner;        // null while the lot is free
+    uint32_t level;       // 0..4
+    uint32_t development; // 0 nothing, 1 the owner's building, 2 and 3 a tool's structure
+    MAPOBJ* squareObject; // the cell animation of a bank or animation square
+};
+
+struct SQUARESLOTS {
+    PLAYER* players[4];
+    void* occupants[8];
+    SQUAREITEM* item;
+};
+
+struct BUILDINGREC : NODELINK {
+    uint32_t x, y, layer;
+    uint32_t code;
+};
+
+// Reads the records from their file bytes (exactly their file sizes), field by field.
+void ReadMapHeader(const uint8_t* bytes, MAPHEADER* out);
+void ReadShopRecord(const uint8_t* bytes, SHOPRECORD* out);
+void ReadMapCell(const uint8_t* bytes, MAPCELL* out);
+// The grid header's width, height, view origin and layer count; the links stay null.
+void ReadGridHeader(const uint8_t* bytes, GRIDHEADER* out);

@@ -25,6 +25,8 @@ public:
     BOARDMAP& operator=(const BOARDMAP&) = delete;
 
     int ApplyPalette();
+    // The map's 768-byte palette (6-bit values), or null when the board could not be read.
+    const uint8_t* GetPalette() const { return m_Palette; }
 
     // Grid, cells and tables.
     int GetSize(uint32_t* width, uint32_t* height) const;

@@ -1,7 +1,5 @@
 // Test fixture for the board: the headless backend with a screen and the backdrop the board draws
-// into, and small maps written by the data builder. Tile n is an 80 x 60 diamond of colour
-// 10 + n, overlay i a keyed 8 x 8 square of colour 100 + i, building n an 80-wide block of
-// colour 150 + n and height 40 + 10 n, and cell animation n has n + 1 frames of image n.
+// into, and small maps written by the data builder with its test element set.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -19,69 +17,8 @@
 #include "tests/engine/screen_fixture.h"
 #include "tools/anim_writer.h"
 #include "tools/image_writer.h"
+#include "tools/map_fixture.h"
 #include "tools/map_writer.h"
-
-enum : int {
-    FIX_TILES = 8,
-    FIX_OVERLAYS = 9,
-    FIX_BUILDINGS = 6,
-    FIX_ANIMS = 4,
-};
-
-inline IMAGE8 Diamond(uint8_t colour) {
-    IMAGE8 image = Image(80, 60, BYTES(80 * 60, 255));
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 80; ++x) {
-            int dx = 2 * x - 79, dy = 2 * y - 39;
-            if ((dx < 0 ? -dx : dx) * 20 + (dy < 0 ? -dy : dy) * 40 <= 80 * 20)
-                image.pixels[(size_t)y * 80 + x] = colour;
-        }
-    return image;
-}
-
-inline MAPWELEMENTS FixtureElements() {
-    MAPWELEMENTS e;
-    for (int n = 0; n < FIX_TILES; ++n)
-        e.tiles.push_back(BuildImageEntry(Diamond((uint8_t)(10 + n)), IMAGE_ENTRY_RLE));
-    for (int i = 0; i < FIX_OVERLAYS; ++i)
-        e.overlays.push_back(
-            BuildImageEntry(Image(8, 8, BYTES(64, (uint8_t)(100 + i))), IMAGE_ENTRY_KEYED));
-    for (int n = 0; n < FIX_BUILDINGS; ++n) {
-        int h = 40 + 10 * n;
-        e.buildings.push_back(BuildImageEntry(
-            Image(80, h, BYTES((size_t)80 * h, (uint8_t)(150 + n))), IMAGE_ENTRY_RLE));
-    }
-    for (int n = 0; n < FIX_ANIMS; ++n) {
-        e.animImages.push_back(
-            BuildImageEntry(Image(16, 16, BYTES(256, (uint8_t)(200 + n))), IMAGE_ENTRY_KEYED));
-        ANIMWRITEENTRY a;
-        a.frameCount = (uint32_t)n + 1;
-        a.imageIds = {(uint32_t)n};
-        for (uint16_t f = 0; f < a.frameCount; ++f)
-            a.records.push_back(AnimPart(f, 0, 32, 20));
-        e.anims.push_back(AnimWriteEntry(a));
-    }
-    e.palette.resize(768);
-    for (size_t i = 0; i < 768; ++i)
-        e.palette[i] = (uint8_t)(i % 64);
-    return e;
-}
-
-// A grid of plain cells: tile 0, no price, square kind 0.
-inline MAPWGRID PlainGrid(uint32_t w, uint32_t h, uint32_t layers = 1) {
-    MAPWGRID g;
-    g.width = w;
-    g.height = h;
-    g.layers = layers;
-    g.cells.assign((size_t)w * h * layers, MAPWCELL{});
-    return g;
-}
-
-inline MAPWHEADER PlainHeader(uint32_t w, uint32_t h) {
-    MAPWHEADER header;
-    header.regions[0] = {0, 0, 0, w - 1, h - 1, 0};
-    return header;
-}
 
 class BoardTest : public PackTest {
 protected:

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <sys/wait.h>
 
-BUILDERRUN RunBuilderTool(const std::string& home, const std::string& args) {
-    std::string cmd =
-        "PELMUTTO_HOME='" + home + "' '" PELMUTTO_BUILD_DIR "/pelmutto-data' " + args + " 2>&1";
+BUILDERRUN RunBuilderTool(const std::string& home, const std::string& args,
+                          const std::string& env) {
+    std::string cmd = "PELMUTTO_HOME='" + home + "' " + env +
+                      " '" PELMUTTO_BUILD_DIR "/pelmutto-data' " + args + " 2>&1";
     BUILDERRUN r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

@@ -7,5 +7,7 @@ struct BUILDERRUN {
     std::string out; // standard output and standard error together
 };
 
-// `args` is a shell-quoted argument string; the user directory is `home`.
-BUILDERRUN RunBuilderTool(const std::string& home, const std::string& args);
+// `args` is a shell-quoted argument string; the user directory is `home`; `env` holds further
+// NAME='value' settings for the run.
+BUILDERRUN RunBuilderTool(const std::string& home, const std::string& args,
+                          const std::string& env = "");

@@ -1,0 +1,81 @@
+// The board commands of the data builder on a small map: the viewer scrolled by a script
+// captures what `board --origin --frames` draws, the whole board is pasted from its views, and a
+// map that cannot be read ends the command with code 1 and says why.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "tests/support/builder_tool.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/program_runner.h"
+#include "tools/map_fixture.h"
+#include "tools/pack_writer.h"
+
+namespace {
+class BoardCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = MakeTestDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        MAPWGRID grid = PlainGrid(30, 30);
+        for (uint32_t y = 0; y < 30; ++y)
+            for (uint32_t x = 0; x < 30; ++x)
+                grid.At(x, y, 0).tile = (uint16_t)((x + 2 * y) % FIX_TILES);
+        grid.At(12, 6, 0) = {0, 3, 7, 1, 0, 0}; // a building
+        grid.At(11, 4, 0) = {0, 3, 6, 2, 0, 0}; // an animation of four frames
+        grid.originX = 5;
+        grid.originY = 3;
+        // A play area as wide as the game's: the view moves across it.
+        MAPWHEADER header = PlainHeader(30, 30);
+        header.regions[0] = {0, 0, 0, 29, 0, 0};
+        ASSERT_TRUE(WriteBytesFile(dir_ + "/map0003.dat", BuildMapPack(grid, {}, header, {})));
+        ASSERT_TRUE(WriteBytesFile(dir_ + "/mapElem0000.dat", BuildMapElements(FixtureElements())));
+    }
+    BUILDERRUN Run(const std::string& args, const std::string& env = "") {
+        return RunBuilderTool(dir_ + "/home", args, "PELMUTTO_DATA='" + dir_ + "' " + env);
+    }
+    std::string dir_;
+};
+
+TEST_F(BoardCommandsTest, TheViewerScrolledByAScriptShowsWhatBoardDraws) {
+    WriteTextFile(dir_ + "/view.txt",
+                  "2 press Right\n6 press Up\n10 capture " + dir_ + "/viewer.png\n12 quit\n");
+    BUILDERRUN view =
+        Run("board-view 3", "PELMUTTO_VIDEO=headless PELMUTTO_SCRIPT='" + dir_ + "/view.txt'");
+    ASSERT_EQ(view.code, 0) << view.out;
+    // Right, then Up: from (5, 3) to (6, 2) and (5, 1); frame 10 follows eleven board steps.
+    BUILDERRUN board =
+        Run("board '" + dir_ + "/map0003.dat' '" + dir_ + "/board.png' --origin 5 1 --frames 11");
+    ASSERT_EQ(board.code, 0) << board.out;
+    PNGIMAGE drawn, seen;
+    ASSERT_TRUE(ReadPng8(dir_ + "/board.png", &drawn));
+    ASSERT_TRUE(ReadPng8(dir_ + "/viewer.png", &seen));
+    EXPECT_EQ(drawn.width, 640);
+    EXPECT_TRUE(drawn.pixels == seen.pixels);
+    EXPECT_EQ(drawn.palette, seen.palette);
+    std::set<int> colours(drawn.pixels.begin(), drawn.pixels.end());
+    EXPECT_TRUE(colours.count(153) && colours.count(203)) << "the building and the animation";
+}
+
+TEST_F(BoardCommandsTest, TheWholeBoardIsPastedFromItsViews) {
+    ASSERT_EQ(Run("board 3 '" + dir_ + "/whole.png' --whole").code, 0);
+    PNGIMAGE whole;
+    ASSERT_TRUE(ReadPng8(dir_ + "/whole.png", &whole));
+    EXPECT_EQ(whole.width % 640, 0);
+    EXPECT_EQ(whole.height % 480, 0);
+    EXPECT_GT(whole.width, 640);
+    std::set<int> colours(whole.pixels.begin(), whole.pixels.end());
+    for (int tile = 0; tile < FIX_TILES; ++tile)
+        EXPECT_TRUE(colours.count(10 + tile)) << tile;
+}
+
+TEST_F(BoardCommandsTest, AMapThatCannotBeReadEndsWithCodeOne) {
+    BUILDERRUN missing = Run("board 7 '" + dir_ + "/none.png'");
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.out.find("map0007.dat"), std::string::npos) << missing.out;
+    ASSERT_TRUE(WriteBytesFile(dir_ + "/map0004.dat", std::vector<uint8_t>{1, 2, 3}));
+    BUILDERRUN broken = Run("board-view 4", "PELMUTTO_VIDEO=headless");
+    EXPECT_EQ(broken.code, 1) << broken.out;
+    EXPECT_EQ(Run("board").code, 2);
+}
+} // namespace

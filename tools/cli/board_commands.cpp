@@ -1,0 +1,300 @@
+// pelmutto-data board and board-view: a map drawn through the game's own board, into a PNG (one
+// view, or every view over the play area pasted together) or on the screen, where the arrows
+// scroll it a square at a time and Shift with the arrows a few pixels.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "board/board_map.h"
+#include "engine/app_state.h"
+#include "engine/memory.h"
+#include "engine/pack_file.h"
+#include "engine/palette.h"
+#include "engine/picture.h"
+#include "engine/resource_globals.h"
+#include "engine/screen.h"
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "platform/pump.h"
+#include "platform/timer.h"
+#include "platform/video.h"
+#include "platform/window.h"
+#include "tools/cli/command_table.h"
+
+namespace {
+enum : int { VIEW_W = 640, VIEW_H = 480, PIXEL_STEP = 10 };
+
+// MAP is a map number of the data directory, or a map file whose folder becomes the data
+// directory (its element file is looked for beside it). The pack's name, or empty.
+std::string MapFileName(const std::string& map) {
+    char* end = nullptr;
+    long number = strtol(map.c_str(), &end, 10);
+    if (!map.empty() && *end == 0 && number >= 0 && number <= 9999) {
+        char name[16];
+        snprintf(name, sizeof name, "map%04ld.dat", number);
+        return name;
+    }
+    size_t slash = map.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "." : map.substr(0, slash);
+    PlatSetDirs(folder.c_str(), nullptr);
+    return slash == std::string::npos ? map : map.substr(slash + 1);
+}
+
+// The board of the map, or null (with the board's own diagnostic) when it has no grid.
+BOARDMAP* OpenBoard(const std::string& map) {
+    std::string name = MapFileName(map);
+    PACKFILE* pack = PackOpen(name.c_str());
+    BOARDMAP* board = new BOARDMAP(pack);
+    PackClose(pack);
+    uint32_t w, h;
+    if (board->GetSize(&w, &h)) return board;
+    fprintf(stderr, "board: %s cannot be drawn\n", map.c_str());
+    delete board;
+    return nullptr;
+}
+
+void MapPalette(const BOARDMAP* board, PLATRGB* out) {
+    const uint8_t* p = board->GetPalette();
+    for (int i = 0; i < 256; ++i)
+        out[i] = {(uint8_t)(p[i * 3] * 4), (uint8_t)(p[i * 3 + 1] * 4),
+                  (uint8_t)(p[i * 3 + 2] * 4)};
+}
+
+// The screen, the backdrop the board draws into, shown in layer 0.
+bool MakeScreen() {
+    g_Screen = new SCREENOBJ();
+    if (!g_Screen->Init(0, 40, 0)) return false;
+    g_ScreenWidth = VIEW_W;
+    g_ScreenHeight = VIEW_H;
+    g_Backdrop1 = CreatePicture(VIEW_W, VIEW_H, 0);
+    if (!g_Backdrop1) return false;
+    g_Backdrop1->kind = PIC_OPAQUE;
+    g_Screen->SetLayer(0, g_Backdrop1, 0);
+    return true;
+}
+
+void FreeScreen() {
+    FreePicture(g_Backdrop1);
+    g_Backdrop1 = nullptr;
+    delete g_Screen;
+    g_Screen = nullptr;
+}
+
+// Draws the view from (ox, oy) after `frames` frames of the board into the backdrop.
+void DrawView(BOARDMAP* board, int32_t ox, int32_t oy, int frames) {
+    board->SetViewOrigin(ox, oy);
+    board->RedrawTerrain(0);
+    for (int i = 0; i < frames; ++i)
+        board->Update(0);
+}
+
+std::vector<uint8_t> BackdropPixels() {
+    std::vector<uint8_t> out((size_t)VIEW_W * VIEW_H);
+    PICTURE* locked = LockPicture(g_Backdrop1);
+    if (!locked) return out;
+    for (int y = 0; y < VIEW_H; ++y)
+        memcpy(&out[(size_t)y * VIEW_W], locked->pixels + y * locked->width, VIEW_W);
+    UnlockPicture(g_Backdrop1);
+    MemFree(locked);
+    return out;
+}
+
+// Every view over region 0, pasted side by side: views tile the plane exactly (16 square
+// columns by 24 half-rows each), so each pixel comes from the one view that shows it.
+std::vector<uint8_t> WholeBoard(BOARDMAP* board, int frames, int* width, int* height) {
+    MAPREGION r{};
+    board->GetRegion(0, &r);
+    int32_t d0 = (int32_t)(r.x0 - r.y1) - 1, d1 = (int32_t)(r.x1 - r.y0) + 1;
+    // A row of views above the region's top for the buildings that rise over it.
+    int32_t s0 = (int32_t)(r.x0 + r.y0) - 24, s1 = (int32_t)(r.x1 + r.y1) + 2;
+    if ((s0 - d0) & 1) --s0; // an origin needs sum and difference of the same parity
+    int across = (d1 - d0) / 16 + 1, down = (s1 - s0) / 24 + 1;
+    *width = across * VIEW_W;
+    *height = down * VIEW_H;
+    std::vector<uint8_t> canvas((size_t)*width * *height, 0);
+    for (int j = 0; j < down; ++j)
+        for (int i = 0; i < across; ++i) {
+            int32_t d = d0 + 16 * i, s = s0 + 24 * j;
+            DrawView(board, (s + d) / 2, (s - d) / 2, frames);
+            std::vector<uint8_t> view = BackdropPixels();
+            for (int y = 0; y < VIEW_H; ++y)
+                memcpy(&canvas[((size_t)j * VIEW_H + y) * *width + (size_t)i * VIEW_W],
+                       &view[(size_t)y * VIEW_W], VIEW_W);
+        }
+    return canvas;
+}
+
+// Takes "--flag" out of the arguments; true when it was there.
+bool TakeFlag(std::vector<std::string>* args, const char* flag) {
+    for (size_t i = 0; i < args->size(); ++i)
+        if ((*args)[i] == flag) {
+            args->erase(args->begin() + (long)i);
+            return true;
+        }
+    return false;
+}
+
+bool TakeOrigin(std::vector<std::string>* args, bool* given, int32_t* x, int32_t* y) {
+    for (size_t i = 0; i < args->size(); ++i)
+        if ((*args)[i] == "--origin") {
+            if (i + 2 >= args->size()) return false;
+            *x = atoi((*args)[i + 1].c_str());
+            *y = atoi((*args)[i + 2].c_str());
+            args->erase(args->begin() + (long)i, args->begin() + (long)i + 3);
+            *given = true;
+            return true;
+        }
+    return true;
+}
+
+int RunBoard(const std::vector<std::string>& all) {
+    std::string framesText = "1";
+    std::vector<std::string> args = TakeOption(all, "--frames", &framesText);
+    bool whole = TakeFlag(&args, "--whole");
+    bool originGiven = false;
+    int32_t ox = 0, oy = 0;
+    int frames = atoi(framesText.c_str());
+    if (!TakeOrigin(&args, &originGiven, &ox, &oy) || args.size() != 2 || frames < 0) {
+        fprintf(stderr, "board: needs a map (a number or a file) and a PNG\n");
+        return 2;
+    }
+    // Drawn off the screen: the headless backend is enough, whatever the environment says.
+    if (!PlatInitBackend(PLAT_BACKEND_HEADLESS)) return 2;
+    int code = 1;
+    BOARDMAP* board = MakeScreen() ? OpenBoard(args[0]) : nullptr;
+    if (board) {
+        if (!originGiven) board->GetViewOrigin(&ox, &oy);
+        PLATRGB palette[256];
+        MapPalette(board, palette);
+        int w = VIEW_W, h = VIEW_H;
+        std::vector<uint8_t> pixels;
+        if (whole) {
+            pixels = WholeBoard(board, frames, &w, &h);
+        } else {
+            DrawView(board, ox, oy, frames);
+            pixels = BackdropPixels();
+        }
+        code = PlatWritePng8(args[1].c_str(), pixels.data(), w, h, w, palette) ? 0 : 1;
+        if (code) fprintf(stderr, "board: cannot write %s\n", args[1].c_str());
+    }
+    delete board;
+    FreeScreen();
+    PlatShutdown();
+    return code;
+}
+
+COMMANDREGISTRAR s_Board({"board", "MAP OUT.png [--origin X Y] [--frames N] [--whole]",
+                          "draws a map through the game's board into a PNG: the view from the "
+                          "map's origin (or X Y) after N frames (1), or every view over the play "
+                          "area pasted together",
+                          RunBoard});
+
+intptr_t ViewProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    if (message == PLAT_WM_DESTROY) PlatPostQuitMessage(0);
+    if (message == PLAT_WM_QUERYNEWPALETTE && g_Screen) g_Screen->RestorePalette();
+    return PlatDefWindowProc(message, wParam, lParam);
+}
+
+bool Pressed(int vk) {
+    return (PlatGetAsyncKeyState(vk) & 1) != 0;
+}
+
+// A pixel scroll follows one board axis at a time, as a walking figure's does: the pixels go
+// along the axis and are handed over as the running total since the last whole square.
+struct PIXELSCROLL {
+    int axis = -1;
+    int32_t dx = 0, dy = 0;
+};
+
+void ScrollAlong(BOARDMAP* board, PIXELSCROLL* p, int axis) {
+    // Screen steps of PIXEL_STEP along x + 1, x - 1, y + 1 and y - 1 of the board.
+    static const int32_t kStep[4][2] = {{2, 1}, {-2, -1}, {-2, 1}, {2, -1}};
+    if (p->axis != axis && (p->dx || p->dy)) {
+        int32_t ox, oy;
+        board->GetViewOrigin(&ox, &oy);
+        board->SetViewOrigin(ox, oy);
+        board->RedrawTerrain(1);
+        p->dx = p->dy = 0;
+    }
+    p->axis = axis;
+    p->dx += kStep[axis][0] * PIXEL_STEP / 2;
+    p->dy += kStep[axis][1] * PIXEL_STEP / 2;
+    board->ScrollPixels(&p->dx, &p->dy);
+}
+
+void HandleKeys(BOARDMAP* board, PIXELSCROLL* pixels) {
+    bool shift = (PlatGetAsyncKeyState(PLAT_VK_SHIFT) & 0x8000) != 0;
+    const int keys[4] = {PLAT_VK_RIGHT, PLAT_VK_LEFT, PLAT_VK_DOWN, PLAT_VK_UP};
+    for (int i = 0; i < 4; ++i) {
+        if (!Pressed(keys[i])) continue;
+        if (shift) {
+            ScrollAlong(board, pixels, i);
+            continue;
+        }
+        // A square scroll keeps the pixel scroll, so the running total stays as it is.
+        switch (i) {
+        case 0: board->ScrollRight(); break;
+        case 1: board->ScrollLeft(); break;
+        case 2: board->ScrollDown(); break;
+        default: board->ScrollUp(); break;
+        }
+    }
+}
+
+// Frames 30 ms apart: keys, the board's step, the screen; until Escape or the window closes.
+void ViewFrames(BOARDMAP* board) {
+    PIXELSCROLL pixels;
+    for (int vk : {PLAT_VK_ESCAPE, PLAT_VK_LEFT, PLAT_VK_RIGHT, PLAT_VK_UP, PLAT_VK_DOWN})
+        PlatGetAsyncKeyState(vk);
+    for (;;) {
+        PLATMSG msg;
+        while (PlatPeekMessage(&msg)) {
+            if (!PlatGetMessage(&msg)) return;
+            PlatDispatchMessage(&msg);
+        }
+        if (Pressed(PLAT_VK_ESCAPE)) return;
+        HandleKeys(board, &pixels);
+        board->Update(0);
+        g_Screen->Present();
+        uint64_t start = PlatTimeMs();
+        while (PlatTimeMs() - start < 30)
+            PlatPump();
+    }
+}
+
+int RunBoardView(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        fprintf(stderr, "board-view: needs a map (a number or a file)\n");
+        return 2;
+    }
+    if (!PlatInit()) return 2;
+    g_FullScreen = 0;
+    if (!PlatCreateWindow("Pelmutto", ViewProc, 0)) return 1;
+    int code = 1;
+    BOARDMAP* board = MakeScreen() ? OpenBoard(args[0]) : nullptr;
+    if (board) {
+        PALETTE palette;
+        memcpy(palette.v, board->GetPalette(), sizeof palette.v);
+        g_Screen->StorePalette(&palette);
+        int32_t ox, oy;
+        board->GetViewOrigin(&ox, &oy);
+        DrawView(board, ox, oy, 0);
+        ViewFrames(board);
+        code = 0;
+    }
+    delete board;
+    FreeScreen();
+    PlatDestroyWindow();
+    PlatShutdown();
+    return code;
+}
+
+COMMANDREGISTRAR s_BoardView({"board-view", "MAP",
+                              "shows a map on the screen through the game's board: the arrows "
+                              "scroll a square, Shift and the arrows a few pixels, Escape quits; "
+                              "headless with PELMUTTO_VIDEO=headless and a script",
+                              RunBoardView});
+} // namespace

@@ -1,17 +1,26 @@
-// The frame loop on the virtual clock: the deadline rule, no catch-up, period 0, re-activation,
-// frames that present nothing, and the quit message.
+// The frame loop on the virtual clock: the deadline rule, no catch-up, period 0, re-activation
+// with the board repainted, frames that present nothing, and the quit message.
 #include "app/frame_loop.h"
 
 #include <gtest/gtest.h>
 
 #include "app/window_proc.h"
+#include "board/board_map.h"
 #include "engine/app_state.h"
+#include "engine/memory.h"
+#include "engine/pack_file.h"
+#include "engine/picture.h"
 #include "engine/scene_ids.h"
+#include "engine/screen.h"
 #include "engine/state_machine.h"
 #include "engine/tick_timer.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "tests/support/program_runner.h"
+#include "tools/map_fixture.h"
+#include "tools/pack_writer.h"
 
 namespace {
 uint32_t s_frames = 0;    // update calls of the title
@@ -148,4 +157,38 @@ TEST(WindowProc, CharactersAreKeptForTheNameEntry) {
     EXPECT_EQ(g_CharTyped, 1u);
     EXPECT_EQ(g_LastChar, 0x41);
     EXPECT_EQ(WindowProc(PLAT_WM_QUERYNEWPALETTE, 0, 0), 1);
+}
+
+// Coming back from the background repaints the board's terrain, which another program's
+// windows may have covered.
+TEST(WindowProc, ReactivationRepaintsTheBoardsTerrain) {
+    PlatInitBackend(PLAT_BACKEND_HEADLESS);
+    PlatHeadlessReset();
+    std::string dir = MakeTestDir("reactivation-board");
+    PlatSetDirs(dir.c_str(), (dir + "/home").c_str());
+    ASSERT_TRUE(WriteBytesFile(dir + "/map0000.dat",
+                               BuildMapPack(PlainGrid(20, 20), {}, PlainHeader(20, 20), {})));
+    ASSERT_TRUE(WriteBytesFile(dir + "/mapElem0000.dat", BuildMapElements(FixtureElements())));
+    g_FullScreen = 0;
+    g_Screen = new SCREENOBJ();
+    ASSERT_EQ(g_Screen->Init(0, 40, 0), 1);
+    PACKFILE* pack = PackOpen("map0000.dat");
+    g_Map = new BOARDMAP(pack);
+    PackClose(pack);
+    auto centre = [] {
+        PICTURE* locked = LockPicture(g_Map->GetTerrain());
+        int colour = locked ? locked->pixels[240 * locked->width + 320] : -1;
+        UnlockPicture(g_Map->GetTerrain());
+        MemFree(locked);
+        return colour;
+    };
+    EXPECT_EQ(centre(), 0) << "the board paints its terrain only when asked";
+    g_AppActive = 0;
+    WindowProc(PLAT_WM_ACTIVATEAPP, 1, 0);
+    EXPECT_EQ(centre(), 10);
+    delete g_Map;
+    g_Map = nullptr;
+    delete g_Screen;
+    g_Screen = nullptr;
+    g_FullScreen = 1;
 }

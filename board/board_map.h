@@ -37,6 +37,22 @@ public:
     LOTSTATE* GetLot(uint32_t x, uint32_t y) const;
     SQUARESLOTS* GetSquareSlots(uint32_t x, uint32_t y) const;
     const SHOPRECORD* FindShop(uint32_t x, uint32_t y) const;
+    // The top cell when figures may stand on it (walkway, not blocked); null otherwise.
+    MAPCELL* GetOpenSquare(uint32_t x, uint32_t y, uint32_t layer) const;
+    int32_t GetLandPrice(uint32_t x, uint32_t y) const;
+    // The layer-0 cell's building code when its kind is odd, else -1.
+    int32_t GetSquareCode(uint32_t x, uint32_t y) const;
+    void SetOverlay(uint32_t x, uint32_t y, uint32_t layer, uint32_t overlay);
+    void ClearOverlays();
+    void* GetFirstOccupant(uint32_t x, uint32_t y) const;
+    // The ways on (bit 1 << DIR) for a figure on (x, y) heading h; never the way back.
+    uint32_t GetExits(uint32_t h, uint32_t x, uint32_t y) const;
+    uint32_t PickDirection(uint32_t x, uint32_t y) const;
+    int FindAdjacentLot(uint32_t x, uint32_t y, uint32_t* outX, uint32_t* outY, int any) const;
+    // Visit maps: a byte per square, row first in the arguments.
+    uint8_t* NewVisitMap() const;
+    void MarkVisited(uint8_t* map, uint32_t y, uint32_t x) const;
+    int IsUnvisited(const uint8_t* map, uint32_t y, uint32_t x) const;
     uint32_t GetShopCount() const { return m_ShopCount; }
     const MAPHEADER& GetHeader() const { return m_Header; }
     OBJLIST& GetBuildingList() { return m_Buildings; }
@@ -108,6 +124,8 @@ private:
                  int32_t originDY);
     void ShiftTerrain(int32_t sx, int32_t sy);
     void RepositionAll();
+    bool IsOpenAt(int32_t x, int32_t y) const;
+    int32_t ClosedRun(uint32_t x, uint32_t y, uint32_t d) const;
 
     RESPACK* m_AnimPack = nullptr;
     RESPACK* m_ImageBank = nullptr;

@@ -3,18 +3,16 @@
 
 #include "tools/anim_writer.h"
 
-namespace {
-IMAGE8 Filled(int w, int h, uint8_t colour) {
+IMAGE8 FilledImage(int w, int h, uint8_t colour) {
     IMAGE8 image;
     image.width = w;
     image.height = h;
     image.pixels.assign((size_t)w * h, colour);
     return image;
 }
-} // namespace
 
 IMAGE8 DiamondImage(uint8_t colour) {
-    IMAGE8 image = Filled(80, 60, 255);
+    IMAGE8 image = FilledImage(80, 60, 255);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 80; ++x) {
             int dx = 2 * x - 79, dy = 2 * y - 39;
@@ -29,13 +27,14 @@ MAPWELEMENTS FixtureElements() {
     for (int n = 0; n < FIX_TILES; ++n)
         e.tiles.push_back(BuildImageEntry(DiamondImage((uint8_t)(10 + n)), IMAGE_ENTRY_RLE));
     for (int i = 0; i < FIX_OVERLAYS; ++i)
-        e.overlays.push_back(BuildImageEntry(Filled(8, 8, (uint8_t)(100 + i)), IMAGE_ENTRY_KEYED));
+        e.overlays.push_back(
+            BuildImageEntry(FilledImage(8, 8, (uint8_t)(100 + i)), IMAGE_ENTRY_KEYED));
     for (int n = 0; n < FIX_BUILDINGS; ++n)
         e.buildings.push_back(
-            BuildImageEntry(Filled(80, 40 + 10 * n, (uint8_t)(150 + n)), IMAGE_ENTRY_RLE));
+            BuildImageEntry(FilledImage(80, 40 + 10 * n, (uint8_t)(150 + n)), IMAGE_ENTRY_RLE));
     for (int n = 0; n < FIX_ANIMS; ++n) {
         e.animImages.push_back(
-            BuildImageEntry(Filled(16, 16, (uint8_t)(200 + n)), IMAGE_ENTRY_KEYED));
+            BuildImageEntry(FilledImage(16, 16, (uint8_t)(200 + n)), IMAGE_ENTRY_KEYED));
         ANIMWRITEENTRY a;
         a.frameCount = (uint32_t)n + 1;
         a.imageIds = {(uint32_t)n};

@@ -13,6 +13,8 @@ enum : int {
     FIX_ANIMS = 4,     // animation n: n + 1 frames of image n, a 16 x 16 square of colour 200 + n
 };
 
+// A picture of one colour.
+IMAGE8 FilledImage(int w, int h, uint8_t colour);
 // An 80 x 60 tile picture: the square's diamond in the top 80 x 40, 255 around it.
 IMAGE8 DiamondImage(uint8_t colour);
 MAPWELEMENTS FixtureElements();

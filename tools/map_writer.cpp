@@ -112,7 +112,7 @@ BYTES BuildMapPack(const MAPWGRID& grid, const BYTES& preview, const MAPWHEADER&
                      PACKOPTIONS{});
 }
 
-BYTES BuildMapElements(const MAPWELEMENTS& e) {
+std::vector<BYTES> BuildMapElementMembers(const MAPWELEMENTS& e) {
     std::vector<BYTES> members;
     for (const std::vector<BYTES>* bank :
          {&e.tiles, &e.overlays, &e.buildings, &e.animImages, &e.anims}) {
@@ -120,5 +120,11 @@ BYTES BuildMapElements(const MAPWELEMENTS& e) {
         if (members.back().empty()) return {};
     }
     members.push_back(e.palette);
+    return members;
+}
+
+BYTES BuildMapElements(const MAPWELEMENTS& e) {
+    std::vector<BYTES> members = BuildMapElementMembers(e);
+    if (members.empty()) return {};
     return BuildPack(members, PACKOPTIONS{});
 }

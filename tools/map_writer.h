@@ -13,7 +13,32 @@ enum : uint32_t {
     MAPW_HEADER_SIZE = 280,
     MAPW_SHOP_SIZE = 348,
     MAPW_SHOP_TOOLS = 42,
+    MAPW_PALETTE_SIZE = 768,
+    MAPW_CHOOSER_OVERLAYS = 2, // the chooser's accepted and refused markers, before overlays 0..6
+    MAPW_OVERLAY_COUNT = 9,
 };
+
+// Cell flags and kinds, square kinds and board directions, as the files hold them.
+enum : uint8_t {
+    MAPW_KIND_MASK = 0x07,
+    MAPW_KIND_FLAT_BUILDING = 5,
+    MAPW_KIND_ANIMATED = 6,
+    MAPW_KIND_BUILDING = 7,
+    MAPW_OVERLAY_NONE = 0x38,
+    MAPW_BLOCKED = 0x40,
+    MAPW_WALKWAY = 0x80,
+};
+enum : uint8_t {
+    MAPW_SQUARE_PLAIN = 0,
+    MAPW_SQUARE_NO_DROP = 1,
+    MAPW_SQUARE_MINIGAME = 4,
+    MAPW_SQUARE_TOOLSHOP = 5,
+    MAPW_SQUARE_BANK = 6,
+    MAPW_SQUARE_ROLL_AGAIN = 7,
+    MAPW_SQUARE_EVENT = 14,
+    MAPW_SQUARE_ANIMATION = 15,
+};
+enum : uint32_t { MAPW_UP, MAPW_DOWN, MAPW_LEFT, MAPW_RIGHT }; // y - 1, y + 1, x - 1, x + 1
 
 // One square of one layer, as stored.
 struct MAPWCELL {
@@ -31,6 +56,9 @@ struct MAPWGRID {
     // layers x height x width cells, layer by layer, each layer row by row.
     std::vector<MAPWCELL> cells;
     MAPWCELL& At(uint32_t x, uint32_t y, uint32_t layer) {
+        return cells[((size_t)layer * height + y) * width + x];
+    }
+    const MAPWCELL& At(uint32_t x, uint32_t y, uint32_t layer) const {
         return cells[((size_t)layer * height + y) * width + x];
     }
 };
@@ -82,3 +110,6 @@ struct MAPWELEMENTS {
     std::vector<uint8_t> palette;
 };
 std::vector<uint8_t> BuildMapElements(const MAPWELEMENTS& elements);
+// The same pack's six members, for callers that lay out packs themselves; empty when a member
+// cannot be packed.
+std::vector<std::vector<uint8_t>> BuildMapElementMembers(const MAPWELEMENTS& elements);

@@ -15,6 +15,7 @@
 #include "tools/sample_animations.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_logo_movie.h"
+#include "tools/sample_maps.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
 #include "tools/sample_set_checker.h"
@@ -92,6 +93,8 @@ SAMPLESET BuildSampleSet(const UNIFONT& font, uint32_t trackMs) {
         effects.push_back(SampleEffect(n));
     set.packs.push_back(Leaf("sfx.dat", std::move(effects), false));
     set.packs.push_back(VoicePack());
+    for (SAMPLEPACK& map : BuildSampleMapPacks())
+        set.packs.push_back(std::move(map));
 
     set.files.push_back({"sysfont.dat", MakeSampleSysFont(font)});
     set.files.push_back({"chifont.dat", MakeSampleChiFont(font)});

@@ -7,58 +7,15 @@
 #include <cstring>
 #include <map>
 
-#include "engine/anim_entry.h"
-#include "engine/lzw_decoder.h"
-#include "engine/pack_file.h"
 #include "engine/wave_image.h"
+#include "tools/check_readers.h"
 #include "tools/picture_decode.h"
+#include "tools/sample_map_checker.h"
 #include "tools/sample_markers.h"
 
 namespace {
 typedef std::vector<uint8_t> BYTES;
 typedef std::vector<std::string> FAULTS;
-
-uint32_t U32(const uint8_t* p) {
-    return p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24;
-}
-
-// A pack in memory: its stored members (views into the file's bytes).
-struct PACKVIEW {
-    bool compressed = false;
-    std::vector<std::pair<const uint8_t*, uint32_t>> members;
-};
-
-bool ReadPack(const uint8_t* data, uint32_t size, PACKVIEW* view) {
-    if (size < 2) return false;
-    int count = (int16_t)(data[0] | data[1] << 8);
-    uint32_t table = 2;
-    if (count == 0) {
-        if (size < 2 + PACK_HEADER_SIZE) return false;
-        count = (int16_t)(data[2 + PACK_HEADER_COUNT_AT] | data[3 + PACK_HEADER_COUNT_AT] << 8);
-        view->compressed = data[2 + PACK_HEADER_FLAG_AT] != 0;
-        table = 2 + PACK_HEADER_SIZE;
-    }
-    if (count < 0 || table + 4 * ((uint64_t)count + 1) > size) return false;
-    for (int i = 0; i < count; ++i) {
-        uint32_t from = U32(data + table + 4 * i), to = U32(data + table + 4 * i + 4);
-        if (from > to || to > size) return false;
-        view->members.push_back({data + from, to - from});
-    }
-    return true;
-}
-
-bool Decode(const std::pair<const uint8_t*, uint32_t>& member, bool compressed, BYTES* out) {
-    if (!compressed) {
-        out->assign(member.first, member.first + member.second);
-        return true;
-    }
-    if (member.second < 4) return false;
-    uint32_t size = U32(member.first);
-    if (size > LzwMaxDecodedSize(member.second - 4)) return false;
-    out->assign(size, 0);
-    static LZWTABLES* s_Tables = LzwTablesCreate();
-    return LzwDecode(s_Tables, member.first + 4, member.second - 4, out->data(), size) == 1;
-}
 
 // What the game's cache demands of one pack: the entries it names and the pool it reads them
 // through (a scanned pack grows its pool to twice its largest entry when that is larger).
@@ -117,42 +74,6 @@ void CheckPicture(const std::string& name, size_t i, const BYTES& bytes, const c
                (bytes[0] | bytes[1] << 8) <= 0x8003;
     bool wantRle = !strcmp(content, "rle") || (name == "sprite2.dat" && i == 74);
     if (wantRle && !rle) faults->push_back(Where(name, i) + ": picture: not run-length");
-}
-
-// The markers an animation carries, whether one lies on its first or last frame, and whether it
-// holds a pause.
-struct MARKERS {
-    std::vector<uint16_t> codes;
-    bool onFirstFrame = false, onLastFrame = false, pause = false;
-};
-
-bool IsDataMarker(uint16_t code) {
-    return code != 0 && code != 200 && code != 202; // sounds and the pause are not markers
-}
-
-bool ReadMarkers(const BYTES& bytes, uint32_t imageBankCount, MARKERS* markers, uint32_t* frames,
-                 std::string* error) {
-    ANIMENTRYINFO info;
-    if (!ParseAnimEntry(bytes.data(), (uint32_t)bytes.size(), &info)) {
-        *error = "not an animation entry";
-        return false;
-    }
-    bool ok = true;
-    for (uint32_t i = 0; i < info.imageCount; ++i)
-        if (info.imageIds[i] >= imageBankCount) ok = false, *error = "image id beyond sprite1.dat";
-    for (uint32_t r = 0; r < info.recordCount; ++r) {
-        const ANIMFRAME& f = info.records[r];
-        if (f.image == ANIM_WORD_END || !(f.image & ANIM_WORD_CODE)) continue;
-        uint16_t code = f.image & 0x7FFF;
-        if (code == 202) markers->pause = true;
-        if (!IsDataMarker(code)) continue;
-        markers->codes.push_back(code);
-        if (f.frame == 0) markers->onFirstFrame = true;
-        if ((uint32_t)f.frame + 1 == info.frameCount) markers->onLastFrame = true;
-    }
-    *frames = info.frameCount;
-    FreeAnimEntryInfo(&info);
-    return ok;
 }
 
 bool Has(const MARKERS& m, uint16_t code) {
@@ -280,7 +201,7 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
     if (rule.pool == 0x8000) return; // the second reading of sprite2.dat checks the pool only
     for (size_t i = 0; i < view.members.size(); ++i) {
         BYTES bytes;
-        if (!Decode(view.members[i], view.compressed, &bytes)) {
+        if (!DecodeMember(view.members[i], view.compressed, &bytes)) {
             faults->push_back(Where(rule.name, i) + ": does not decode");
             continue;
         }
@@ -325,7 +246,7 @@ void CheckStrings(const BYTES& file, FAULTS* faults) {
         CheckPool(name, bank, 1024, false, faults);
         for (size_t i = 0; i < bank.members.size(); ++i) {
             BYTES text;
-            if (!Decode(bank.members[i], bank.compressed, &text))
+            if (!DecodeMember(bank.members[i], bank.compressed, &text))
                 faults->push_back(Where(name, i) + ": does not decode");
             else
                 CheckText((int)b, i, text, faults);
@@ -354,7 +275,7 @@ void CheckVoices(const BYTES& file, FAULTS* faults) {
             for (size_t i = 0; i < bank.members.size(); ++i) {
                 BYTES bytes;
                 WAVEIMAGE wave;
-                if (!Decode(bank.members[i], bank.compressed, &bytes) ||
+                if (!DecodeMember(bank.members[i], bank.compressed, &bytes) ||
                     ParseWaveImage(bytes.data(), bytes.size(), &wave) != WAVE_PARSE_OK)
                     faults->push_back(Where(bankName, i) + ": sound: not a RIFF/WAVE voice");
             }
@@ -367,7 +288,7 @@ void CheckFonts(const BYTES* sysFont, const BYTES* chiFont, FAULTS* faults) {
         uint32_t count = sysFont->size() >= 2 ? ((*sysFont)[0] | (*sysFont)[1] << 8) : 0;
         bool ok = count >= 128 && sysFont->size() >= 2 + 4 * (size_t)count;
         for (uint32_t i = 0; ok && i < count; ++i) {
-            uint32_t at = U32(sysFont->data() + 2 + 4 * i);
+            uint32_t at = CheckU32(sysFont->data() + 2 + 4 * i);
             ok = at + 2 <= sysFont->size() &&
                  at + 2 + (size_t)(*sysFont)[at] * (*sysFont)[at + 1] <= sysFont->size() &&
                  (*sysFont)[at + 1] <= 16;
@@ -403,5 +324,7 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     if (byName.count("voice.dat")) CheckVoices(*byName["voice.dat"], &faults);
     CheckFonts(byName.count("sysfont.dat") ? byName["sysfont.dat"] : nullptr,
                byName.count("chifont.dat") ? byName["chifont.dat"] : nullptr, &faults);
+    for (const std::string& fault : CheckSampleMapFiles(files))
+        faults.push_back(fault);
     return faults;
 }

@@ -1,5 +1,6 @@
-// The sample data set: the checker passes the set and catches one planted fault of each rule,
-// a faulty set is not written, and every entry of every pack opens through the game's cache.
+// The sample data set: the checker passes the set and catches one planted fault of each rule
+// (the maps' in map 0 and its element set), a faulty set is not written, and every entry of every
+// pack opens through the game's cache.
 #include "tools/sample_set.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,10 @@
 #include "platform/platform.h"
 #include "tests/support/program_runner.h"
 #include "tools/anim_writer.h"
+#include "tools/image_writer.h"
+#include "tools/sample_canvas.h"
+#include "tools/sample_maps.h"
+#include "tools/sample_palette.h"
 #include "tools/sample_set_checker.h"
 
 namespace {
@@ -63,6 +68,47 @@ std::vector<uint8_t> TwoFrames(const ANIMWRITERECORD& extra) {
     entry.records = {AnimPart(0, 0, 0, 0), AnimPart(1, 0, 0, 0), extra};
     return AnimWriteEntry(entry);
 }
+
+// Map 0 changed by `change` in place of its pack in `set`.
+void PlantInMap(SAMPLESET* set, const std::function<void(MAPSOURCE*)>& change) {
+    static MAPSOURCE s_Map;
+    if (s_Map.grid.cells.empty()) {
+        std::vector<SAMPLEMAP> maps;
+        std::string error;
+        ASSERT_TRUE(CompileSampleMaps(&maps, &error)) << error;
+        s_Map = maps[0].source;
+    }
+    MAPSOURCE map = s_Map;
+    change(&map);
+    FindSamplePack(set, "map0000.dat")->members = SampleMapPack(0, map).members;
+}
+
+// The seaside town's element set changed by `change` in place of its pack in `set`.
+void PlantInElements(SAMPLESET* set, const std::function<void(MAPWELEMENTS*)>& change) {
+    static MAPWELEMENTS s_Elements = BuildSampleMapElements(MAP_STYLE_TOWN);
+    MAPWELEMENTS elements = s_Elements;
+    change(&elements);
+    FindSamplePack(set, "mapElem0000.dat")->members = BuildMapElementMembers(elements);
+}
+
+// The first ground square of map 0 that `match` takes.
+MAPWCELL* FindGround(MAPSOURCE* map, const std::function<bool(const MAPWCELL&)>& match) {
+    for (MAPWCELL& cell : map->grid.cells)
+        if (match(cell)) return &cell;
+    ADD_FAILURE() << "no such square";
+    return &map->grid.cells[0];
+}
+
+bool IsFacility(const MAPWCELL& c, uint8_t square, uint16_t animation) {
+    return c.squareKind == square && (c.flags & MAPW_KIND_MASK) == MAPW_KIND_ANIMATED &&
+           c.objectCode == animation;
+}
+
+uint8_t Kind(const MAPWCELL& c) {
+    return c.flags & MAPW_KIND_MASK;
+}
+
+const std::vector<std::string> kMap = {"map0000.dat", "mapElem0000.dat"};
 
 struct PLANTEDFAULT {
     const char* rule;
@@ -164,6 +210,157 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              p->members[0] = FindSamplePack(s, "sprite2.dat")->members[3];
          },
          "sprite1.dat entry 0: picture: not run-length"},
+        {"a compressed map pack", kMap,
+         [](SAMPLESET* s) { FindSamplePack(s, "map0000.dat")->compressed = true; },
+         "map0000.dat: stored compressed"},
+        {"a compressed element pack", kMap,
+         [](SAMPLESET* s) { FindSamplePack(s, "mapElem0000.dat")->compressed = true; },
+         "mapElem0000.dat: stored compressed"},
+        {"a grid shorter than its size", kMap,
+         [](SAMPLESET* s) { FindSamplePack(s, "map0000.dat")->members[0].pop_back(); },
+         "map0000.dat member 0: a grid of 30799 bytes"},
+        {"a map header of the wrong size", kMap,
+         [](SAMPLESET* s) { FindSamplePack(s, "map0000.dat")->members[2].push_back(0); },
+         "member 2: a map header of 281 bytes"},
+        {"shop records of the wrong size", kMap,
+         [](SAMPLESET* s) { FindSamplePack(s, "map0000.dat")->members[3].pop_back(); },
+         "member 3: shop records of 699 bytes"},
+        {"a preview larger than its frame", kMap,
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "map0000.dat")->members[1] =
+                 BuildPcx(NewImage(149, 245, 0), SamplePalette());
+         },
+         "member 1: a preview of 149 x 245"},
+        {"no map for map select", kMap,
+         [](SAMPLESET* s) { FindSamplePack(s, "map0000.dat")->name = "map0020.dat"; },
+         "map select finds no map"},
+        {"a missing element set", kMap,
+         [](SAMPLESET* s) { PlantInMap(s, [](MAPSOURCE* m) { m->header.elementSet = 7; }); },
+         "its element set mapElem0007.dat is missing"},
+        {"a tile beyond the tiles", kMap,
+         [](SAMPLESET* s) {
+             PlantInMap(s, [](MAPSOURCE* m) { m->grid.At(3, 3, 0).tile = MAPTILE_COUNT; });
+         },
+         "cell (3, 3, 0): tile 30 beyond the 30 tiles"},
+        {"a building code beyond the pictures", kMap,
+         [](SAMPLESET* s) {
+             PlantInMap(s, [](MAPSOURCE* m) {
+                 FindGround(m, [](const MAPWCELL& c) {
+                     return Kind(c) == MAPW_KIND_BUILDING;
+                 })->objectCode = BUILDING_COUNT;
+             });
+         },
+         "building code 290 beyond the 290 pictures"},
+        {"an animation beyond the animations", kMap,
+         [](SAMPLESET* s) {
+             PlantInMap(s, [](MAPSOURCE* m) {
+                 FindGround(m, [](const MAPWCELL& c) {
+                     return Kind(c) == MAPW_KIND_ANIMATED;
+                 })->objectCode = MAPANIM_COUNT;
+             });
+         },
+         "animation 6 beyond the 6 animations"},
+        {"a top layer beyond the layers", kMap,
+         [](SAMPLESET* s) {
+             PlantInMap(s, [](MAPSOURCE* m) { m->grid.At(5, 5, 0).topLayer = 1; });
+         },
+         "cell (5, 5, 0): top layer 1 beyond the 1 layers"},
+        {"a short palette", kMap,
+         [](SAMPLESET* s) { PlantInElements(s, [](MAPWELEMENTS* e) { e->palette.pop_back(); }); },
+         "member 5: a palette of 767 bytes"},
+        {"too few overlays", kMap,
+         [](SAMPLESET* s) { PlantInElements(s, [](MAPWELEMENTS* e) { e->overlays.pop_back(); }); },
+         "mapElem0000.dat: 8 overlays, the board needs 9"},
+        {"too few building pictures", kMap,
+         [](SAMPLESET* s) {
+             PlantInElements(s, [](MAPWELEMENTS* e) { e->buildings.resize(285); });
+         },
+         "mapElem0000.dat: 285 building pictures"},
+        {"a tile not run-length", kMap,
+         [](SAMPLESET* s) {
+             PlantInElements(s, [](MAPWELEMENTS* e) { e->tiles[3] = e->overlays[0]; });
+         },
+         "mapElem0000.dat tile 3: not run-length"},
+        {"a tile not the size of tile 0", kMap,
+         [](SAMPLESET* s) {
+             PlantInElements(s, [](MAPWELEMENTS* e) {
+                 e->tiles[4] = BuildImageEntry(NewImage(80, 40, 1), IMAGE_ENTRY_RLE);
+             });
+         },
+         "tile 4: 80 x 40, not the size of tile 0 (80 x 60)"},
+        {"a marker on a cell animation's last frame", kMap,
+         [](SAMPLESET* s) {
+             PlantInElements(s, [](MAPWELEMENTS* e) {
+                 e->anims[MAPANIM_RIPPLE] = TwoFrames(AnimMarker(1, 111));
+             });
+         },
+         "mapElem0000.dat animation 4: a data marker on its last frame"},
+        {"a start square off the road", kMap,
+         [](SAMPLESET* s) { PlantInMap(s, [](MAPSOURCE* m) {
+                                m->header.start[2] = {0, 0, 0};
+                            }); },
+         "the start square of seat 2 (0, 0) is not open road"},
+        {"the site-3 point off the road", kMap,
+         [](SAMPLESET* s) { PlantInMap(s, [](MAPSOURCE* m) {
+                                m->header.site3 = {1, 1, 2};
+                            }); },
+         "the site-3 point (1, 1) is not open road"},
+        {"the site-3 point's facing", kMap,
+         [](SAMPLESET* s) { PlantInMap(s, [](MAPSOURCE* m) { m->header.site3.layer = 9; }); },
+         "the site-3 point's facing 9 is not 0..3"},
+        {"a bank without its animation", kMap,
+         [](SAMPLESET* s) {
+             PlantInMap(s, [](MAPSOURCE* m) {
+                 FindGround(m, [](const MAPWCELL& c) {
+                     return IsFacility(c, MAPW_SQUARE_BANK, MAPANIM_VAULT);
+                 })->flags &= ~MAPW_KIND_MASK;
+             });
+         },
+         "a bank without its vault animation"},
+        {"a bank whose animation carries a marker", kMap,
+         [](SAMPLESET* s) {
+             PlantInElements(
+                 s, [](MAPWELEMENTS* e) { e->anims[MAPANIM_VAULT] = e->anims[MAPANIM_GATE]; });
+         },
+         "the bank's animation 0 carries a marker"},
+        {"an animation square without its animation", kMap,
+         [](SAMPLESET* s) {
+             PlantInMap(s, [](MAPSOURCE* m) {
+                 FindGround(m, [](const MAPWCELL& c) {
+                     return IsFacility(c, MAPW_SQUARE_ANIMATION, MAPANIM_FOUNTAIN);
+                 })->flags &= ~MAPW_KIND_MASK;
+             });
+         },
+         "an animation square without its animation"},
+        {"a tool shop without its price record", kMap,
+         [](SAMPLESET* s) {
+             PlantInMap(s, [](MAPSOURCE* m) { m->shops.erase(m->shops.begin()); });
+         },
+         "a tool shop without its price record"},
+        {"a price record of no tool shop", kMap,
+         [](SAMPLESET* s) { PlantInMap(s, [](MAPSOURCE* m) { m->shops[1].x = 0; }); },
+         "shop record 1 names (0, 15), which is no tool shop"},
+        {"site 1's first square without marker 123", kMap,
+         [](SAMPLESET* s) {
+             PlantInMap(s, [](MAPSOURCE* m) {
+                 const MAPWREGION& site = m->header.regions[1];
+                 m->grid.At(site.x0, site.y0, 0).objectCode = MAPANIM_FOUNTAIN;
+             });
+         },
+         "site 1's first square (20, 5) has no animation carrying marker 123"},
+        {"a road outside the play area", kMap,
+         [](SAMPLESET* s) {
+             PlantInMap(s, [](MAPSOURCE* m) { m->grid.At(0, 0, 0).flags |= MAPW_WALKWAY; });
+         },
+         "the road square (0, 0) lies outside region 0's diamond"},
+        {"a play area no wider than a view", kMap,
+         [](SAMPLESET* s) {
+             PlantInMap(s, [](MAPSOURCE* m) { m->header.regions[0] = {10, 10, 0, 30, 14, 0}; });
+         },
+         "region 0 is no wider than a view"},
+        {"too little plain road for the square items", kMap,
+         [](SAMPLESET* s) { PlantInMap(s, [](MAPSOURCE* m) { m->header.itemCount = 1000; }); },
+         "plain road squares for 1000 square items"},
     };
     for (const PLANTEDFAULT& c : kCases) {
         SAMPLESET set = SmallSet(c.packs);

@@ -1,0 +1,164 @@
+// Fuzz target of the board loader and painter. The input is a u32 little-endian length L, then L
+// bytes of the map pack "map0000.dat", then the element pack (the rest); L is clamped to what
+// follows it. The element pack is written under the name the map's own header asks for (element
+// set N: "mapElemNNNN.dat" with N % 10000; set 0 when the header cannot be read), so that the
+// board always finds it. The board is built, its view set to the grid's origin, its terrain
+// painted, and it runs a few frames, each one-square scroll, pixel scrolls and pictures
+// stamped on squares, all on the headless backend.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "board/board_map.h"
+#include "engine/app_state.h"
+#include "engine/memory.h"
+#include "engine/pack_file.h"
+#include "engine/picture.h"
+#include "engine/resource_globals.h"
+#include "engine/screen.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/surface.h"
+
+namespace {
+std::string s_Dir;
+std::string s_ElementFile; // the element file written for the current input
+
+void Remove(const std::string& name) {
+    if (!name.empty()) remove((s_Dir + "/" + name).c_str());
+}
+
+void RemoveDir() {
+    Remove("map0000.dat");
+    Remove(s_ElementFile);
+    for (const char* part : {"/home/registry", "/home", ""})
+        rmdir((s_Dir + part).c_str());
+}
+
+void MakeDirs() {
+    if (!s_Dir.empty()) return;
+    char name[] = "/tmp/pelmutto-fuzz-board-XXXXXX";
+    if (!mkdtemp(name)) abort();
+    s_Dir = name;
+    atexit(RemoveDir);
+}
+
+void WriteFile(const std::string& name, const uint8_t* data, size_t size) {
+    FILE* f = fopen((s_Dir + "/" + name).c_str(), "wb");
+    if (!f) abort();
+    if (size) fwrite(data, 1, size, f);
+    fclose(f);
+}
+
+uint32_t ReadU32(const uint8_t* b) {
+    return (uint32_t)b[0] | (uint32_t)b[1] << 8 | (uint32_t)b[2] << 16 | (uint32_t)b[3] << 24;
+}
+
+// The element set named by the header member (member 2) of the written map pack, or 0.
+uint32_t HeaderElementSet() {
+    uint32_t set = 0;
+    PACKFILE* pack = PackOpen("map0000.dat");
+    PACKSTREAM* s = pack ? PackStreamOpen(2, pack) : nullptr;
+    uint8_t word[4];
+    if (s && PackStreamRead(s, word, 4) == 4) set = ReadU32(word);
+    PackStreamClose(s);
+    PackClose(pack);
+    return set;
+}
+
+// A keyed 24 x 32 picture: an opaque frame around a transparent middle.
+PICTURE* Marker() {
+    PICTURE* p = CreatePicture(24, 32, 77);
+    if (!p) return nullptr;
+    p->kind = PIC_COLORKEY;
+    PICTURE* locked = LockPicture(p);
+    if (locked) {
+        for (int y = 4; y < 28; ++y)
+            for (int x = 4; x < 20; ++x)
+                locked->pixels[y * locked->width + x] = PIC_TRANSPARENT;
+        UnlockPicture(p);
+        MemFree(locked);
+    }
+    return p;
+}
+
+void Exercise(BOARDMAP* board) {
+    int32_t ox, oy;
+    board->GetViewOrigin(&ox, &oy);
+    board->SetViewOrigin(ox, oy);
+    board->ApplyPalette();
+    board->RedrawTerrain(1);
+    for (int frame = 0; frame < 3; ++frame)
+        board->Update(0);
+    board->ScrollUp();
+    board->ScrollDown();
+    board->ScrollLeft();
+    board->ScrollRight();
+    const int32_t steps[][2] = {{14, 6}, {-45, -23}, {83, -41}, {-1, 39}, {700, 500}};
+    for (const auto& step : steps) {
+        int32_t dx = step[0], dy = step[1];
+        board->ScrollPixels(&dx, &dy);
+    }
+    board->Update(0);
+    uint32_t w = 0, h = 0, layers = board->GetLayerCount();
+    board->GetSize(&w, &h);
+    PICTURE* marker = Marker();
+    const uint32_t squares[][3] = {
+        {0, 0, 0},
+        {w / 2, h / 2, 0},
+        {w ? w - 1 : 0, h ? h - 1 : 0, layers ? layers - 1 : 0},
+        {(uint32_t)ox + 10, (uint32_t)oy + 2, 0},
+        {w, 0, 0},
+    };
+    for (const auto& s : squares)
+        board->DrawPictureOnSquare(marker, s[0], s[1], s[2]);
+    FreePicture(marker);
+    board->Refresh(0);
+    board->Update(0);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 4) return 0;
+    static bool ready = PlatInitBackend(PLAT_BACKEND_HEADLESS) != 0;
+    (void)ready;
+    MakeDirs();
+    PlatHeadlessReset();
+    PlatSetDirs(s_Dir.c_str(), (s_Dir + "/home").c_str());
+
+    size_t mapSize = ReadU32(data);
+    if (mapSize > size - 4) mapSize = size - 4;
+    WriteFile("map0000.dat", data + 4, mapSize);
+    Remove(s_ElementFile);
+    char element[32];
+    snprintf(element, sizeof element, "mapElem%04u.dat", HeaderElementSet() % 10000);
+    s_ElementFile = element;
+    WriteFile(s_ElementFile, data + 4 + mapSize, size - 4 - mapSize);
+
+    int surfaces = PlatSurfaceCount();
+    g_FullScreen = 0;
+    g_Screen = new SCREENOBJ();
+    if (g_Screen->Init(0, 40, 0) != 1) abort();
+    g_ScreenWidth = 640;
+    g_ScreenHeight = 480;
+    g_Backdrop1 = CreatePicture(640, 480, 0);
+    g_Backdrop1->kind = PIC_OPAQUE;
+
+    PACKFILE* pack = PackOpen("map0000.dat");
+    BOARDMAP* board = new BOARDMAP(pack);
+    PackClose(pack);
+    Exercise(board);
+    delete board;
+
+    FreePicture(g_Backdrop1);
+    g_Backdrop1 = nullptr;
+    delete g_Screen;
+    g_Screen = nullptr;
+    // Every picture the board made is freed with it.
+    if (PlatSurfaceCount() != surfaces) __builtin_trap();
+    return 0;
+}

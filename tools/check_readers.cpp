@@ -1,0 +1,76 @@
+// The checkers' readers: a pack's table read the way the program reads it, members decoded with
+// the program's LZW decoder, animation entries parsed with the program's own parser.
+#include "tools/check_readers.h"
+
+#include "engine/anim_entry.h"
+#include "engine/lzw_decoder.h"
+#include "engine/pack_file.h"
+
+uint32_t CheckU32(const uint8_t* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24;
+}
+
+bool ReadPack(const uint8_t* data, uint32_t size, PACKVIEW* view) {
+    if (size < 2) return false;
+    int count = (int16_t)(data[0] | data[1] << 8);
+    uint32_t table = 2;
+    if (count == 0) {
+        if (size < 2 + PACK_HEADER_SIZE) return false;
+        count = (int16_t)(data[2 + PACK_HEADER_COUNT_AT] | data[3 + PACK_HEADER_COUNT_AT] << 8);
+        view->compressed = data[2 + PACK_HEADER_FLAG_AT] != 0;
+        table = 2 + PACK_HEADER_SIZE;
+    }
+    if (count < 0 || table + 4 * ((uint64_t)count + 1) > size) return false;
+    for (int i = 0; i < count; ++i) {
+        uint32_t from = CheckU32(data + table + 4 * i), to = CheckU32(data + table + 4 * i + 4);
+        if (from > to || to > size) return false;
+        view->members.push_back({data + from, to - from});
+    }
+    return true;
+}
+
+bool DecodeMember(const std::pair<const uint8_t*, uint32_t>& member, bool compressed,
+                  std::vector<uint8_t>* out) {
+    if (!compressed) {
+        out->assign(member.first, member.first + member.second);
+        return true;
+    }
+    if (member.second < 4) return false;
+    uint32_t size = CheckU32(member.first);
+    if (size > LzwMaxDecodedSize(member.second - 4)) return false;
+    out->assign(size, 0);
+    static LZWTABLES* s_Tables = LzwTablesCreate();
+    return LzwDecode(s_Tables, member.first + 4, member.second - 4, out->data(), size) == 1;
+}
+
+bool IsDataMarker(uint16_t code) {
+    return code != 0 && code != 200 && code != 202; // sounds and the pause are not markers
+}
+
+bool ReadMarkers(const std::vector<uint8_t>& bytes, uint32_t imageBankCount, MARKERS* markers,
+                 uint32_t* frames, std::string* error) {
+    ANIMENTRYINFO info;
+    if (!ParseAnimEntry(bytes.data(), (uint32_t)bytes.size(), &info)) {
+        *error = "not an animation entry";
+        return false;
+    }
+    bool ok = true;
+    for (uint32_t i = 0; i < info.imageCount; ++i)
+        if (info.imageIds[i] >= imageBankCount) {
+            ok = false;
+            *error = "image id beyond its image bank";
+        }
+    for (uint32_t r = 0; r < info.recordCount; ++r) {
+        const ANIMFRAME& f = info.records[r];
+        if (f.image == ANIM_WORD_END || !(f.image & ANIM_WORD_CODE)) continue;
+        uint16_t code = f.image & 0x7FFF;
+        if (code == 202) markers->pause = true;
+        if (!IsDataMarker(code)) continue;
+        markers->codes.push_back(code);
+        if (f.frame == 0) markers->onFirstFrame = true;
+        if ((uint32_t)f.frame + 1 == info.frameCount) markers->onLastFrame = true;
+    }
+    *frames = info.frameCount;
+    FreeAnimEntryInfo(&info);
+    return ok;
+}

@@ -1,0 +1,35 @@
+// What the sample set's checkers read in memory: packs as the program lays them out (count or
+// header, offset table, nested packs in place), members decoded with the program's LZW decoder,
+// and the markers an animation entry carries.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+uint32_t CheckU32(const uint8_t* p);
+
+// A pack in memory: its stored members (views into the file's bytes).
+struct PACKVIEW {
+    bool compressed = false;
+    std::vector<std::pair<const uint8_t*, uint32_t>> members;
+};
+
+bool ReadPack(const uint8_t* data, uint32_t size, PACKVIEW* view);
+// A member's bytes as the program reads them; false when a compressed member does not decode.
+bool DecodeMember(const std::pair<const uint8_t*, uint32_t>& member, bool compressed,
+                  std::vector<uint8_t>* out);
+
+// The markers an animation carries, whether one lies on its first or last frame, and whether it
+// holds a pause.
+struct MARKERS {
+    std::vector<uint16_t> codes;
+    bool onFirstFrame = false, onLastFrame = false, pause = false;
+};
+
+// Frame codes other than the sounds and the pause.
+bool IsDataMarker(uint16_t code);
+// False, with the reason, for an entry that is not an animation or names an image beyond the
+// `imageBankCount` images of its bank.
+bool ReadMarkers(const std::vector<uint8_t>& bytes, uint32_t imageBankCount, MARKERS* markers,
+                 uint32_t* frames, std::string* error);

@@ -10,6 +10,8 @@
 
 class RESPACK;
 class MAPOBJ;
+class SQUAREITEM;
+class TOOLOBJ;
 struct PACKFILE;
 
 class BOARDMAP {
@@ -82,6 +84,19 @@ public:
     int32_t GetBusy() const { return m_Busy; }
     void SetEnabled(uint32_t on) { m_Enabled = on; }
 
+    // Changes during a game. A building code of -1 removes the square's building.
+    int SetBuilding(uint32_t code, uint32_t x, uint32_t y);
+    void AddPlacedTool(TOOLOBJ* tool);
+    void RemovePlacedTool(TOOLOBJ* tool);
+    // A use off every tool standing on the board; the used-up ones end and are deleted.
+    void ExpirePlacedTools();
+    void AddItem(SQUAREITEM* item);
+    // One new item, or the header's count of them, on random plain road squares.
+    void ScatterItems(int one);
+    void RemoveItem(uint32_t x, uint32_t y);
+    // A new picture of the play area, four pixels a square; the caller frees it.
+    PICTURE* BuildOverviewPicture(int withPlayers);
+
     // The view.
     int SetViewOrigin(int32_t x, int32_t y);
     void GetViewOrigin(int32_t* x, int32_t* y) const;
@@ -125,6 +140,9 @@ private:
     void ShiftTerrain(int32_t sx, int32_t sy);
     void RepositionAll();
     bool IsOpenAt(int32_t x, int32_t y) const;
+    void ClearOccupant(const void* object);
+    bool TakesItem(uint32_t x, uint32_t y) const;
+    uint8_t OverviewColour(uint32_t x, uint32_t y) const;
     int32_t ClosedRun(uint32_t x, uint32_t y, uint32_t d) const;
 
     RESPACK* m_AnimPack = nullptr;

@@ -8,11 +8,15 @@
 #include "engine/blit/picture_record.h"
 #include "engine/node_list.h"
 
+class CONTROLLER;
 class RESPACK;
 class MAPOBJ;
 class SQUAREITEM;
 class TOOLOBJ;
 struct PACKFILE;
+
+// Whether a square may be chosen: non-zero to accept it.
+typedef int (*SQUAREACCEPT)(int32_t x, int32_t y, uintptr_t user);
 
 class BOARDMAP {
 public:
@@ -97,6 +101,16 @@ public:
     // A new picture of the play area, four pixels a square; the caller frees it.
     PICTURE* BuildOverviewPicture(int withPlayers);
 
+    // The square chooser: flags 1 begins, 2 ends, 0 runs a frame; 1 when a square was confirmed
+    // (into x, y) or, after the end, when the cursor has closed.
+    int ChooseSquare(CONTROLLER* controller, int32_t* x, int32_t* y, uint32_t flags,
+                     SQUAREACCEPT accept, uintptr_t user);
+    // The square and the highest walkway layer under a screen point; 0 when none is walkway.
+    int PickSquareAt(int32_t* x, int32_t* y, int32_t* layer, int32_t px, int32_t py) const;
+    // For tests: the chooser's cursor point, its square offsets and its cursor object.
+    static void GetChooserState(int32_t* cx, int32_t* cy, int32_t* fx, int32_t* fy);
+    static MAPOBJ* GetChooserCursor();
+
     // The view.
     int SetViewOrigin(int32_t x, int32_t y);
     void GetViewOrigin(int32_t* x, int32_t* y) const;
@@ -141,6 +155,16 @@ private:
     void RepositionAll();
     bool IsOpenAt(int32_t x, int32_t y) const;
     void ClearOccupant(const void* object);
+    PICTURE* ChooserMarker(int refused) const;
+    void PlaceChooserMarkers(SQUAREACCEPT accept, uintptr_t user);
+    int BeginChoosing(CONTROLLER* controller, SQUAREACCEPT accept, uintptr_t user);
+    int EndChoosing(CONTROLLER* controller);
+    int StepChooserAnimation();
+    void MovePointer(CONTROLLER* controller);
+    int MovePad(uint32_t directions);
+    void UpdateChooserSquare(SQUAREACCEPT accept, uintptr_t user);
+    int ChooserButtons(uint32_t directions, uint32_t buttons, uint32_t newButtons, int32_t* x,
+                       int32_t* y, SQUAREACCEPT accept, uintptr_t user);
     bool TakesItem(uint32_t x, uint32_t y) const;
     uint8_t OverviewColour(uint32_t x, uint32_t y) const;
     int32_t ClosedRun(uint32_t x, uint32_t y, uint32_t d) const;

@@ -324,10 +324,13 @@ void ViewFrames(BOARDMAP* board, BOARDWALK* walk) {
             PlatDispatchMessage(&msg);
         }
         if (Pressed(PLAT_VK_ESCAPE)) return;
-        keys.Poll();
         bool tab = Pressed(PLAT_VK_TAB);
-        // While the chooser runs the arrows move its cursor, not the view.
-        if (!walk->choosing) HandleKeys(board, &pixels);
+        // While the chooser runs the arrows move its cursor, not the view; polling the key set
+        // takes the arrows' presses, so it is polled only then.
+        if (walk->choosing || tab)
+            keys.Poll();
+        else
+            HandleKeys(board, &pixels);
         StepBoardWalk(walk, board, &keys, tab);
         board->Update(0);
         g_Screen->Present();

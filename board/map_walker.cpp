@@ -326,12 +326,8 @@ int MAPWALKER::SetFollower(MAPWALKER* follower) {
 }
 
 int MAPWALKER::SetLeader(MAPWALKER* leader) {
-    if (leader && (InChain(leader) || leader->InChain(this))) {
-        fprintf(stderr, "A walker cannot follow its own chain\n");
-        return 0;
-    }
-    m_Leader = leader;
-    if (leader) leader->m_Follower = this;
+    if (leader) return leader->SetFollower(this);
+    m_Leader = nullptr;
     return 1;
 }
 

@@ -9,22 +9,10 @@
 #include "platform/audio_headless.h"
 #include "platform/cursor.h"
 #include "tests/board/board_fixture.h"
+#include "tests/support/script_pad.h"
 #include "tools/wave_writer.h"
 
 namespace {
-class PAD : public CONTROLLER {
-public:
-    void Set(uint32_t dirs, uint32_t buttons) {
-        m_newDirections = NewlyPressed(dirs, &m_prevD);
-        m_directions = dirs;
-        m_newButtons = NewlyPressed(buttons, &m_prevB);
-        m_buttons = buttons;
-    }
-
-private:
-    uint32_t m_prevD = 0, m_prevB = 0;
-};
-
 class ChooserTest : public BoardTest {
 protected:
     void SetUp() override {
@@ -93,7 +81,7 @@ protected:
         return out;
     }
     void Origin(int32_t* ox, int32_t* oy) { board->GetViewOrigin(ox, oy); }
-    PAD pad;
+    SCRIPTPAD pad;
     SOUNDOBJ* sound = nullptr;
     int32_t x = -99, y = -99;
 };

@@ -370,10 +370,6 @@ void BOARDMAP::MakeCellObject(uint32_t x, uint32_t y, uint32_t layer, const MAPC
     m_CellObjects.Append(new OBJNODE(object));
 }
 
-void BOARDMAP::CreateAmbientFigures() {
-    // Stand-in until the ambient figures exist: the header's switches create none yet.
-}
-
 void BOARDMAP::FreeGrid() {
     if (!m_Grid) return;
     for (uint32_t l = 0; m_Grid->layerTable && l < m_Grid->layerCount; ++l) {

@@ -8,9 +8,15 @@
 #include "engine/blit/picture_record.h"
 #include "engine/node_list.h"
 
+class CONTROLLER;
 class RESPACK;
 class MAPOBJ;
+class SQUAREITEM;
+class TOOLOBJ;
 struct PACKFILE;
+
+// Whether a square may be chosen: non-zero to accept it.
+typedef int (*SQUAREACCEPT)(int32_t x, int32_t y, uintptr_t user);
 
 class BOARDMAP {
 public:
@@ -82,6 +88,29 @@ public:
     int32_t GetBusy() const { return m_Busy; }
     void SetEnabled(uint32_t on) { m_Enabled = on; }
 
+    // Changes during a game. A building code of -1 removes the square's building.
+    int SetBuilding(uint32_t code, uint32_t x, uint32_t y);
+    void AddPlacedTool(TOOLOBJ* tool);
+    void RemovePlacedTool(TOOLOBJ* tool);
+    // A use off every tool standing on the board; the used-up ones end and are deleted.
+    void ExpirePlacedTools();
+    void AddItem(SQUAREITEM* item);
+    // One new item, or the header's count of them, on random plain road squares.
+    void ScatterItems(int one);
+    void RemoveItem(uint32_t x, uint32_t y);
+    // A new picture of the play area, four pixels a square; the caller frees it.
+    PICTURE* BuildOverviewPicture(int withPlayers);
+
+    // The square chooser: flags 1 begins, 2 ends, 0 runs a frame; 1 when a square was confirmed
+    // (into x, y) or, after the end, when the cursor has closed.
+    int ChooseSquare(CONTROLLER* controller, int32_t* x, int32_t* y, uint32_t flags,
+                     SQUAREACCEPT accept, uintptr_t user);
+    // The square and the highest walkway layer under a screen point; 0 when none is walkway.
+    int PickSquareAt(int32_t* x, int32_t* y, int32_t* layer, int32_t px, int32_t py) const;
+    // For tests: the chooser's cursor point, its square offsets and its cursor object.
+    static void GetChooserState(int32_t* cx, int32_t* cy, int32_t* fx, int32_t* fy);
+    static MAPOBJ* GetChooserCursor();
+
     // The view.
     int SetViewOrigin(int32_t x, int32_t y);
     void GetViewOrigin(int32_t* x, int32_t* y) const;
@@ -125,6 +154,19 @@ private:
     void ShiftTerrain(int32_t sx, int32_t sy);
     void RepositionAll();
     bool IsOpenAt(int32_t x, int32_t y) const;
+    void ClearOccupant(const void* object);
+    PICTURE* ChooserMarker(int refused) const;
+    void PlaceChooserMarkers(SQUAREACCEPT accept, uintptr_t user);
+    int BeginChoosing(CONTROLLER* controller, SQUAREACCEPT accept, uintptr_t user);
+    int EndChoosing(CONTROLLER* controller);
+    int StepChooserAnimation();
+    void MovePointer(CONTROLLER* controller);
+    int MovePad(uint32_t directions);
+    void UpdateChooserSquare(SQUAREACCEPT accept, uintptr_t user);
+    int ChooserButtons(uint32_t directions, uint32_t buttons, uint32_t newButtons, int32_t* x,
+                       int32_t* y, SQUAREACCEPT accept, uintptr_t user);
+    bool TakesItem(uint32_t x, uint32_t y) const;
+    uint8_t OverviewColour(uint32_t x, uint32_t y) const;
     int32_t ClosedRun(uint32_t x, uint32_t y, uint32_t d) const;
 
     RESPACK* m_AnimPack = nullptr;

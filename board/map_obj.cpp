@@ -112,7 +112,7 @@ void MAPOBJ::GetSquare(uint32_t out[3]) const {
     out[2] = m_Layer;
 }
 
-int MAPOBJ::SetCallback(MAPOBJCALLBACK callback, uint32_t user) {
+int MAPOBJ::SetCallback(MAPOBJCALLBACK callback, uintptr_t user) {
     m_Callback = callback;
     m_User = user;
     return 1;

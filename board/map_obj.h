@@ -7,7 +7,8 @@
 #include "engine/anim_seq.h"
 
 class MAPOBJ;
-typedef void (*MAPOBJCALLBACK)(MAPOBJ* object, uint32_t user);
+// The user word is wide enough for a pointer: walkers hand themselves to their step.
+typedef void (*MAPOBJCALLBACK)(MAPOBJ* object, uintptr_t user);
 
 enum : int32_t {
     MAPOBJ_DEPTH_BIAS_LIMIT = 10,
@@ -47,7 +48,7 @@ public:
     int32_t GetFacing() const { return m_Facing; }
     void SetDepthBias(int32_t bias);
     void GetSquare(uint32_t out[3]) const;
-    int SetCallback(MAPOBJCALLBACK callback, uint32_t user);
+    int SetCallback(MAPOBJCALLBACK callback, uintptr_t user);
     // The current frame's view scroll; 0 (outputs untouched) for no frame or no record.
     int GetFrameScroll(int32_t* dx, int32_t* dy) const;
     void AppendSuccessor(MAPOBJ* object);
@@ -68,7 +69,7 @@ protected:
     int32_t m_ViewX = 0, m_ViewY = 0;
     int32_t m_DepthBias = 0;
     MAPOBJCALLBACK m_Callback = nullptr;
-    uint32_t m_User = 0;
+    uintptr_t m_User = 0;
     MAPOBJ* m_Successor = nullptr;
 };
 

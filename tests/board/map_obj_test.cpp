@@ -96,7 +96,7 @@ TEST_F(MapObjTest, DelaysHoldTheStepAndEndMarkersComeOncePerReach) {
     o->SetDelay(ANIM_DELAY_HOLD);
     static int calls;
     calls = 0;
-    o->SetCallback([](MAPOBJ*, uint32_t) { ++calls; }, 0);
+    o->SetCallback([](MAPOBJ*, uintptr_t) { ++calls; }, 0);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(o->Advance(), 1);
     EXPECT_EQ(o->GetDelay(), ANIM_DELAY_HOLD);
@@ -119,7 +119,7 @@ TEST_F(MapObjTest, APlayedOnceObjectEndsAfterItsCallback) {
     static std::vector<int> seen;
     seen.clear();
     o->SetCallback(
-        [](MAPOBJ* m, uint32_t user) { seen.push_back((int)user * 10 + (int)m->IsActive()); }, 4);
+        [](MAPOBJ* m, uintptr_t user) { seen.push_back((int)user * 10 + (int)m->IsActive()); }, 4);
     EXPECT_EQ(o->Advance(), 1);
     EXPECT_EQ(o->Advance(), 1);
     EXPECT_EQ(o->Advance(), 0);

@@ -27,23 +27,11 @@
 #include "platform/pump.h"
 #include "tests/engine/pack_fixture.h"
 #include "tests/engine/screen_fixture.h"
+#include "tests/support/script_pad.h"
 #include "tools/font_writers.h"
 #include "tools/image_writer.h"
 #include "tools/wave_writer.h"
 
-// A controller whose words the test sets before each frame, as a poll would.
-class SCRIPTPAD : public CONTROLLER {
-public:
-    void Set(uint32_t dirs, uint32_t buttons) {
-        m_newDirections = NewlyPressed(dirs, &m_prevD);
-        m_directions = dirs;
-        m_newButtons = NewlyPressed(buttons, &m_prevB);
-        m_buttons = buttons;
-    }
-
-private:
-    uint32_t m_prevD = 0, m_prevB = 0;
-};
 
 inline BUTTONITEM Item(uint32_t x, int32_t y, int32_t size = 50) {
     BUTTONITEM b{};

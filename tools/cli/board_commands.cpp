@@ -9,12 +9,16 @@
 
 #include "board/board_map.h"
 #include "engine/app_state.h"
+#include "engine/controller.h"
 #include "engine/memory.h"
 #include "engine/pack_file.h"
 #include "engine/palette.h"
 #include "engine/picture.h"
+#include "engine/random.h"
+#include "engine/res_pack.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
+#include "engine/sound.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -22,6 +26,7 @@
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "platform/window.h"
+#include "tools/cli/board_walk.h"
 #include "tools/cli/command_table.h"
 
 namespace {
@@ -127,6 +132,25 @@ std::vector<uint8_t> WholeBoard(BOARDMAP* board, int frames, int* width, int* he
     return canvas;
 }
 
+// The overview panel's picture of the play area, four pixels a square.
+std::vector<uint8_t> OverviewPixels(BOARDMAP* board, int* width, int* height) {
+    std::vector<uint8_t> out;
+    PICTURE* p = board->BuildOverviewPicture(0);
+    if (!p) return out;
+    *width = p->width;
+    *height = p->height;
+    out.resize((size_t)p->width * p->height);
+    PICTURE* locked = LockPicture(p);
+    for (int y = 0; locked && y < p->height; ++y)
+        memcpy(&out[(size_t)y * p->width], locked->pixels + y * locked->width, (size_t)p->width);
+    if (locked) {
+        UnlockPicture(p);
+        MemFree(locked);
+    }
+    FreePicture(p);
+    return out;
+}
+
 // Takes "--flag" out of the arguments; true when it was there.
 bool TakeFlag(std::vector<std::string>* args, const char* flag) {
     for (size_t i = 0; i < args->size(); ++i)
@@ -154,6 +178,7 @@ int RunBoard(const std::vector<std::string>& all) {
     std::string framesText = "1";
     std::vector<std::string> args = TakeOption(all, "--frames", &framesText);
     bool whole = TakeFlag(&args, "--whole");
+    bool overview = TakeFlag(&args, "--overview");
     bool originGiven = false;
     int32_t ox = 0, oy = 0;
     int frames = atoi(framesText.c_str());
@@ -171,7 +196,9 @@ int RunBoard(const std::vector<std::string>& all) {
         MapPalette(board, palette);
         int w = VIEW_W, h = VIEW_H;
         std::vector<uint8_t> pixels;
-        if (whole) {
+        if (overview) {
+            pixels = OverviewPixels(board, &w, &h);
+        } else if (whole) {
             pixels = WholeBoard(board, frames, &w, &h);
         } else {
             DrawView(board, ox, oy, frames);
@@ -186,10 +213,10 @@ int RunBoard(const std::vector<std::string>& all) {
     return code;
 }
 
-COMMANDREGISTRAR s_Board({"board", "MAP OUT.png [--origin X Y] [--frames N] [--whole]",
+COMMANDREGISTRAR s_Board({"board", "MAP OUT.png [--origin X Y] [--frames N] [--whole] [--overview]",
                           "draws a map through the game's board into a PNG: the view from the "
                           "map's origin (or X Y) after N frames (1), or every view over the play "
-                          "area pasted together",
+                          "area pasted together, or the overview panel's picture of it",
                           RunBoard});
 
 intptr_t ViewProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
@@ -244,10 +271,51 @@ void HandleKeys(BOARDMAP* board, PIXELSCROLL* pixels) {
     }
 }
 
-// Frames 30 ms apart: keys, the board's step, the screen; until Escape or the window closes.
-void ViewFrames(BOARDMAP* board) {
+// The packs that the board's figures draw from, and the sound effects, for the walking figure.
+struct VIEWERPACKS {
+    SOUNDOBJ* sound = nullptr;
+
+    void Open() {
+        const struct {
+            RESPACK** global;
+            const char* file;
+        } packs[] = {{&g_AnimePack, "anime.dat"},
+                     {&g_Sprite1Pack, "sprite1.dat"},
+                     {&g_Sprite2Pack, "sprite2.dat"},
+                     {&g_ToolsPack, "Tools.dat"},
+                     {&g_InterfacePack, "interface.dat"}};
+        for (const auto& p : packs) {
+            *p.global = new RESPACK();
+            (*p.global)->Open(p.file, 1 << 22, 0);
+        }
+        sound = new SOUNDOBJ();
+        if (sound->Init() == 0 && sound->OpenBank("sfx.dat", 1 << 20)) g_Sound = sound;
+    }
+    void Close() {
+        for (RESPACK** p :
+             {&g_AnimePack, &g_Sprite1Pack, &g_Sprite2Pack, &g_ToolsPack, &g_InterfacePack}) {
+            delete *p;
+            *p = nullptr;
+        }
+        g_Sound = nullptr;
+        delete sound;
+        sound = nullptr;
+    }
+};
+
+struct VIEWOPTIONS {
+    int walk = -1; // the walking character, or -1 for none
+    int small = 0;
+    int followers = 0;
+};
+
+// Frames 30 ms apart: keys, the walking figure, the board's step, the screen; until Escape or
+// the window closes.
+void ViewFrames(BOARDMAP* board, BOARDWALK* walk) {
     PIXELSCROLL pixels;
-    for (int vk : {PLAT_VK_ESCAPE, PLAT_VK_LEFT, PLAT_VK_RIGHT, PLAT_VK_UP, PLAT_VK_DOWN})
+    KEYCONTROLLER keys(0);
+    for (int vk :
+         {PLAT_VK_ESCAPE, PLAT_VK_LEFT, PLAT_VK_RIGHT, PLAT_VK_UP, PLAT_VK_DOWN, PLAT_VK_TAB})
         PlatGetAsyncKeyState(vk);
     for (;;) {
         PLATMSG msg;
@@ -256,7 +324,14 @@ void ViewFrames(BOARDMAP* board) {
             PlatDispatchMessage(&msg);
         }
         if (Pressed(PLAT_VK_ESCAPE)) return;
-        HandleKeys(board, &pixels);
+        bool tab = Pressed(PLAT_VK_TAB);
+        // While the chooser runs the arrows move its cursor, not the view; polling the key set
+        // takes the arrows' presses, so it is polled only then.
+        if (walk->choosing || tab)
+            keys.Poll();
+        else
+            HandleKeys(board, &pixels);
+        StepBoardWalk(walk, board, &keys, tab);
         board->Update(0);
         g_Screen->Present();
         uint64_t start = PlatTimeMs();
@@ -265,16 +340,48 @@ void ViewFrames(BOARDMAP* board) {
     }
 }
 
+bool ParseViewOptions(const std::vector<std::string>& all, std::string* map, VIEWOPTIONS* o) {
+    std::string walk, followers;
+    std::vector<std::string> args = TakeOption(all, "--walk", &walk);
+    args = TakeOption(args, "--followers", &followers);
+    o->small = TakeFlag(&args, "--small");
+    if (!walk.empty()) o->walk = atoi(walk.c_str());
+    if (!followers.empty()) o->followers = atoi(followers.c_str());
+    if (args.size() != 1 || o->followers < 0 || o->followers > 8) return false;
+    *map = args[0];
+    return true;
+}
+
 int RunBoardView(const std::vector<std::string>& args) {
-    if (args.size() != 1) {
+    std::string map;
+    VIEWOPTIONS options;
+    if (!ParseViewOptions(args, &map, &options)) {
         fprintf(stderr, "board-view: needs a map (a number or a file)\n");
         return 2;
     }
     if (!PlatInit()) return 2;
+    uint32_t seed;
+    SeedRandom(PlatGetSeed(&seed) ? seed : (uint32_t)PlatTimeMs());
     g_FullScreen = 0;
     if (!PlatCreateWindow("Pelmutto", ViewProc, 0)) return 1;
     int code = 1;
-    BOARDMAP* board = MakeScreen() ? OpenBoard(args[0]) : nullptr;
+    VIEWERPACKS packs;
+    BOARDMAP* board = nullptr;
+    if (MakeScreen()) {
+        // The map's own data directory decides where the packs come from.
+        std::string name = MapFileName(map);
+        packs.Open();
+        PACKFILE* pack = PackOpen(name.c_str());
+        board = new BOARDMAP(pack);
+        PackClose(pack);
+        uint32_t w, h;
+        if (!board->GetSize(&w, &h)) {
+            fprintf(stderr, "board: %s cannot be drawn\n", map.c_str());
+            delete board;
+            board = nullptr;
+        }
+    }
+    BOARDWALK walk;
     if (board) {
         PALETTE palette;
         memcpy(palette.v, board->GetPalette(), sizeof palette.v);
@@ -282,19 +389,26 @@ int RunBoardView(const std::vector<std::string>& args) {
         int32_t ox, oy;
         board->GetViewOrigin(&ox, &oy);
         DrawView(board, ox, oy, 0);
-        ViewFrames(board);
-        code = 0;
+        if (options.walk < 0 ||
+            StartBoardWalk(&walk, board, options.walk, options.small, options.followers)) {
+            if (options.walk >= 0) board->ScatterItems(0);
+            ViewFrames(board, &walk);
+            code = 0;
+        }
     }
+    EndBoardWalk(&walk);
     delete board;
+    packs.Close();
     FreeScreen();
     PlatDestroyWindow();
     PlatShutdown();
     return code;
 }
 
-COMMANDREGISTRAR s_BoardView({"board-view", "MAP",
+COMMANDREGISTRAR s_BoardView({"board-view", "MAP [--walk C [--small] [--followers N]]",
                               "shows a map on the screen through the game's board: the arrows "
                               "scroll a square, Shift and the arrows a few pixels, Escape quits; "
-                              "headless with PELMUTTO_VIDEO=headless and a script",
+                              "with --walk character C walks at random (Tab: the square chooser "
+                              "sends it); headless with PELMUTTO_VIDEO=headless and a script",
                               RunBoardView});
 } // namespace

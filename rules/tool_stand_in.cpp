@@ -1,0 +1,39 @@
+// Stand-in for the tool kinds until they are built: CreateTool makes a plain tool of the id with
+// the kind's initial uses and flag-word bits, whose sequences finish at once.
+#include "rules/tool_obj.h"
+
+namespace {
+// Initial uses of tools 0..43 (0: acts once).
+const uint8_t kUses[TOOL_KIND_COUNT] = {0, 5, 0, 5, 3, 5, 5, 10, 5, 5, 5,  8,  8, 0, 99,
+                                        5, 5, 8, 5, 5, 5, 0, 5,  5, 5, 5,  5,  5, 5, 8,
+                                        0, 5, 5, 0, 8, 5, 3, 5,  5, 5, 10, 10, 5, 5};
+
+class STANDINTOOL : public TOOLOBJ {
+public:
+    STANDINTOOL(int32_t id, uint32_t uses, uint32_t flags) : TOOLOBJ(id, uses) {
+        m_FlagWord |= flags;
+    }
+};
+
+uint32_t FlagBits(int32_t id) {
+    switch (id) {
+    case 1:
+    case 8:
+    case 14:
+    case 23:
+    case 24:
+    case 32:
+    case 35: return TOOLFLAG_FIGURE;
+    case 4:
+    case 26:
+    case 36:
+    case 42: return TOOLFLAG_TRANSFORM;
+    default: return 0;
+    }
+}
+} // namespace
+
+TOOLOBJ* CreateTool(int32_t id, uint32_t) {
+    if (id < 0 || id >= TOOL_KIND_COUNT) return nullptr;
+    return new STANDINTOOL(id, kUses[id], FlagBits(id));
+}

@@ -17,9 +17,6 @@ void Put32(BYTES* out, uint32_t v) {
     Put16(out, v);
     Put16(out, v >> 16);
 }
-void PutZeros(BYTES* out, size_t n) {
-    out->insert(out->end(), n, 0);
-}
 void PutPoint(BYTES* out, const MAPWPOINT& p) {
     Put32(out, p.x);
     Put32(out, p.y);
@@ -29,37 +26,35 @@ void PutRegion(BYTES* out, const MAPWREGION& r) {
     for (uint32_t v : {r.x0, r.y0, r.layer0, r.x1, r.y1, r.layer1})
         Put32(out, v);
 }
-void PutCell(BYTES* out, const MAPWCELL& c) {
-    Put8(out, c.topLayer);
-    Put8(out, 0);
-    Put16(out, c.objectCode);
-    Put8(out, c.flags);
-    Put8(out, 0);
-    Put16(out, c.tile);
-    Put32(out, (uint32_t)c.price);
-    Put8(out, c.squareKind);
-    PutZeros(out, 3);
+} // namespace
+
+namespace {
+// The grid is written in place into a buffer of its whole size.
+void SetAt(BYTES* out, size_t at, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        (*out)[at + (size_t)i] = (uint8_t)(v >> (8 * i));
 }
 } // namespace
 
 BYTES BuildMapGrid(const MAPWGRID& grid) {
-    BYTES out;
-    PutZeros(&out, 4);
-    Put32(&out, grid.width);
-    Put32(&out, grid.height);
-    PutZeros(&out, 16);
-    Put32(&out, (uint32_t)grid.originX);
-    Put32(&out, (uint32_t)grid.originY);
-    PutZeros(&out, 16);
-    Put32(&out, grid.layers);
-    PutZeros(&out, 8);
-    size_t perLayer = (size_t)grid.width * grid.height;
-    for (uint32_t layer = 0; layer < grid.layers; ++layer) {
-        PutZeros(&out, MAPW_LAYER_HEADER_SIZE);
-        for (size_t i = 0; i < perLayer; ++i) {
-            size_t at = layer * perLayer + i;
-            PutCell(&out, at < grid.cells.size() ? grid.cells[at] : MAPWCELL{});
-        }
+    size_t cells = (size_t)grid.width * grid.height;
+    size_t perLayer = MAPW_LAYER_HEADER_SIZE + cells * MAPW_CELL_SIZE;
+    BYTES out(MAPW_GRID_HEADER_SIZE + grid.layers * perLayer, 0);
+    SetAt(&out, 4, grid.width, 4);
+    SetAt(&out, 8, grid.height, 4);
+    SetAt(&out, 28, (uint32_t)grid.originX, 4);
+    SetAt(&out, 32, (uint32_t)grid.originY, 4);
+    SetAt(&out, 52, grid.layers, 4);
+    for (size_t i = 0; i < grid.layers * cells && i < grid.cells.size(); ++i) {
+        const MAPWCELL& c = grid.cells[i];
+        size_t at = MAPW_GRID_HEADER_SIZE + (i / cells) * perLayer + MAPW_LAYER_HEADER_SIZE +
+                    (i % cells) * MAPW_CELL_SIZE;
+        SetAt(&out, at, c.topLayer, 1);
+        SetAt(&out, at + 2, c.objectCode, 2);
+        SetAt(&out, at + 4, c.flags, 1);
+        SetAt(&out, at + 6, c.tile, 2);
+        SetAt(&out, at + 8, (uint32_t)c.price, 4);
+        SetAt(&out, at + 12, c.squareKind, 1);
     }
     return out;
 }

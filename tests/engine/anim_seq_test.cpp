@@ -100,9 +100,12 @@ std::string Play(ANIMSEQ* s, int steps) {
     for (int i = 0; i < steps; ++i) {
         int active = s->Advance();
         s->BuildFrame(1);
-        out += i ? " " : "";
-        out += active ? std::to_string(s->GetFrame()) : "x";
-        if (s->HasMarker()) out += "@" + std::to_string(s->TakeMarker());
+        if (i) out += ' ';
+        out += active ? std::to_string(s->GetFrame()) : std::string("x");
+        if (s->HasMarker()) {
+            out += '@';
+            out += std::to_string(s->TakeMarker());
+        }
     }
     return out;
 }

@@ -23,7 +23,9 @@ void FakeAdvance(void* s) {
 }
 void FakeBuild(void* s, int argument) {
     FakeSprite* f = (FakeSprite*)s;
-    *f->log += std::string(1, f->name) + std::to_string(f->frame) + (argument == 1 ? "" : "?");
+    *f->log += f->name;
+    *f->log += std::to_string(f->frame);
+    if (argument != 1) *f->log += '?';
 }
 const LAYERSPRITEOPS kFakeOps = {FakeSetTarget, FakeAdvance, FakeBuild};
 

@@ -69,6 +69,7 @@ MAPWHEADER Header(uint32_t w, uint32_t h, uint32_t elementSet = 0) {
 
 BYTES Seed(const BYTES& map, const BYTES& elements) {
     BYTES out;
+    out.reserve(4 + map.size() + elements.size());
     for (int i = 0; i < 4; ++i)
         out.push_back((uint8_t)(map.size() >> (8 * i)));
     out.insert(out.end(), map.begin(), map.end());

@@ -48,15 +48,15 @@ std::string MapFileName(const std::string& map) {
     return slash == std::string::npos ? map : map.substr(slash + 1);
 }
 
-// The board of the map, or null (with the board's own diagnostic) when it has no grid.
-BOARDMAP* OpenBoard(const std::string& map) {
-    std::string name = MapFileName(map);
+// The board of the map pack `name` (as MapFileName gives it), or null (with the board's own
+// diagnostic) when it has no grid.
+BOARDMAP* OpenBoard(const std::string& name) {
     PACKFILE* pack = PackOpen(name.c_str());
     BOARDMAP* board = new BOARDMAP(pack);
     PackClose(pack);
     uint32_t w, h;
     if (board->GetSize(&w, &h)) return board;
-    fprintf(stderr, "board: %s cannot be drawn\n", map.c_str());
+    fprintf(stderr, "board: %s cannot be drawn\n", name.c_str());
     delete board;
     return nullptr;
 }
@@ -174,6 +174,38 @@ bool TakeOrigin(std::vector<std::string>* args, bool* given, int32_t* x, int32_t
     return true;
 }
 
+// The packs that the board's figures draw from, and the sound effects, for the walking figure.
+struct VIEWERPACKS {
+    SOUNDOBJ* sound = nullptr;
+
+    void Open() {
+        const struct {
+            RESPACK** global;
+            const char* file;
+        } packs[] = {{&g_AnimePack, "anime.dat"},
+                     {&g_Sprite1Pack, "sprite1.dat"},
+                     {&g_Sprite2Pack, "sprite2.dat"},
+                     {&g_ToolsPack, "Tools.dat"},
+                     {&g_InterfacePack, "interface.dat"}};
+        for (const auto& p : packs) {
+            *p.global = new RESPACK();
+            (*p.global)->Open(p.file, 1 << 22, 0);
+        }
+        sound = new SOUNDOBJ();
+        if (sound->Init() == 0 && sound->OpenBank("sfx.dat", 1 << 20)) g_Sound = sound;
+    }
+    void Close() {
+        for (RESPACK** p :
+             {&g_AnimePack, &g_Sprite1Pack, &g_Sprite2Pack, &g_ToolsPack, &g_InterfacePack}) {
+            delete *p;
+            *p = nullptr;
+        }
+        g_Sound = nullptr;
+        delete sound;
+        sound = nullptr;
+    }
+};
+
 int RunBoard(const std::vector<std::string>& all) {
     std::string framesText = "1";
     std::vector<std::string> args = TakeOption(all, "--frames", &framesText);
@@ -189,7 +221,14 @@ int RunBoard(const std::vector<std::string>& all) {
     // Drawn off the screen: the headless backend is enough, whatever the environment says.
     if (!PlatInitBackend(PLAT_BACKEND_HEADLESS)) return 2;
     int code = 1;
-    BOARDMAP* board = MakeScreen() ? OpenBoard(args[0]) : nullptr;
+    VIEWERPACKS packs;
+    BOARDMAP* board = nullptr;
+    if (MakeScreen()) {
+        // The ambient figures draw from the data set's packs beside the map.
+        std::string name = MapFileName(args[0]);
+        packs.Open();
+        board = OpenBoard(name);
+    }
     if (board) {
         if (!originGiven) board->GetViewOrigin(&ox, &oy);
         PLATRGB palette[256];
@@ -208,6 +247,7 @@ int RunBoard(const std::vector<std::string>& all) {
         if (code) fprintf(stderr, "board: cannot write %s\n", args[1].c_str());
     }
     delete board;
+    packs.Close();
     FreeScreen();
     PlatShutdown();
     return code;
@@ -270,38 +310,6 @@ void HandleKeys(BOARDMAP* board, PIXELSCROLL* pixels) {
         }
     }
 }
-
-// The packs that the board's figures draw from, and the sound effects, for the walking figure.
-struct VIEWERPACKS {
-    SOUNDOBJ* sound = nullptr;
-
-    void Open() {
-        const struct {
-            RESPACK** global;
-            const char* file;
-        } packs[] = {{&g_AnimePack, "anime.dat"},
-                     {&g_Sprite1Pack, "sprite1.dat"},
-                     {&g_Sprite2Pack, "sprite2.dat"},
-                     {&g_ToolsPack, "Tools.dat"},
-                     {&g_InterfacePack, "interface.dat"}};
-        for (const auto& p : packs) {
-            *p.global = new RESPACK();
-            (*p.global)->Open(p.file, 1 << 22, 0);
-        }
-        sound = new SOUNDOBJ();
-        if (sound->Init() == 0 && sound->OpenBank("sfx.dat", 1 << 20)) g_Sound = sound;
-    }
-    void Close() {
-        for (RESPACK** p :
-             {&g_AnimePack, &g_Sprite1Pack, &g_Sprite2Pack, &g_ToolsPack, &g_InterfacePack}) {
-            delete *p;
-            *p = nullptr;
-        }
-        g_Sound = nullptr;
-        delete sound;
-        sound = nullptr;
-    }
-};
 
 struct VIEWOPTIONS {
     int walk = -1; // the walking character, or -1 for none
@@ -371,15 +379,7 @@ int RunBoardView(const std::vector<std::string>& args) {
         // The map's own data directory decides where the packs come from.
         std::string name = MapFileName(map);
         packs.Open();
-        PACKFILE* pack = PackOpen(name.c_str());
-        board = new BOARDMAP(pack);
-        PackClose(pack);
-        uint32_t w, h;
-        if (!board->GetSize(&w, &h)) {
-            fprintf(stderr, "board: %s cannot be drawn\n", map.c_str());
-            delete board;
-            board = nullptr;
-        }
+        board = OpenBoard(name);
     }
     BOARDWALK walk;
     if (board) {

@@ -69,6 +69,17 @@ TEST_F(BoardCommandsTest, TheWholeBoardIsPastedFromItsViews) {
         EXPECT_TRUE(colours.count(10 + tile)) << tile;
 }
 
+TEST_F(BoardCommandsTest, TheOverviewIsFourPixelsASquare) {
+    ASSERT_EQ(Run("board 3 '" + dir_ + "/overview.png' --overview").code, 0);
+    PNGIMAGE overview;
+    ASSERT_TRUE(ReadPng8(dir_ + "/overview.png", &overview));
+    EXPECT_EQ(overview.width, 120);
+    EXPECT_EQ(overview.height, 120);
+    // Squares inside the play area's diamond are dots; (10, 20) lies beyond it and stays clear.
+    EXPECT_EQ(overview.pixels[1 * 120 + 4 * 10 + 1], 2);
+    EXPECT_EQ(overview.pixels[(4 * 20 + 1) * 120 + 4 * 10 + 1], 255);
+}
+
 TEST_F(BoardCommandsTest, AMapThatCannotBeReadEndsWithCodeOne) {
     BUILDERRUN missing = Run("board 7 '" + dir_ + "/none.png'");
     EXPECT_EQ(missing.code, 1);

@@ -33,6 +33,12 @@ uint32_t NextDirection(BOARDMAP* board, MAPWALKER* w) {
     w->GetSquare(sq);
     uint32_t heading = w->GetFacing();
     uint32_t mask = board->GetExits(heading, (uint32_t)sq[0], (uint32_t)sq[1]);
+    // A dead end two squares short of another road offers the way across the gap; a figure
+    // walks only onto road.
+    static const int32_t kStep[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (uint32_t d = 0; d < 4; ++d)
+        if (!OpenSquare(sq[0] + kStep[d][0], sq[1] + kStep[d][1], (uintptr_t)board))
+            mask &= ~(1u << d);
     if (!mask) return heading ^ 1;
     for (int draws = 0; draws < 10000; ++draws) {
         uint32_t d = (uint32_t)Random(4);

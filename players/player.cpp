@@ -1,4 +1,151 @@
-// Stand-in for the player object: the four seats, empty until players exist.
+// The player object's life: construction with its shared turn tables, destruction of what it
+// owns, the accessors, the portrait, and the operations whose real behaviour other parts of the
+// turn rules give.
 #include "players/player.h"
 
+#include "board/map_walker.h"
+#include "engine/memory.h"
+#include "engine/pcx_image.h"
+#include "engine/picture.h"
+#include "engine/resource_globals.h"
+#include "engine/screen.h"
+#include "engine/state_machine.h"
+#include "rules/tool_obj.h"
+
 PLAYER* g_Players[4] = {};
+PLAYER* g_CurrentPlayer = nullptr;
+NODELIST g_TurnOrder;
+uint32_t g_PlayerCount = 0;
+STATEMACHINE* g_HumanTurnStates = nullptr;
+STATEMACHINE* g_ComputerTurnStates = nullptr;
+
+namespace {
+enum : int32_t { PORTRAIT_X = 502, PORTRAIT_Y = 304, PORTRAIT_LAYER = 10, TURN_TABLE_SLOTS = 30 };
+}
+
+PLAYER::PLAYER(uint32_t controlType, uint32_t seat) : m_ControlType(controlType), m_Seat(seat) {
+    // The first player alive builds the two shared turn tables (their states come with the turn
+    // machine), the last one deleted removes them.
+    if (g_PlayerCount == 0) {
+        g_HumanTurnStates = new STATEMACHINE(TURN_TABLE_SLOTS);
+        g_ComputerTurnStates = new STATEMACHINE(TURN_TABLE_SLOTS);
+    }
+    ++g_PlayerCount;
+    m_ToolEffects.Init();
+    m_EventEffects.Init();
+    m_Lots.Init();
+    SetFlags(PF_IDLE_FIDGET);
+    SetFlags(PF_AUTO_IDLE);
+    if (controlType == CONTROL_HUMAN) SetFlags(PF_HUMAN);
+    // The event column comes with the events; until then the player has none, and every use
+    // of it is guarded.
+    m_EventColumn = nullptr;
+}
+
+PLAYER::~PLAYER() {
+    if (--g_PlayerCount == 0) {
+        delete g_HumanTurnStates;
+        delete g_ComputerTurnStates;
+        g_HumanTurnStates = g_ComputerTurnStates = nullptr;
+    }
+    if (m_Portrait) {
+        if (g_Screen) g_Screen->RemoveObject(m_Portrait);
+        FreePicture(m_Portrait);
+    }
+    while (NODEOBJ* tool = m_ToolEffects.First()) {
+        m_ToolEffects.Remove(tool);
+        static_cast<TOOLOBJ*>(tool)->DeletingDtor(1);
+    }
+    while (NODEOBJ* event = m_EventEffects.First()) {
+        m_EventEffects.Remove(event);
+        delete event;
+    }
+    delete m_Walker;
+    while (NODELINK* lot = m_Lots.First()) {
+        m_Lots.Remove(lot);
+        MemFree(lot);
+    }
+    FreeDebtWarning();
+}
+
+void PLAYER::LoadPortrait(uint32_t character) {
+    m_PortraitId = PLAYER_PORTRAIT_BASE + 4 * character + m_Seat;
+    m_Portrait = NewPictureRecord();
+    if (!m_Portrait) return;
+    MemFree(LoadPcxPack(g_BitmapsPack, (int)m_PortraitId, m_Portrait, 0, 0, 0));
+    m_Portrait->x = PORTRAIT_X;
+    m_Portrait->y = PORTRAIT_Y;
+    m_Portrait->kind = PIC_COLORKEY;
+}
+
+void PLAYER::RefreshStatus() {
+    if (m_Portrait && g_Screen) g_Screen->SetLayer(PORTRAIT_LAYER, m_Portrait, 0);
+    UpdateCash();
+    UpdatePointsDisplay();
+}
+
+TOOLOBJ* PLAYER::FindToolEffect(int32_t id) const {
+    for (NODEOBJ* e = (NODEOBJ*)m_ToolEffects.head; e; e = (NODEOBJ*)e->link.next)
+        if (static_cast<TOOLOBJ*>(e)->IsId(id)) return static_cast<TOOLOBJ*>(e);
+    return nullptr;
+}
+
+void PLAYER::BeginTurn() {
+    // Stand-in until the turn machine: the day's bookkeeping comes with it.
+}
+
+void PLAYER::MonthlyGift() {
+    ClearFlags(PF_TOOL_USED);
+}
+
+uint32_t PLAYER::GetCharacterId() const {
+    return PLAYER_NO_CHARACTER;
+}
+
+// Stand-ins until speech, messages and the controller reading exist: they say nothing.
+void PLAYER::Speak(uint32_t, int32_t) {}
+void PLAYER::ShowMessage(uint32_t, const char*, int32_t) {}
+int PLAYER::ReadController(uint32_t out[4]) {
+    out[0] = out[1] = out[2] = out[3] = 0;
+    return 1;
+}
+int PLAYER::CanTarget(PLAYER* candidate) {
+    return candidate && candidate->IsInGame();
+}
+
+void PLAYER::LoadProfile() {}
+
+// Stand-ins for the turn states until the turn machine exists: each ends the turn.
+#define PLAYER_TURN_STAND_IN(name)                                                                 \
+    uint32_t PLAYER::name(STATEMACHINE* machine) {                                                 \
+        if (machine) machine->request = 0;                                                         \
+        m_TurnOver = 1;                                                                            \
+        return 1;                                                                                  \
+    }
+PLAYER_TURN_STAND_IN(HumanRoot)
+PLAYER_TURN_STAND_IN(Roll)
+PLAYER_TURN_STAND_IN(UseTool)
+PLAYER_TURN_STAND_IN(SystemMenu)
+PLAYER_TURN_STAND_IN(Status)
+PLAYER_TURN_STAND_IN(Overview)
+PLAYER_TURN_STAND_IN(Walk)
+PLAYER_TURN_STAND_IN(Event)
+PLAYER_TURN_STAND_IN(Arrive)
+PLAYER_TURN_STAND_IN(BuyLot)
+PLAYER_TURN_STAND_IN(OwnLot)
+PLAYER_TURN_STAND_IN(Build)
+PLAYER_TURN_STAND_IN(SellLot)
+PLAYER_TURN_STAND_IN(PayRent)
+PLAYER_TURN_STAND_IN(Facility)
+PLAYER_TURN_STAND_IN(SpecialSquare)
+PLAYER_TURN_STAND_IN(Bank)
+PLAYER_TURN_STAND_IN(ToolShop)
+PLAYER_TURN_STAND_IN(AimTrap)
+PLAYER_TURN_STAND_IN(MiniGame)
+PLAYER_TURN_STAND_IN(ComputerRoot)
+PLAYER_TURN_STAND_IN(ComputerUseTool)
+PLAYER_TURN_STAND_IN(ComputerBuyLot)
+PLAYER_TURN_STAND_IN(ComputerOwnLot)
+PLAYER_TURN_STAND_IN(ComputerBank)
+PLAYER_TURN_STAND_IN(ComputerToolShop)
+#undef PLAYER_TURN_STAND_IN

@@ -1,22 +1,259 @@
-// Stand-in for the player object until it is built: a seat index, whether the player is in the
-// game and the square its figure stands on, which the board's overview reads; g_Players holds
-// none of them yet.
+// The player: one seat of the board game, a human or computer participant playing one of seven
+// characters, with its money, tool stock, owned lots, effects in force, figure on the board and
+// portrait, and the virtual operations that serve as its turn-state handlers.
 #pragma once
 #include <cstdint>
 
-class PLAYER {
-public:
-    PLAYER(uint32_t seat, int32_t x, int32_t y) : m_Seat(seat), m_X(x), m_Y(y) {}
-    uint32_t GetIndex() const { return m_Seat; }
-    int IsInGame() const { return 1; }
-    void GetCell(int32_t out[2]) const {
-        out[0] = m_X;
-        out[1] = m_Y;
-    }
+#include "engine/blit/picture_record.h"
+#include "engine/node_list.h"
+#include "players/player_bits.h"
 
-private:
-    uint32_t m_Seat;
-    int32_t m_X, m_Y;
+class CONTROLLER;
+class EVENTCOLUMN;
+class MAPWALKER;
+class NUMBERCAPTION;
+class STATEMACHINE;
+class TOOLOBJ;
+
+enum : uint32_t {
+    PLAYER_TOOL_KINDS = 42,
+    PLAYER_FRAME_SETS = 2, // normal, small
+    PLAYER_FRAME_ROWS = 13,
+    PLAYER_PORTRAIT_BASE = 23,
+    PLAYER_NO_CHARACTER = 7,
+    PLAYER_ATTITUDES = 7,
+    PLAYER_PARAMETERS = 128,
+    PLAYER_PROFILE_BYTES = 8,
+    CONTROL_HUMAN = 0,
+    CONTROL_COMPUTER = 1,
 };
 
+// Cash, bank deposit, points and accrued interest, as the bank screen and the tools exchange them.
+struct MONEYREC {
+    float cash, deposit, points, interest;
+};
+
+// One owned lot: its square, kind (0 land, 1 the owner's building, 2 and 3 a tool's structure),
+// building level and the side its building faces.
+struct OWNEDLOT : NODELINK {
+    uint32_t x, y;
+    uint32_t word; // 0 when bought; travels in the save record
+    uint32_t kind;
+    uint32_t level;
+    uint32_t facing;
+};
+
+// A square collected by a search.
+struct SQUARENODE : NODELINK {
+    float x, y;
+    uint32_t word;
+};
+
+class PLAYER : public NODEOBJ {
+public:
+    PLAYER(uint32_t controlType, uint32_t seat);
+    // Not virtual in spirit: players are deleted through this type (the base keeps it virtual
+    // only because every listed object's is).
+    ~PLAYER() override;
+    PLAYER(const PLAYER&) = delete;
+    PLAYER& operator=(const PLAYER&) = delete;
+
+    // The virtual operations, in table order.
+    virtual void BeginTurn();
+    virtual void MonthlyGift();
+    virtual uint32_t GetCharacterId() const;
+    virtual void Speak(uint32_t reaction, int32_t layer);
+    virtual void ShowMessage(uint32_t line, const char* text, int32_t layer);
+    virtual int ReadController(uint32_t out[4]);
+    virtual uint32_t HumanRoot(STATEMACHINE* machine);
+    virtual uint32_t Roll(STATEMACHINE* machine);
+    virtual uint32_t UseTool(STATEMACHINE* machine);
+    virtual uint32_t SystemMenu(STATEMACHINE* machine);
+    virtual uint32_t Status(STATEMACHINE* machine);
+    virtual uint32_t Overview(STATEMACHINE* machine);
+    virtual uint32_t Walk(STATEMACHINE* machine);
+    virtual uint32_t Event(STATEMACHINE* machine);
+    virtual uint32_t Arrive(STATEMACHINE* machine);
+    virtual uint32_t BuyLot(STATEMACHINE* machine);
+    virtual uint32_t OwnLot(STATEMACHINE* machine);
+    virtual uint32_t Build(STATEMACHINE* machine);
+    virtual uint32_t SellLot(STATEMACHINE* machine);
+    virtual uint32_t PayRent(STATEMACHINE* machine);
+    virtual uint32_t Facility(STATEMACHINE* machine);
+    virtual uint32_t SpecialSquare(STATEMACHINE* machine);
+    virtual uint32_t Bank(STATEMACHINE* machine);
+    virtual uint32_t ToolShop(STATEMACHINE* machine);
+    virtual uint32_t AimTrap(STATEMACHINE* machine);
+    virtual uint32_t MiniGame(STATEMACHINE* machine);
+    virtual uint32_t ComputerRoot(STATEMACHINE* machine);
+    virtual uint32_t ComputerUseTool(STATEMACHINE* machine);
+    virtual uint32_t ComputerBuyLot(STATEMACHINE* machine);
+    virtual uint32_t ComputerOwnLot(STATEMACHINE* machine);
+    virtual uint32_t ComputerBank(STATEMACHINE* machine);
+    virtual uint32_t ComputerToolShop(STATEMACHINE* machine);
+    virtual int OnWalkerEvent(MAPWALKER* walker, uint32_t code, uint32_t a, uint32_t b);
+    virtual int CanTarget(PLAYER* candidate);
+    virtual void LoadProfile();
+
+    // Accessors.
+    void SetFlags(uint32_t mask) { m_Flags |= mask; }
+    void ClearFlags(uint32_t mask) { m_Flags &= ~mask; }
+    uint32_t GetFlags() const { return m_Flags; }
+    bool IsInGame() const { return !(m_Flags & PF_OUT_OF_GAME); }
+    uint32_t IsDisabled() const { return m_Disabled; }
+    uint32_t GetIndex() const { return m_Seat; }
+    uint32_t* GetToolCounts() { return m_ToolCounts; }
+    CONTROLLER* GetController() const { return m_Controller; }
+    void SetController(CONTROLLER* controller) { m_Controller = controller; }
+    uint32_t GetControlType() const { return m_ControlType; }
+    void SetControlType(uint32_t type) { m_ControlType = type; }
+    uint32_t GetBaseMask() const { return m_BaseMask; }
+    uint32_t GetDieFaces() const { return m_DieFaces; }
+    uint32_t GetAction() const { return m_Action; }
+    uint32_t GetWalkingRow() const { return m_WalkingRow; }
+    uint32_t GetAnimMode() const { return m_AnimMode; }
+    void SetAnimMode(uint32_t mode) { m_AnimMode = mode; }
+    uint32_t GetPortraitId() const { return m_PortraitId; }
+    PICTURE* GetPortrait() const { return m_Portrait; }
+    NODELIST& GetToolEffects() { return m_ToolEffects; }
+    NODELIST& GetEventEffects() { return m_EventEffects; }
+    EVENTCOLUMN* GetEventColumn() const { return m_EventColumn; }
+    void RefreshStatus();
+
+    // The frame ids: [set][row][facing].
+    uint32_t (*GetFrameIds())[PLAYER_FRAME_ROWS][4] { return m_FrameIds; }
+    // The computer player's profile.
+    int8_t* GetProfileBytes() { return m_ProfileBytes; }
+    int32_t* GetAttitudes() { return m_Attitudes; }
+    int32_t* GetToolPreferences() { return m_ToolPreferences; }
+    int32_t* GetParameters() { return m_Parameters; }
+
+    // Money.
+    void AddCash(float amount) { m_Cash += amount; }
+    void UpdateCash();
+    void UpdatePointsDisplay();
+    void GetMoney(MONEYREC* out) const;
+    void SetMoney(const MONEYREC* money);
+    void AddDailyInterest();
+    uint32_t BankruptcyCountdown();
+    float TotalAssets() const;
+    void ShowMoneyChange(uint32_t flow, float amount, uint32_t direction, uint32_t variant);
+    float GetPoints() const { return m_Points; }
+    void AddPoints(float n) { m_Points += n; }
+    NUMBERCAPTION* GetDebtWarning() const { return m_DebtWarning; }
+    uint32_t GetBankruptcyStep() const { return m_BankruptcyStep; }
+    // Frames of the board until it has no one-shot animation left, at most 450.
+    void WaitBoardIdle();
+
+    // Lots and rent.
+    OBJLIST* GetLots() { return &m_Lots; }
+    uint32_t CountLots(uint32_t kind) const;
+    OWNEDLOT* FindLot(uint32_t x, uint32_t y);
+    // Appends a record to the list; the caller keeps the square's lot state in step.
+    OWNEDLOT* AddOwnedLot(uint32_t x, uint32_t y, uint32_t kind, uint32_t level, uint32_t facing);
+    uint32_t RemoveLot(uint32_t x, uint32_t y);
+    typedef uint32_t (*SQUAREFILTER)(int32_t x, int32_t y, void* context);
+    static void FloodLots(int32_t x, int32_t y, SQUAREFILTER predicate, void* context,
+                          uint32_t* count, uint8_t* visits, OBJLIST* out);
+    static uint32_t ChainFilter(int32_t x, int32_t y, void* owner);
+    uint32_t IsChainLot(int32_t x, int32_t y) const;
+    float ComputeRent(uint32_t x, uint32_t y, uint32_t* chain) const;
+    void ShowRentChain(uint32_t x, uint32_t y);
+    // The chain of the square's owner that holds the square, as SQUARENODEs; its length.
+    static uint32_t CollectChain(uint32_t x, uint32_t y, OBJLIST* out);
+
+    // The figure.
+    void CreateWalker();
+    MAPWALKER* GetWalker() const { return m_Walker; }
+    void GetPosition(float out[2]) const;
+    void GetCell(int32_t out[2]) const;
+    void SetPosition(const float xy[2]);
+    void SetFacing(uint32_t facing);
+    uint32_t GetFacing() const { return m_Facing; }
+    uint32_t GetAnimSet() const { return m_AnimSet; }
+    void SetActionFrames(uint32_t action, uint32_t walkingRow);
+    void SetFrontmost(uint32_t on);
+    void RefreshSprite();
+    void GetViewOriginFor(int32_t* x, int32_t* y) const;
+    static void WalkerCallback(MAPWALKER* walker, uint32_t code, uint32_t a, uint32_t b,
+                               uintptr_t user);
+    void SetSmall(uint32_t on);
+    void SetDisabled();
+    void ClearDisabled();
+    void ResetAction();
+    uint32_t SetAction(uint32_t row);
+    void SetOnBoard(uint32_t on);
+    // The four ids of a row of the current frame set.
+    const uint32_t* RowIds(uint32_t row) const;
+
+    // Whether a tool effect of the id is in force (the first such effect, or null).
+    TOOLOBJ* FindToolEffect(int32_t id) const;
+
+protected:
+    // The character's data, set by its constructor.
+    void SetCash(float cash, float deposit) {
+        m_Cash = cash;
+        m_Deposit = deposit;
+    }
+    void AddMarks(uint32_t marks) { m_BaseMask |= marks; }
+    void SetDieFaces(uint32_t faces) { m_DieFaces = faces; }
+    void LoadPortrait(uint32_t character);
+
+    uint32_t m_ControlType;
+    uint32_t m_AnimMode = 3;
+    uint32_t m_WalkingRow = 0;
+    uint32_t m_Action = 3;
+    uint32_t m_Seat;
+    uint32_t m_Reserved1 = 0, m_Reserved2 = 0;
+    float m_Cash = 0, m_Deposit = 0, m_Interest = 0;
+    uint32_t m_Reserved3 = 0;
+    int32_t m_SquareX = 0, m_SquareY = 0;
+    uint32_t m_ToolCounts[PLAYER_TOOL_KINDS] = {};
+    NODELIST m_ToolEffects;
+    NODELIST m_EventEffects;
+    CONTROLLER* m_Controller = nullptr;
+    MAPWALKER* m_Walker = nullptr;
+    uint32_t m_Disabled = 0;
+    float m_X = 0, m_Y = 0;
+    float m_Points = 0;
+    uint32_t m_AnimSet = 0;
+    uint32_t m_DieFaces = 6;
+    uint32_t m_Reserved4 = 0, m_Reserved5 = 0;
+    float m_Speed = 1.0f;
+    float m_StraightRun = 1.0f;
+    uint32_t m_Facing = 0, m_FacingCopy = 0;
+    STATEMACHINE* m_TurnTable = nullptr;
+    uint32_t m_FrameIds[PLAYER_FRAME_SETS][PLAYER_FRAME_ROWS][4] = {};
+    OBJLIST m_Lots;
+    uint32_t m_BaseMask = ACTION_MASK;
+    uint32_t m_Flags = 0;
+    uint32_t m_Reserved6 = 0;
+    uint32_t m_PortraitId = 0;
+    PICTURE* m_Portrait = nullptr;
+    uint32_t m_TurnOver = 0;
+    EVENTCOLUMN* m_EventColumn = nullptr;
+    NUMBERCAPTION* m_DebtWarning = nullptr;
+    uint32_t m_BankruptcyStep = 0;
+    int8_t m_ProfileBytes[PLAYER_PROFILE_BYTES] = {};
+    int32_t m_Attitudes[PLAYER_ATTITUDES] = {};
+    int32_t m_ToolPreferences[PLAYER_TOOL_KINDS] = {};
+    int32_t m_Parameters[PLAYER_PARAMETERS] = {};
+    uint32_t m_WaitCounter = 0;
+
+private:
+    void Reskin();
+    void ReadPositionFromWalker();
+    void FreeDebtWarning();
+    void MakeDebtWarning(int onScreen);
+    void ShowCashOnHud();
+};
+
+// A new player of character 0..6 for the seat; null for any other character.
+PLAYER* CreatePlayer(uint32_t character, uint32_t controlType, uint32_t seat);
+
 extern PLAYER* g_Players[4];
+extern PLAYER* g_CurrentPlayer;
+extern NODELIST g_TurnOrder;
+extern uint32_t g_PlayerCount;
+extern STATEMACHINE* g_HumanTurnStates;
+extern STATEMACHINE* g_ComputerTurnStates;

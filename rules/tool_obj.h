@@ -39,6 +39,8 @@ public:
     virtual int IsId(int32_t id) const { return m_Id == id; }
     virtual int CanUse(PLAYER*) { return 1; }
     virtual int TestSquare(uint32_t, uint32_t) { return 0; }
+    // The holder was put on (1) or taken off (0) the board.
+    virtual void OnHolderOnBoard(uint32_t) {}
     // One step of the running sequence; non-zero once it has finished.
     virtual int Step();
     // Runs the sequence frame by frame with the board drawn, to its end or for 450 frames.
@@ -51,6 +53,7 @@ public:
     int HasFlag(uint32_t mask) const { return (m_FlagWord & mask) != 0; }
     uint32_t GetFlagWord() const { return m_FlagWord; }
     void AddUses(uint32_t n) { m_Uses += n; }
+    void AddFlags(uint32_t bits) { m_FlagWord |= bits; }
 
 protected:
     int32_t m_Id;

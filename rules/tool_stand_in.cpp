@@ -1,5 +1,6 @@
 // Stand-in for the tool kinds until they are built: CreateTool makes a plain tool of the id with
 // the kind's initial uses and flag-word bits, whose sequences finish at once.
+#include "rules/placed_tool.h"
 #include "rules/tool_obj.h"
 
 namespace {
@@ -35,5 +36,11 @@ uint32_t FlagBits(int32_t id) {
 
 TOOLOBJ* CreateTool(int32_t id, uint32_t) {
     if (id < 0 || id >= TOOL_KIND_COUNT) return nullptr;
+    // The tools that walk beside their holder are placed tools.
+    if (id == 1 || id == 8 || id == 14 || id == 23 || id == 35) {
+        PLACEDTOOL* tool = new PLACEDTOOL(id, kUses[id]);
+        tool->AddFlags(FlagBits(id));
+        return tool;
+    }
     return new STANDINTOOL(id, kUses[id], FlagBits(id));
 }

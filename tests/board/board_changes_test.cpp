@@ -148,7 +148,9 @@ TEST_F(BoardChangesTest, TheOverviewColoursTheLotsByOwner) {
     header.regions[0] = {0, 0, 0, 49, 10, 0};
     header.regions[3] = {28, 18, 0, 32, 22, 0};
     Load(grid, header);
-    PLAYER third(2, 10, 5);
+    PLAYER third(CONTROL_HUMAN, 2);
+    const float at[2] = {10, 5};
+    third.SetPosition(at);
     board->GetLot(12, 5)->owner = &third;
     PICTURE* p = board->BuildOverviewPicture(0);
     ASSERT_NE(p, nullptr);

@@ -14,10 +14,10 @@
 #include "engine/memory.h"
 #include "engine/picture.h"
 #include "engine/screen.h"
-#include "players/game_settings.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "players/game_settings.h"
 #include "tests/engine/screen_fixture.h"
 #include "tools/font_writers.h"
 

@@ -1,0 +1,52 @@
+// The player's status flags and the bits of its action word: allowed actions in the low twelve
+// bits, statuses and character marks above them.
+#pragma once
+#include <cstdint>
+
+enum : uint32_t {
+    PF_WAY_EVENT_DONE = 0x1,
+    PF_GREETED = 0x2,
+    PF_EXTRA_TURN_RUNNING = 0x4,
+    PF_IN_MINI_GAME = 0x8,
+    PF_TURN_OVER = 0x10,
+    PF_IDLE_FIDGET = 0x20,
+    PF_AUTO_IDLE = 0x40,
+    PF_TOOL_USED = 0x80,
+    PF_ACTION_LOCKED = 0x200,
+    PF_IN_SITE3 = 0x400,
+    PF_IN_SITE1 = 0x800,
+    PF_TRANSFORMED = 0x1000,
+    PF_TURN_ACTIVE = 0x2000,
+    PF_HAS_PLAYED = 0x4000,
+    PF_WEEKDAY_ACTION = 0x8000,
+    PF_HUMAN = 0x10000,
+    PF_OUT_OF_GAME = 0x80000000u,
+};
+
+enum : uint32_t {
+    ACTION_MASK = 0xFFF,
+    PERM_USE_TOOL = 0x1,
+    PERM_TURN = 0x2,
+    PERM_COLLECT_RENT = 0x4,
+    PERM_BUY_LOT = 0x8,
+    PERM_OWN_LOT = 0x10,
+    PERM_PAY_RENT = 0x20,
+    PERM_TOOL_SHOP = 0x40,
+    ACTION_TOOL_SQUARE = 0x80,
+    PERM_MINI_GAME = 0x100,
+    PERM_TARGETABLE = 0x400,
+    ACTION_EVENTS_REACH = 0x800,
+    STATUS_GETS_DOUBLE_RENT = 0x4000,
+    STATUS_PAYS_DOUBLE_RENT = 0x8000,
+    STATUS_NO_GOOD_EVENTS = 0x10000,
+    STATUS_NO_BAD_EVENTS = 0x20000,
+    STATUS_RENT_REVERSED = 0x40000,
+    STATUS_NO_FINE = 0x80000,
+    STATUS_PASS_THROUGH = 0x200000,
+    PERM_EXTRA_TURN = 0x800000,
+    PERM_MARK_SURE_TOOL36 = 0x1000000,
+    PERM_MARK_NO_GUARD_TOOLS = 0x4000000,
+    PERM_MARK_ROAD_TOLL = 0x8000000,
+    PERM_MARK_NO_AIM_SHIELDED = 0x10000000,
+    PERM_MARK_SHIELDED = 0x20000000,
+};

@@ -1,0 +1,62 @@
+// A player's money: cash and deposit with their clamp, the money record, the daily interest, the
+// total assets, and the bankruptcy countdown with its caption.
+#include "board/board_map.h"
+#include "players/game_settings.h"
+#include "players/player.h"
+
+namespace {
+// Asset factors of a building level 0..4, each 1.5 times the one before.
+const float kAssetFactor[5] = {1.0f, 1.5f, 2.25f, 3.375f, 5.0625f};
+
+const float kMoneyLimit = 999999.0f;
+} // namespace
+
+void PLAYER::GetMoney(MONEYREC* out) const {
+    out->cash = m_Cash;
+    out->deposit = m_Deposit;
+    out->points = m_Points;
+    out->interest = m_Interest;
+}
+
+void PLAYER::SetMoney(const MONEYREC* money) {
+    m_Cash = money->cash;
+    m_Deposit = money->deposit;
+    m_Points = money->points;
+    m_Interest = money->interest;
+}
+
+void PLAYER::AddDailyInterest() {
+    m_Interest += g_BankInterest / 365.0f * m_Deposit;
+}
+
+void PLAYER::UpdateCash() {
+    if (m_Cash >= 0)
+        FreeDebtWarning();
+    else
+        MakeDebtWarning(1);
+    if (m_Cash > kMoneyLimit) m_Cash = kMoneyLimit;
+    if (m_Deposit > kMoneyLimit) m_Deposit = kMoneyLimit;
+    ShowCashOnHud();
+}
+
+uint32_t PLAYER::BankruptcyCountdown() {
+    if (m_Cash >= 0) {
+        m_BankruptcyStep = 0; // the caption stays until the next cash update
+        return 0;
+    }
+    MakeDebtWarning(0);
+    ++m_BankruptcyStep;
+    return m_BankruptcyStep;
+}
+
+float PLAYER::TotalAssets() const {
+    float total = m_Cash + m_Deposit + m_Points;
+    for (const OWNEDLOT* lot = (const OWNEDLOT*)m_Lots.head; lot;
+         lot = (const OWNEDLOT*)lot->next) {
+        float value = (float)(g_Map ? g_Map->GetLandPrice(lot->x, lot->y) : 0) * g_Inflation;
+        // Structures that tools put on lots count at the land's value.
+        if (lot->kind <= 1) value *= kAssetFactor[lot->level < 5 ? lot->level : 4];
+        total += value;
+    }
+    return total;
+}

@@ -6,6 +6,7 @@
 
 #include "engine/blit/picture_record.h"
 #include "engine/node_list.h"
+#include "players/character_table.h"
 #include "players/player_bits.h"
 
 class CONTROLLER;
@@ -19,7 +20,6 @@ enum : uint32_t {
     PLAYER_TOOL_KINDS = 42,
     PLAYER_FRAME_SETS = 2, // normal, small
     PLAYER_FRAME_ROWS = 13,
-    PLAYER_PORTRAIT_BASE = 23,
     PLAYER_NO_CHARACTER = 7,
     PLAYER_ATTITUDES = 7,
     PLAYER_PARAMETERS = 128,

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "players/character_frames.h"
 #include "tools/anim_writer.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_markers.h"
@@ -96,10 +97,10 @@ std::vector<uint8_t> FigureRow(SPRITEBANK* bank, int character, int facing, bool
 
 // anime.dat ids of character rows: character, set, row and facing; false for other ids.
 bool CharacterRow(int id, int* character, bool* small, int* row, int* facing) {
-    for (int r = 0; r < CHARACTER_ROWS; ++r)
-        for (int c = 0; c < 7; ++c)
-            for (int set = 0; set < 2; ++set) {
-                int base = set ? kCharacterRowsSmall[r][c] : kCharacterRowsNormal[r][c];
+    for (int r = 0; r < (int)CHARACTER_FRAME_ROWS; ++r)
+        for (int c = 0; c < (int)CHARACTER_COUNT; ++c)
+            for (int set = 0; set < (int)FRAME_SET_COUNT; ++set) {
+                int base = (int)g_CharacterFrames[set][r][c];
                 if (id < base || id >= base + 4) continue;
                 *character = c, *small = set == 1, *row = r, *facing = id - base;
                 return true;

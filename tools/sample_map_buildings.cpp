@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "players/character_table.h"
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
@@ -152,7 +153,7 @@ IMAGE8 Landmark(const BUILDSTYLE& st, int seat, int character, uint32_t facing) 
     DrawIsoBox(&image, f, plinth, st.wall, st.trim, Shade(st.trim, 80));
     DrawIsoBox(&image, f, tower, Shade(body, 110), body, Shade(body, 75));
     DrawIsoBox(&image, f, {0.22, 0.78, 0.22, 0.78, 60, 64}, st.wall, st.wall, Shade(st.wall, 80));
-    std::string initial(1, kSampleCharacterNames[character][0]);
+    std::string initial(1, g_Characters[character].name[0]);
     for (bool front : {true, false}) {
         DrawIsoFaceText(&image, f, tower, front, 44, initial, COLOUR_BLACK);
         DrawIsoFaceText(&image, f, tower, front, 45, initial, COLOUR_WHITE);

@@ -19,8 +19,6 @@ struct MARKERRULE {
 extern const MARKERRULE kMarkerRules[];
 extern const int kMarkerRuleCount;
 
-// The character rows of "anime.dat": the first animation id of row r (four facings: up, down,
-// left, right) of character c, in the normal and the small set. Rows 0 and 1 are walking rows.
-enum : int { CHARACTER_ROWS = 11, WALKING_ROWS = 2 };
-extern const int kCharacterRowsNormal[CHARACTER_ROWS][7];
-extern const int kCharacterRowsSmall[CHARACTER_ROWS][7];
+// The character rows of "anime.dat" are g_CharacterFrames (players/character_frames.h); rows 0
+// and 1 are walking rows.
+enum : int { WALKING_ROWS = 2 };

@@ -6,11 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "players/character_table.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
-
-const char* const kSampleCharacterNames[7] = {"Pelmutto", "Kelvar", "Pirali",         "Marvela",
-                                              "Tobik",    "Brom",   "Yellow Pelmutto"};
 
 namespace {
 // PIC_ANSWER: a question window's answer button, its first id the plain look and the rest the
@@ -340,7 +338,7 @@ IMAGE8 PrintPage(int character, int seat) {
     DrawTextDown(&page, 796, 80, "Record", caption, 1);
     DrawTextDown(&page, 820, 420, "PELMUTTO - a winner's record", COLOUR_BLACK, 2);
     DrawImage(&page, CharacterFace(character, 280), 310, 820, true);
-    DrawTextDown(&page, 640, 820, kSampleCharacterNames[character], CharacterColour(character), 2);
+    DrawTextDown(&page, 640, 820, g_Characters[character].name, CharacterColour(character), 2);
     DrawTextDown(&page, 610, 820, "Seat " + std::to_string(seat + 1), SeatColour(seat), 2);
     DrawText(&page, 60, height - 64,
              "bitmaps " + std::to_string(141 + 4 * character + seat) + ": print page", caption);
@@ -407,7 +405,7 @@ IMAGE8 MessageWindow(int character, FACEEYES eyes) {
               character < 0 ? (uint8_t)COLOUR_DARK_GREY : CharacterColour(character), 4);
     if (character >= 0) {
         DrawImage(&image, CharacterFace(character, 32, eyes), 6, 6, true);
-        DrawText(&image, 44, 8, kSampleCharacterNames[character], CharacterColour(character));
+        DrawText(&image, 44, 8, g_Characters[character].name, CharacterColour(character));
     }
     return image;
 }

@@ -27,4 +27,3 @@ enum FACEEYES { EYES_OPEN, EYES_HALF, EYES_SHUT };
 IMAGE8 MessageWindow(int character, FACEEYES eyes = EYES_OPEN);
 // A character's face, `size` pixels square, on transparent ground.
 IMAGE8 CharacterFace(int character, int size, FACEEYES eyes = EYES_OPEN);
-extern const char* const kSampleCharacterNames[7];

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/wave_image.h"
+#include "players/character_frames.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_map_checker.h"
@@ -129,12 +130,12 @@ void CheckAnimation(const std::string& name, size_t id, const BYTES& bytes, uint
     }
     if (name == "anime.dat")
         for (int row = 0; row < WALKING_ROWS; ++row)
-            for (int c = 0; c < 7; ++c) {
-                if ((int)id >= kCharacterRowsNormal[row][c] &&
-                    (int)id < kCharacterRowsNormal[row][c] + 4)
+            for (uint32_t c = 0; c < CHARACTER_COUNT; ++c) {
+                uint32_t normal = g_CharacterFrames[FRAME_SET_NORMAL][row][c];
+                uint32_t small = g_CharacterFrames[FRAME_SET_SMALL][row][c];
+                if (id >= normal && id < normal + FRAME_FACING_COUNT)
                     CheckRule(where, m, MARKER_TURN, MARKER_HALFSTEP, faults);
-                if ((int)id >= kCharacterRowsSmall[row][c] &&
-                    (int)id < kCharacterRowsSmall[row][c] + 4)
+                if (id >= small && id < small + FRAME_FACING_COUNT)
                     CheckRule(where, m, MARKER_HALFSTEP, 0, faults);
             }
     if (name == "interface.dat" && id == 32 && frames < 14)

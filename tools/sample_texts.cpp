@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "players/character_table.h"
 #include "tools/sample_pictures.h"
 
 const int kSampleTextCounts[SAMPLE_TEXT_BANKS] = {64, 44, 51, 140, 140, 140, 140, 140, 140};
@@ -84,7 +85,7 @@ std::string EventText(int n) {
 }
 
 std::string CharacterLine(int character, int n) {
-    const std::string name = kSampleCharacterNames[character];
+    const std::string name = g_Characters[character].name;
     if (n < 26) return kReactions[n];
     switch (n) {
     case 86: return "Do you really want to do that?";

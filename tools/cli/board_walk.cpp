@@ -8,16 +8,14 @@
 #include "board/map_walker.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
+#include "players/character_frames.h"
 
 namespace {
-// The first animation of each character's walking row, normal and small set; a row's four ids
-// follow one another by facing.
-const uint32_t kWalkNormal[7] = {0, 8, 16, 12, 212, 284, 328};
-const uint32_t kWalkSmall[7] = {32, 404, 444, 484, 524, 564, 604};
-
 MAPWALKER* MakeWalker(BOARDMAP* board, int character, int small) {
-    uint32_t first = small ? kWalkSmall[character] : kWalkNormal[character];
-    const uint32_t ids[4] = {first, first + 1, first + 2, first + 3};
+    // Row 0 is the walking row.
+    uint32_t frames[FRAME_SET_COUNT][FRAME_ROW_COUNT][FRAME_FACING_COUNT];
+    FillCharacterFrames((uint32_t)character, frames);
+    const uint32_t* ids = frames[small ? FRAME_SET_SMALL : FRAME_SET_NORMAL][0];
     MAPWALKER* w = new MAPWALKER(g_AnimePack, g_Sprite1Pack, ids, board, g_Backdrop1);
     w->SetSpeed(small ? 0.5f : 1.0f, 1);
     return w;

@@ -27,6 +27,9 @@ void FreePicture(PICTURE* picture);
 void FreePictureData(PICTURE* picture);
 void PictureRect(const PICTURE* picture, BLITRECT* out);
 int BlitPicture(PICTURE* source, PICTURE* dest, const BLITRECT* rect);
+// The whole source with its top left corner at (x, y) of dest (its hot spot is not used); 0
+// for a missing picture or one wholly outside.
+int BlitPictureAt(PICTURE* source, PICTURE* dest, int32_t x, int32_t y);
 int CopyPicture(PICTURE* dest, PICTURE* source);
 void BlitOutline(PICTURE* source, PICTURE* dest, BLITRECT* rect, int count);
 void FillPicture(PICTURE* picture, uint8_t colour);

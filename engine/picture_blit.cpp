@@ -81,6 +81,12 @@ int BlitPicture(PICTURE* source, PICTURE* dest, const BLITRECT* rect) {
     return MemoryBlit(source, dest, &r) ? 1 : 0;
 }
 
+int BlitPictureAt(PICTURE* source, PICTURE* dest, int32_t x, int32_t y) {
+    if (!source) return 0;
+    BLITRECT r = {0, 0, (int16_t)x, (int16_t)y, source->width, source->height};
+    return BlitPicture(source, dest, &r);
+}
+
 int CopyPicture(PICTURE* dest, PICTURE* source) {
     if (!source) return 0;
     BLITRECT r;

@@ -12,7 +12,6 @@ uint32_t g_MenuVoice = 0;
 int32_t g_MenuPanelLayer = 0;
 uint32_t g_MenuLayerPair = 0;
 uint32_t g_MenuBackdropRedrawn = 0;
-BUTTONPANEL* g_ButtonPanel = nullptr;
 
 void DropMenuObjects() {
     if (g_Screen) {

@@ -1,13 +1,13 @@
 // The front end's shared objects: the menu sprite and decoration picture that stay on screen
-// from one menu to the next, the menu voice, the layer slots the menu panels use, and the
-// current button panel.
+// from one menu to the next, the menu voice and the layer slots the menu panels use; the current
+// button panel, which the board game shares, is the engine's.
 #pragma once
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/hud_globals.h"
 
 class ANIMSEQ;
-class BUTTONPANEL;
 
 extern ANIMSEQ* g_MenuSprite;    // the banner over the menu panels
 extern PICTURE* g_MenuPicture;   // the decoration below it (the title picture on first entry)
@@ -17,7 +17,6 @@ extern int32_t g_MenuPanelLayer; // layer slot of the last closed menu panel pic
 extern uint32_t g_MenuLayerPair;
 // 1 when the scene the title resumes from redrew the backdrop in the dark.
 extern uint32_t g_MenuBackdropRedrawn;
-extern BUTTONPANEL* g_ButtonPanel; // the current button panel (menus and the board game)
 
 // Takes the menu sprite and the decoration picture off the screen and frees them.
 void DropMenuObjects();

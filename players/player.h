@@ -171,6 +171,15 @@ public:
     void SetFacing(uint32_t facing);
     uint32_t GetFacing() const { return m_Facing; }
     uint32_t GetAnimSet() const { return m_AnimSet; }
+    // The square the figure stands on, as the walk and the arrival store it.
+    void SetCurrentSquare(int32_t x, int32_t y) {
+        m_SquareX = x;
+        m_SquareY = y;
+    }
+    void GetCurrentSquare(int32_t* x, int32_t* y) const {
+        *x = m_SquareX;
+        *y = m_SquareY;
+    }
     void SetActionFrames(uint32_t action, uint32_t walkingRow);
     void SetFrontmost(uint32_t on);
     void RefreshSprite();

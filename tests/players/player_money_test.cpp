@@ -2,9 +2,11 @@
 // countdown, the total assets, the rent of lone lots and chains, and the building codes.
 #include <gtest/gtest.h>
 
+#include "engine/tick_timer.h"
 #include "players/building_codes.h"
 #include "players/game_settings.h"
 #include "players/player.h"
+#include "players/player_status.h"
 #include "tests/board/board_fixture.h"
 
 namespace {
@@ -61,14 +63,22 @@ TEST_F(PlayerMoneyTest, CashAndDepositAreClampedAndInterestAccrues) {
 TEST_F(PlayerMoneyTest, FifteenNegativeChecksCountUpAndACheckInCreditStartsOver) {
     MONEYREC m = {0, 0, 0, 0};
     owner->SetMoney(&m);
-    EXPECT_EQ(owner->BankruptcyCountdown(), 0u) << "cash of exactly 0 is no debt";
+    owner->UpdateCash();
+    EXPECT_EQ(owner->GetDebtWarning(), nullptr) << "cash of exactly 0 is no debt";
+    EXPECT_EQ(owner->BankruptcyCountdown(), 0u);
     m.cash = -1;
     owner->SetMoney(&m);
     for (uint32_t day = 1; day <= 15; ++day)
         EXPECT_EQ(owner->BankruptcyCountdown(), day);
+    ASSERT_NE(owner->GetDebtWarning(), nullptr);
+    EXPECT_LT(g_Screen->FindLayer(owner->GetDebtWarning()), 0) << "the daily check shows nothing";
+    owner->UpdateCash();
+    EXPECT_GE(g_Screen->FindLayer(owner->GetDebtWarning()), 3) << "the cash update shows it";
     m.cash = 0;
     owner->SetMoney(&m);
     EXPECT_EQ(owner->BankruptcyCountdown(), 0u);
+    owner->UpdateCash();
+    EXPECT_EQ(owner->GetDebtWarning(), nullptr);
     m.cash = -5;
     owner->SetMoney(&m);
     EXPECT_EQ(owner->BankruptcyCountdown(), 1u);
@@ -121,6 +131,28 @@ TEST_F(PlayerMoneyTest, RentOfALoneLotAndOfAChain) {
     EXPECT_EQ(owner->CountLots(1), 2u);
 }
 
+TEST_F(PlayerMoneyTest, TheRentChainShowsItsMultipliersAndMoneyFliesOverTheBoard) {
+    ASSERT_EQ(TimerStart(), 1);
+    Own(2, 5, 0);
+    Own(3, 5, 1);
+    Own(4, 5, 2);
+    owner->ShowRentChain(3, 5);
+    EXPECT_EQ(board->GetBusy(), 3);
+    EXPECT_EQ(board->GetDisplayList().Count(), 3u) << "X1, X2, X3";
+    owner->WaitBoardIdle();
+    EXPECT_EQ(board->GetBusy(), 0);
+    EXPECT_EQ(board->GetDisplayList().Count(), 0u) << "the labels played and were deleted";
+    owner->ShowRentChain(8, 5); // a chain of one: nothing
+    EXPECT_EQ(board->GetDisplayList().Count(), 0u);
+    // Money to the lot above the player: the building there stays.
+    board->SetBuilding(2, 3, 5);
+    owner->SetCurrentSquare(3, 4);
+    owner->ShowMoneyChange(1, -250.0f, DIR_DOWN, 0);
+    EXPECT_EQ(board->GetBusy(), 0);
+    EXPECT_EQ(board->GetSquareCode(3, 5), 2) << "the building is back";
+    TimerStop();
+}
+
 TEST(BuildingCodes, OneTableOverSeatCharacterKindLevelAndFacing) {
     const struct {
         uint32_t seat, character, kind, level, facing, code;
@@ -139,5 +171,27 @@ TEST(BuildingCodes, OneTableOverSeatCharacterKindLevelAndFacing) {
     for (const auto& c : cases)
         EXPECT_EQ(BuildingPictureCode(c.seat, c.character, c.kind, c.level, c.facing), c.code)
             << c.seat << " " << c.character << " " << c.kind << " " << c.level << " " << c.facing;
+}
+} // namespace
+
+namespace {
+TEST_F(PlayerMoneyTest, TheStatusPanelReadsEachSeat) {
+    MONEYREC m = {-40, 300, 7, 0};
+    owner->SetMoney(&m);
+    Own(2, 5, 0);
+    Own(3, 5, 2);
+    Own(4, 5, 2);
+    owner->AddOwnedLot(9, 9, 3, 1, 0); // a tool's structure: not counted
+    g_Players[1] = owner;
+    SEATSTATUS s{};
+    EXPECT_EQ(g_PlayerStatus.GetSeat(0, &s), 0) << "an empty seat";
+    ASSERT_EQ(g_PlayerStatus.GetSeat(1, &s), 1);
+    EXPECT_EQ(s.characterId, (uint32_t)PLAYER_NO_CHARACTER);
+    EXPECT_EQ(s.inGame, 1u);
+    EXPECT_EQ(std::vector<uint32_t>(s.lots, s.lots + 5), (std::vector<uint32_t>{1, 0, 2, 0, 0}));
+    EXPECT_EQ(s.cash, -40.0f);
+    EXPECT_EQ(s.deposit, 300.0f);
+    EXPECT_EQ(s.points, 7.0f);
+    g_Players[1] = nullptr;
 }
 } // namespace

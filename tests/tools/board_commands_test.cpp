@@ -3,6 +3,8 @@
 // map that cannot be read ends the command with code 1 and says why.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -78,6 +80,32 @@ TEST_F(BoardCommandsTest, TheOverviewIsFourPixelsASquare) {
     // Squares inside the play area's diamond are dots; (10, 20) lies beyond it and stays clear.
     EXPECT_EQ(overview.pixels[1 * 120 + 4 * 10 + 1], 2);
     EXPECT_EQ(overview.pixels[(4 * 20 + 1) * 120 + 4 * 10 + 1], 255);
+}
+
+// A seeded headless walk on the sample town: the figure, its followers, the ambient figures and
+// the chooser all draw from the one seeded generator, so two runs capture and sound the same.
+TEST_F(BoardCommandsTest, ASeededWalkOnTheSampleTownRepeatsExactly) {
+    std::string runs[2];
+    for (int i = 0; i < 2; ++i) {
+        std::string run = dir_ + "/walk" + std::to_string(i);
+        WriteTextFile(run + ".txt", "60 capture " + run + "-a.png\n75 press Tab\n90 press Right\n" +
+                                        "100 capture " + run + "-b.png\n120 quit\n");
+        BUILDERRUN walk =
+            RunBuilderTool(dir_ + "/home", "board-view 0 --walk 3 --followers 2",
+                           "PELMUTTO_DATA='" + std::string(PELMUTTO_BUILD_DIR) +
+                               "/data' PELMUTTO_VIDEO=headless PELMUTTO_SEED=7 PELMUTTO_SCRIPT='" +
+                               run + ".txt' PELMUTTO_AUDIO_LOG='" + run + ".log'");
+        ASSERT_EQ(walk.code, 0) << walk.out;
+        PNGIMAGE a, b;
+        ASSERT_TRUE(ReadPng8(run + "-a.png", &a));
+        ASSERT_TRUE(ReadPng8(run + "-b.png", &b));
+        EXPECT_FALSE(a.pixels == b.pixels) << "the figure walked and the chooser opened";
+        std::ifstream log(run + ".log");
+        runs[i] = std::string(a.pixels.begin(), a.pixels.end()) +
+                  std::string(b.pixels.begin(), b.pixels.end()) +
+                  std::string(std::istreambuf_iterator<char>(log), {});
+    }
+    EXPECT_TRUE(runs[0] == runs[1]);
 }
 
 TEST_F(BoardCommandsTest, AMapThatCannotBeReadEndsWithCodeOne) {

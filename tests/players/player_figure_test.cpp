@@ -5,7 +5,9 @@
 
 #include "board/map_walker.h"
 #include "engine/random.h"
+#include "engine/tick_timer.h"
 #include "players/player.h"
+#include "rules/placed_tool.h"
 #include "tests/board/board_fixture.h"
 
 namespace {
@@ -133,5 +135,37 @@ TEST_F(PlayerFigureTest, TheSmallFigureWalksAtHalfSpeedAndCellsAreTruncated) {
     EXPECT_EQ(player->GetWalker()->GetSpeed(), 0.5f);
     player->SetSmall(0);
     EXPECT_EQ(player->GetWalker()->GetSpeed(), 1.0f);
+}
+TEST_F(PlayerFigureTest, ToolFourteensFigureStandsInWhileThePlayerIsOutOfAction) {
+    ASSERT_EQ(TimerStart(), 1);
+    Placed(3, 3);
+    MAPWALKER* own = player->GetWalker();
+    const uint32_t ids[4] = {0, 1, 2, 3};
+    MAPWALKER* standIn = new MAPWALKER(anims, images, ids, board, g_Backdrop1);
+    const int32_t behind[2] = {3, 2};
+    standIn->SetSquare(behind);
+    standIn->SetFacing(DIR_DOWN);
+    own->SetFollower(standIn);
+    TOOLOBJ* effect = CreateTool(14);
+    player->GetToolEffects().AddTail(effect);
+    player->SetDisabled();
+    EXPECT_EQ(player->GetWalker(), standIn);
+    EXPECT_EQ(static_cast<PLACEDTOOL*>(effect)->GetAttached(), own);
+    EXPECT_EQ(player->IsDisabled(), 0u) << "the stand-in acts for the player";
+    EXPECT_EQ(player->GetFlags() & (PF_TRANSFORMED | PF_ACTION_LOCKED),
+              PF_TRANSFORMED | PF_ACTION_LOCKED);
+    EXPECT_EQ(player->GetAction(), 12u);
+    EXPECT_EQ(player->GetWalkingRow(), 11u);
+    EXPECT_EQ(player->GetFrameIds()[0][12][0], 0x71u);
+    EXPECT_EQ(player->GetFrameIds()[0][11][3], 0x78u);
+    int32_t cell[2];
+    player->GetCell(cell);
+    EXPECT_EQ(cell[1], 2) << "the position comes from the stand-in";
+    player->ClearDisabled();
+    EXPECT_EQ(player->GetWalker(), own);
+    EXPECT_EQ(player->FindToolEffect(14), nullptr) << "the effect ended and was deleted";
+    EXPECT_EQ(player->GetFlags() & (PF_TRANSFORMED | PF_ACTION_LOCKED), 0u);
+    EXPECT_EQ(player->GetWalkingRow(), 0u);
+    TimerStop();
 }
 } // namespace

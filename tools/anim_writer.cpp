@@ -20,6 +20,14 @@ ANIMWRITERECORD AnimPart(uint16_t frame, uint16_t image, int16_t x, int16_t y, u
     return {frame, (uint16_t)(image & 0x7FFF), x, y, blend, 0, 0};
 }
 
+ANIMWRITERECORD AnimScrollPart(uint16_t frame, uint16_t image, int16_t x, int16_t y,
+                               int16_t scrollX, int16_t scrollY) {
+    ANIMWRITERECORD r = AnimPart(frame, image, x, y);
+    r.scrollX = scrollX;
+    r.scrollY = scrollY;
+    return r;
+}
+
 ANIMWRITERECORD AnimMarker(uint16_t frame, uint16_t code) {
     return {frame, (uint16_t)(0x8000 | (code & 0x7FFF)), 0, 0, 0, 0, 0};
 }

@@ -20,6 +20,10 @@ struct ANIMWRITEENTRY {
 };
 
 ANIMWRITERECORD AnimPart(uint16_t frame, uint16_t image, int16_t x, int16_t y, uint16_t blend = 0);
+// An image part that also carries the frame's view scroll (the walker reads the scroll from a
+// frame's first record, so this one goes first in its frame).
+ANIMWRITERECORD AnimScrollPart(uint16_t frame, uint16_t image, int16_t x, int16_t y,
+                               int16_t scrollX, int16_t scrollY);
 ANIMWRITERECORD AnimMarker(uint16_t frame, uint16_t code);
 // A frame sound: effect number and pan, played when stepping forward (or backward).
 ANIMWRITERECORD AnimSound(uint16_t frame, int16_t effect, int16_t pan, bool backward = false);

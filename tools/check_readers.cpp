@@ -74,3 +74,14 @@ bool ReadMarkers(const std::vector<uint8_t>& bytes, uint32_t imageBankCount, MAR
     FreeAnimEntryInfo(&info);
     return ok;
 }
+
+bool ReadLastScroll(const std::vector<uint8_t>& bytes, int* x, int* y) {
+    ANIMENTRYINFO info;
+    if (!ParseAnimEntry(bytes.data(), (uint32_t)bytes.size(), &info)) return false;
+    const ANIMFRAME* first =
+        info.frameIndex && info.frameCount ? info.frameIndex[info.frameCount - 1] : nullptr;
+    bool ok = first && first->image != ANIM_WORD_END && first->frame + 1u == info.frameCount;
+    if (ok) *x = first->scrollX, *y = first->scrollY;
+    FreeAnimEntryInfo(&info);
+    return ok;
+}

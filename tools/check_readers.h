@@ -33,3 +33,6 @@ bool IsDataMarker(uint16_t code);
 // `imageBankCount` images of its bank.
 bool ReadMarkers(const std::vector<uint8_t>& bytes, uint32_t imageBankCount, MARKERS* markers,
                  uint32_t* frames, std::string* error);
+// The view scroll of an animation's last frame, read from the frame's first record as a walker
+// reads it; false for an entry that is not an animation or has no records on that frame.
+bool ReadLastScroll(const std::vector<uint8_t>& bytes, int* x, int* y);

@@ -24,6 +24,9 @@ ISOFRAME BuildingFrame(int height) {
     return {40.0, (double)(height - 40)};
 }
 
+CELLPICTURE::CELLPICTURE(int width, int height, int px, int py)
+    : image(NewImage(width, height, COLOUR_KEY)), padX(px), padY(py) {}
+
 bool InDiamond(int x, int y) {
     int dx = 2 * x - 79, dy = 2 * y - 39;
     return (dx < 0 ? -dx : dx) + 2 * (dy < 0 ? -dy : dy) <= 80;

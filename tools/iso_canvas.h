@@ -20,6 +20,18 @@ struct ISOFRAME {
 ISOFRAME TileFrame();
 ISOFRAME BuildingFrame(int height);
 
+// A picture of something standing in a board cell, reaching `padX` pixels left of the cell and
+// `padY` above it: the square's top corner (40, 0) lies at Frame() of the picture, and the hot
+// spot (HotX(), HotY()) puts the picture back in place when it is drawn at the cell.
+struct CELLPICTURE {
+    IMAGE8 image;
+    int padX, padY;
+    CELLPICTURE(int width, int height, int padX, int padY);
+    ISOFRAME Frame() const { return {40.0 + padX, (double)padY}; }
+    int HotX() const { return -padX; }
+    int HotY() const { return -padY; }
+};
+
 // A box standing on the square: u0..u1 x v0..v1, z0..z1 high.
 struct ISOBOX {
     double u0, u1, v0, v1, z0, z1;

@@ -1,38 +1,23 @@
-// The sample animations: character figures walking and posing in their colours, the front-end
-// banner and menu panels, message windows, and for everything else a labelled box that bobs for
-// a few frames and carries the markers the game waits for.
+// The sample animations: the character figures and the stand-in walking and posing, the ambient
+// figures, the gift box on the road and the chooser's cursor, the front-end banner and menu
+// panels, message windows, and for everything else a labelled box that bobs for a few frames
+// and carries the markers the game waits for.
 #include "tools/sample_animations.h"
 
-#include <map>
 #include <string>
 
 #include "players/character_frames.h"
 #include "tools/anim_writer.h"
+#include "tools/sample_ambient_figures.h"
+#include "tools/sample_board_props.h"
 #include "tools/sample_canvas.h"
+#include "tools/sample_figure_rows.h"
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
+#include "tools/sprite_bank.h"
 
 namespace {
-// sprite1.dat as it grows: each image once, looked up by a name.
-class SPRITEBANK {
-public:
-    explicit SPRITEBANK(std::vector<std::vector<uint8_t>>* entries) : m_Entries(entries) {}
-    uint32_t Add(const std::string& key, const IMAGE8& image, int hotX, int hotY) {
-        auto it = m_Ids.find(key);
-        if (it != m_Ids.end()) return it->second;
-        uint32_t id = (uint32_t)m_Entries->size();
-        m_Entries->push_back(
-            BuildImageEntry(image, IMAGE_ENTRY_RLE, true, (int16_t)hotX, (int16_t)hotY));
-        m_Ids[key] = id;
-        return id;
-    }
-
-private:
-    std::vector<std::vector<uint8_t>>* m_Entries;
-    std::map<std::string, uint32_t> m_Ids;
-};
-
 // Where a figure stands in a board cell: its feet on the diamond's bottom corner (40, 40).
 void FeetHotSpot(const IMAGE8& image, int* x, int* y) {
     *x = 40 - image.width / 2;
@@ -61,40 +46,6 @@ std::vector<uint8_t> Placeholder(SPRITEBANK* bank, const std::string& pack, int 
     return Bobbing(image, frames, marker, 1);
 }
 
-// A figure in the character's colour, a letter for its facing, legs apart on odd steps.
-IMAGE8 Figure(int character, int facing, bool small, int step) {
-    int w = small ? 16 : 28, h = small ? 26 : 48;
-    IMAGE8 image = NewImage(w, h, COLOUR_KEY);
-    uint8_t colour = CharacterColour(character);
-    FillDisc(&image, w / 2, w / 2, w / 2 - 1, SampleColour(250, 210, 170));
-    FillRect(&image, 2, w - 2, w - 4, h - w - 6, colour);
-    int leg = step ? w / 4 : 0;
-    FillRect(&image, w / 2 - 3 - leg, h - 8, 3, 8, COLOUR_DARK_GREY);
-    FillRect(&image, w / 2 + leg, h - 8, 3, 8, COLOUR_DARK_GREY);
-    if (!small)
-        DrawText(&image, w / 2 - 4, w - 2, std::string(1, "UDLR"[facing & 3]), COLOUR_WHITE);
-    return image;
-}
-
-// A character row: four frames of two steps; walking rows carry their step marker mid-cycle.
-std::vector<uint8_t> FigureRow(SPRITEBANK* bank, int character, int facing, bool small,
-                               uint16_t marker) {
-    ANIMWRITEENTRY entry;
-    entry.frameCount = 4;
-    for (int step = 0; step < 2; ++step) {
-        IMAGE8 figure = Figure(character, facing, small, step);
-        int hx, hy;
-        FeetHotSpot(figure, &hx, &hy);
-        std::string key = "fig" + std::to_string(character) + std::to_string(facing) +
-                          (small ? "s" : "n") + std::to_string(step);
-        entry.imageIds.push_back(bank->Add(key, figure, hx, hy));
-    }
-    for (int f = 0; f < 4; ++f)
-        entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)(f % 2), 0, 0));
-    if (marker) entry.records.push_back(AnimMarker(2, marker));
-    return AnimWriteEntry(entry);
-}
-
 // anime.dat ids of character rows: character, set, row and facing; false for other ids.
 bool CharacterRow(int id, int* character, bool* small, int* row, int* facing) {
     for (int r = 0; r < (int)CHARACTER_FRAME_ROWS; ++r)
@@ -109,12 +60,11 @@ bool CharacterRow(int id, int* character, bool* small, int* row, int* facing) {
 }
 
 std::vector<uint8_t> AnimeEntry(SPRITEBANK* bank, int id) {
+    if (IsAmbientAnimation(id)) return AmbientAnimation(bank, id);
     int character, row, facing;
     bool small;
     if (id != 187 && id != 624 && CharacterRow(id, &character, &small, &row, &facing)) {
-        uint16_t marker = 0;
-        if (row < WALKING_ROWS) marker = small ? MARKER_HALFSTEP : MARKER_TURN;
-        return FigureRow(bank, character, facing, small, marker);
+        return FigureRowEntry(bank, CharacterLook(character, small), row, facing);
     }
     return Placeholder(bank, "anime", id, 0, true);
 }
@@ -173,6 +123,7 @@ std::vector<uint8_t> WindowLook(SPRITEBANK* bank, int character) {
 }
 
 std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
+    if (IsChooserCursor(id)) return ChooserCursorAnimation(bank, id);
     switch (id) {
     case 18: return Unrolling(bank, "banner", Banner(), true);
     case 19: return Unrolling(bank, "panel19", MenuPanelFace(MENU_MINI_GAME), false);
@@ -200,7 +151,10 @@ bool ToolHasHit(int id) {
 }
 
 std::vector<uint8_t> ToolsEntry(SPRITEBANK* bank, int id) {
-    if (id >= 117 && id <= 120) return FigureRow(bank, 6, id - 117, false, MARKER_TURN);
+    if (id == GIFT_BOX_ANIMATION) return GiftBoxAnimation(bank);
+    // The stand-in's standing and walking rows.
+    if (id >= 113 && id <= 116) return FigureRowEntry(bank, StandInLook(), ROW_IDLE, id - 113);
+    if (id >= 117 && id <= 120) return FigureRowEntry(bank, StandInLook(), ROW_WALK, id - 117);
     return Placeholder(bank, "Tools", id, ToolHasHit(id) ? MARKER_HIT : 0, true);
 }
 

@@ -1,6 +1,8 @@
 // The sample pictures' drawing routines, kept to what labelled boxes and simple figures need.
 #include "tools/sample_canvas.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -54,6 +56,32 @@ void FillDisc(IMAGE8* image, int cx, int cy, int radius, uint8_t colour) {
     for (int j = -radius; j <= radius; ++j)
         for (int i = -radius; i <= radius; ++i)
             if (i * i + j * j <= radius * radius) Put(image, cx + i, cy + j, colour);
+}
+
+void FillEllipse(IMAGE8* image, int cx, int cy, int rx, int ry, uint8_t colour, bool dither) {
+    for (int j = -ry; j <= ry; ++j)
+        for (int i = -rx; i <= rx; ++i) {
+            // Inside when (i / rx)^2 + (j / ry)^2 <= 1, in integers.
+            bool inside = (long)i * i * ry * ry + (long)j * j * rx * rx <= (long)rx * rx * ry * ry;
+            if (inside && (!dither || ((cx + i + cy + j) & 1) == 0))
+                Put(image, cx + i, cy + j, colour);
+        }
+}
+
+void DrawLine(IMAGE8* image, int x0, int y0, int x1, int y1, int thickness, uint8_t colour) {
+    int dx = x1 - x0, dy = y1 - y0;
+    int steps = std::max(std::abs(dx), std::abs(dy));
+    int r = thickness / 2;
+    for (int k = 0; k <= steps; ++k) {
+        int x = steps ? x0 + (dx * k + (dx >= 0 ? steps : -steps) / 2) / steps : x0;
+        int y = steps ? y0 + (dy * k + (dy >= 0 ? steps : -steps) / 2) / steps : y0;
+        if (thickness <= 1)
+            Put(image, x, y, colour);
+        else if (thickness == 2)
+            FillRect(image, x, y, 2, 2, colour);
+        else
+            FillDisc(image, x, y, r, colour);
+    }
 }
 
 void DrawImage(IMAGE8* image, const IMAGE8& source, int x, int y, bool keyed) {

@@ -14,6 +14,12 @@ IMAGE8 NewImage(int width, int height, uint8_t fill);
 void FillRect(IMAGE8* image, int x, int y, int width, int height, uint8_t colour);
 void FrameRect(IMAGE8* image, int x, int y, int width, int height, uint8_t colour, int thick = 1);
 void FillDisc(IMAGE8* image, int cx, int cy, int radius, uint8_t colour);
+// An ellipse of radii rx and ry; `dither` fills every other pixel only, a checkerboard through
+// which the ground shows (a shadow that looks see-through in a keyed picture).
+void FillEllipse(IMAGE8* image, int cx, int cy, int rx, int ry, uint8_t colour,
+                 bool dither = false);
+// A line from (x0, y0) to (x1, y1) with round ends, `thickness` pixels wide.
+void DrawLine(IMAGE8* image, int x0, int y0, int x1, int y1, int thickness, uint8_t colour);
 // Copies `source` to (x, y); `keyed` leaves out its pixels of colour 255.
 void DrawImage(IMAGE8* image, const IMAGE8& source, int x, int y, bool keyed);
 IMAGE8 CropImage(const IMAGE8& image, int x, int y, int width, int height);

@@ -109,6 +109,25 @@ void CheckAnimations(const std::string& name, const PACKVIEW& images, const PACK
     set->anims = (uint32_t)anims.members.size();
 }
 
+// The overview map's dots, by palette index: road, the four seats' lots, a free lot, anything
+// else, and the four players' markers. Drawn 3 x 3 pixels each, they must be told apart at a
+// glance: no two within 10 steps (of 63) of each other.
+void CheckOverviewColours(const std::string& name, const uint8_t* rgb, FAULTS* faults) {
+    static const uint8_t kDots[11] = {6, 50, 60, 55, 66, 47, 2, 48, 59, 53, 64};
+    for (int a = 0; a < 11; ++a)
+        for (int b = a + 1; b < 11; ++b) {
+            int d2 = 0;
+            for (int k = 0; k < 3; ++k) {
+                int d = rgb[kDots[a] * 3 + k] - rgb[kDots[b] * 3 + k];
+                d2 += d * d;
+            }
+            if (d2 < 100)
+                faults->push_back(name + Format(" member 5: overview colours %u and %u are too "
+                                                "alike to tell apart",
+                                                kDots[a], kDots[b]));
+        }
+}
+
 bool CheckElementPack(const std::string& name, const BYTES& file, ELEMENTSET* set, FAULTS* faults) {
     PACKVIEW pack, banks[5];
     if (!ReadPack(file.data(), (uint32_t)file.size(), &pack) || pack.members.size() != 6) {
@@ -126,6 +145,8 @@ bool CheckElementPack(const std::string& name, const BYTES& file, ELEMENTSET* se
     if (pack.members[5].second != MAPW_PALETTE_SIZE)
         faults->push_back(
             name + Format(" member 5: a palette of %u bytes, not 768", pack.members[5].second));
+    else
+        CheckOverviewColours(name, pack.members[5].first, faults);
     int width, height;
     PictureSize(banks[0], &width, &height);
     CheckPictures(name + " tile", banks[0], true, width, height, faults);

@@ -297,20 +297,26 @@ IMAGE8 Tile(const TILESTYLE& s, uint16_t index) {
     }
 }
 
-// The chooser's markers: a thick green rim for a square that may be chosen, a red rim with a
-// cross for one that may not.
+// The chooser's markers: the square's diamond, half filled so the ground shows through, in a
+// thick rim; green with a tick for a square that may be chosen, red with a cross for one that
+// may not. The mark is drawn flat on the screen, white on a dark edge, to read at a glance.
 IMAGE8 ChooserMarker(bool accepted) {
     IMAGE8 marker = NewImage(80, 60, COLOUR_KEY);
     uint8_t ink = accepted ? SampleColour(40, 230, 40) : SampleColour(230, 30, 30);
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 80; ++x)
-            if (InDiamond(x, y) && !(InDiamond(x - 6, y) && InDiamond(x + 6, y) &&
-                                     InDiamond(x, y - 3) && InDiamond(x, y + 3)))
-                FillRect(&marker, x, y, 1, 1, ink);
-    if (!accepted) {
-        DrawIsoLine(&marker, TileFrame(), {0.25, 0.5, 0}, {0.75, 0.5, 0}, 3, ink);
-        DrawIsoLine(&marker, TileFrame(), {0.5, 0.25, 0}, {0.5, 0.75, 0}, 3, ink);
-    }
+        for (int x = 0; x < 80; ++x) {
+            if (!InDiamond(x, y)) continue;
+            bool rim = !(InDiamond(x - 6, y) && InDiamond(x + 6, y) && InDiamond(x, y - 3) &&
+                         InDiamond(x, y + 3));
+            if (rim || (x + y) % 2 == 0) FillRect(&marker, x, y, 1, 1, ink);
+        }
+    const int tick[][4] = {{28, 20, 36, 27}, {36, 27, 52, 12}};
+    const int cross[][4] = {{31, 12, 49, 28}, {49, 12, 31, 28}};
+    const int(*strokes)[4] = accepted ? tick : cross;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int k = 0; k < 2; ++k)
+            DrawLine(&marker, strokes[k][0], strokes[k][1], strokes[k][2], strokes[k][3],
+                     pass ? 3 : 5, pass ? (uint8_t)COLOUR_WHITE : Shade(ink, 40));
     return marker;
 }
 

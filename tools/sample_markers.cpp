@@ -1,7 +1,7 @@
-// Which animations must carry which markers: a walking figure of the normal set turns at 103
-// and must never raise 102 (it would step a second square per cycle); the small set steps at
-// 102; effects, banners and new buildings apply at 111; tool 36's failed outcome relies on
-// Tools 88 having no 111, and character 3's weekday action counts two plain ends.
+// Which animations must carry which markers: effects, banners and new buildings apply at 111;
+// tool 36's failed outcome relies on Tools 88 having no 111, and character 3's weekday action
+// counts two plain ends. The walking rows, whose markers move and turn the figures, have rules
+// of their own (the checker's).
 #include "tools/sample_markers.h"
 
 const MARKERRULE kMarkerRules[] = {
@@ -11,10 +11,10 @@ const MARKERRULE kMarkerRules[] = {
     {"Building.dat", 9, 11, MARKER_HIT, 0},   {"Building.dat", 13, 16, MARKER_HIT, 0},
     {"Events.dat", 2, 2, MARKER_HIT, 0},      {"Events.dat", 4, 4, MARKER_HIT, 0},
     {"Events.dat", 18, 18, MARKER_HIT, 0},    {"Tools.dat", 88, 88, 0, MARKER_HIT},
-    {"Tools.dat", 89, 89, MARKER_HIT, 0},     {"Tools.dat", 117, 120, MARKER_TURN, MARKER_HALFSTEP},
-    {"Tools.dat", 28, 28, MARKER_HIT, 0},     {"Tools.dat", 33, 35, MARKER_HIT, 0},
-    {"Tools.dat", 68, 68, MARKER_HIT, 0},     {"Tools.dat", 78, 78, MARKER_HIT, 0},
-    {"Tools.dat", 80, 81, MARKER_HIT, 0},     {"Tools.dat", 91, 91, MARKER_HIT, 0},
-    {"Tools.dat", 243, 262, MARKER_HIT, 0},   {"Tools.dat", 264, 264, MARKER_HIT, 0},
+    {"Tools.dat", 89, 89, MARKER_HIT, 0},     {"Tools.dat", 28, 28, MARKER_HIT, 0},
+    {"Tools.dat", 33, 35, MARKER_HIT, 0},     {"Tools.dat", 68, 68, MARKER_HIT, 0},
+    {"Tools.dat", 78, 78, MARKER_HIT, 0},     {"Tools.dat", 80, 81, MARKER_HIT, 0},
+    {"Tools.dat", 91, 91, MARKER_HIT, 0},     {"Tools.dat", 243, 262, MARKER_HIT, 0},
+    {"Tools.dat", 264, 264, MARKER_HIT, 0},
 };
 const int kMarkerRuleCount = sizeof kMarkerRules / sizeof *kMarkerRules;

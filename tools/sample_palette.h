@@ -14,7 +14,7 @@ enum : uint8_t {
     COLOUR_TIP_INK = 7,
     COLOUR_CHARACTER = 8, // 8..14: the seven characters' colours
     COLOUR_TIP_PAPER = 15,
-    COLOUR_FREE_LOT = 47,
+    COLOUR_FREE_LOT = 47,     // overview map: a lot nobody owns
     COLOUR_PRICE = 50,        // prices and message text; also seat 0's lots
     COLOUR_CYCLE_FIRST = 240, // the ramp the title and loading pictures cycle
     COLOUR_GLOW_LAST = 250,   // 240..250: the title's cycle, a gold glow dark to bright to dark

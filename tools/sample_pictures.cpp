@@ -8,6 +8,7 @@
 
 #include "players/character_table.h"
 #include "tools/sample_canvas.h"
+#include "tools/sample_flyer.h"
 #include "tools/sample_palette.h"
 
 namespace {
@@ -57,22 +58,21 @@ const PICTURERANGE kBitmaps[] = {
 
 // sprite2.dat: every other id is a small labelled box.
 const PICTURERANGE kSprite2[] = {
-    {0, 1, 640, 40, "HUD panel", PIC_BOX},   {2, 2, 24, 24, "Roll", PIC_BOX},
-    {30, 71, 64, 80, "Tool card", PIC_BOX},  {74, 74, 32, 12, "Shadow", PIC_BOX},
-    {94, 135, 32, 32, "Tool", PIC_BOX},      {145, 164, 12, 16, "0", PIC_DIGIT},
-    {177, 177, 35, 35, "Roll", PIC_BUTTON},  {178, 178, 35, 35, "Roll", PIC_BUTTON},
-    {179, 188, 35, 35, "", PIC_FOCUS},       {189, 190, 35, 35, "Map", PIC_BUTTON},
-    {191, 200, 35, 35, "", PIC_FOCUS},       {201, 202, 50, 37, "Tool", PIC_BUTTON},
-    {203, 212, 50, 37, "", PIC_FOCUS},       {213, 214, 35, 35, "Menu", PIC_BUTTON},
-    {216, 216, 35, 35, "", PIC_FOCUS},       {217, 218, 35, 35, "Stat", PIC_BUTTON},
-    {219, 228, 35, 35, "", PIC_FOCUS},       {235, 244, 78, 78, "Build", PIC_ANSWER},
-    {245, 264, 78, 78, "Sell", PIC_ANSWER},  {265, 273, 59, 59, "Yes", PIC_ANSWER},
-    {274, 282, 59, 59, "No", PIC_ANSWER},    {283, 303, 48, 48, "OK", PIC_ANSWER},
-    {349, 358, 12, 16, "0", PIC_DIGIT},      {400, 406, 96, 96, "Portrait", PIC_FACE},
-    {407, 413, 64, 64, "Face", PIC_FACE},    {433, 460, 48, 48, "Status", PIC_FACE},
-    {469, 475, 48, 48, "Rank", PIC_FACE},    {491, 497, 64, 64, "Face", PIC_FACE},
-    {539, 548, 12, 16, "0", PIC_DIGIT},      {619, 625, 64, 64, "Overview", PIC_FACE},
-    {628, 669, 32, 32, "Tool lit", PIC_BOX},
+    {0, 1, 640, 40, "HUD panel", PIC_BOX},    {2, 2, 24, 24, "Roll", PIC_BOX},
+    {30, 71, 64, 80, "Tool card", PIC_BOX},   {94, 135, 32, 32, "Tool", PIC_BOX},
+    {145, 164, 12, 16, "0", PIC_DIGIT},       {177, 177, 35, 35, "Roll", PIC_BUTTON},
+    {178, 178, 35, 35, "Roll", PIC_BUTTON},   {179, 188, 35, 35, "", PIC_FOCUS},
+    {189, 190, 35, 35, "Map", PIC_BUTTON},    {191, 200, 35, 35, "", PIC_FOCUS},
+    {201, 202, 50, 37, "Tool", PIC_BUTTON},   {203, 212, 50, 37, "", PIC_FOCUS},
+    {213, 214, 35, 35, "Menu", PIC_BUTTON},   {216, 216, 35, 35, "", PIC_FOCUS},
+    {217, 218, 35, 35, "Stat", PIC_BUTTON},   {219, 228, 35, 35, "", PIC_FOCUS},
+    {235, 244, 78, 78, "Build", PIC_ANSWER},  {245, 264, 78, 78, "Sell", PIC_ANSWER},
+    {265, 273, 59, 59, "Yes", PIC_ANSWER},    {274, 282, 59, 59, "No", PIC_ANSWER},
+    {283, 303, 48, 48, "OK", PIC_ANSWER},     {349, 358, 12, 16, "0", PIC_DIGIT},
+    {400, 406, 96, 96, "Portrait", PIC_FACE}, {407, 413, 64, 64, "Face", PIC_FACE},
+    {433, 460, 48, 48, "Status", PIC_FACE},   {469, 475, 48, 48, "Rank", PIC_FACE},
+    {491, 497, 64, 64, "Face", PIC_FACE},     {539, 548, 12, 16, "0", PIC_DIGIT},
+    {619, 625, 64, 64, "Overview", PIC_FACE}, {628, 669, 32, 32, "Tool lit", PIC_BOX},
 };
 
 // Faces 407..413 belong to characters 0, 1, 3, 4, 5, 2, 6.
@@ -449,9 +449,15 @@ std::vector<std::vector<uint8_t>> BuildSampleBitmaps() {
 std::vector<std::vector<uint8_t>> BuildSampleSprite2() {
     std::vector<std::vector<uint8_t>> entries;
     for (int id = 0; id < SAMPLE_SPRITE2_COUNT; ++id) {
+        if (!IsFlyerPicture(id)) {
+            entries.push_back(BuildImageEntry(Sprite2Picture(id), IMAGE_ENTRY_KEYED));
+            continue;
+        }
         // The flyer's shadow is drawn translucent, which only run-length pictures can be.
         IMAGEENTRYFORM form = id == 74 ? IMAGE_ENTRY_RLE : IMAGE_ENTRY_KEYED;
-        entries.push_back(BuildImageEntry(Sprite2Picture(id), form));
+        int hx, hy;
+        IMAGE8 picture = FlyerPicture(id, &hx, &hy);
+        entries.push_back(BuildImageEntry(picture, form, true, (int16_t)hx, (int16_t)hy));
     }
     return entries;
 }

@@ -13,6 +13,7 @@
 #include "tools/picture_decode.h"
 #include "tools/sample_map_checker.h"
 #include "tools/sample_markers.h"
+#include "tools/walk_cycle.h"
 
 namespace {
 typedef std::vector<uint8_t> BYTES;
@@ -93,6 +94,53 @@ void CheckRule(const std::string& where, const MARKERS& m, uint16_t required, ui
             (forbidden == 0xFFFF ? std::string("any marker") : std::to_string(forbidden)));
 }
 
+// The walking rows: the characters' in both sets of "anime.dat" and the stand-in's in
+// "Tools.dat"; whether the row is of the small set, and its facing.
+bool WalkingRow(const std::string& name, int id, bool* small, int* facing) {
+    if (name == "Tools.dat" && id >= 117 && id <= 120) {
+        *small = false, *facing = id - 117;
+        return true;
+    }
+    if (name != "anime.dat") return false;
+    for (int row = 0; row < WALKING_ROWS; ++row)
+        for (uint32_t c = 0; c < CHARACTER_COUNT; ++c)
+            for (uint32_t set = 0; set < FRAME_SET_COUNT; ++set) {
+                int first = (int)g_CharacterFrames[set][row][c];
+                if (id < first || id >= first + (int)FRAME_FACING_COUNT) continue;
+                *small = set == FRAME_SET_SMALL, *facing = id - first;
+                return true;
+            }
+    return false;
+}
+
+int Count(const MARKERS& m, uint16_t code) {
+    return (int)std::count(m.codes.begin(), m.codes.end(), code);
+}
+
+// A walking cycle raises its one turn point (the normal set) or half step (the small set, where
+// it is the turn point too): a second one would move or turn the figure twice a cycle. The
+// normal set never raises the half step, which would move it a second square. Its frames'
+// view scrolls, counted from the start of the cycle, reach the step of its facing, so that the
+// view ends the cycle where the walker's recentring puts it.
+void CheckWalkingRow(const std::string& where, const BYTES& bytes, const MARKERS& m, bool small,
+                     int facing, FAULTS* faults) {
+    uint16_t point = small ? MARKER_HALFSTEP : MARKER_TURN;
+    int n = Count(m, point);
+    if (n == 0) faults->push_back(where + ": marker: " + std::to_string(point) + " missing");
+    if (n > 1)
+        faults->push_back(where + ": marker: " + std::to_string(n) + " of " +
+                          std::to_string(point) + ", a walking row carries one");
+    if (!small && Count(m, MARKER_HALFSTEP))
+        faults->push_back(where + ": marker: must not carry " + std::to_string(MARKER_HALFSTEP));
+    int x = 0, y = 0;
+    bool read = ReadLastScroll(bytes, &x, &y);
+    if (!read || x != kFacingStep[facing][0] || y != kFacingStep[facing][1])
+        faults->push_back(where + ": scroll: its cycle moves the view (" + std::to_string(x) +
+                          ", " + std::to_string(y) + "), not the step (" +
+                          std::to_string(kFacingStep[facing][0]) + ", " +
+                          std::to_string(kFacingStep[facing][1]) + ") of its facing");
+}
+
 // The animations the game also plays from the last frame back to the first: the menu sprite,
 // the event card coming in, and the purchases (a sale of bare land).
 bool PlayedBackwards(const std::string& name, int id) {
@@ -128,16 +176,10 @@ void CheckAnimation(const std::string& name, size_t id, const BYTES& bytes, uint
         if (name == rule.pack && (int)id >= rule.first && (int)id <= rule.last)
             CheckRule(where, m, rule.required, rule.forbidden, faults);
     }
-    if (name == "anime.dat")
-        for (int row = 0; row < WALKING_ROWS; ++row)
-            for (uint32_t c = 0; c < CHARACTER_COUNT; ++c) {
-                uint32_t normal = g_CharacterFrames[FRAME_SET_NORMAL][row][c];
-                uint32_t small = g_CharacterFrames[FRAME_SET_SMALL][row][c];
-                if (id >= normal && id < normal + FRAME_FACING_COUNT)
-                    CheckRule(where, m, MARKER_TURN, MARKER_HALFSTEP, faults);
-                if (id >= small && id < small + FRAME_FACING_COUNT)
-                    CheckRule(where, m, MARKER_HALFSTEP, 0, faults);
-            }
+    bool small;
+    int facing;
+    if (WalkingRow(name, (int)id, &small, &facing))
+        CheckWalkingRow(where, bytes, m, small, facing, faults);
     if (name == "interface.dat" && id == 32 && frames < 14)
         faults->push_back(where + ": animation: fewer than 14 frames");
 }

@@ -1,8 +1,9 @@
 // The sample sounds. Effects: a pitch from two octaves and one of six shapes (blip, rise, fall,
-// chord, arpeggio, long tone). Voices: two-syllable tones pitched by character, shaped by
-// category and sample, 8 kHz 8-bit so that 1,710 of them stay small.
+// chord, arpeggio, long tone), and the train's looping rumble. Voices: two-syllable tones pitched
+// by character, shaped by category and sample, 8 kHz 8-bit so that 1,710 of them stay small.
 #include "tools/sample_sounds.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/cd_track_writer.h"
@@ -18,6 +19,52 @@ float Step(float hz, int semitones) {
 
 NOTE One(float hz, uint32_t ms) {
     return NOTE{{hz, 0, 0}, ms};
+}
+
+// The train's running sound, one second that loops without a seam: a low rumble of noise, the
+// engine's hum and the wheels' clickety-clack over the rail joints twice a second. Every part
+// repeats with the loop: the hum in whole cycles, the noise filtered round the loop (its filter
+// runs through the buffer twice, so that its end leads into its start), the clacks' tails
+// wrapped round to the start.
+std::vector<uint8_t> Rumble(uint32_t rate) {
+    const uint32_t n = rate;
+    const double twoPi = 6.283185307179586;
+    std::vector<double> noise(n), v(n, 0.0);
+    uint32_t seed = 12345;
+    for (double& x : noise) {
+        seed = seed * 1103515245u + 12345u;
+        x = (double)(seed >> 16 & 0x7FFF) / 16384.0 - 1.0;
+    }
+    std::vector<double> low(n, 0.0);
+    double a = 0, b = 0;
+    for (uint32_t pass = 0; pass < 2; ++pass)
+        for (uint32_t i = 0; i < n; ++i) {
+            a += 0.02 * (noise[i] - a);
+            b += 0.02 * (a - b);
+            low[i] = b;
+        }
+    for (uint32_t i = 0; i < n; ++i) {
+        double t = (double)i / rate;
+        v[i] = 6.0 * low[i] + 0.12 * std::sin(twoPi * 55 * t) + 0.08 * std::sin(twoPi * 83 * t);
+    }
+    const double kClacks[4] = {0.0, 0.11, 0.5, 0.61};
+    for (double at : kClacks)
+        for (uint32_t k = 0; k < rate / 20; ++k) {
+            double t = (double)k / rate;
+            uint32_t i = ((uint32_t)(at * rate) + k) % n;
+            v[i] += 0.35 * std::exp(-t / 0.012) * std::sin(twoPi * 190 * t) +
+                    0.25 * std::exp(-t / 0.006) * noise[(i * 7) % n];
+        }
+    double peak = 0;
+    for (double x : v)
+        peak = std::max(peak, std::fabs(x));
+    std::vector<uint8_t> out;
+    for (double x : v) {
+        int sample = (int)std::lround(x / peak * 0.7 * 32767);
+        out.push_back((uint8_t)(sample & 0xFF));
+        out.push_back((uint8_t)(sample >> 8 & 0xFF));
+    }
+    return out;
 }
 
 std::vector<NOTE> EffectNotes(uint32_t n) {
@@ -37,10 +84,7 @@ std::vector<NOTE> EffectNotes(uint32_t n) {
 
 std::vector<uint8_t> SampleEffect(uint32_t n) {
     const PLATWAVEFORMAT f = PcmFormat(1, 22050, 16);
-    if (n == SAMPLE_LOOPING_EFFECT) {
-        // A low hum of whole cycles in 500 ms, so that the loop has no seam.
-        return BuildWaveImage(f, SynthNotes(f, {NOTE{{110, 164, 220}, 500}}, 0.3f, false));
-    }
+    if (n == SAMPLE_LOOPING_EFFECT) return BuildWaveImage(f, Rumble(f.samplesPerSec));
     return BuildWaveImage(f, SynthNotes(f, EffectNotes(n), 0.5f));
 }
 

@@ -9,7 +9,7 @@
 
 enum : uint32_t {
     SAMPLE_EFFECT_COUNT = 128,
-    SAMPLE_LOOPING_EFFECT = 71, // the only sound that loops: it starts and ends without a fade
+    SAMPLE_LOOPING_EFFECT = 71, // the train's rumble, the only sound that loops: a second, seamless
     SAMPLE_FIRST_TRACK = 2,
     SAMPLE_LAST_TRACK = 11,
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/memory.h"
@@ -66,6 +67,19 @@ std::vector<uint8_t> TwoFrames(const ANIMWRITERECORD& extra) {
     entry.frameCount = 2;
     entry.imageIds = {0};
     entry.records = {AnimPart(0, 0, 0, 0), AnimPart(1, 0, 0, 0), extra};
+    return AnimWriteEntry(entry);
+}
+
+// A four-frame walking cycle of sprite1 image 0 whose view scroll ends at (dx, dy), with
+// `markers`.
+std::vector<uint8_t> Walking(int dx, int dy, const std::vector<ANIMWRITERECORD>& markers) {
+    ANIMWRITEENTRY entry;
+    entry.frameCount = 4;
+    entry.imageIds = {0};
+    for (int f = 0; f < 4; ++f)
+        entry.records.push_back(AnimScrollPart((uint16_t)f, 0, 0, 0, (int16_t)(dx * (f + 1) / 4),
+                                               (int16_t)(dy * (f + 1) / 4)));
+    entry.records.insert(entry.records.end(), markers.begin(), markers.end());
     return AnimWriteEntry(entry);
 }
 
@@ -148,6 +162,39 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              p->members[0] = p->members[32];
          },
          "anime.dat entry 0: marker: 103 missing"},
+        {"two turn points in a normal walking row",
+         {"anime.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "anime.dat")->members[8] =
+                 Walking(40, -20, {AnimMarker(1, 103), AnimMarker(2, 103)});
+         },
+         "anime.dat entry 8: marker: 2 of 103, a walking row carries one"},
+        {"a normal walking row in the small set",
+         {"anime.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             SAMPLEPACK* p = FindSamplePack(s, "anime.dat");
+             p->members[404] = p->members[8];
+         },
+         "anime.dat entry 404: marker: 102 missing"},
+        {"a walking row's turn point on its last frame",
+         {"anime.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "anime.dat")->members[12] = Walking(40, -20, {AnimMarker(3, 103)});
+         },
+         "anime.dat entry 12: marker: a data marker on the last frame"},
+        {"two facings of a walking row swapped",
+         {"anime.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             SAMPLEPACK* p = FindSamplePack(s, "anime.dat");
+             p->members[1] = p->members[0];
+         },
+         "anime.dat entry 1: scroll: its cycle moves the view (40, -20), not the step (-40, 20)"},
+        {"a stand-in walking row that does not move the view",
+         {"Tools.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "Tools.dat")->members[118] = TwoFrames(AnimMarker(0, 103));
+         },
+         "Tools.dat entry 118: scroll: its cycle moves the view (0, 0)"},
         {"an entry beyond the pool",
          {"sprite2.dat"},
          [](SAMPLESET* s) {
@@ -268,6 +315,13 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
         {"a short palette", kMap,
          [](SAMPLESET* s) { PlantInElements(s, [](MAPWELEMENTS* e) { e->palette.pop_back(); }); },
          "member 5: a palette of 767 bytes"},
+        {"overview colours too alike", kMap,
+         [](SAMPLESET* s) {
+             PlantInElements(s, [](MAPWELEMENTS* e) {
+                 std::copy_n(e->palette.begin() + 48 * 3, 3, e->palette.begin() + 50 * 3);
+             });
+         },
+         "mapElem0000.dat member 5: overview colours 50 and 48 are too alike"},
         {"too few overlays", kMap,
          [](SAMPLESET* s) { PlantInElements(s, [](MAPWELEMENTS* e) { e->overlays.pop_back(); }); },
          "mapElem0000.dat: 8 overlays, the board needs 9"},

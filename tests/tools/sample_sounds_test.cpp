@@ -1,8 +1,10 @@
 // The sample sounds read back by the game: every effect and voice is a wave the player starts,
-// no two effects sound the same, the looping effect has no fade, the voice file has its 6 x 4
-// banks, and the CD tracks make a disc of eleven tracks.
+// no two effects sound the same, the train's rumble loops without a seam, the voice file has its
+// 6 x 4 banks, and the CD tracks make a disc of eleven tracks.
 #include "tools/sample_sounds.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -48,13 +50,29 @@ TEST_F(SampleSoundsTest, EveryEffectStartsAndEachSoundsItsOwn) {
         sound.IsPlaying(0);
     }
     EXPECT_EQ(hashes.size(), (size_t)SAMPLE_EFFECT_COUNT);
-    // The looping hum is 500 ms of whole cycles; the others rise from silence.
-    std::vector<uint8_t> hum = SampleEffect(SAMPLE_LOOPING_EFFECT), blip = SampleEffect(11);
-    WAVEIMAGE h, b;
-    ASSERT_EQ(ParseWaveImage(hum.data(), hum.size(), &h), WAVE_PARSE_OK);
+    // The others rise from silence.
+    std::vector<uint8_t> blip = SampleEffect(11);
+    WAVEIMAGE b;
     ASSERT_EQ(ParseWaveImage(blip.data(), blip.size(), &b), WAVE_PARSE_OK);
-    EXPECT_EQ(h.length, 22050u);
     EXPECT_EQ(b.samples[0] | b.samples[1] << 8, 0);
+}
+
+TEST(SampleSoundsLoop, TheRumbleLoopsASecondWithoutASeam) {
+    std::vector<uint8_t> wave = SampleEffect(SAMPLE_LOOPING_EFFECT);
+    WAVEIMAGE w;
+    ASSERT_EQ(ParseWaveImage(wave.data(), wave.size(), &w), WAVE_PARSE_OK);
+    ASSERT_EQ(w.length, 44100u); // a second of 16-bit samples at 22,050 a second
+    auto at = [&](uint32_t i) { return (int16_t)(w.samples[2 * i] | w.samples[2 * i + 1] << 8); };
+    const uint32_t n = w.length / 2;
+    // Played round, the step from the last sample to the first is one like the others: no
+    // larger than the steps inside the loop, which is not silent.
+    int largest = 0, loudest = 0;
+    for (uint32_t i = 1; i < n; ++i) {
+        largest = std::max(largest, std::abs(at(i) - at(i - 1)));
+        loudest = std::max(loudest, std::abs((int)at(i)));
+    }
+    EXPECT_GT(loudest, 8000);
+    EXPECT_LE(std::abs(at(0) - at(n - 1)), largest / 4);
 }
 
 TEST_F(SampleSoundsTest, VoiceFileHoldsSixGroupsOfFourBanks) {

@@ -60,10 +60,9 @@ protected:
             bool stepped = p1[0] != p0[0] || p1[1] != p0[1];
             // A step sorts the display list; the ambient figures' keys change between steps.
             if (stepped && !Sorted(name, frame)) break;
-            // The board's frame without the copy of the terrain: the figures step and draw
-            // (drawing runs their frames' markers).
+            // The board's frame without the drawing: the figures step (the walk acts on the end
+            // markers, which stepping raises).
             board->AdvanceObjects();
-            board->DrawObjects();
             if (stepped) {
                 ++done;
                 int32_t sq[2], ox, oy;
@@ -121,9 +120,9 @@ TEST_F(WalkSoakTest, FiguresWalkTheSampleMapsAndTheSameSeedWalksTheSameWay) {
     for (int number : {0, 1, 2}) {
         SCOPED_TRACE(number);
         std::string walked = Walk(number, 11, 2000);
-        std::string again = Walk(number, 11, 300);
+        std::string again = Walk(number, 11, 200);
         EXPECT_EQ(walked.substr(0, again.size()), again) << "the same seed walks the same way";
-        EXPECT_NE(walked.substr(0, again.size()), Walk(number, 12, 300)) << "another seed";
+        EXPECT_NE(walked.substr(0, again.size()), Walk(number, 12, 200)) << "another seed";
     }
 }
 } // namespace

@@ -31,6 +31,7 @@ NUMBERCAPTION::~NUMBERCAPTION() {
 }
 
 void NUMBERCAPTION::SetNumber(int32_t n) {
+    m_Number = n;
     if (!m_Caption) return;
     FillPicture(m_Caption, PIC_TRANSPARENT);
     char text[16];

@@ -27,10 +27,12 @@ public:
 
     int32_t GetBob(int i) const { return m_Bob[i % CAPTION_BOB_FRAMES]; }
     int GetBobIndex() const { return m_BobIndex; }
+    int32_t GetNumber() const { return m_Number; }
 
 private:
     PICTURE* m_Caption = nullptr;
     PICTURE* m_Plate = nullptr;
     int32_t m_Bob[CAPTION_BOB_FRAMES];
     int m_BobIndex = 0;
+    int32_t m_Number = 0;
 };

@@ -2,6 +2,7 @@
 // countdown, the total assets, the rent of lone lots and chains, and the building codes.
 #include <gtest/gtest.h>
 
+#include "engine/number_caption.h"
 #include "engine/tick_timer.h"
 #include "players/building_codes.h"
 #include "players/game_settings.h"
@@ -68,9 +69,14 @@ TEST_F(PlayerMoneyTest, FifteenNegativeChecksCountUpAndACheckInCreditStartsOver)
     EXPECT_EQ(owner->BankruptcyCountdown(), 0u);
     m.cash = -1;
     owner->SetMoney(&m);
-    for (uint32_t day = 1; day <= 15; ++day)
-        EXPECT_EQ(owner->BankruptcyCountdown(), day);
+    owner->UpdateCash();
     ASSERT_NE(owner->GetDebtWarning(), nullptr);
+    EXPECT_EQ(owner->GetDebtWarning()->GetNumber(), 15) << "a player at -1 is warned of 15 days";
+    g_Screen->RemoveObject(owner->GetDebtWarning());
+    for (uint32_t day = 1; day <= 15; ++day) {
+        EXPECT_EQ(owner->BankruptcyCountdown(), day);
+        EXPECT_EQ(owner->GetDebtWarning()->GetNumber(), (int32_t)(16 - day)) << "days left";
+    }
     EXPECT_LT(g_Screen->FindLayer(owner->GetDebtWarning()), 0) << "the daily check shows nothing";
     owner->UpdateCash();
     EXPECT_GE(g_Screen->FindLayer(owner->GetDebtWarning()), 3) << "the cash update shows it";

@@ -26,6 +26,7 @@
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "platform/window.h"
+#include "tools/cli/board_seats.h"
 #include "tools/cli/board_walk.h"
 #include "tools/cli/command_table.h"
 
@@ -182,21 +183,20 @@ struct VIEWERPACKS {
         const struct {
             RESPACK** global;
             const char* file;
-        } packs[] = {{&g_AnimePack, "anime.dat"},
-                     {&g_Sprite1Pack, "sprite1.dat"},
-                     {&g_Sprite2Pack, "sprite2.dat"},
-                     {&g_ToolsPack, "Tools.dat"},
-                     {&g_InterfacePack, "interface.dat"}};
+        } packs[] = {{&g_AnimePack, "anime.dat"},         {&g_Sprite1Pack, "sprite1.dat"},
+                     {&g_Sprite2Pack, "sprite2.dat"},     {&g_ToolsPack, "Tools.dat"},
+                     {&g_InterfacePack, "interface.dat"}, {&g_BitmapsPack, "bitmaps.dat"},
+                     {&g_FontsPack, "fonts.dat"}};
         for (const auto& p : packs) {
             *p.global = new RESPACK();
-            (*p.global)->Open(p.file, 1 << 22, 0);
+            (*p.global)->Open(p.file, 1 << 23, 0);
         }
         sound = new SOUNDOBJ();
         if (sound->Init() == 0 && sound->OpenBank("sfx.dat", 1 << 20)) g_Sound = sound;
     }
     void Close() {
-        for (RESPACK** p :
-             {&g_AnimePack, &g_Sprite1Pack, &g_Sprite2Pack, &g_ToolsPack, &g_InterfacePack}) {
+        for (RESPACK** p : {&g_AnimePack, &g_Sprite1Pack, &g_Sprite2Pack, &g_ToolsPack,
+                            &g_InterfacePack, &g_BitmapsPack, &g_FontsPack}) {
             delete *p;
             *p = nullptr;
         }
@@ -265,6 +265,12 @@ intptr_t ViewProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     return PlatDefWindowProc(message, wParam, lParam);
 }
 
+void WaitFrame() {
+    uint64_t start = PlatTimeMs();
+    while (PlatTimeMs() - start < 30)
+        PlatPump();
+}
+
 bool Pressed(int vk) {
     return (PlatGetAsyncKeyState(vk) & 1) != 0;
 }
@@ -315,15 +321,17 @@ struct VIEWOPTIONS {
     int walk = -1; // the walking character, or -1 for none
     int small = 0;
     int followers = 0;
+    std::vector<int> seats; // the seated characters, seat by seat
 };
 
 // Frames 30 ms apart: keys, the walking figure, the board's step, the screen; until Escape or
-// the window closes.
-void ViewFrames(BOARDMAP* board, BOARDWALK* walk) {
+// the window closes. S brings up the seats' status page.
+void ViewFrames(BOARDMAP* board, BOARDWALK* walk, BOARDSEATS* seats) {
     PIXELSCROLL pixels;
     KEYCONTROLLER keys(0);
-    for (int vk :
-         {PLAT_VK_ESCAPE, PLAT_VK_LEFT, PLAT_VK_RIGHT, PLAT_VK_UP, PLAT_VK_DOWN, PLAT_VK_TAB})
+    const int watched[] = {PLAT_VK_ESCAPE, PLAT_VK_LEFT, PLAT_VK_RIGHT, PLAT_VK_UP, PLAT_VK_DOWN,
+                           PLAT_VK_TAB,    'S'};
+    for (int vk : watched)
         PlatGetAsyncKeyState(vk);
     for (;;) {
         PLATMSG msg;
@@ -333,6 +341,13 @@ void ViewFrames(BOARDMAP* board, BOARDWALK* walk) {
         }
         if (Pressed(PLAT_VK_ESCAPE)) return;
         bool tab = Pressed(PLAT_VK_TAB);
+        // The status page takes the keys while it is up.
+        if (StepBoardSeats(seats, &keys, Pressed('S'))) {
+            board->Update(0);
+            g_Screen->Present();
+            WaitFrame();
+            continue;
+        }
         // While the chooser runs the arrows move its cursor, not the view; polling the key set
         // takes the arrows' presses, so it is polled only then.
         if (walk->choosing || tab)
@@ -342,16 +357,21 @@ void ViewFrames(BOARDMAP* board, BOARDWALK* walk) {
         StepBoardWalk(walk, board, &keys, tab);
         board->Update(0);
         g_Screen->Present();
-        uint64_t start = PlatTimeMs();
-        while (PlatTimeMs() - start < 30)
-            PlatPump();
+        WaitFrame();
     }
 }
 
 bool ParseViewOptions(const std::vector<std::string>& all, std::string* map, VIEWOPTIONS* o) {
-    std::string walk, followers;
+    std::string walk, followers, seats;
     std::vector<std::string> args = TakeOption(all, "--walk", &walk);
     args = TakeOption(args, "--followers", &followers);
+    args = TakeOption(args, "--seats", &seats);
+    for (size_t at = 0; at < seats.size();) {
+        size_t comma = seats.find(',', at);
+        if (comma == std::string::npos) comma = seats.size();
+        o->seats.push_back(atoi(seats.substr(at, comma - at).c_str()));
+        at = comma + 1;
+    }
     o->small = TakeFlag(&args, "--small");
     if (!walk.empty()) o->walk = atoi(walk.c_str());
     if (!followers.empty()) o->followers = atoi(followers.c_str());
@@ -382,6 +402,7 @@ int RunBoardView(const std::vector<std::string>& args) {
         board = OpenBoard(name);
     }
     BOARDWALK walk;
+    BOARDSEATS seats;
     if (board) {
         PALETTE palette;
         memcpy(palette.v, board->GetPalette(), sizeof palette.v);
@@ -389,13 +410,15 @@ int RunBoardView(const std::vector<std::string>& args) {
         int32_t ox, oy;
         board->GetViewOrigin(&ox, &oy);
         DrawView(board, ox, oy, 0);
-        if (options.walk < 0 ||
-            StartBoardWalk(&walk, board, options.walk, options.small, options.followers)) {
+        if ((options.walk < 0 ||
+             StartBoardWalk(&walk, board, options.walk, options.small, options.followers)) &&
+            StartBoardSeats(&seats, board, options.seats, options.walk < 0)) {
             if (options.walk >= 0) board->ScatterItems(0);
-            ViewFrames(board, &walk);
+            ViewFrames(board, &walk, &seats);
             code = 0;
         }
     }
+    EndBoardSeats(&seats);
     EndBoardWalk(&walk);
     delete board;
     packs.Close();
@@ -405,10 +428,12 @@ int RunBoardView(const std::vector<std::string>& args) {
     return code;
 }
 
-COMMANDREGISTRAR s_BoardView({"board-view", "MAP [--walk C [--small] [--followers N]]",
-                              "shows a map on the screen through the game's board: the arrows "
-                              "scroll a square, Shift and the arrows a few pixels, Escape quits; "
-                              "with --walk character C walks at random (Tab: the square chooser "
-                              "sends it); headless with PELMUTTO_VIDEO=headless and a script",
-                              RunBoardView});
+COMMANDREGISTRAR s_BoardView(
+    {"board-view", "MAP [--walk C [--small] [--followers N]] [--seats C,C,C,C]",
+     "shows a map on the screen through the game's board: the arrows "
+     "scroll a square, Shift and the arrows a few pixels, Escape quits; "
+     "with --walk character C walks at random (Tab: the square chooser "
+     "sends it); --seats puts the characters' players on the start "
+     "squares and S shows their status page; headless with PELMUTTO_VIDEO=headless and a script",
+     RunBoardView});
 } // namespace

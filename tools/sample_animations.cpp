@@ -1,7 +1,7 @@
 // The sample animations: the character figures and the stand-in walking and posing, the ambient
-// figures, the gift box on the road and the chooser's cursor, the front-end banner and menu
-// panels, message windows, and for everything else a labelled box that bobs for a few frames
-// and carries the markers the game waits for.
+// figures, the gift box on the road and the chooser's cursor, the coins and the calendar badge,
+// the front-end banner and menu panels, message windows, and for everything else a labelled box
+// that bobs for a few frames and carries the markers the game waits for.
 #include "tools/sample_animations.h"
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "tools/sample_ambient_figures.h"
 #include "tools/sample_board_props.h"
 #include "tools/sample_canvas.h"
+#include "tools/sample_counter_animations.h"
 #include "tools/sample_figure_rows.h"
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
@@ -61,6 +62,7 @@ bool CharacterRow(int id, int* character, bool* small, int* row, int* facing) {
 
 std::vector<uint8_t> AnimeEntry(SPRITEBANK* bank, int id) {
     if (IsAmbientAnimation(id)) return AmbientAnimation(bank, id);
+    if (IsCoinAnimation(id)) return CoinAnimation(bank, id);
     int character, row, facing;
     bool small;
     if (id != 187 && id != 624 && CharacterRow(id, &character, &small, &row, &facing)) {
@@ -124,6 +126,7 @@ std::vector<uint8_t> WindowLook(SPRITEBANK* bank, int character) {
 
 std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     if (IsChooserCursor(id)) return ChooserCursorAnimation(bank, id);
+    if (IsCalendarAnimation(id)) return CalendarAnimation(bank, id);
     switch (id) {
     case 18: return Unrolling(bank, "banner", Banner(), true);
     case 19: return Unrolling(bank, "panel19", MenuPanelFace(MENU_MINI_GAME), false);

@@ -10,6 +10,7 @@
 #include "tools/sample_canvas.h"
 #include "tools/sample_flyer.h"
 #include "tools/sample_palette.h"
+#include "tools/sample_panel_pictures.h"
 
 namespace {
 // PIC_ANSWER: a question window's answer button, its first id the plain look and the rest the
@@ -31,7 +32,6 @@ const PICTURERANGE kBitmaps[] = {
     {8, 13, 120, 60, "Slot cell", PIC_BOX},
     {14, 19, 120, 60, "Slot cell (focus)", PIC_BOX},
     {20, 20, 320, 200, "Use-tool panel", PIC_BOX},
-    {23, 50, 96, 96, "Portrait", PIC_FACE},
     {51, 51, 640, 480, "Loading", PIC_BOX},
     {53, 53, 640, 480, "Menu backdrop", PIC_BOX},
     {54, 54, 640, 480, "Player select", PIC_BOX},
@@ -41,7 +41,6 @@ const PICTURERANGE kBitmaps[] = {
     {88, 115, 200, 240, "Large portrait", PIC_FACE},
     {116, 116, 640, 480, "Name entry", PIC_BOX},
     {117, 117, 400, 300, "Controller list", PIC_BOX},
-    {118, 118, 400, 300, "Status panel", PIC_BOX},
     {119, 119, 400, 300, "Asset ranking", PIC_BOX},
     {121, 121, 640, 480, "Best records", PIC_BOX},
     {123, 123, 640, 480, "Winner", PIC_BOX},
@@ -58,21 +57,20 @@ const PICTURERANGE kBitmaps[] = {
 
 // sprite2.dat: every other id is a small labelled box.
 const PICTURERANGE kSprite2[] = {
-    {0, 1, 640, 40, "HUD panel", PIC_BOX},    {2, 2, 24, 24, "Roll", PIC_BOX},
-    {30, 71, 64, 80, "Tool card", PIC_BOX},   {94, 135, 32, 32, "Tool", PIC_BOX},
-    {145, 164, 12, 16, "0", PIC_DIGIT},       {177, 177, 35, 35, "Roll", PIC_BUTTON},
-    {178, 178, 35, 35, "Roll", PIC_BUTTON},   {179, 188, 35, 35, "", PIC_FOCUS},
-    {189, 190, 35, 35, "Map", PIC_BUTTON},    {191, 200, 35, 35, "", PIC_FOCUS},
-    {201, 202, 50, 37, "Tool", PIC_BUTTON},   {203, 212, 50, 37, "", PIC_FOCUS},
-    {213, 214, 35, 35, "Menu", PIC_BUTTON},   {216, 216, 35, 35, "", PIC_FOCUS},
-    {217, 218, 35, 35, "Stat", PIC_BUTTON},   {219, 228, 35, 35, "", PIC_FOCUS},
-    {235, 244, 78, 78, "Build", PIC_ANSWER},  {245, 264, 78, 78, "Sell", PIC_ANSWER},
-    {265, 273, 59, 59, "Yes", PIC_ANSWER},    {274, 282, 59, 59, "No", PIC_ANSWER},
-    {283, 303, 48, 48, "OK", PIC_ANSWER},     {349, 358, 12, 16, "0", PIC_DIGIT},
-    {400, 406, 96, 96, "Portrait", PIC_FACE}, {407, 413, 64, 64, "Face", PIC_FACE},
-    {433, 460, 48, 48, "Status", PIC_FACE},   {469, 475, 48, 48, "Rank", PIC_FACE},
-    {491, 497, 64, 64, "Face", PIC_FACE},     {539, 548, 12, 16, "0", PIC_DIGIT},
-    {619, 625, 64, 64, "Overview", PIC_FACE}, {628, 669, 32, 32, "Tool lit", PIC_BOX},
+    {0, 1, 640, 40, "HUD panel", PIC_BOX},   {2, 2, 24, 24, "Roll", PIC_BOX},
+    {30, 71, 64, 80, "Tool card", PIC_BOX},  {94, 135, 32, 32, "Tool", PIC_BOX},
+    {177, 177, 35, 35, "Roll", PIC_BUTTON},  {178, 178, 35, 35, "Roll", PIC_BUTTON},
+    {179, 188, 35, 35, "", PIC_FOCUS},       {189, 190, 35, 35, "Map", PIC_BUTTON},
+    {191, 200, 35, 35, "", PIC_FOCUS},       {201, 202, 50, 37, "Tool", PIC_BUTTON},
+    {203, 212, 50, 37, "", PIC_FOCUS},       {213, 214, 35, 35, "Menu", PIC_BUTTON},
+    {216, 216, 35, 35, "", PIC_FOCUS},       {217, 218, 35, 35, "Stat", PIC_BUTTON},
+    {219, 228, 35, 35, "", PIC_FOCUS},       {235, 244, 78, 78, "Build", PIC_ANSWER},
+    {245, 264, 78, 78, "Sell", PIC_ANSWER},  {265, 273, 59, 59, "Yes", PIC_ANSWER},
+    {274, 282, 59, 59, "No", PIC_ANSWER},    {283, 303, 48, 48, "OK", PIC_ANSWER},
+    {349, 358, 12, 16, "0", PIC_DIGIT},      {400, 406, 96, 96, "Portrait", PIC_FACE},
+    {407, 413, 64, 64, "Face", PIC_FACE},    {469, 475, 48, 48, "Rank", PIC_FACE},
+    {491, 497, 64, 64, "Face", PIC_FACE},    {619, 625, 64, 64, "Overview", PIC_FACE},
+    {628, 669, 32, 32, "Tool lit", PIC_BOX},
 };
 
 // Faces 407..413 belong to characters 0, 1, 3, 4, 5, 2, 6.
@@ -88,7 +86,6 @@ const PICTURERANGE* Find(const PICTURERANGE* table, size_t count, int id) {
 int FaceCharacter(const PICTURERANGE& range, int id) {
     int k = id - range.first;
     if (range.first == 407) return kFaceCharacter[k];
-    if (range.first == 23 || range.first == 433) return k / (range.first == 23 ? 4 : 7) % 7;
     if (range.first == 88) {
         static const int kBase[7] = {88, 100, 92, 108, 112, 96, 104};
         for (int c = 0; c < 7; ++c)
@@ -293,6 +290,7 @@ IMAGE8 MenuFocus(int step) {
 
 IMAGE8 Sprite2Picture(int id) {
     if (id >= 320 && id <= 327) return MenuFocus(id - 320);
+    if (IsPanelSprite(id)) return PanelSprite(id);
     switch (id) {
     case 319: return MenuDecoration();
     case 558: return PromptPicture();
@@ -362,6 +360,7 @@ IMAGE8 BitmapPicture(int id) {
     // 165..168 would be character 6's pages, who never has a record, so they are rank stamps.
     if (id >= 141 && id <= 164) return PrintPage((id - 141) / 4, (id - 141) % 4);
     if (id >= 165 && id <= 170) return RankStamp(id == 170 ? 0 : id - 164);
+    if (IsPanelBitmap(id)) return PanelBitmap(id);
     switch (id) {
     case 5: return MessageWindow(-1);
     case 53: return MenuBackdrop("", true);

@@ -7,8 +7,12 @@
 #include <cstring>
 #include <map>
 
+#include "engine/badge_sprite.h"
+#include "engine/number_display.h"
+#include "engine/status_panel.h"
 #include "engine/wave_image.h"
 #include "players/character_frames.h"
+#include "players/character_table.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_map_checker.h"
@@ -62,20 +66,75 @@ bool IsBmpEntry(size_t id) {
     return id == 52 || (id >= 141 && id <= 170);
 }
 
+// What the panel rules need of a picture: its form and size (an empty form when it did not
+// decode).
+struct PICTUREFACT {
+    std::string form;
+    int width = 0, height = 0;
+};
+
 void CheckPicture(const std::string& name, size_t i, const BYTES& bytes, const char* content,
-                  FAULTS* faults) {
+                  PICTUREFACT* fact, FAULTS* faults) {
     DECODEDPICTURE picture;
     std::string error;
     if (!DecodePicture(bytes, &picture, &error)) {
         faults->push_back(Where(name, i) + ": picture: " + error);
         return;
     }
+    *fact = {picture.form, picture.image.width, picture.image.height};
     std::string want = !strcmp(content, "pcx") ? (IsBmpEntry(i) ? "bmp" : "pcx") : "image entry";
     if (picture.form != want) faults->push_back(Where(name, i) + ": picture: not " + want);
     bool rle = bytes.size() >= 2 && (bytes[0] | bytes[1] << 8) >= 0x8002 &&
                (bytes[0] | bytes[1] << 8) <= 0x8003;
     bool wantRle = !strcmp(content, "rle") || (name == "sprite2.dat" && i == 74);
     if (wantRle && !rle) faults->push_back(Where(name, i) + ": picture: not run-length");
+}
+
+std::string Size(const PICTUREFACT& p) {
+    return std::to_string(p.width) + " x " + std::to_string(p.height);
+}
+
+// Pictures first..last (those that decoded) all the size of the first.
+void CheckOneSize(const std::string& name, const std::vector<PICTUREFACT>& pictures, int first,
+                  int last, const std::string& what, bool height, FAULTS* faults) {
+    if ((int)pictures.size() <= last) return; // the id rule reports it
+    const PICTUREFACT& model = pictures[first];
+    for (int i = first + 1; i <= last; ++i) {
+        const PICTUREFACT& p = pictures[i];
+        bool differs =
+            height ? p.height != model.height : p.width != model.width || p.height != model.height;
+        if (!p.form.empty() && !model.form.empty() && differs)
+            faults->push_back(Where(name, i) + ": picture: " + Size(p) + ", not the " +
+                              (height ? "height" : "size") + " of " + what + " " +
+                              std::to_string(first) + " (" + Size(model) + ")");
+    }
+}
+
+// The players' panels: the portraits are PCX pictures of one size, the status page fits the
+// screen, and each bank of digits has one height (a counter lines its digits up by their tops).
+void CheckPanelPictures(const std::string& name, const std::vector<PICTUREFACT>& pictures,
+                        FAULTS* faults) {
+    if (name == "bitmaps.dat") {
+        const int first = (int)PLAYER_PORTRAIT_BASE, last = first + 4 * (int)CHARACTER_COUNT - 1;
+        for (int i = first; i <= last && i < (int)pictures.size(); ++i)
+            if (!pictures[i].form.empty() && pictures[i].form != "pcx")
+                faults->push_back(Where(name, i) + ": picture: a portrait not PCX");
+        CheckOneSize(name, pictures, first, last, "portrait", false, faults);
+        const PICTUREFACT* page =
+            (int)pictures.size() > STATUS_PANEL_PICTURE ? &pictures[STATUS_PANEL_PICTURE] : nullptr;
+        if (page && (page->width > 640 || page->height > 480))
+            faults->push_back(Where(name, STATUS_PANEL_PICTURE) + ": picture: a status page of " +
+                              Size(*page) + " does not fit the 640 x 480 screen");
+    }
+    if (name == "sprite2.dat")
+        for (int first : {(int)NUMBER_DIGIT_PICTURE, (int)BADGE_DIGIT_PICTURE,
+                          (int)NUMBER_SECOND_DIGIT_PICTURE})
+            CheckOneSize(name, pictures, first, first + 9, "digit", true, faults);
+}
+
+// The coins the board plays once and drops when they end: 48, 49 and 55..78 of "anime.dat".
+bool IsCoin(const std::string& name, int id) {
+    return name == "anime.dat" && (id == 48 || id == 49 || (id >= 55 && id <= 78));
 }
 
 bool Has(const MARKERS& m, uint16_t code) {
@@ -180,6 +239,8 @@ void CheckAnimation(const std::string& name, size_t id, const BYTES& bytes, uint
     int facing;
     if (WalkingRow(name, (int)id, &small, &facing))
         CheckWalkingRow(where, bytes, m, small, facing, faults);
+    if (IsCoin(name, (int)id) && (bytes.size() < 16 || CheckU32(bytes.data() + 12) != 1))
+        faults->push_back(where + ": animation: a coin not played once");
     if (name == "interface.dat" && id == 32 && frames < 14)
         faults->push_back(where + ": animation: fewer than 14 frames");
 }
@@ -227,6 +288,18 @@ void CheckText(int bank, size_t i, const BYTES& text, FAULTS* faults) {
     }
 }
 
+// The glyph sets the status page and the debt warning print their numbers in hold the digits:
+// a missing glyph is a 1 x 1 blank.
+void CheckCounterGlyphs(const std::vector<PICTUREFACT>& glyphs, FAULTS* faults) {
+    for (int set : {(int)STATUS_GLYPH_SET, (int)STATUS_DEBT_GLYPH_SET})
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            size_t i = (size_t)set * 128 + (size_t)digit;
+            if (i < glyphs.size() && glyphs[i].width <= 1 && glyphs[i].height <= 1)
+                faults->push_back(Where("fonts.dat", i) + ": glyph: set " + std::to_string(set) +
+                                  " has no digit " + digit);
+        }
+}
+
 void CheckCount(const std::string& name, const PACKVIEW& view, int count, FAULTS* faults) {
     if ((int)view.members.size() < count)
         faults->push_back(name + ": ids: " + std::to_string(view.members.size()) +
@@ -242,6 +315,7 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
     CheckCount(rule.name, view, rule.count, faults);
     CheckPool(rule.name, view, rule.pool, rule.scanned, faults);
     if (rule.pool == 0x8000) return; // the second reading of sprite2.dat checks the pool only
+    std::vector<PICTUREFACT> pictures(view.members.size());
     for (size_t i = 0; i < view.members.size(); ++i) {
         BYTES bytes;
         if (!DecodeMember(view.members[i], view.compressed, &bytes)) {
@@ -256,8 +330,10 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
             if (ParseWaveImage(bytes.data(), bytes.size(), &wave) == WAVE_PARSE_BAD)
                 faults->push_back(Where(rule.name, i) + ": sound: not playable");
         } else
-            CheckPicture(rule.name, i, bytes, rule.content, faults);
+            CheckPicture(rule.name, i, bytes, rule.content, &pictures[i], faults);
     }
+    CheckPanelPictures(rule.name, pictures, faults);
+    if (!strcmp(rule.name, "fonts.dat")) CheckCounterGlyphs(pictures, faults);
 }
 
 // The nested packs of `view` member `i`, or a fault.

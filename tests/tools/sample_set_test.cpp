@@ -257,6 +257,53 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              p->members[0] = FindSamplePack(s, "sprite2.dat")->members[3];
          },
          "sprite1.dat entry 0: picture: not run-length"},
+        {"a portrait that is not PCX",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[30] =
+                 BuildBmp8(NewImage(96, 96, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 30: picture: a portrait not PCX"},
+        {"a portrait of another size",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[31] =
+                 BuildPcx(NewImage(90, 96, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 31: picture: 90 x 96, not the size of portrait 23 (96 x 96)"},
+        {"a status page larger than the screen",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[118] =
+                 BuildPcx(NewImage(800, 480, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 118: picture: a status page of 800 x 480 does not fit"},
+        {"a digit taller than the rest of its bank",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[541] =
+                 BuildImageEntry(NewImage(12, 20, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 541: picture: 12 x 20, not the height of digit 539"},
+        {"a coin with a marker on its last frame",
+         {"anime.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "anime.dat")->members[60] = TwoFrames(AnimMarker(1, 111));
+         },
+         "anime.dat entry 60: marker: a data marker on the last frame"},
+        {"a coin that loops",
+         {"anime.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "anime.dat")->members[48] = TwoFrames(AnimPart(0, 0, 0, 4));
+         },
+         "anime.dat entry 48: animation: a coin not played once"},
+        {"a counter's glyph set without a digit",
+         {"fonts.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "fonts.dat")->members[14 * 128 + '7'] =
+                 BuildImageEntry(NewImage(1, 1, COLOUR_KEY), IMAGE_ENTRY_KEYED);
+         },
+         "fonts.dat entry 1847: glyph: set 14 has no digit 7"},
         {"a compressed map pack", kMap,
          [](SAMPLESET* s) { FindSamplePack(s, "map0000.dat")->compressed = true; },
          "map0000.dat: stored compressed"},

@@ -1,0 +1,23 @@
+// The sample pictures of the players' panels and counters: the portraits, the status page and
+// its name plates and faces, the counters' digits, the calendar icons and the debt plate.
+#pragma once
+#include "tools/image_writer.h"
+
+enum : int {
+    PANEL_PORTRAIT_SIZE = 96,
+    PANEL_DIGIT_WIDTH = 12,
+    PANEL_DIGIT_HEIGHT = 16,
+};
+
+// Whether id of "bitmaps.dat" is one of these pictures, and the picture.
+bool IsPanelBitmap(int id);
+IMAGE8 PanelBitmap(int id);
+// Whether id of "sprite2.dat" is one of these pictures, and the picture.
+bool IsPanelSprite(int id);
+IMAGE8 PanelSprite(int id);
+// The calendar badge's page, drawn from the badge's position, its corner lifted by `lift`
+// pixels; the number goes on it at (41, 37) and the month's icon over its top left corner.
+IMAGE8 CalendarPage(int lift);
+// The tab below the page that the weekday's icon sits on, at (-12, 96) of the badge; `glint`
+// moves a light along its top edge.
+IMAGE8 WeekdayTab(int glint);

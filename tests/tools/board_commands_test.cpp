@@ -11,8 +11,10 @@
 #include "tests/support/builder_tool.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
+#include "tools/check_readers.h"
 #include "tools/map_fixture.h"
 #include "tools/pack_writer.h"
+#include "tools/picture_decode.h"
 
 namespace {
 class BoardCommandsTest : public ::testing::Test {
@@ -106,6 +108,61 @@ TEST_F(BoardCommandsTest, ASeededWalkOnTheSampleTownRepeatsExactly) {
                   std::string(std::istreambuf_iterator<char>(log), {});
     }
     EXPECT_TRUE(runs[0] == runs[1]);
+}
+
+// A picture of a sample pack, decoded as the program reads it.
+IMAGE8 SamplePicture(const std::string& pack, uint32_t id) {
+    std::vector<uint8_t> file, bytes;
+    PACKVIEW view;
+    DECODEDPICTURE picture;
+    std::string error;
+    if (!ReadBytesFile(std::string(PELMUTTO_BUILD_DIR) + "/data/" + pack, &file) ||
+        !ReadPack(file.data(), (uint32_t)file.size(), &view) || id >= view.members.size() ||
+        !DecodeMember(view.members[id], view.compressed, &bytes) ||
+        !DecodePicture(bytes, &picture, &error))
+        return IMAGE8{};
+    return picture.image;
+}
+
+// Four characters seated on the sample town and their status page once it has settled: each
+// column shows its seat's portrait of its character, and the cash of the one character who
+// starts with 2,000 reads apart from the three who start with 1,000.
+TEST_F(BoardCommandsTest, TheSeatsStatusPageShowsEachColumnsPortraitAndCash) {
+    std::string run = dir_ + "/seats";
+    WriteTextFile(run + ".txt", "10 capture " + run + "-board.png\n20 press S\n90 capture " + run +
+                                    "-page.png\n100 quit\n");
+    BUILDERRUN seats = RunBuilderTool(
+        dir_ + "/home", "board-view 0 --seats 0,3,4,5",
+        "PELMUTTO_DATA='" + std::string(PELMUTTO_BUILD_DIR) +
+            "/data' PELMUTTO_VIDEO=headless PELMUTTO_SEED=5 PELMUTTO_SCRIPT='" + run + ".txt'");
+    ASSERT_EQ(seats.code, 0) << seats.out;
+    PNGIMAGE board, page;
+    ASSERT_TRUE(ReadPng8(run + "-board.png", &board));
+    ASSERT_TRUE(ReadPng8(run + "-page.png", &page));
+    IMAGE8 sheet = SamplePicture("bitmaps.dat", 118);
+    ASSERT_GT(sheet.width, 0);
+    const int left = (640 - sheet.width) / 2, top = (480 - sheet.height) / 2;
+    const int characters[4] = {0, 3, 4, 5};
+    std::vector<uint8_t> cash[4];
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        IMAGE8 face = SamplePicture("sprite2.dat", 433u + 7u * seat + characters[seat]);
+        ASSERT_GT(face.width, 0);
+        const int fx = left + seat * 160 + 7, fy = top + 294;
+        int differ = 0;
+        for (int y = 0; y < face.height; ++y)
+            for (int x = 0; x < face.width; ++x) {
+                uint8_t want = face.pixels[(size_t)y * face.width + x];
+                if (want != 255 && fx + x < 640 && fy + y < 480)
+                    differ += page.pixels[(size_t)(fy + y) * 640 + fx + x] != want;
+            }
+        EXPECT_EQ(differ, 0) << "the column's portrait";
+        for (int y = top + 427; y < top + 447 && y < 480; ++y)
+            for (int x = left + seat * 160 + 48; x < left + seat * 160 + 150; ++x)
+                cash[seat].push_back(page.pixels[(size_t)y * 640 + x]);
+    }
+    EXPECT_TRUE(cash[0] == cash[1] && cash[1] == cash[3]) << "1000 in each";
+    EXPECT_FALSE(cash[2] == cash[0]) << "Tobik's 2000";
 }
 
 TEST_F(BoardCommandsTest, AMapThatCannotBeReadEndsWithCodeOne) {

@@ -15,6 +15,7 @@
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/whole_number.h"
+#include "players/coin_animations.h"
 #include "players/player.h"
 
 namespace {
@@ -25,10 +26,6 @@ enum : int {
     BANKRUPTCY_COUNT = 15,
     GLYPHS_RECEIVED = 0, // the labels' styles: money coming in, money going out
     GLYPHS_PAID = 1,
-    COIN_TO_PLAYER = 67, // + 3 x direction + variant
-    COIN_FROM_PLAYER = 55,
-    COIN_NO_SIDE_TO = 48,
-    COIN_NO_SIDE_FROM = 49,
 };
 
 // A one-shot board object the board adopts, lists and deletes when it has played.

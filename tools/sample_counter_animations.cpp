@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "players/coin_animations.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_panel_pictures.h"
@@ -15,11 +16,6 @@ enum : int {
     COIN_SIZE = 18,
     COIN_TURNS = 4, // the pictures of one turn of the coin
     COIN_FRAMES = 12,
-    COIN_NO_SIDE_TO = 48,
-    COIN_NO_SIDE_FROM = 49,
-    COIN_FROM_PLAYER = 55,
-    COIN_TO_PLAYER = 67,
-    COIN_LAST = 78,
     CALENDAR_PAGE = 6,
     CALENDAR_TAB = 14,
 };

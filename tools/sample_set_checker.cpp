@@ -2,6 +2,7 @@
 // header, offset table, nested packs in place) and decoded with the program's LZW decoder;
 // pictures, animations and sounds go through the program's own readers.
 #include "tools/sample_set_checker.h"
+#include "players/coin_animations.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "engine/status_panel.h"
 #include "engine/wave_image.h"
 #include "players/character_frames.h"
+#include "players/coin_animations.h"
 #include "players/character_table.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
@@ -134,7 +136,8 @@ void CheckPanelPictures(const std::string& name, const std::vector<PICTUREFACT>&
 
 // The coins the board plays once and drops when they end: 48, 49 and 55..78 of "anime.dat".
 bool IsCoin(const std::string& name, int id) {
-    return name == "anime.dat" && (id == 48 || id == 49 || (id >= 55 && id <= 78));
+    return name == "anime.dat" && (id == COIN_NO_SIDE_TO || id == COIN_NO_SIDE_FROM ||
+                                   (id >= COIN_FROM_PLAYER && id <= COIN_LAST));
 }
 
 bool Has(const MARKERS& m, uint16_t code) {

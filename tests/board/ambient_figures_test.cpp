@@ -451,7 +451,7 @@ TEST_F(AmbientTest, TheLoaderMakesTheFiguresItsHeaderSwitchesOnInOrder) {
     Load(PlainGrid(8, 8), AllFourOn());
     NODELIST& list = board->GetDisplayList();
     ASSERT_EQ(list.Count(), 4u);
-    MAPOBJ* figures[4];
+    MAPOBJ* figures[4] = {};
     int n = 0;
     for (NODEOBJ* e = (NODEOBJ*)list.head; e && n < 4; e = (NODEOBJ*)e->link.next)
         figures[n++] = static_cast<MAPOBJ*>(e);

@@ -427,7 +427,7 @@ TEST_F(AnimSeqTest, ASpriteLayerStepsThenDrawsEachPresentedFrame) {
         for (int f = 0; f < 3; ++f)
             if (frame[(size_t)50 * 640 + 100 + f] == 10 && frame[(size_t)50 * 640 + 99 + f] != 10)
                 shown += std::to_string(f);
-        if (s->HasMarker()) shown += "@" + std::to_string(s->TakeMarker());
+        if (s->HasMarker()) shown.append("@").append(std::to_string(s->TakeMarker()));
         shown += " ";
     }
     EXPECT_EQ("0 1 2@101 0 ", shown);

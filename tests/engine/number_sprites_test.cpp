@@ -27,7 +27,8 @@ std::string ReadCounter(PICTURE* p) {
         if (c == PIC_TRANSPARENT) break;
         int d = c >= 145 && c <= 154 ? c - 145 : c >= 40 && c <= 49 ? c - 40 : -1;
         if (d < 0) return text + "?";
-        text += (c < 145 ? "~" : "") + std::to_string(d);
+        if (c < 145) text += '~';
+        text += std::to_string(d);
         x += HudSprite(145 + d).width;
     }
     return text;

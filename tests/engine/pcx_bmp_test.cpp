@@ -2,6 +2,8 @@
 // line ends, palettes, packs, and files that lie about their sizes.
 #include "tests/engine/screen_fixture.h"
 
+#include <algorithm>
+
 #include "engine/bmp_image.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -137,8 +139,8 @@ TEST_F(PcxTest, DamagedFilesDrawNothing) {
     hugeWidth[9] = 0xFF;
     thinLines[66] = 2; // lines of 2 bytes for 8 pixels
     BYTES noPalette(good.begin(), good.end() - 769);
-    BYTES cutLines(good.begin(), good.begin() + 140);
-    cutLines.insert(cutLines.end(), 769, 0);
+    BYTES cutLines(140 + 769, 0); // the header and 12 bytes of lines, then a zero palette
+    std::copy(good.begin(), good.begin() + 140, cutLines.begin());
     const BYTES cases[] = {BYTES{},   BYTES(good.begin(), good.begin() + 100),
                            badMaker,  badVersion,
                            hugeWidth, thinLines,

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "bench/bench_screen.h"
 #include "board/board_map.h"
 #include "board/map_obj.h"
 #include "engine/app_state.h"
@@ -141,18 +142,10 @@ void WriteFigurePacks() {
 class Board {
 public:
     explicit Board(uint32_t layers) {
-        PlatInitBackend(PLAT_BACKEND_HEADLESS);
-        PlatHeadlessReset();
-        PlatSetDirs(BenchDir().c_str(), (BenchDir() + "/home").c_str());
         WriteBytesFile(BenchDir() + "/map0000.dat",
                        BuildMapPack(Grid(layers), BYTES{}, Header(), {}));
         WriteBytesFile(BenchDir() + "/mapElem0000.dat", BuildMapElements(Elements()));
-        g_FullScreen = 0;
-        g_Screen = new SCREENOBJ();
-        g_Screen->Init(0, 40, 0);
-        g_ScreenWidth = 640;
-        g_ScreenHeight = 480;
-        g_Backdrop1 = CreatePicture(640, 480, 0);
+        OpenBenchScreen(BenchDir(), BenchDir() + "/home");
         g_Backdrop1->kind = PIC_OPAQUE;
         PACKFILE* pack = PackOpen("map0000.dat");
         board = new BOARDMAP(pack);
@@ -168,10 +161,7 @@ public:
         delete board;
         delete images;
         delete anims;
-        FreePicture(g_Backdrop1);
-        g_Backdrop1 = nullptr;
-        delete g_Screen;
-        g_Screen = nullptr;
+        CloseBenchScreen();
     }
     // n looping figures on squares spread over the view.
     void AddFigures(int n) {

@@ -3,6 +3,7 @@
 // money labels and counters.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_screen.h"
 #include "board/board_map.h"
 #include "board/float_label.h"
 #include "engine/app_state.h"
@@ -91,16 +92,7 @@ struct FRAMEBENCH {
     BADGESPRITE* badge = nullptr;
 
     FRAMEBENCH() {
-        PlatInitBackend(PLAT_BACKEND_HEADLESS);
-        PlatHeadlessReset();
-        const std::string data = std::string(PELMUTTO_BUILD_DIR) + "/data";
-        PlatSetDirs(data.c_str(), "/tmp/pelmutto-bench-players");
-        g_FullScreen = 0;
-        g_Screen = new SCREENOBJ();
-        g_Screen->Init(0, 40, 0);
-        g_ScreenWidth = 640;
-        g_ScreenHeight = 480;
-        g_Backdrop1 = CreatePicture(640, 480, 0);
+        OpenBenchScreen(std::string(PELMUTTO_BUILD_DIR) + "/data", "/tmp/pelmutto-bench-players");
         for (RESPACK** p : {&g_AnimePack, &g_Sprite1Pack, &g_Sprite2Pack, &g_FontsPack,
                             &g_InterfacePack, &g_BitmapsPack}) {
             *p = new RESPACK();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_screen.h"
 #include "board/board_map.h"
 #include "board/map_obj.h"
 #include "board/map_walker.h"
@@ -26,16 +27,7 @@ struct WALKBENCH {
     std::vector<MAPWALKER*> figures;
 
     WALKBENCH() {
-        PlatInitBackend(PLAT_BACKEND_HEADLESS);
-        PlatHeadlessReset();
-        const std::string data = std::string(PELMUTTO_BUILD_DIR) + "/data";
-        PlatSetDirs(data.c_str(), "/tmp/pelmutto-bench-walk");
-        g_FullScreen = 0;
-        g_Screen = new SCREENOBJ();
-        g_Screen->Init(0, 40, 0);
-        g_ScreenWidth = 640;
-        g_ScreenHeight = 480;
-        g_Backdrop1 = CreatePicture(640, 480, 0);
+        OpenBenchScreen(std::string(PELMUTTO_BUILD_DIR) + "/data", "/tmp/pelmutto-bench-walk");
         g_AnimePack = new RESPACK();
         g_Sprite1Pack = new RESPACK();
         g_AnimePack->Open("anime.dat", 1 << 20, 0);
@@ -64,10 +56,7 @@ struct WALKBENCH {
         delete g_AnimePack;
         delete g_Sprite1Pack;
         g_AnimePack = g_Sprite1Pack = nullptr;
-        FreePicture(g_Backdrop1);
-        g_Backdrop1 = nullptr;
-        delete g_Screen;
-        g_Screen = nullptr;
+        CloseBenchScreen();
     }
 };
 

@@ -27,9 +27,7 @@ AMBIENTANIM::~AMBIENTANIM() {
 }
 
 int AMBIENTANIM::IsLoaded() const {
-    for (const ANIMSEQ* part : m_Anims)
-        if (!AmbientPartLoaded(part)) return 0;
-    return 1;
+    return AmbientPartsLoaded(m_Anims, sizeof m_Anims / sizeof *m_Anims);
 }
 
 int AMBIENTANIM::Advance() {

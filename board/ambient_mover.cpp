@@ -31,9 +31,7 @@ AMBIENTMOVER::~AMBIENTMOVER() {
 }
 
 int AMBIENTMOVER::IsLoaded() const {
-    for (const ANIMSEQ* anim : m_Anims)
-        if (!AmbientPartLoaded(anim)) return 0;
-    return 1;
+    return AmbientPartsLoaded(m_Anims, sizeof m_Anims / sizeof *m_Anims);
 }
 
 void AMBIENTMOVER::SoundLevel(int32_t sx, int32_t sy, int32_t* volume, int32_t* pan) {

@@ -7,8 +7,10 @@ ANIMSEQ* NewAmbientPart(RESPACK* animPack, RESPACK* imageBank, uint32_t id, PICT
     return new ANIMSEQ(animPack, imageBank, (int)id, target, ANIM_FLAG_LAZY | ANIM_FLAG_KEEP);
 }
 
-int AmbientPartLoaded(const ANIMSEQ* part) {
-    return part && part->IsActive() && part->GetFrameCount() > 0;
+int AmbientPartsLoaded(ANIMSEQ* const* parts, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        if (!parts[i] || !parts[i]->IsActive() || parts[i]->GetFrameCount() == 0) return 0;
+    return 1;
 }
 
 int DrawAmbientPart(ANIMSEQ* part, int32_t x, int32_t y, int32_t ox, int32_t oy) {

@@ -25,9 +25,7 @@ AMBIENTSHUTTLE::~AMBIENTSHUTTLE() {
 }
 
 int AMBIENTSHUTTLE::IsLoaded() const {
-    for (const ANIMSEQ* anim : m_Anims)
-        if (!AmbientPartLoaded(anim)) return 0;
-    return 1;
+    return AmbientPartsLoaded(m_Anims, sizeof m_Anims / sizeof *m_Anims);
 }
 
 int AMBIENTSHUTTLE::Advance() {

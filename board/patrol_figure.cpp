@@ -23,9 +23,7 @@ PATROLFIGURE::~PATROLFIGURE() {
 }
 
 int PATROLFIGURE::IsLoaded() const {
-    for (const ANIMSEQ* anim : m_Anims)
-        if (!AmbientPartLoaded(anim)) return 0;
-    return 1;
+    return AmbientPartsLoaded(m_Anims, sizeof m_Anims / sizeof *m_Anims);
 }
 
 int PATROLFIGURE::Advance() {

@@ -31,30 +31,30 @@ ANIMSTYLE Style(SAMPLEMAPSTYLE style) {
 // An animation of `pictures` pictures, each shown for `hold` frames so that the eye can follow
 // it, each `height` above its diamond (0: a picture lying on the square, the size of a tile).
 // Every frame carries its part, since the board may start an animation at its last frame.
-struct ANIMSPEC {
+struct ANIMSHAPE {
     int pictures, hold, height;
     uint32_t mode;
     uint16_t marker = 0;
     int markerPicture = 0;
 };
 
-void AddAnimation(SAMPLEMAPANIMATIONS* set, const ANIMSPEC& spec,
+void AddAnimation(SAMPLEMAPANIMATIONS* set, const ANIMSHAPE& shape,
                   const std::function<void(IMAGE8*, ISOFRAME, int)>& draw) {
     ANIMWRITEENTRY entry;
-    entry.frameCount = (uint32_t)(spec.pictures * spec.hold);
-    entry.mode = spec.mode;
-    for (int p = 0; p < spec.pictures; ++p) {
-        IMAGE8 image = NewImage(80, 40 + spec.height, COLOUR_KEY);
-        draw(&image, spec.height ? BuildingFrame(image.height) : TileFrame(), p);
+    entry.frameCount = (uint32_t)(shape.pictures * shape.hold);
+    entry.mode = shape.mode;
+    for (int p = 0; p < shape.pictures; ++p) {
+        IMAGE8 image = NewImage(80, 40 + shape.height, COLOUR_KEY);
+        draw(&image, shape.height ? BuildingFrame(image.height) : TileFrame(), p);
         entry.imageIds.push_back((uint32_t)set->images.size());
         set->images.push_back(
-            BuildImageEntry(image, IMAGE_ENTRY_RLE, true, 0, (int16_t)-spec.height));
+            BuildImageEntry(image, IMAGE_ENTRY_RLE, true, 0, (int16_t)-shape.height));
     }
     for (int f = 0; f < (int)entry.frameCount; ++f)
-        entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)(f / spec.hold), 0, 0));
-    if (spec.marker)
+        entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)(f / shape.hold), 0, 0));
+    if (shape.marker)
         entry.records.push_back(
-            AnimMarker((uint16_t)(spec.markerPicture * spec.hold), spec.marker));
+            AnimMarker((uint16_t)(shape.markerPicture * shape.hold), shape.marker));
     set->entries.push_back(AnimWriteEntry(entry));
 }
 

@@ -137,12 +137,7 @@ protected:
         std::vector<BYTES> effects;
         for (int n = 0; n <= (int)TRAIN_SOUND_EFFECT; ++n)
             effects.push_back(BuildWaveImage(PcmFormat(1, 8000, 8), Effect(n)));
-        WritePack("sfx.dat", effects);
-        sound = new SOUNDOBJ();
-        ASSERT_EQ(sound->Init(), 0u);
-        ASSERT_NE(sound->OpenBank("sfx.dat", 65536), 0);
-        g_Sound = sound;
-        PlatHeadlessClearAudioEvents();
+        OpenSoundEffects(effects, &sound);
     }
     void TearDown() override {
         g_Sound = nullptr;

@@ -35,12 +35,7 @@ protected:
         std::vector<BYTES> effects(80, BuildWaveImage(PcmFormat(1, 8000, 8), BYTES(8, 1)));
         effects[73] = BuildWaveImage(PcmFormat(1, 8000, 8), BYTES(73, 1));
         effects[75] = BuildWaveImage(PcmFormat(1, 8000, 8), BYTES(75, 1));
-        WritePack("sfx.dat", effects);
-        sound = new SOUNDOBJ();
-        ASSERT_EQ(sound->Init(), 0u);
-        ASSERT_NE(sound->OpenBank("sfx.dat", 65536), 0);
-        g_Sound = sound;
-        PlatHeadlessClearAudioEvents();
+        OpenSoundEffects(effects, &sound);
     }
     void TearDown() override {
         board->ChooseSquare(&pad, &x, &y, 2, nullptr, 0);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sound.h"
+#include "platform/audio_headless.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -41,6 +43,16 @@ protected:
     void WritePack(const std::string& name, const std::vector<BYTES>& members,
                    PACKOPTIONS options = {}) {
         Write(name, BuildPack(members, options));
+    }
+    // "sfx.dat" of these effects, opened as g_Sound with the audio log cleared; the caller
+    // clears g_Sound and deletes the object.
+    void OpenSoundEffects(const std::vector<BYTES>& effects, SOUNDOBJ** out) {
+        WritePack("sfx.dat", effects);
+        *out = new SOUNDOBJ();
+        ASSERT_EQ((*out)->Init(), 0u);
+        ASSERT_NE((*out)->OpenBank("sfx.dat", 65536), 0);
+        g_Sound = *out;
+        PlatHeadlessClearAudioEvents();
     }
     std::string dir_;
 };

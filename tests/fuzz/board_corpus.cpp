@@ -10,8 +10,6 @@
 
 #include "engine/pack_file.h"
 #include "platform/files.h"
-#include "tools/anim_writer.h"
-#include "tools/image_writer.h"
 #include "tools/map_fixture.h"
 #include "tools/map_writer.h"
 #include "tools/pack_writer.h"
@@ -21,39 +19,9 @@ using BYTES = std::vector<uint8_t>;
 
 enum : uint8_t { KIND_FLAT = 5, KIND_ANIMATED = 6, KIND_BUILDING = 7, BANK = 6, ANIMATION = 15 };
 
-// Four tiles, four overlays (two markers and two overlays), three buildings, three animations.
-MAPWELEMENTS Elements() {
-    MAPWELEMENTS e;
-    for (int n = 0; n < 4; ++n)
-        e.tiles.push_back(BuildImageEntry(DiamondImage((uint8_t)(10 + n)), IMAGE_ENTRY_RLE));
-    for (int i = 0; i < 4; ++i)
-        e.overlays.push_back(
-            BuildImageEntry(FilledImage(8, 8, (uint8_t)(100 + i)), IMAGE_ENTRY_KEYED));
-    for (int n = 0; n < 3; ++n)
-        e.buildings.push_back(
-            BuildImageEntry(FilledImage(80, 40 + 20 * n, (uint8_t)(150 + n)), IMAGE_ENTRY_RLE));
-    for (int n = 0; n < 3; ++n) {
-        e.animImages.push_back(BuildImageEntry(FilledImage(16, 24, (uint8_t)(200 + n)),
-                                               IMAGE_ENTRY_KEYED, true, -8, -20));
-        ANIMWRITEENTRY a;
-        a.frameCount = (uint32_t)n + 2;
-        a.imageIds = {(uint32_t)n};
-        for (uint16_t f = 0; f < a.frameCount; ++f)
-            a.records.push_back(AnimPart(f, 0, (int16_t)(f * 2), 0));
-        e.anims.push_back(AnimWriteEntry(a));
-    }
-    e.palette.resize(768);
-    for (size_t i = 0; i < e.palette.size(); ++i)
-        e.palette[i] = (uint8_t)(i % 64);
-    return e;
-}
-
+// A grid of the fixture's first three tiles.
 MAPWGRID Grid(uint32_t w, uint32_t h, uint32_t layers) {
-    MAPWGRID g;
-    g.width = w;
-    g.height = h;
-    g.layers = layers;
-    g.cells.assign((size_t)w * h * layers, MAPWCELL{});
+    MAPWGRID g = PlainGrid(w, h, layers);
     for (uint32_t y = 0; y < h; ++y)
         for (uint32_t x = 0; x < w; ++x)
             g.At(x, y, 0).tile = (uint16_t)((x + y) % 3);
@@ -78,7 +46,7 @@ BYTES Seed(const BYTES& map, const BYTES& elements) {
 }
 
 BYTES MapSeed(const MAPWGRID& grid, const MAPWHEADER& header, const std::vector<MAPWSHOP>& shops,
-              const MAPWELEMENTS& elements = Elements()) {
+              const MAPWELEMENTS& elements = FixtureElements()) {
     return Seed(BuildMapPack(grid, BYTES{}, header, shops), BuildMapElements(elements));
 }
 
@@ -179,11 +147,11 @@ int main(int argc, char** argv) {
     BYTES cutGrid = BuildMapGrid(Grid(6, 6, 1));
     cutGrid.resize(cutGrid.size() - 40);
     BYTES cut = BuildPack({cutGrid, {}, BuildMapHeader(Header(6, 6)), BuildShopRecords({})}, {});
-    seeds.push_back({"grid-cut", Seed(cut, BuildMapElements(Elements()))});
-    MAPWELEMENTS noPalette = Elements();
+    seeds.push_back({"grid-cut", Seed(cut, BuildMapElements(FixtureElements()))});
+    MAPWELEMENTS noPalette = FixtureElements();
     noPalette.palette.resize(700);
     seeds.push_back({"short-palette", MapSeed(Grid(4, 4, 1), Header(4, 4), {}, noPalette)});
-    MAPWELEMENTS noOverlays = Elements();
+    MAPWELEMENTS noOverlays = FixtureElements();
     noOverlays.overlays.clear();
     seeds.push_back({"no-overlays", MapSeed(Grid(4, 4, 1), Header(4, 4), {}, noOverlays)});
 

@@ -10,7 +10,9 @@
 #include "players/player_bits.h"
 
 class CONTROLLER;
+class PLAYER;
 class EVENTCOLUMN;
+class EVENTOBJ;
 class MAPWALKER;
 class NUMBERCAPTION;
 class STATEMACHINE;
@@ -27,6 +29,18 @@ enum : uint32_t {
     CONTROL_HUMAN = 0,
     CONTROL_COMPUTER = 1,
 };
+
+// The results of the conflict checks.
+enum : uint32_t {
+    CONFLICT_NONE = 1,
+    CONFLICT_DISPLACE = 2,
+    CONFLICT_REFUSED = 3,
+};
+
+// A chooser filter: non-zero when the candidate may be chosen.
+typedef uint32_t (*TARGETFILTER)(PLAYER* candidate, void* argument);
+// A square chooser filter: non-zero when the square may be chosen (the board's own type).
+typedef int (*SQUAREACCEPT)(int32_t x, int32_t y, uintptr_t user);
 
 // Cash, bank deposit, points and accrued interest, as the bank screen and the tools exchange them.
 struct MONEYREC {
@@ -198,6 +212,41 @@ public:
     // Whether a tool effect of the id is in force (the first such effect, or null).
     TOOLOBJ* FindToolEffect(int32_t id) const;
 
+    // Effects in force: the action word, the effect that answers for a bit, the conflict
+    // checks against the two tables (matrix 0 the first, 1 the second), adding and removing.
+    uint32_t GetPermissions() const;
+    void TriggerEffect(uint32_t bit);
+    uint32_t HasToolEffect(int32_t id) const { return FindToolEffect(id) != nullptr; }
+    TOOLOBJ* GetToolEffect(int32_t id) const { return FindToolEffect(id); }
+    EVENTOBJ* GetEventEffect(uint32_t kind) const;
+    uint32_t CheckToolVsTools(TOOLOBJ* incoming, TOOLOBJ** held, uint32_t matrix) const;
+    uint32_t CheckToolVsEvents(TOOLOBJ* incoming, EVENTOBJ** held, uint32_t matrix) const;
+    uint32_t CheckEventVsTools(EVENTOBJ* incoming, TOOLOBJ** held) const;
+    uint32_t CheckEventVsEvents(EVENTOBJ* incoming, EVENTOBJ** held) const;
+    uint32_t AddToolEffect(TOOLOBJ* tool, uint32_t matrix);
+    uint32_t AddEvent(EVENTOBJ* event);
+    // Takes off what the tool displaces without adding it; the final check (1 or 3).
+    uint32_t ResolveToolConflicts(TOOLOBJ* tool, uint32_t matrix);
+    void RemoveEffects(uint32_t bit, uint32_t flagMask);
+    void RemoveToolEffect(TOOLOBJ* tool);
+    PLAYER* PassOnEvent(EVENTOBJ* event);
+    void ShowEffectIcons(uint32_t show);
+    void AddGrudge(TOOLOBJ* tool);
+
+    // Speech, messages, choices and waits.
+    // A modal two-button window; true when the first button was chosen.
+    bool ShowFaceMessage(uint32_t line, const char* text, int32_t layer);
+    void SayPackText(uint32_t sample, uint32_t category, uint32_t voiceCharacter, uint32_t bank,
+                     uint32_t entry, int32_t layer);
+    void SayReaction(uint32_t reaction, uint32_t category, uint32_t voiceCharacter, uint32_t bank,
+                     int32_t layer);
+    // The other-player chooser: mode 1 opens, 0 polls (1 once a player is confirmed and
+    // written), 2 closes.
+    uint32_t ChooseTarget(uint32_t mode, PLAYER** out, TARGETFILTER filter, void* argument);
+    static uint32_t TargetFilter(PLAYER* candidate, void* chooser);
+    bool ChooseSquare(uint32_t flags, int32_t* x, int32_t* y, SQUAREACCEPT accept, uintptr_t user);
+    uint32_t ComputerWait(uint32_t frames);
+
 protected:
     // The character's data, set by its constructor.
     void SetCash(float cash, float deposit) {
@@ -259,6 +308,11 @@ private:
 
 // A new player of character 0..6 for the seat; null for any other character.
 PLAYER* CreatePlayer(uint32_t character, uint32_t controlType, uint32_t seat);
+
+// Hides (0) or shows (1) the board's HUD around a board mini-game; 1.
+uint32_t MiniGameHudCallback(uint32_t show, PLAYER* player);
+// Clears the target chooser's state, as a new game does.
+void ResetTargetChooser();
 
 extern PLAYER* g_Players[4];
 extern PLAYER* g_CurrentPlayer;

@@ -4,8 +4,11 @@
 
 #include "board/board_map.h"
 #include "engine/app_state.h"
+#include "engine/bank_text.h"
 #include "engine/frame_wait.h"
+#include "engine/resource_globals.h"
 #include "engine/screen.h"
+#include "players/player_bits.h"
 
 TOOLOBJ::TOOLOBJ(int32_t id, uint32_t uses) : m_Id(id), m_InitialUses(uses), m_Uses(uses) {}
 
@@ -49,4 +52,24 @@ int TOOLOBJ::RunModal() {
         if (done) break;
     }
     return 1;
+}
+
+void TOOLOBJ::ApplyMasks(uint32_t* word) const {
+    *word &= m_ActionMask | ~(uint32_t)ACTION_MASK;
+    *word |= m_StatusFlags;
+}
+
+int TOOLOBJ::TestMask(uint32_t bit) const {
+    if (bit > ACTION_MASK) return (m_StatusFlags & bit) != 0;
+    return (bit & ~m_ActionMask) != 0;
+}
+
+char* TOOLOBJ::GetText() const {
+    return CopyBankText(g_StringBanks[1], m_Id);
+}
+
+char* TOOLOBJ::GetName() const {
+    char* name = GetText();
+    CutAtMarkup(name);
+    return name;
 }

@@ -36,9 +36,18 @@ public:
     virtual uint32_t GetUses() const { return m_Uses; }
     // Below the unlimited count takes a use off; 0 when the last one has just gone.
     virtual int ConsumeUse();
+    // The holder's action word under the tool: denied actions cleared, statuses added.
+    virtual void ApplyMasks(uint32_t* word) const;
+    // Whether the tool answers for the bit: a status it adds (above the action bits) or an
+    // action it denies.
+    virtual int TestMask(uint32_t bit) const;
     virtual int IsId(int32_t id) const { return m_Id == id; }
     virtual int CanUse(PLAYER*) { return 1; }
     virtual int TestSquare(uint32_t, uint32_t) { return 0; }
+    // A new copy of the tool's marked-up text (MemFree it); an empty text when it is missing.
+    virtual char* GetText() const;
+    // The text up to its first mark-up (MemFree it).
+    virtual char* GetName() const;
     // The holder was put on (1) or taken off (0) the board.
     virtual void OnHolderOnBoard(uint32_t) {}
     // One step of the running sequence; non-zero once it has finished.
@@ -54,12 +63,18 @@ public:
     uint32_t GetFlagWord() const { return m_FlagWord; }
     void AddUses(uint32_t n) { m_Uses += n; }
     void AddFlags(uint32_t bits) { m_FlagWord |= bits; }
+    void SetMasks(uint32_t actionMask, uint32_t statusFlags) {
+        m_ActionMask = actionMask;
+        m_StatusFlags = statusFlags;
+    }
 
 protected:
     int32_t m_Id;
     uint32_t m_Mode = TOOL_MODE_USE;
     uint32_t m_InitialUses;
     uint32_t m_Uses;
+    uint32_t m_ActionMask = 0xFFFFFFFFu;
+    uint32_t m_StatusFlags = 0;
     uint32_t m_FlagWord = 0x80000000u;
     PLAYER* m_User = nullptr;
     PLAYER* m_Target = nullptr;

@@ -108,8 +108,8 @@ public:
     void Load(const EVENTRECORD* record);
 
 protected:
-    // Replaces the description by the bank-2 entries joined in order (-1 ends the list; a
-    // number is written in its place by the caller with AppendNumber).
+    // The description as bank-2 entries joined in order; AppendNumber writes an amount with
+    // "%d ". A text that would pass the buffer is cut on a character boundary.
     void SetText(const int* entries, int count);
     void AppendText(int entry);
     void AppendNumber(int32_t amount);

@@ -1,0 +1,132 @@
+// The event object's base behaviour: the action-word fold, the responsibility test, the price,
+// the reach test every kind starts from, the day countdown and the saved form.
+#include "rules/event_obj.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/bank_text.h"
+#include "engine/memory.h"
+#include "engine/resource_globals.h"
+#include "players/game_settings.h"
+#include "players/player.h"
+
+namespace {
+enum : uint32_t { TEXT_BANK_EVENTS = 2 };
+
+void PutWord(uint8_t* at, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        at[i] = (uint8_t)(value >> (8 * i));
+}
+} // namespace
+
+EVENTOBJ::EVENTOBJ() {
+    m_Text = (char*)MemAlloc(EVENT_TEXT_SIZE);
+    if (m_Text) memset(m_Text, 0, EVENT_TEXT_SIZE);
+}
+
+EVENTOBJ::~EVENTOBJ() {
+    // Stand-in until the days-left badge exists: no event owns one yet.
+    MemFree(m_Text);
+}
+
+int EVENTOBJ::DayPassed() {
+    if (m_DaysLeft) --m_DaysLeft;
+    return m_DaysLeft != 0;
+}
+
+void EVENTOBJ::ApplyMask(uint32_t* word) const {
+    *word &= m_ActionMask | ~(uint32_t)ACTION_MASK;
+    *word |= m_AddedFlags;
+}
+
+int EVENTOBJ::TestFlag(uint32_t bit) const {
+    if (bit > ACTION_MASK) return (bit & m_AddedFlags) != 0;
+    return (bit & ~m_ActionMask) != 0;
+}
+
+const char* EVENTOBJ::GetText() const {
+    return m_Text ? m_Text : "";
+}
+
+int EVENTOBJ::Apply(PLAYER*) {
+    return 0;
+}
+
+int EVENTOBJ::BeforeApply(PLAYER*) {
+    return 1;
+}
+
+float EVENTOBJ::GetPrice() const {
+    return m_BasePrice * g_Inflation;
+}
+
+int EVENTOBJ::CanApply(PLAYER* player) {
+    if (!player) return 0;
+    if (player->CheckEventVsTools(this, nullptr) == CONFLICT_REFUSED) return 0;
+    if (player->CheckEventVsEvents(this, nullptr) == CONFLICT_REFUSED) return 0;
+    uint32_t word = player->GetPermissions();
+    if (!(word & ACTION_EVENTS_REACH)) return 0;
+    uint32_t block = m_Group == EVENT_GROUP_GOOD ? STATUS_NO_GOOD_EVENTS : STATUS_NO_BAD_EVENTS;
+    return (word & block) == 0;
+}
+
+void EVENTOBJ::OnTrigger(PLAYER*, uint32_t, uint32_t) {}
+
+void EVENTOBJ::AddDaysLeft(uint32_t n) {
+    m_DaysLeft += n;
+}
+
+uint8_t* EVENTOBJ::Save() const {
+    uint8_t* record = (uint8_t*)MemAlloc(EVENT_RECORD_SIZE);
+    if (!record) return nullptr;
+    memset(record, 0, EVENT_RECORD_SIZE);
+    PutWord(record, m_Kind);
+    PutWord(record + 4, m_Target ? m_Target->GetIndex() : EVENT_NO_SEAT);
+    PutWord(record + 8, m_DaysLeft);
+    PutWord(record + 12, m_Group);
+    return record;
+}
+
+void EVENTOBJ::Load(const EVENTRECORD* record) {
+    if (record->seat != EVENT_NO_SEAT && record->seat < 4) m_Target = g_Players[record->seat];
+    m_DaysLeft = record->daysLeft;
+    m_Group = record->group;
+}
+
+void EVENTOBJ::ClearText() {
+    if (m_Text) m_Text[0] = 0;
+}
+
+void EVENTOBJ::AppendText(int entry) {
+    char* piece = CopyBankText(g_StringBanks[TEXT_BANK_EVENTS], entry);
+    if (!piece || !m_Text) {
+        MemFree(piece);
+        return;
+    }
+    size_t used = strlen(m_Text), room = EVENT_TEXT_SIZE - 1 - used, n = strlen(piece);
+    if (n > room) {
+        // Cut on a character boundary: never keep the first byte of a double-byte character.
+        n = 0;
+        while (n < room) {
+            size_t step = ((uint8_t)piece[n] & 0x80) ? 2 : 1;
+            if (n + step > room) break;
+            n += step;
+        }
+    }
+    memcpy(m_Text + used, piece, n);
+    m_Text[used + n] = 0;
+    MemFree(piece);
+}
+
+void EVENTOBJ::AppendNumber(int32_t amount) {
+    if (!m_Text) return;
+    size_t used = strlen(m_Text);
+    snprintf(m_Text + used, EVENT_TEXT_SIZE - used, "%d ", (int)amount);
+}
+
+void EVENTOBJ::SetText(const int* entries, int count) {
+    ClearText();
+    for (int i = 0; i < count; ++i)
+        AppendText(entries[i]);
+}

@@ -66,6 +66,12 @@ void BOARDMAP::RemovePlacedTool(TOOLOBJ* tool) {
         }
 }
 
+int BOARDMAP::HasPlacedTool(const TOOLOBJ* tool) const {
+    for (OBJNODE* n = (OBJNODE*)m_PlacedTools.head; n; n = (OBJNODE*)n->next)
+        if (n->item == tool) return 1;
+    return 0;
+}
+
 void BOARDMAP::ClearOccupant(const void* object) {
     if (!m_Grid || !m_Slots) return;
     for (size_t i = 0, n = (size_t)m_Grid->width * m_Grid->height; i < n; ++i)

@@ -92,6 +92,7 @@ public:
     int SetBuilding(uint32_t code, uint32_t x, uint32_t y);
     void AddPlacedTool(TOOLOBJ* tool);
     void RemovePlacedTool(TOOLOBJ* tool);
+    int HasPlacedTool(const TOOLOBJ* tool) const;
     // A use off every tool standing on the board; the used-up ones end and are deleted.
     void ExpirePlacedTools();
     void AddItem(SQUAREITEM* item);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "board/board_map.h"
 #include "board/map_obj.h"
 #include "board/map_walker.h"
 #include "engine/anim_seq.h"
@@ -13,6 +14,7 @@
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/state_machine.h"
+#include "players/player.h"
 #include "players/player_bits.h"
 #include "rules/tool_states.h"
 
@@ -150,4 +152,13 @@ void TOOLOBJ::DropUseObject() {
     if (g_Screen) g_Screen->RemoveObject(m_UseObject);
     delete m_UseObject;
     m_UseObject = nullptr;
+}
+
+int TOOLOBJ::IsHeldOrPlaced() const {
+    for (PLAYER* p : g_Players) {
+        if (!p) continue;
+        for (NODEOBJ* e = (NODEOBJ*)p->GetToolEffects().head; e; e = (NODEOBJ*)e->link.next)
+            if (e == this) return 1;
+    }
+    return g_Map && g_Map->HasPlacedTool(this);
 }

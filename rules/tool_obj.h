@@ -140,6 +140,10 @@ public:
     void RestoreBoard();
     void DrawBadge();
 
+    // Whether the tool, its use over, belongs to someone: held by a player or standing on the
+    // board. A used tool that is neither is the turn's to delete.
+    int IsHeldOrPlaced() const;
+
     // Destroys the tool and frees it when bit 0 of flags is set.
     TOOLOBJ* DeletingDtor(uint32_t flags);
     int TestSquare(int32_t x, int32_t y) { return AcceptSquare(x, y); }

@@ -226,3 +226,20 @@ TEST_F(ToolObjTest, TheReaderRefusesRecordsNoToolCanTakeOver) {
     MemFree(good);
 }
 } // namespace
+
+namespace {
+TEST_F(ToolObjTest, AUsedToolBelongsToAHolderOrToTheBoardOrToNobody) {
+    PLAYER* p = Seat(0, 0, CONTROL_HUMAN);
+    TOOLOBJ* tool = CreateTool(18);
+    tool->SetUser(p);
+    EXPECT_FALSE(tool->IsHeldOrPlaced());
+    p->AddToolEffect(tool, 0);
+    EXPECT_TRUE(tool->IsHeldOrPlaced());
+    p->GetToolEffects().Remove(tool);
+    g_Map->AddPlacedTool(tool);
+    EXPECT_TRUE(tool->IsHeldOrPlaced());
+    g_Map->RemovePlacedTool(tool);
+    EXPECT_FALSE(tool->IsHeldOrPlaced());
+    tool->DeletingDtor(1);
+}
+} // namespace

@@ -62,7 +62,11 @@ bool ReadMarkers(const std::vector<uint8_t>& bytes, uint32_t imageBankCount, MAR
         }
     for (uint32_t r = 0; r < info.recordCount; ++r) {
         const ANIMFRAME& f = info.records[r];
-        if (f.image == ANIM_WORD_END || !(f.image & ANIM_WORD_CODE)) continue;
+        if (f.image == ANIM_WORD_END) continue;
+        if (!(f.image & ANIM_WORD_CODE)) {
+            markers->parts += 1;
+            continue;
+        }
         uint16_t code = f.image & 0x7FFF;
         if (code == 202) markers->pause = true;
         if (!IsDataMarker(code)) continue;

@@ -20,11 +20,12 @@ bool ReadPack(const uint8_t* data, uint32_t size, PACKVIEW* view);
 bool DecodeMember(const std::pair<const uint8_t*, uint32_t>& member, bool compressed,
                   std::vector<uint8_t>* out);
 
-// The markers an animation carries, whether one lies on its first or last frame, and whether it
-// holds a pause.
+// The markers an animation carries, whether one lies on its first or last frame, whether it
+// holds a pause, and how many image parts its frames draw.
 struct MARKERS {
     std::vector<uint16_t> codes;
     bool onFirstFrame = false, onLastFrame = false, pause = false;
+    uint32_t parts = 0;
 };
 
 // Frame codes other than the sounds and the pause.

@@ -1,7 +1,8 @@
 // The sample animations: the character figures and the stand-in walking and posing, the ambient
 // figures, the gift box on the road and the chooser's cursor, the coins and the calendar badge,
-// the front-end banner and menu panels, message windows, and for everything else a labelled box
-// that bobs for a few frames and carries the markers the game waits for.
+// the front-end banner and menu panels, message windows, the tools' card frame, fan icons and use
+// animations, the event column's looks and caps, and for everything else a labelled box that bobs
+// for a few frames and carries the markers the game waits for.
 #include "tools/sample_animations.h"
 
 #include <string>
@@ -12,10 +13,12 @@
 #include "tools/sample_board_props.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_counter_animations.h"
+#include "tools/sample_event_column.h"
 #include "tools/sample_figure_rows.h"
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
+#include "tools/sample_tool_animations.h"
 #include "tools/sprite_bank.h"
 
 namespace {
@@ -158,6 +161,7 @@ std::vector<uint8_t> ToolsEntry(SPRITEBANK* bank, int id) {
     // The stand-in's standing and walking rows.
     if (id >= 113 && id <= 116) return FigureRowEntry(bank, StandInLook(), ROW_IDLE, id - 113);
     if (id >= 117 && id <= 120) return FigureRowEntry(bank, StandInLook(), ROW_WALK, id - 117);
+    if (IsToolShowAnimation(id)) return ToolShowAnimation(bank, id, ToolHasHit(id));
     return Placeholder(bank, "Tools", id, ToolHasHit(id) ? MARKER_HIT : 0, true);
 }
 
@@ -168,6 +172,7 @@ std::vector<uint8_t> BuildingEntry(SPRITEBANK* bank, int id) {
 }
 
 std::vector<uint8_t> EventsEntry(SPRITEBANK* bank, int id) {
+    if (IsEventColumnAnimation(id)) return EventColumnAnimation(bank, id);
     bool hit = id == 2 || id == 4 || id == 18;
     return Placeholder(bank, "Events", id, hit ? MARKER_HIT : 0, false);
 }

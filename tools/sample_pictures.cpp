@@ -8,9 +8,11 @@
 
 #include "players/character_table.h"
 #include "tools/sample_canvas.h"
+#include "tools/sample_event_column.h"
 #include "tools/sample_flyer.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_panel_pictures.h"
+#include "tools/sample_tool_pictures.h"
 
 namespace {
 // PIC_ANSWER: a question window's answer button, its first id the plain look and the rest the
@@ -57,20 +59,18 @@ const PICTURERANGE kBitmaps[] = {
 
 // sprite2.dat: every other id is a small labelled box.
 const PICTURERANGE kSprite2[] = {
-    {0, 1, 640, 40, "HUD panel", PIC_BOX},   {2, 2, 24, 24, "Roll", PIC_BOX},
-    {30, 71, 64, 80, "Tool card", PIC_BOX},  {94, 135, 32, 32, "Tool", PIC_BOX},
-    {177, 177, 35, 35, "Roll", PIC_BUTTON},  {178, 178, 35, 35, "Roll", PIC_BUTTON},
-    {179, 188, 35, 35, "", PIC_FOCUS},       {189, 190, 35, 35, "Map", PIC_BUTTON},
-    {191, 200, 35, 35, "", PIC_FOCUS},       {201, 202, 50, 37, "Tool", PIC_BUTTON},
-    {203, 212, 50, 37, "", PIC_FOCUS},       {213, 214, 35, 35, "Menu", PIC_BUTTON},
-    {216, 216, 35, 35, "", PIC_FOCUS},       {217, 218, 35, 35, "Stat", PIC_BUTTON},
-    {219, 228, 35, 35, "", PIC_FOCUS},       {235, 244, 78, 78, "Build", PIC_ANSWER},
-    {245, 264, 78, 78, "Sell", PIC_ANSWER},  {265, 273, 59, 59, "Yes", PIC_ANSWER},
-    {274, 282, 59, 59, "No", PIC_ANSWER},    {283, 303, 48, 48, "OK", PIC_ANSWER},
-    {349, 358, 12, 16, "0", PIC_DIGIT},      {400, 406, 96, 96, "Portrait", PIC_FACE},
-    {407, 413, 64, 64, "Face", PIC_FACE},    {469, 475, 48, 48, "Rank", PIC_FACE},
-    {491, 497, 64, 64, "Face", PIC_FACE},    {619, 625, 64, 64, "Overview", PIC_FACE},
-    {628, 669, 32, 32, "Tool lit", PIC_BOX},
+    {0, 1, 640, 40, "HUD panel", PIC_BOX},  {2, 2, 24, 24, "Roll", PIC_BOX},
+    {177, 177, 35, 35, "Roll", PIC_BUTTON}, {178, 178, 35, 35, "Roll", PIC_BUTTON},
+    {179, 188, 35, 35, "", PIC_FOCUS},      {189, 190, 35, 35, "Map", PIC_BUTTON},
+    {191, 200, 35, 35, "", PIC_FOCUS},      {201, 202, 50, 37, "Tool", PIC_BUTTON},
+    {203, 212, 50, 37, "", PIC_FOCUS},      {213, 214, 35, 35, "Menu", PIC_BUTTON},
+    {216, 216, 35, 35, "", PIC_FOCUS},      {217, 218, 35, 35, "Stat", PIC_BUTTON},
+    {219, 228, 35, 35, "", PIC_FOCUS},      {235, 244, 78, 78, "Build", PIC_ANSWER},
+    {245, 264, 78, 78, "Sell", PIC_ANSWER}, {265, 273, 59, 59, "Yes", PIC_ANSWER},
+    {274, 282, 59, 59, "No", PIC_ANSWER},   {283, 303, 48, 48, "OK", PIC_ANSWER},
+    {349, 358, 12, 16, "0", PIC_DIGIT},     {400, 406, 96, 96, "Portrait", PIC_FACE},
+    {407, 413, 64, 64, "Face", PIC_FACE},   {469, 475, 48, 48, "Rank", PIC_FACE},
+    {491, 497, 64, 64, "Face", PIC_FACE},   {619, 625, 64, 64, "Overview", PIC_FACE},
 };
 
 // Faces 407..413 belong to characters 0, 1, 3, 4, 5, 2, 6.
@@ -291,6 +291,8 @@ IMAGE8 MenuFocus(int step) {
 IMAGE8 Sprite2Picture(int id) {
     if (id >= 320 && id <= 327) return MenuFocus(id - 320);
     if (IsPanelSprite(id)) return PanelSprite(id);
+    if (IsToolPicture(id)) return ToolPicture(id);
+    if (EventIconKind(id) >= 0) return EventIcon(id);
     switch (id) {
     case 319: return MenuDecoration();
     case 558: return PromptPicture();

@@ -7,23 +7,30 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "engine/badge_sprite.h"
 #include "engine/number_display.h"
 #include "engine/status_panel.h"
 #include "engine/wave_image.h"
 #include "players/character_frames.h"
-#include "players/coin_animations.h"
 #include "players/character_table.h"
+#include "players/coin_animations.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
+#include "tools/sample_event_texts.h"
 #include "tools/sample_map_checker.h"
 #include "tools/sample_markers.h"
+#include "tools/sample_tool_table.h"
 #include "tools/walk_cycle.h"
 
 namespace {
 typedef std::vector<uint8_t> BYTES;
 typedef std::vector<std::string> FAULTS;
+
+BYTES Text(const std::string& text) {
+    return BYTES(text.begin(), text.end());
+}
 
 // What the game's cache demands of one pack: the entries it names and the pool it reads them
 // through (a scanned pack grows its pool to twice its largest entry when that is larger).
@@ -215,16 +222,30 @@ bool IsMenuAnimation(int id) {
     return (id >= 18 && id <= 21) || id == 57;
 }
 
-void CheckAnimation(const std::string& name, size_t id, const BYTES& bytes, uint32_t imageCount,
-                    FAULTS* faults) {
+// The event indicator's looks toggle its icon at every 111: the appear look must leave it
+// shown (an odd count), the alert look as it found it (an even count).
+void CheckIndicatorLook(const std::string& where, int id, const MARKERS& m, FAULTS* faults) {
+    int toggles = Count(m, MARKER_HIT);
+    if (id == 11 && toggles % 2 == 0)
+        faults->push_back(where + ": marker: " + std::to_string(toggles) +
+                          " of 111, an even count leaves the icon hidden");
+    if (id == 13 && toggles % 2 == 1)
+        faults->push_back(where + ": marker: " + std::to_string(toggles) +
+                          " of 111, an odd count does not leave the icon as it was");
+}
+
+// The image parts the animation's frames draw, or -1 when it is not an animation.
+int CheckAnimation(const std::string& name, size_t id, const BYTES& bytes, uint32_t imageCount,
+                   FAULTS* faults) {
     MARKERS m;
     uint32_t frames = 0;
     std::string error;
     std::string where = Where(name, id);
     if (!ReadMarkers(bytes, imageCount, &m, &frames, &error)) {
         faults->push_back(where + ": animation: " + error);
-        return;
+        return -1;
     }
+    if (name == "Events.dat") CheckIndicatorLook(where, (int)id, m, faults);
     if (m.onLastFrame) faults->push_back(where + ": marker: a data marker on the last frame");
     // Played backwards, frame 0 raises the end marker, which a data marker there would hide.
     if (PlayedBackwards(name, (int)id) && m.onFirstFrame)
@@ -246,6 +267,41 @@ void CheckAnimation(const std::string& name, size_t id, const BYTES& bytes, uint
         faults->push_back(where + ": animation: a coin not played once");
     if (name == "interface.dat" && id == 32 && frames < 14)
         faults->push_back(where + ": animation: fewer than 14 frames");
+    return (int)m.parts;
+}
+
+// What a tool shows: its card, icons, card animation, fan icon and use animation, each entry
+// present and drawing something (`drawn` holds the pictures' or animations' own test).
+struct TOOLSHOW {
+    const char* what;
+    int (*entry)(int tool); // -1: the tool has none
+};
+
+const TOOLSHOW kToolPictures[] = {
+    {"card", SampleToolCard},
+    {"icon", [](int t) { return t < SAMPLE_TOOL_LISTED ? SAMPLE_TOOL_ICON + t : -1; }},
+    {"highlighted icon",
+     [](int t) { return t < SAMPLE_TOOL_LISTED ? SAMPLE_TOOL_LIT_ICON + t : -1; }},
+};
+
+const TOOLSHOW kToolAnimations[] = {
+    {"card animation", [](int) { return (int)SAMPLE_TOOL_CARD; }},
+    {"fan icon", [](int t) { return kSampleTools[t].fanIcon; }},
+    {"use animation", [](int t) { return kSampleTools[t].useAnimation; }},
+};
+
+template <size_t N>
+void CheckToolShows(const std::string& name, const TOOLSHOW (&shows)[N],
+                    const std::vector<bool>& drawn, FAULTS* faults) {
+    std::set<int> reported;
+    for (int t = 0; t < SAMPLE_TOOL_COUNT; ++t)
+        for (const TOOLSHOW& show : shows) {
+            int id = show.entry(t);
+            if (id < 0 || (id < (int)drawn.size() && drawn[id]) || !reported.insert(id).second)
+                continue;
+            faults->push_back(Where(name, id) + ": tool " + std::to_string(t) + "'s " + show.what +
+                              (id < (int)drawn.size() ? " draws nothing" : " is missing"));
+        }
 }
 
 // Lines the text takes in a box `width` wide: 8-pixel characters, "\N" breaks, markup skipped,
@@ -267,6 +323,33 @@ int TextLines(const BYTES& text, int width) {
     return lines;
 }
 
+// The name of a tool text: the bytes before its first single-byte backslash (a double-byte
+// character's second byte may be one); false when there is none.
+bool ToolName(const BYTES& text, BYTES* name) {
+    for (size_t i = 0; i < text.size() && text[i]; ++i) {
+        if (text[i] == '\\') {
+            name->assign(text.begin(), text.begin() + (long)i);
+            return true;
+        }
+        if (text[i] >= 0x80) ++i;
+    }
+    return false;
+}
+
+// A tool text is "Name\N..." and fits the 104 x 176 text picture of the shop and the use-tool
+// menu; its name, which the game cuts at the backslash, fits one of its lines.
+void CheckToolText(const std::string& where, const BYTES& text, FAULTS* faults) {
+    BYTES name;
+    if (!ToolName(text, &name) || name.empty())
+        faults->push_back(where + ": text: a tool text needs \"Name\\N...\", its name ending at a "
+                                  "backslash");
+    else if (TextLines(name, 104) > 1)
+        faults->push_back(where +
+                          ": text: the tool's name does not fit a line of its text picture");
+    if (TextLines(text, 104) > 11)
+        faults->push_back(where + ": text: does not fit the tool's text picture");
+}
+
 void CheckText(int bank, size_t i, const BYTES& text, FAULTS* faults) {
     std::string where = "strings.dat bank " + std::to_string(bank) + " entry " + std::to_string(i);
     if (text.empty() || text.back() != 0) faults->push_back(where + ": text: no terminating NUL");
@@ -274,8 +357,7 @@ void CheckText(int bank, size_t i, const BYTES& text, FAULTS* faults) {
     if (memchr(text.data(), '%', text.size())) faults->push_back(where + ": text: holds a '%'");
     if (bank == 0 && i >= 31 && i <= 35 && memchr(text.data(), '\\', text.size()))
         faults->push_back(where + ": text: a tip cannot hold markup");
-    if (bank == 1 && std::string(text.begin(), text.end()).find("\\N") == std::string::npos)
-        faults->push_back(where + ": text: a tool text needs \"Name\\N...\"");
+    if (bank == 1) CheckToolText(where, text, faults);
     bool window = bank == 0 || bank >= 3;
     if ((window && TextLines(text, 303) > 6) || (bank == 2 && TextLines(text, 276) > 4))
         faults->push_back(where + ": text: does not fit its window");
@@ -319,6 +401,7 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
     CheckPool(rule.name, view, rule.pool, rule.scanned, faults);
     if (rule.pool == 0x8000) return; // the second reading of sprite2.dat checks the pool only
     std::vector<PICTUREFACT> pictures(view.members.size());
+    std::vector<bool> drawn(view.members.size()); // an animation that draws an image part
     for (size_t i = 0; i < view.members.size(); ++i) {
         BYTES bytes;
         if (!DecodeMember(view.members[i], view.compressed, &bytes)) {
@@ -327,7 +410,7 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
         }
         std::string content = rule.content;
         if (content == "anim")
-            CheckAnimation(rule.name, i, bytes, imageCount, faults);
+            drawn[i] = CheckAnimation(rule.name, i, bytes, imageCount, faults) > 0;
         else if (content == "wave") {
             WAVEIMAGE wave;
             if (ParseWaveImage(bytes.data(), bytes.size(), &wave) == WAVE_PARSE_BAD)
@@ -337,6 +420,13 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
     }
     CheckPanelPictures(rule.name, pictures, faults);
     if (!strcmp(rule.name, "fonts.dat")) CheckCounterGlyphs(pictures, faults);
+    if (!strcmp(rule.name, "Tools.dat")) CheckToolShows(rule.name, kToolAnimations, drawn, faults);
+    if (!strcmp(rule.name, "sprite2.dat")) {
+        std::vector<bool> shown(pictures.size());
+        for (size_t i = 0; i < pictures.size(); ++i)
+            shown[i] = !pictures[i].form.empty() && pictures[i].width > 1 && pictures[i].height > 1;
+        CheckToolShows(rule.name, kToolPictures, shown, faults);
+    }
 }
 
 // The nested packs of `view` member `i`, or a fault.
@@ -353,6 +443,31 @@ bool Nested(const std::string& where, const PACKVIEW& outer, size_t i, PACKVIEW*
     return true;
 }
 
+// The event descriptions that the game joins around a tool name or an amount still fit the
+// event window with the longest tool name and a seven-digit amount.
+void CheckJoinedDescriptions(const std::vector<std::vector<BYTES>>& texts, FAULTS* faults) {
+    BYTES longest;
+    for (const BYTES& text : texts[1]) {
+        BYTES name;
+        if (ToolName(text, &name) && name.size() > longest.size()) longest = name;
+    }
+    const std::vector<BYTES>& bank = texts[2];
+    for (int j = 0; j < kEventTextJoinCount; ++j) {
+        const EVENTTEXTJOIN& join = kEventTextJoins[j];
+        if (join.second >= (int)bank.size()) continue; // the count rule reports it
+        std::string piece = join.piece;
+        BYTES joined(bank[join.first].begin(),
+                     std::find(bank[join.first].begin(), bank[join.first].end(), 0));
+        BYTES middle = piece == "name" ? longest : Text(piece == "amount" ? "9999999 " : "9999999");
+        joined.insert(joined.end(), middle.begin(), middle.end());
+        joined.insert(joined.end(), bank[join.second].begin(), bank[join.second].end());
+        if (TextLines(joined, 276) > 4)
+            faults->push_back("strings.dat bank 2 entry " + std::to_string(join.first) +
+                              ": text: joined with entry " + std::to_string(join.second) +
+                              " around the " + piece + ", it does not fit the event window");
+    }
+}
+
 void CheckStrings(const BYTES& file, FAULTS* faults) {
     PACKVIEW outer;
     if (!ReadPack(file.data(), (uint32_t)file.size(), &outer)) {
@@ -360,6 +475,7 @@ void CheckStrings(const BYTES& file, FAULTS* faults) {
         return;
     }
     CheckCount("strings.dat", outer, 9, faults);
+    std::vector<std::vector<BYTES>> texts(9);
     for (size_t b = 0; b < outer.members.size() && b < 9; ++b) {
         PACKVIEW bank;
         std::string name = "strings.dat bank " + std::to_string(b);
@@ -372,8 +488,10 @@ void CheckStrings(const BYTES& file, FAULTS* faults) {
                 faults->push_back(Where(name, i) + ": does not decode");
             else
                 CheckText((int)b, i, text, faults);
+            texts[b].push_back(text);
         }
     }
+    CheckJoinedDescriptions(texts, faults);
 }
 
 void CheckVoices(const BYTES& file, FAULTS* faults) {

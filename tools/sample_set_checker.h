@@ -1,7 +1,10 @@
 // The checker of the sample set: every file start-up needs, every entry id the game names, every
 // entry decodable and within its cache pool, animations carrying the markers the game waits for
-// and none it must not meet, coins played once, texts ended and fitting their windows, the
-// players' panel pictures sized alike and the counters' digits in their glyph sets, and the maps
+// and none it must not meet (the event indicator's looks toggling its icon an odd and an even
+// number of times), coins played once, every tool's pictures and animations present and drawing,
+// texts ended and fitting their windows (tool texts named up to a backslash, event descriptions
+// also when joined around a name or an amount), the players' panel pictures sized alike and the
+// counters' digits in their glyph sets, voices RIFF/WAVE, and the maps
 // (tools/sample_map_checker.h).
 #pragma once
 #include <string>

@@ -1,6 +1,7 @@
 // The sample sounds. Effects: a pitch from two octaves and one of six shapes (blip, rise, fall,
-// chord, arpeggio, long tone), and the train's looping rumble. Voices: two-syllable tones pitched
-// by character, shaped by category and sample, 8 kHz 8-bit so that 1,710 of them stay small.
+// chord, arpeggio, long tone), and the train's looping rumble. Voices: two-syllable tones (spoken
+// lines and menus) or three-syllable ones (tool use and event lines) pitched by character, shaped
+// by category and sample, 8 kHz 8-bit so that 1,710 of them stay small.
 #include "tools/sample_sounds.h"
 
 #include <algorithm>
@@ -80,6 +81,20 @@ std::vector<NOTE> EffectNotes(uint32_t n) {
     default: return {NOTE{{base, Step(base, 12), 0}, 300}};
     }
 }
+
+// Tool use (category 2) and event lines (category 3): three syllables, the first two set by the
+// sample alone (12 x 12 pairs), the third rising for a tool and falling for an event, each
+// category with syllables of its own lengths, so that no two of them sound alike.
+std::vector<uint8_t> ThreeSyllables(const PLATWAVEFORMAT& f, float base, uint32_t category,
+                                    uint32_t sample) {
+    float first = Step(base, (int)(sample % 12));
+    float second = Step(base, (int)(sample / 12 % 12) - 5);
+    bool tool = category == 2;
+    float third = Step(first, tool ? 5 : -7);
+    uint32_t ms = tool ? 90 : 130;
+    return BuildWaveImage(
+        f, SynthNotes(f, {One(first, ms), One(second, ms), One(third, ms + 60)}, 0.6f));
+}
 } // namespace
 
 std::vector<uint8_t> SampleEffect(uint32_t n) {
@@ -91,6 +106,7 @@ std::vector<uint8_t> SampleEffect(uint32_t n) {
 std::vector<uint8_t> SampleVoice(uint32_t group, uint32_t category, uint32_t sample) {
     const PLATWAVEFORMAT f = PcmFormat(1, 8000, 8);
     float base = 180.0f + 40.0f * (float)group;
+    if (category >= 2) return ThreeSyllables(f, base, category, sample);
     float first = Step(base, (int)(sample % 7) + (int)category * 2);
     float second = Step(base, (int)(sample / 7 % 5) - 2);
     uint32_t ms = 120 + sample % 5 * 30;

@@ -5,48 +5,41 @@
 #include <string>
 
 #include "players/character_table.h"
-#include "tools/sample_pictures.h"
+#include "tools/sample_event_texts.h"
+#include "tools/sample_tool_table.h"
 
 const int kSampleTextCounts[SAMPLE_TEXT_BANKS] = {64, 44, 51, 140, 140, 140, 140, 140, 140};
 
 namespace {
-const char* const kTools[44] = {
-    "Dice Charm", "Helper",      "Shield",      "Swap Card",   "Disguise",   "Lucky Coin",
-    "Road Block", "Little Cart", "Guard Dog",   "Tax Notice",  "Rain Cloud", "Speed Shoes",
-    "Slow Snail", "Magnet",      "Stand-in",    "Bank Note",   "Toll Gate",  "Compass",
-    "Price Tag",  "Umbrella",    "Alarm Bell",  "Paint Brush", "Bulldozer",  "Follower",
-    "Scouts",     "Mirror",      "Balloon",     "Free Pass",   "Trap Door",  "Gift Box",
-    "Fan",        "Lot Sign",    "Hammer",      "Net",         "Piggy Bank", "Parade",
-    "Magic Wand", "Road Sign",   "Heavy Boots", "Shrink Ray",  "Tower Trap", "Lot Trap",
-    "Changed",    "Shrunk",
-};
-
+// Lines 1..26, by the reactions that say them: 1 the greeting, 2..5 a gain, 6..9 a loss,
+// 10..12 a fine, 15 something bought in a shop, 16 nothing bought, 18 the best at a mini-game,
+// 19 not the best, 21 a day of rest, 24 and 25 rent received.
 const char* const kReactions[26] = {
-    "Here I go!",
+    "Hello everyone! Let's play.",
     "Not bad at all.",
-    "Oh no, not again!",
-    "Ouch, that hurts my wallet.",
-    "This lot is mine now.",
-    "A fine place for a house.",
-    "Look at that building go up!",
-    "Hmm, let me think.",
-    "You will regret that!",
-    "Ha! Thank you very much.",
-    "I need more money...",
+    "That's more like it!",
+    "Money, money, money!",
     "What a lucky day!",
-    "Time to visit the bank.",
-    "Let's go shopping.",
-    "Careful, I have tools too.",
-    "Pay up, my friend!",
-    "Nobody stops me!",
+    "Ouch, that hurts my wallet.",
+    "Oh no, not again!",
+    "There goes my money...",
     "I'll get you back for this.",
-    "A mini-game! I love these.",
-    "Roll again? Yes please!",
+    "A fine? That's not fair!",
+    "I'll pay, but I won't like it.",
+    "Fined again...",
+    "Hmm, let me think.",
+    "Let's see what happens.",
+    "Great, new tools for me!",
+    "Nothing I need today.",
+    "Here goes nothing.",
+    "I won the mini-game!",
+    "I'll do better next time.",
     "Where am I now?",
-    "Back on the road.",
+    "Today is my day of rest.",
     "That was close.",
     "My plans are working.",
-    "Well played.",
+    "Pay up, my friend!",
+    "Thank you for the rent!",
     "See you at the finish!",
 };
 
@@ -75,15 +68,6 @@ std::string HostLine(int n) {
     }
 }
 
-std::string ToolText(int tool) {
-    return std::string(kTools[tool]) + "\\NTool " + std::to_string(tool) + ": " + kTools[tool] +
-           ". Use it on your turn.";
-}
-
-std::string EventText(int n) {
-    return "Event " + std::to_string(n) + ": something happens in town.";
-}
-
 std::string CharacterLine(int character, int n) {
     const std::string name = g_Characters[character].name;
     if (n < 26) return kReactions[n];
@@ -91,12 +75,15 @@ std::string CharacterLine(int character, int n) {
     case 86: return "Do you really want to do that?";
     case 87: return "Shall we go on?";
     case 88: return "Is that your final answer?";
-    case 133: return "I'll use ";
-    case 134: return " right now!";
+    case 73: return "My insurance pays me for that!";
+    // The found and the lost tool's name goes between the piece and the closing one.
+    case 133: return "A new tool: ";
+    case 134: return "Oh no, I lost my ";
     case 135: return "!";
     default: break;
     }
-    if (n >= 89 && n <= 130) return name + " hears about event " + std::to_string(n - 89) + ".";
+    std::string line = SampleEventLine(n);
+    if (!line.empty()) return line;
     return name + ", line " + std::to_string(n) + ".";
 }
 } // namespace
@@ -106,8 +93,8 @@ std::vector<std::vector<std::vector<uint8_t>>> BuildSampleTextBanks() {
     for (int bank = 0; bank < SAMPLE_TEXT_BANKS; ++bank)
         for (int n = 0; n < kSampleTextCounts[bank]; ++n) {
             std::string text = bank == 0   ? HostLine(n)
-                               : bank == 1 ? ToolText(n)
-                               : bank == 2 ? EventText(n)
+                               : bank == 1 ? SampleToolText(n)
+                               : bank == 2 ? SampleEventText(n)
                                            : CharacterLine(bank - 3, n);
             banks[bank].push_back(Entry(text));
         }

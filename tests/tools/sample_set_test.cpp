@@ -46,6 +46,13 @@ std::vector<uint8_t> Text(const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
+// A text entry: the text and its NUL.
+std::vector<uint8_t> Entry(const std::string& text) {
+    std::vector<uint8_t> bytes = Text(text);
+    bytes.push_back(0);
+    return bytes;
+}
+
 TEST(SampleSetTest, TheSetPassesItsCheck) {
     std::vector<std::string> faults = CheckSampleFiles(LayOutSampleSet(Set()));
     EXPECT_TRUE(faults.empty()) << faults.front();
@@ -61,12 +68,13 @@ SAMPLESET SmallSet(const std::vector<std::string>& names) {
     return small;
 }
 
-// A two-frame animation of sprite1 image 0 with one more record.
-std::vector<uint8_t> TwoFrames(const ANIMWRITERECORD& extra) {
+// A two-frame animation of sprite1 image 0 (or of nothing) with one more record.
+std::vector<uint8_t> TwoFrames(const ANIMWRITERECORD& extra, bool drawn = true) {
     ANIMWRITEENTRY entry;
     entry.frameCount = 2;
     entry.imageIds = {0};
-    entry.records = {AnimPart(0, 0, 0, 0), AnimPart(1, 0, 0, 0), extra};
+    if (drawn) entry.records = {AnimPart(0, 0, 0, 0), AnimPart(1, 0, 0, 0)};
+    entry.records.push_back(extra);
     return AnimWriteEntry(entry);
 }
 
@@ -297,6 +305,95 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              FindSamplePack(s, "anime.dat")->members[48] = TwoFrames(AnimPart(0, 0, 0, 4));
          },
          "anime.dat entry 48: animation: a coin not played once"},
+        {"a tool text whose name does not end at a backslash",
+         {"strings.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "strings.dat")->nested[1].members[5] = Entry("Spyglass");
+         },
+         "bank 1 entry 5: text: a tool text needs \"Name\\N...\", its name ending at a backslash"},
+        {"a tool name too long for a line of its text picture",
+         {"strings.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "strings.dat")->nested[1].members[6] = Entry("Extraordinary\\Nx");
+         },
+         "bank 1 entry 6: text: the tool's name does not fit"},
+        {"a tool text too long for its text picture",
+         {"strings.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "strings.dat")->nested[1].members[7] =
+                 Entry("Mirror\\Na\\Na\\Na\\Na\\Na\\Na\\Na\\Na\\Na\\Na\\Na");
+         },
+         "bank 1 entry 7: text: does not fit the tool's text picture"},
+        {"an event description that no longer fits once its amount is joined in",
+         {"strings.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "strings.dat")->nested[2].members[11] = Entry("coins\\Nfor\\Nall.");
+         },
+         "bank 2 entry 10: text: joined with entry 11 around the amount, it does not fit"},
+        {"a tool card that draws nothing",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[45] =
+                 BuildImageEntry(NewImage(1, 1, COLOUR_KEY), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 45: tool 15's card draws nothing"},
+        {"a highlighted tool icon missing",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) { FindSamplePack(s, "sprite2.dat")->members.resize(660); },
+         "sprite2.dat entry 660: tool 32's highlighted icon is missing"},
+        {"a fan icon that draws nothing",
+         {"Tools.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "Tools.dat")->members[206] = TwoFrames(AnimPause(0), false);
+         },
+         "Tools.dat entry 206: tool 7's fan icon draws nothing"},
+        {"a use animation missing",
+         {"Tools.dat", "sprite1.dat"},
+         [](SAMPLESET* s) { FindSamplePack(s, "Tools.dat")->members.resize(267); },
+         "Tools.dat entry 267: tool 33's use animation is missing"},
+        {"a tool card animation with a hit marker",
+         {"Tools.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "Tools.dat")->members[27] = TwoFrames(AnimMarker(0, 111));
+         },
+         "Tools.dat entry 27: marker: must not carry 111"},
+        {"an indicator's appear look that leaves its icon hidden",
+         {"Events.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "Events.dat")->members[11] = TwoFrames(AnimPart(0, 0, 0, 2));
+         },
+         "Events.dat entry 11: marker: 0 of 111, an even count leaves the icon hidden"},
+        {"an indicator's alert look that does not leave its icon as it was",
+         {"Events.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "Events.dat")->members[13] = TwoFrames(AnimMarker(0, 111));
+         },
+         "Events.dat entry 13: marker: 1 of 111, an odd count"},
+        {"a take that never switches its indicator",
+         {"Events.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             SAMPLEPACK* p = FindSamplePack(s, "Events.dat");
+             p->members[16] = p->members[14];
+         },
+         "Events.dat entry 16: marker: 111 missing"},
+        {"a take that switches its indicator only at its end",
+         {"Events.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "Events.dat")->members[17] = TwoFrames(AnimMarker(1, 111));
+         },
+         "Events.dat entry 17: marker: a data marker on the last frame"},
+        {"a tool voice that is not a wave",
+         {"voice.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "voice.dat")->nested[1].nested[2].members[40] = Text("RIFF");
+         },
+         "voice.dat group 1 bank 2 entry 40: sound: not a RIFF/WAVE voice"},
+        {"an event voice that is not a wave",
+         {"voice.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "voice.dat")->nested[5].nested[3].members[36] = Text("WAVE");
+         },
+         "voice.dat group 5 bank 3 entry 36: sound: not a RIFF/WAVE voice"},
         {"a counter's glyph set without a digit",
          {"fonts.dat"},
          [](SAMPLESET* s) {

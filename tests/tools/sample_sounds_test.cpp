@@ -1,6 +1,7 @@
 // The sample sounds read back by the game: every effect and voice is a wave the player starts,
 // no two effects sound the same, the train's rumble loops without a seam, the voice file has its
-// 6 x 4 banks, and the CD tracks make a disc of eleven tracks.
+// 6 x 4 banks whose tool and event voices each sound their own, and the CD tracks make a disc of
+// eleven tracks.
 #include "tools/sample_sounds.h"
 
 #include <algorithm>
@@ -92,6 +93,23 @@ TEST_F(SampleSoundsTest, VoiceFileHoldsSixGroupsOfFourBanks) {
     }
     EXPECT_EQ(g_VoiceBanks[6 * 4 + 2], g_VoiceBanks[2]);
     CloseVoiceBanks();
+}
+
+// A character's tool and event voices each sound their own, and like none of its spoken lines
+// or menu voices.
+TEST(SampleSoundsVoices, ToolAndEventVoicesAreEachTheirOwn) {
+    for (uint32_t g = 0; g < 6; ++g) {
+        std::set<std::vector<uint8_t>> others, own;
+        for (uint32_t c = 0; c < 2; ++c)
+            for (uint32_t s = 0; s < kSampleVoiceCounts[c]; ++s)
+                others.insert(SampleVoice(g, c, s));
+        for (uint32_t c = 2; c < 4; ++c)
+            for (uint32_t s = 0; s < kSampleVoiceCounts[c]; ++s) {
+                std::vector<uint8_t> voice = SampleVoice(g, c, s);
+                EXPECT_TRUE(own.insert(voice).second) << g << " " << c << " " << s;
+                EXPECT_FALSE(others.count(voice)) << g << " " << c << " " << s;
+            }
+    }
 }
 
 TEST_F(SampleSoundsTest, CdTracksMakeADiscOfElevenTracks) {

@@ -1,0 +1,135 @@
+// The tools' card frame, fan icons and use animations. The card's frame is a ring of light
+// round the card (the card picture lies over its middle) with the entry's tab below; a fan icon
+// is a token that flashes when the tool is set off and rests on its last frame; a use animation
+// is a burst of rays round the figure on its square under a plate naming the entry.
+#include "tools/sample_tool_animations.h"
+
+#include <cmath>
+#include <string>
+
+#include "tools/anim_writer.h"
+#include "tools/sample_canvas.h"
+#include "tools/sample_markers.h"
+#include "tools/sample_palette.h"
+#include "tools/sample_tool_pictures.h"
+#include "tools/sample_tool_table.h"
+#include "tools/sprite_bank.h"
+
+namespace {
+enum : int { FAN, USE };
+
+// The tools whose fan icon (FAN) or use animation (USE) is entry `id`.
+std::vector<int> ToolsShowing(int id, int role) {
+    std::vector<int> tools;
+    for (int t = 0; t < SAMPLE_TOOL_COUNT; ++t)
+        if ((role == FAN ? kSampleTools[t].fanIcon : kSampleTools[t].useAnimation) == id)
+            tools.push_back(t);
+    return tools;
+}
+
+// The glow of frame f of a cycle of six.
+uint8_t Glow(int f) {
+    static const int kLevels[6] = {150, 190, 230, 255, 230, 190};
+    int level = kLevels[f % 6];
+    return SampleColour(level, level * 4 / 5, 40);
+}
+
+// The card's frame: a ring round the card picture, which is drawn over its middle at the
+// animation's place, and a tab with the entry number below.
+std::vector<uint8_t> CardFrame(SPRITEBANK* bank) {
+    const int frames = 30, looks = 6, rim = 8, size = SAMPLE_TOOL_CARD_SIZE + 2 * rim, tab = 18;
+    BANKEDENTRY entry(bank, frames, 1);
+    uint16_t images[looks];
+    for (int k = 0; k < looks; ++k) {
+        IMAGE8 ring = NewImage(size, size + tab, COLOUR_KEY);
+        FrameRect(&ring, 0, 0, size, size, Glow(k), rim);
+        FrameRect(&ring, 0, 0, size, size, SampleColour(90, 50, 20), 1);
+        FillRect(&ring, size / 2 - 40, size, 80, tab, SampleColour(90, 50, 20));
+        DrawTextCentred(&ring, size / 2 - 40, size, 80, tab, "Tools 27", COLOUR_WHITE);
+        images[k] = entry.Image("card frame " + std::to_string(k), ring, 0, 0);
+    }
+    for (int f = 0; f < frames; ++f)
+        entry.Add(AnimPart((uint16_t)f, images[f % looks], -rim, -rim));
+    return entry.Bytes();
+}
+
+// A fan icon: a token with the entry number (and the tool's number when it is one tool's), drawn
+// so that it stands centred on its place in the fan. It jumps and flashes when the tool is set
+// off, then rests on its last frame.
+std::vector<uint8_t> FanIcon(SPRITEBANK* bank, int id) {
+    static const int kLift[8] = {0, -4, -7, -4, 0, -2, 0, 0};
+    const int frames = 8, w = 48, h = 40;
+    std::vector<int> tools = ToolsShowing(id, FAN);
+    std::string label = std::to_string(id);
+    if (tools.size() == 1) label += "\nt" + std::to_string(tools[0]);
+    BANKEDENTRY entry(bank, frames, 0x8001);
+    for (int lit = 0; lit < 2; ++lit) {
+        IMAGE8 token = NewImage(w, h, COLOUR_KEY);
+        FillDisc(&token, w / 2, h / 2, h / 2 - 1, SampleColour(60, 40, 120));
+        FillDisc(&token, w / 2, h / 2, h / 2 - 3,
+                 lit ? SampleColour(250, 220, 60) : SampleColour(130, 100, 210));
+        DrawTextCentred(&token, 0, 0, w, h, label, lit ? COLOUR_BLACK : COLOUR_WHITE);
+        entry.Image("fan " + label + (lit ? " lit" : ""), token, 16, 0);
+    }
+    for (int f = 0; f < frames; ++f)
+        entry.Add(AnimPart((uint16_t)f, (uint16_t)(f < frames - 1 && f % 2 ? 1 : 0), 0,
+                           (int16_t)kLift[f]));
+    return entry.Bytes();
+}
+
+// Rays round the middle of a figure, `length` long, with the figure's middle at (40, 20) of
+// its square.
+IMAGE8 Rays(int length, uint8_t colour, int* hotX, int* hotY) {
+    const int size = 2 * (12 + length) + 4;
+    IMAGE8 image = NewImage(size, size, COLOUR_KEY);
+    for (int k = 0; k < 8; ++k) {
+        double a = k * 3.14159265 / 4, c = std::cos(a), s = std::sin(a) * 0.7;
+        DrawLine(&image, size / 2 + (int)(12 * c), size / 2 + (int)(12 * s),
+                 size / 2 + (int)((12 + length) * c), size / 2 + (int)((12 + length) * s), 3,
+                 colour);
+    }
+    *hotX = 40 - size / 2, *hotY = 20 - size / 2;
+    return image;
+}
+
+// A use animation: rays growing round the figure on the square under a plate with the entry and
+// the tool's name, or "tool use" for an entry several tools use; the effect applies at the
+// marker, two thirds in.
+std::vector<uint8_t> UseAnimation(SPRITEBANK* bank, int id, bool hit) {
+    const int frames = 24, stages = 8, w = 100, h = 36;
+    std::vector<int> tools = ToolsShowing(id, USE);
+    std::string label = "Tools " + std::to_string(id) + "\n" +
+                        (tools.size() == 1 ? kSampleTools[tools[0]].name : "tool use");
+    BANKEDENTRY entry(bank, frames, 1);
+    IMAGE8 plate = NewImage(w, h, SampleColour(40, 40, 90));
+    FrameRect(&plate, 0, 0, w, h, SampleColour(250, 200, 40));
+    DrawTextCentred(&plate, 0, 2, w, h - 4, label, COLOUR_WHITE);
+    // Above the head of a figure standing on the square.
+    uint16_t plateImage = entry.Image("use plate " + std::to_string(id), plate, 40 - w / 2, -60);
+    uint16_t rays[stages];
+    for (int k = 0; k < stages; ++k) {
+        int hotX, hotY;
+        IMAGE8 image = Rays(6 + 4 * k, k % 2 ? (uint8_t)COLOUR_WHITE : SampleColour(250, 200, 40),
+                            &hotX, &hotY);
+        rays[k] = entry.Image("use rays " + std::to_string(k), image, hotX, hotY);
+    }
+    for (int f = 0; f < frames; ++f) {
+        entry.Add(AnimPart((uint16_t)f, rays[f % stages], 0, 0));
+        entry.Add(AnimPart((uint16_t)f, plateImage, 0, 0));
+    }
+    if (hit) entry.Add(AnimMarker(frames * 2 / 3, MARKER_HIT));
+    return entry.Bytes();
+}
+} // namespace
+
+bool IsToolShowAnimation(int id) {
+    return id == SAMPLE_TOOL_CARD || !ToolsShowing(id, FAN).empty() ||
+           !ToolsShowing(id, USE).empty();
+}
+
+std::vector<uint8_t> ToolShowAnimation(SPRITEBANK* bank, int id, bool hit) {
+    if (id == SAMPLE_TOOL_CARD) return CardFrame(bank);
+    // Entry 0 is tool 0's fan icon, never shown (the tool acts once), and tool 1's use.
+    if (!ToolsShowing(id, USE).empty()) return UseAnimation(bank, id, hit);
+    return FanIcon(bank, id);
+}

@@ -28,6 +28,7 @@ enum : uint16_t {
     ANIM_MARKER_END = 101,
     ANIM_MARKER_HALFSTEP = 102,
     ANIM_MARKER_TURN = 103,
+    ANIM_MARKER_HIT = 111,        // the frame at which a tool's or an event's animation acts
     ANIM_MARKER_PENDING = 0x8000, // bit of the marker word while a marker waits to be taken
 };
 

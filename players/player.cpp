@@ -10,6 +10,7 @@
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/state_machine.h"
+#include "players/event_column.h"
 #include "rules/tool_obj.h"
 
 PLAYER* g_Players[4] = {};
@@ -37,9 +38,8 @@ PLAYER::PLAYER(uint32_t controlType, uint32_t seat) : m_ControlType(controlType)
     SetFlags(PF_IDLE_FIDGET);
     SetFlags(PF_AUTO_IDLE);
     if (controlType == CONTROL_HUMAN) SetFlags(PF_HUMAN);
-    // The event column comes with the events; until then the player has none, and every use
-    // of it is guarded.
-    m_EventColumn = nullptr;
+    // The column is a sprite of a screen layer and draws into the screen's picture.
+    m_EventColumn = new EVENTCOLUMN(g_EventsPack, g_Sprite1Pack, nullptr);
 }
 
 PLAYER::~PLAYER() {
@@ -52,13 +52,17 @@ PLAYER::~PLAYER() {
         if (g_Screen) g_Screen->RemoveObject(m_Portrait);
         FreePicture(m_Portrait);
     }
+    // The column goes first: it holds the badges of the events deleted below.
+    if (g_Screen) g_Screen->RemoveObject(m_EventColumn);
+    delete m_EventColumn;
+    m_EventColumn = nullptr;
     while (NODEOBJ* tool = m_ToolEffects.First()) {
         m_ToolEffects.Remove(tool);
         static_cast<TOOLOBJ*>(tool)->DeletingDtor(1);
     }
     while (NODEOBJ* event = m_EventEffects.First()) {
         m_EventEffects.Remove(event);
-        delete event;
+        delete event; // with its badge
     }
     delete m_Walker;
     while (NODELINK* lot = m_Lots.First()) {

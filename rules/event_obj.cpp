@@ -1,5 +1,6 @@
 // The event object's base behaviour: the action-word fold, the responsibility test, the price,
-// the reach test every kind starts from, the day countdown and the saved form.
+// the reach test every kind starts from, the day countdown, the badge it owns, the saved form and
+// the joining of its description.
 #include "rules/event_obj.h"
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "engine/resource_globals.h"
 #include "players/game_settings.h"
 #include "players/player.h"
+#include "rules/event_indicator.h"
 
 namespace {
 enum : uint32_t { TEXT_BANK_EVENTS = 2 };
@@ -26,12 +28,13 @@ EVENTOBJ::EVENTOBJ() {
 }
 
 EVENTOBJ::~EVENTOBJ() {
-    // Stand-in until the days-left badge exists: no event owns one yet.
+    delete m_Indicator;
     MemFree(m_Text);
 }
 
 int EVENTOBJ::DayPassed() {
     if (m_DaysLeft) --m_DaysLeft;
+    if (m_Indicator) m_Indicator->SetDays(m_DaysLeft);
     return m_DaysLeft != 0;
 }
 
@@ -54,6 +57,7 @@ int EVENTOBJ::Apply(PLAYER*) {
 }
 
 int EVENTOBJ::BeforeApply(PLAYER*) {
+    if (m_Indicator) m_Indicator->SetDays(m_DaysLeft);
     return 1;
 }
 
@@ -77,6 +81,12 @@ void EVENTOBJ::AddDaysLeft(uint32_t n) {
     m_DaysLeft += n;
 }
 
+void EVENTOBJ::MakeIndicator() {
+    delete m_Indicator;
+    m_Indicator = new EVENTINDICATOR(g_EventsPack, g_Sprite1Pack, g_Sprite2Pack, m_Icon, m_Group);
+    m_Indicator->SetDays(m_DaysLeft);
+}
+
 uint8_t* EVENTOBJ::Save() const {
     uint8_t* record = (uint8_t*)MemAlloc(EVENT_RECORD_SIZE);
     if (!record) return nullptr;
@@ -92,6 +102,7 @@ void EVENTOBJ::Load(const EVENTRECORD* record) {
     if (record->seat != EVENT_NO_SEAT && record->seat < 4) m_Target = g_Players[record->seat];
     m_DaysLeft = record->daysLeft;
     m_Group = record->group;
+    if (m_Indicator) m_Indicator->SetDays(m_DaysLeft);
 }
 
 void EVENTOBJ::ClearText() {
@@ -100,10 +111,12 @@ void EVENTOBJ::ClearText() {
 
 void EVENTOBJ::AppendText(int entry) {
     char* piece = CopyBankText(g_StringBanks[TEXT_BANK_EVENTS], entry);
-    if (!piece || !m_Text) {
-        MemFree(piece);
-        return;
-    }
+    AppendString(piece);
+    MemFree(piece);
+}
+
+void EVENTOBJ::AppendString(const char* piece) {
+    if (!piece || !m_Text) return;
     size_t used = strlen(m_Text), room = EVENT_TEXT_SIZE - 1 - used, n = strlen(piece);
     if (n > room) {
         // Cut on a character boundary: never keep the first byte of a double-byte character.
@@ -116,13 +129,13 @@ void EVENTOBJ::AppendText(int entry) {
     }
     memcpy(m_Text + used, piece, n);
     m_Text[used + n] = 0;
-    MemFree(piece);
 }
 
-void EVENTOBJ::AppendNumber(int32_t amount) {
+void EVENTOBJ::AppendNumber(int32_t amount, const char* format) {
     if (!m_Text) return;
-    size_t used = strlen(m_Text);
-    snprintf(m_Text + used, EVENT_TEXT_SIZE - used, "%d ", (int)amount);
+    char number[16];
+    snprintf(number, sizeof number, format, (int)amount);
+    AppendString(number);
 }
 
 void EVENTOBJ::SetText(const int* entries, int count) {

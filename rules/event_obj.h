@@ -104,15 +104,17 @@ public:
     void MakeIndicator();
     // A new EVENT_RECORD_SIZE-byte record (MemAlloc; the caller frees it).
     uint8_t* Save() const;
-    // Takes the target, days left and group of a checked record.
+    // Takes the target, days left and group of a checked record and shows the days left.
     void Load(const EVENTRECORD* record);
 
 protected:
     // The description as bank-2 entries joined in order; AppendNumber writes an amount with
-    // "%d ". A text that would pass the buffer is cut on a character boundary.
+    // its format ("%d " unless a kind says otherwise), AppendString any other piece. A text that
+    // would pass the buffer is cut on a character boundary.
     void SetText(const int* entries, int count);
     void AppendText(int entry);
-    void AppendNumber(int32_t amount);
+    void AppendNumber(int32_t amount, const char* format = "%d ");
+    void AppendString(const char* piece);
     void ClearText();
 
     uint32_t m_Kind = 0;

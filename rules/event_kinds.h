@@ -1,0 +1,28 @@
+// The common ground of the 35 event kinds: a kind takes its group, days, masks, icon, walk-on
+// word, price and effect class from its row of the kinds' table, makes its badge when it lasts,
+// draws whether it hits every player, and joins its description from the row's pieces.
+#pragma once
+#include <cstdint>
+
+#include "rules/event_kind_table.h"
+#include "rules/event_obj.h"
+
+class EVENTKIND : public EVENTOBJ {
+public:
+    const EVENTKINDROW& Row() const { return *GetEventKindRow(m_Kind); }
+
+protected:
+    explicit EVENTKIND(uint32_t kind);
+    // The row's pieces for one player or, with the all-players flag, for all of them, joined
+    // with the amount and the tool name where the row has them.
+    void WriteDescription(int32_t amount, const char* toolName);
+};
+
+// A bad kind: its badge keeps the digit it was made with until the countdown redraws it.
+class BADEVENTKIND : public EVENTKIND {
+public:
+    int BeforeApply(PLAYER*) override { return 1; }
+
+protected:
+    explicit BADEVENTKIND(uint32_t kind) : EVENTKIND(kind) {}
+};

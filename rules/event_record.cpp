@@ -1,0 +1,33 @@
+// Reading a held event's saved record: every field little-endian, each checked against what it
+// names before anything is made of it.
+#include <cstdio>
+
+#include "players/player.h"
+#include "rules/event_kind_table.h"
+#include "rules/event_obj.h"
+
+namespace {
+uint32_t Word(const uint8_t* at) {
+    return (uint32_t)at[0] | (uint32_t)at[1] << 8 | (uint32_t)at[2] << 16 | (uint32_t)at[3] << 24;
+}
+
+int Refuse(const char* why, uint32_t value) {
+    fprintf(stderr, "Saved event refused: %s (%u)\n", why, value);
+    return 0;
+}
+} // namespace
+
+int ReadEventRecord(const uint8_t* bytes, uint32_t size, EVENTRECORD* out) {
+    if (!bytes || size < EVENT_RECORD_SIZE) return Refuse("record too short", size);
+    EVENTRECORD record = {Word(bytes), Word(bytes + 4), Word(bytes + 8), Word(bytes + 12)};
+    const EVENTKINDROW* row = GetEventKindRow(record.kind);
+    if (!row) return Refuse("no such kind", record.kind);
+    if (record.seat != EVENT_NO_SEAT && (record.seat >= 4 || !g_Players[record.seat]))
+        return Refuse("no player in the seat", record.seat);
+    // Only lasting kinds are ever held.
+    if (!row->duration) return Refuse("kind that does not last", record.kind);
+    if (record.group != row->group) return Refuse("group of another kind", record.group);
+    if (!record.daysLeft) return Refuse("no days left", record.daysLeft);
+    if (out) *out = record;
+    return 1;
+}

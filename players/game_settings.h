@@ -12,7 +12,11 @@ struct CALENDAR {
     uint32_t daysElapsed;
 };
 
-enum : uint32_t { GENFLAG_NORMAL_SPEED = 0x1 };
+enum : uint32_t {
+    GENFLAG_NORMAL_SPEED = 0x1,
+    GENFLAG_LOAD = 0x2,
+    GENFLAG_TOOL_IN_USE = 0x10, // a tool's card is showing
+};
 
 extern uint32_t g_Month, g_Day, g_Year, g_Weekday, g_DayCount;
 extern CALENDAR g_StartCalendar;

@@ -299,6 +299,18 @@ protected:
     uint32_t m_WaitCounter = 0;
 
 private:
+    // Unlinks a held tool, runs its end sequence and deletes it.
+    void EndToolEffect(TOOLOBJ* tool);
+    void DisplaceTools(TOOLOBJ* incoming, uint32_t matrix);
+    void DisplaceEventsByTool(TOOLOBJ* incoming, uint32_t matrix, int columnOnTop);
+    // Tool 34's holder is paid a bad event's price, with a show on its square.
+    void TakeEventPrice(float amount);
+    // The event column's part: a held event leaves (its badge out of the column, with the
+    // column on layer 4 while it goes when asked), a new one's badge joins it, and a held
+    // event's badge is alerted (0 when it has none).
+    void DropEvent(EVENTOBJ* event, int columnOnTop);
+    void JoinColumn(EVENTOBJ* event);
+    int AlertEvent(EVENTOBJ* event);
     void Reskin();
     void ReadPositionFromWalker();
     void FreeDebtWarning();

@@ -1,7 +1,33 @@
-// The placed tools' attached object.
+// The placed tools' shared states: the show behind the player, the companion that follows it,
+// and the companion's leaving.
 #include "rules/placed_tool.h"
 
+#include "board/board_map.h"
+#include "board/map_obj.h"
 #include "board/map_walker.h"
+#include "engine/resource_globals.h"
+#include "engine/screen.h"
+#include "engine/state_machine.h"
+#include "players/player.h"
+#include "rules/status_tool.h"
+#include "rules/tool_states.h"
+
+namespace {
+enum : int32_t { SETTLE_FRAMES = 60 };
+
+// The square the figure came from: one step against its heading.
+void SquareBehind(const PLAYER* player, int32_t out[2]) {
+    float xy[2] = {0, 0};
+    uint32_t heading = 0;
+    if (MAPWALKER* walker = player ? player->GetWalker() : nullptr) {
+        walker->GetPosition(xy);
+        heading = walker->GetFacing();
+    }
+    static const int32_t kBack[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    out[0] = (int32_t)xy[0] + (heading < 4 ? kBack[heading][0] : 0);
+    out[1] = (int32_t)xy[1] + (heading < 4 ? kBack[heading][1] : 0);
+}
+} // namespace
 
 PLACEDTOOL::~PLACEDTOOL() {
     delete m_Attached;
@@ -10,4 +36,102 @@ PLACEDTOOL::~PLACEDTOOL() {
 void PLACEDTOOL::SetAttached(MAPWALKER* object, int deletePrevious) {
     if (deletePrevious && m_Attached != object) delete m_Attached;
     m_Attached = object;
+}
+
+uint32_t PLACEDTOOL::StateAnimate(STATEMACHINE* machine) {
+    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+        if (m_ActedOn) m_ActedOn->ResolveToolConflicts(this, ConflictMatrix());
+        FocusPlayer(m_ActedOn);
+        m_Mode = TOOL_MODE_USE;
+        int32_t square[2];
+        SquareBehind(m_ActedOn, square);
+        DropUseObject();
+        m_UseObject = PlaceUseAnimation(m_UseAnimation, square[0], square[1]);
+        m_MarkerWait = 0;
+        return 1;
+    }
+    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (UseAnimationDone(m_UseObject, &m_MarkerWait)) ToolChangeTo(machine, TOOL_STATE_APPLY);
+    return 0;
+}
+
+uint32_t PLACEDTOOL::StateApply(STATEMACHINE* machine) {
+    switch (ToolPhase(machine)) {
+    case SM_PHASE_ENTER: break;
+    case SM_PHASE_EXIT: ClearShow(); return 1;
+    case SM_PHASE_UPDATE:
+        if (m_Countdown > 0) {
+            --m_Countdown;
+            return 0;
+        }
+        ToolStop(machine);
+        return 1;
+    default: return 1;
+    }
+    int32_t square[2];
+    SquareBehind(m_ActedOn, square);
+    MAPWALKER* companion =
+        new MAPWALKER(g_ToolsPack, g_Sprite1Pack, m_StandingIds, g_Map, g_Backdrop1);
+    companion->SetCallback(FigureCallback, (uintptr_t)this);
+    float at[2] = {(float)square[0], (float)square[1]};
+    companion->SetPosition(at);
+    companion->SetScreen(g_Screen);
+    companion->Show(1);
+    DropUseObject();
+    SetAttached(companion, 1);
+    if (MAPWALKER* walker = m_ActedOn ? m_ActedOn->GetWalker() : nullptr) {
+        walker->SetFollower(companion);
+        companion->FaceWalker(walker);
+    }
+    if (m_ActedOn) m_ActedOn->AddToolEffect(this, ConflictMatrix());
+    DrawBadge();
+    m_FigureSet = 0;
+    m_Countdown = SETTLE_FRAMES;
+    return 1;
+}
+
+void PLACEDTOOL::ClearShow() {
+    if (m_Mode != TOOL_MODE_USE) return;
+    DropUseObject();
+    // Putting the player's figure back also puts its companion, its follower, back.
+    UnfocusPlayer(m_ActedOn, 1);
+}
+
+uint32_t PLACEDTOOL::StateEnd(STATEMACHINE* machine) {
+    switch (ToolPhase(machine)) {
+    case SM_PHASE_ENTER:
+        m_Leaving = 0;
+        m_Countdown = SETTLE_FRAMES;
+        m_MarkerWait = 0;
+        if (m_Attached) m_Attached->CenterView();
+        return 1;
+    case SM_PHASE_EXIT:
+        if (m_User) m_User->RefreshSprite();
+        return 1;
+    case SM_PHASE_UPDATE: break;
+    default: return 1;
+    }
+    if (!m_Attached) {
+        ToolStop(machine);
+        return 1;
+    }
+    if (m_Countdown == 0 && !m_Leaving) {
+        m_Attached->SetCallback(nullptr, 0);
+        m_Attached->SetAnimations(m_LeavingIds, 0, 0);
+        m_Attached->SetFacing(m_Attached->GetFacing());
+        m_Attached->AlignHalfSquare();
+        m_Leaving = 1;
+    }
+    if (m_Countdown > 0) --m_Countdown;
+    if (!m_Leaving) return 0;
+    MAPWALKER* who = nullptr;
+    bool ended = m_Attached->TakeMarker(&who) == (int32_t)ANIM_MARKER_END;
+    if (!ended && ++m_MarkerWait < TOOL_MODAL_FRAMES) return 0;
+    m_Attached->Show(0);
+    ToolStop(machine);
+    return 1;
+}
+
+uint32_t PLACEDTOOL::StateCountered(STATEMACHINE* machine) {
+    return TOOLOBJ::StateCountered(machine);
 }

@@ -1,0 +1,80 @@
+// The status tools' shared states: the way cleared and the animation played on the player acted
+// on, then the kind's effect.
+#include "rules/status_tool.h"
+
+#include "board/board_map.h"
+#include "board/map_obj.h"
+#include "engine/resource_globals.h"
+#include "engine/screen.h"
+#include "engine/state_machine.h"
+#include "players/player.h"
+#include "rules/tool_states.h"
+
+MAPOBJ* PlaceUseAnimation(int32_t animation, int32_t x, int32_t y) {
+    MAPOBJ* object = new MAPOBJ(g_ToolsPack, g_Sprite1Pack, (uint32_t)animation, nullptr, 0);
+    if (!object->GetFrameCount()) {
+        delete object;
+        return nullptr;
+    }
+    object->SetMode(ANIM_MODE_HOLD);
+    int32_t viewX = 0, viewY = 0;
+    if (g_Map) g_Map->GetViewOrigin(&viewX, &viewY);
+    object->Place((uint32_t)x, (uint32_t)y, 0, viewX, viewY);
+    if (g_Screen) g_Screen->SetLayer(-1, object, LAYER_SPRITE | LAYER_ADVANCE_BEFORE);
+    return object;
+}
+
+bool UseAnimationDone(MAPOBJ* object, int32_t* waited) {
+    if (!object || ++*waited >= TOOL_MODAL_FRAMES) return true;
+    if (!object->HasMarker()) return false;
+    return object->TakeMarker() == ANIM_MARKER_END;
+}
+
+uint32_t STATUSTOOL::ConflictMatrix() const {
+    // The tools aimed at another player clear their way by the second table.
+    return (m_Id == 15 || m_Id == 25 || m_Id == 27) ? 1 : 0;
+}
+
+uint32_t STATUSTOOL::StateHumanChoice(STATEMACHINE* machine) {
+    return TOOLOBJ::StateHumanChoice(machine);
+}
+
+uint32_t STATUSTOOL::StateAnimate(STATEMACHINE* machine) {
+    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+        if (m_ActedOn) m_ActedOn->ResolveToolConflicts(this, ConflictMatrix());
+        FocusPlayer(m_ActedOn);
+        int32_t cell[2] = {0, 0};
+        if (m_ActedOn) m_ActedOn->GetCell(cell);
+        DropUseObject();
+        m_UseObject = PlaceUseAnimation(m_UseAnimation, cell[0], cell[1]);
+        m_MarkerWait = 0;
+        m_Mode = TOOL_MODE_USE;
+        return 1;
+    }
+    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (UseAnimationDone(m_UseObject, &m_MarkerWait)) ToolChangeTo(machine, TOOL_STATE_APPLY);
+    return 0;
+}
+
+uint32_t STATUSTOOL::StateApply(STATEMACHINE* machine) {
+    switch (ToolPhase(machine)) {
+    case SM_PHASE_UPDATE: ToolStop(machine); return 1;
+    case SM_PHASE_EXIT: ClearShow(); return 1;
+    default: return 1;
+    }
+}
+
+void STATUSTOOL::ClearShow() {
+    if (m_Mode != TOOL_MODE_USE) return;
+    DropUseObject();
+    UnfocusPlayer(m_ActedOn, 1);
+}
+
+uint32_t STATUSTOOL::StateEnd(STATEMACHINE* machine) {
+    if (ToolPhase(machine) == SM_PHASE_UPDATE) ToolStop(machine);
+    return 1;
+}
+
+uint32_t STATUSTOOL::StateCountered(STATEMACHINE* machine) {
+    return TOOLOBJ::StateCountered(machine);
+}

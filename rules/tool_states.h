@@ -1,0 +1,16 @@
+// The tool's use machine: its seven states registered as plain functions that call the tool's
+// own handlers, so a kind changes a state by replacing one virtual operation.
+#pragma once
+#include <cstdint>
+
+class STATEMACHINE;
+class TOOLOBJ;
+
+// A new machine of capacity 10 with the use states, the tool as its user data.
+STATEMACHINE* MakeToolMachine(TOOLOBJ* tool);
+// The phase of the call the handler is serving.
+uint32_t ToolPhase(const STATEMACHINE* machine);
+// Asks the machine to go to the state at the end of this update.
+void ToolChangeTo(STATEMACHINE* machine, uint32_t state);
+// Asks the machine to stop at the end of this update (its state's exit runs).
+void ToolStop(STATEMACHINE* machine);

@@ -131,13 +131,12 @@ TEST_F(TargetChooserTest, WhomAPlayerMayAim) {
     PLAYER* kelvar = CreatePlayer(1, CONTROL_HUMAN, 0);
     PLAYER* marvela = CreatePlayer(3, CONTROL_HUMAN, 1);
     PLAYER* shielded = g_Players[2];
-    TOOLOBJ* shield = new TOOLOBJ(27, 5);
+    TOOLOBJ* shield = CreateTool(27);
+    ASSERT_NE(shield, nullptr);
     shield->SetUser(g_Players[1]);
     shielded->GetToolEffects().AddTail(shield);
     PLAYER* untargetable = g_Players[3];
-    TOOLOBJ* cover = new TOOLOBJ(10, 5);
-    cover->SetMasks(~(uint32_t)PERM_TARGETABLE, 0);
-    untargetable->GetToolEffects().AddTail(cover);
+    untargetable->SetFlags(PF_IN_SITE3); // inside site area 3 no tool reaches the player
     PLAYER* gone = CreatePlayer(4, CONTROL_HUMAN, 2);
     gone->SetFlags(PF_OUT_OF_GAME);
     const struct {

@@ -106,17 +106,6 @@ uint32_t PLAYER::GetCharacterId() const {
     return PLAYER_NO_CHARACTER;
 }
 
-// Stand-ins until speech, messages and the controller reading exist: they say nothing.
-void PLAYER::Speak(uint32_t, int32_t) {}
-void PLAYER::ShowMessage(uint32_t, const char*, int32_t) {}
-int PLAYER::ReadController(uint32_t out[4]) {
-    out[0] = out[1] = out[2] = out[3] = 0;
-    return 1;
-}
-int PLAYER::CanTarget(PLAYER* candidate) {
-    return candidate && candidate->IsInGame();
-}
-
 void PLAYER::LoadProfile() {}
 
 // Stand-ins for the turn states until the turn machine exists: each ends the turn.

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "engine/wave_image.h"
+#include "platform/audio_headless.h"
 #include "tests/support/builder_tool.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
@@ -15,6 +17,7 @@
 #include "tools/map_fixture.h"
 #include "tools/pack_writer.h"
 #include "tools/picture_decode.h"
+#include "tools/sample_sounds.h"
 
 namespace {
 class BoardCommandsTest : public ::testing::Test {
@@ -37,6 +40,15 @@ protected:
     }
     BUILDERRUN Run(const std::string& args, const std::string& env = "") {
         return RunBuilderTool(dir_ + "/home", args, "PELMUTTO_DATA='" + dir_ + "' " + env);
+    }
+    // The viewer headless on the sample set's town, seeded, with the script RUN.txt and the
+    // audio log RUN.log.
+    BUILDERRUN ViewSampleTown(const std::string& args, const std::string& run, int seed) {
+        return RunBuilderTool(
+            dir_ + "/home", "board-view 0 " + args,
+            "PELMUTTO_DATA='" + std::string(PELMUTTO_BUILD_DIR) +
+                "/data' PELMUTTO_VIDEO=headless PELMUTTO_SEED=" + std::to_string(seed) +
+                " PELMUTTO_SCRIPT='" + run + ".txt' PELMUTTO_AUDIO_LOG='" + run + ".log'");
     }
     std::string dir_;
 };
@@ -92,11 +104,7 @@ TEST_F(BoardCommandsTest, ASeededWalkOnTheSampleTownRepeatsExactly) {
         std::string run = dir_ + "/walk" + std::to_string(i);
         WriteTextFile(run + ".txt", "60 capture " + run + "-a.png\n75 press Tab\n90 press Right\n" +
                                         "100 capture " + run + "-b.png\n120 quit\n");
-        BUILDERRUN walk =
-            RunBuilderTool(dir_ + "/home", "board-view 0 --walk 3 --followers 2",
-                           "PELMUTTO_DATA='" + std::string(PELMUTTO_BUILD_DIR) +
-                               "/data' PELMUTTO_VIDEO=headless PELMUTTO_SEED=7 PELMUTTO_SCRIPT='" +
-                               run + ".txt' PELMUTTO_AUDIO_LOG='" + run + ".log'");
+        BUILDERRUN walk = ViewSampleTown("--walk 3 --followers 2", run, 7);
         ASSERT_EQ(walk.code, 0) << walk.out;
         PNGIMAGE a, b;
         ASSERT_TRUE(ReadPng8(run + "-a.png", &a));
@@ -131,10 +139,7 @@ TEST_F(BoardCommandsTest, TheSeatsStatusPageShowsEachColumnsPortraitAndCash) {
     std::string run = dir_ + "/seats";
     WriteTextFile(run + ".txt", "10 capture " + run + "-board.png\n20 press S\n90 capture " + run +
                                     "-page.png\n100 quit\n");
-    BUILDERRUN seats = RunBuilderTool(
-        dir_ + "/home", "board-view 0 --seats 0,3,4,5",
-        "PELMUTTO_DATA='" + std::string(PELMUTTO_BUILD_DIR) +
-            "/data' PELMUTTO_VIDEO=headless PELMUTTO_SEED=5 PELMUTTO_SCRIPT='" + run + ".txt'");
+    BUILDERRUN seats = ViewSampleTown("--seats 0,3,4,5", run, 5);
     ASSERT_EQ(seats.code, 0) << seats.out;
     PNGIMAGE board, page;
     ASSERT_TRUE(ReadPng8(run + "-board.png", &board));
@@ -163,6 +168,41 @@ TEST_F(BoardCommandsTest, TheSeatsStatusPageShowsEachColumnsPortraitAndCash) {
     }
     EXPECT_TRUE(cash[0] == cash[1] && cash[1] == cash[3]) << "1000 in each";
     EXPECT_FALSE(cash[2] == cash[0]) << "Tobik's 2000";
+}
+
+// Character 3 in seat 0 says its opening line, then picks a seat with seat 2 out of the game: the
+// window, the chooser and the board after each are captured, the log names line 1's voice.
+TEST_F(BoardCommandsTest, SeatZeroSpeaksAndChoosesAnotherSeat) {
+    std::string run = dir_ + "/speak";
+    // The window is typed by frame 60; Delete closes it. In the chooser, Right twice passes
+    // the greyed seat 2 and Delete picks seat 3.
+    const std::string script = "60 capture " + run + "-window.png\n" + "90 press Delete\n" +
+                               "110 capture " + run + "-board.png\n" + "115 press P\n" +
+                               "140 capture " + run + "-chooser.png\n" + "145 press Right\n" +
+                               "150 press Right\n" + "155 press Delete\n" + "200 capture " + run +
+                               "-chosen.png\n" + "210 quit\n";
+    WriteTextFile(run + ".txt", script);
+    BUILDERRUN speak = ViewSampleTown("--seats 3,0,4,5 --speak 1 --out 2", run, 3);
+    ASSERT_EQ(speak.code, 0) << speak.out;
+    EXPECT_NE(speak.out.find("seat 0 chose seat 3"), std::string::npos) << speak.out;
+    PNGIMAGE window, board, chooser, chosen; // the board's ambient figures move between them
+    ASSERT_TRUE(ReadPng8(run + "-window.png", &window));
+    ASSERT_TRUE(ReadPng8(run + "-board.png", &board));
+    ASSERT_TRUE(ReadPng8(run + "-chooser.png", &chooser));
+    ASSERT_TRUE(ReadPng8(run + "-chosen.png", &chosen));
+    EXPECT_FALSE(window.pixels == board.pixels) << "the window closed";
+    EXPECT_FALSE(chooser.pixels == board.pixels);
+    std::vector<uint8_t> voice = SampleVoice(3, 0, 0);
+    WAVEIMAGE wave{};
+    ASSERT_EQ(ParseWaveImage(voice.data(), voice.size(), &wave), WAVE_PARSE_OK);
+    char hash[16];
+    snprintf(hash, sizeof hash, " %08x", PlatAudioHash(wave.samples, wave.length));
+    std::ifstream log(run + ".log");
+    bool spoken = false;
+    for (std::string line; std::getline(log, line);)
+        spoken = spoken || (line.find(" play ") != std::string::npos && line.size() > 9 &&
+                            line.substr(line.size() - 9) == hash);
+    EXPECT_TRUE(spoken) << "line 1 of character 3";
 }
 
 TEST_F(BoardCommandsTest, AMapThatCannotBeReadEndsWithCodeOne) {

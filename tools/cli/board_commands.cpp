@@ -26,7 +26,9 @@
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "platform/window.h"
+#include "players/player.h"
 #include "tools/cli/board_seats.h"
+#include "tools/cli/board_speech.h"
 #include "tools/cli/board_walk.h"
 #include "tools/cli/command_table.h"
 
@@ -322,15 +324,17 @@ struct VIEWOPTIONS {
     int small = 0;
     int followers = 0;
     std::vector<int> seats; // the seated characters, seat by seat
+    int speak = 0;          // the reaction seat 0 says when the view opens, or 0
+    int out = -1;           // the seat whose player has left the game, or -1
 };
 
 // Frames 30 ms apart: keys, the walking figure, the board's step, the screen; until Escape or
-// the window closes. S brings up the seats' status page.
-void ViewFrames(BOARDMAP* board, BOARDWALK* walk, BOARDSEATS* seats) {
+// the window closes. S brings up the seats' status page, P seat 0's player chooser.
+void ViewFrames(BOARDMAP* board, BOARDWALK* walk, BOARDSEATS* seats, BOARDSPEECH* speech,
+                KEYCONTROLLER* keys) {
     PIXELSCROLL pixels;
-    KEYCONTROLLER keys(0);
-    const int watched[] = {PLAT_VK_ESCAPE, PLAT_VK_LEFT, PLAT_VK_RIGHT, PLAT_VK_UP, PLAT_VK_DOWN,
-                           PLAT_VK_TAB,    'S'};
+    const int watched[] = {PLAT_VK_ESCAPE, PLAT_VK_LEFT, PLAT_VK_RIGHT, PLAT_VK_UP,
+                           PLAT_VK_DOWN,   PLAT_VK_TAB,  'S',           'P'};
     for (int vk : watched)
         PlatGetAsyncKeyState(vk);
     for (;;) {
@@ -341,8 +345,9 @@ void ViewFrames(BOARDMAP* board, BOARDWALK* walk, BOARDSEATS* seats) {
         }
         if (Pressed(PLAT_VK_ESCAPE)) return;
         bool tab = Pressed(PLAT_VK_TAB);
-        // The status page takes the keys while it is up.
-        if (StepBoardSeats(seats, &keys, Pressed('S'))) {
+        // The status page and the player chooser take the keys while they are up.
+        bool chooser = seats->count && !seats->panel && StepSeatChooser(speech, keys, Pressed('P'));
+        if (chooser || StepBoardSeats(seats, keys, Pressed('S'))) {
             board->Update(0);
             g_Screen->Present();
             WaitFrame();
@@ -351,10 +356,10 @@ void ViewFrames(BOARDMAP* board, BOARDWALK* walk, BOARDSEATS* seats) {
         // While the chooser runs the arrows move its cursor, not the view; polling the key set
         // takes the arrows' presses, so it is polled only then.
         if (walk->choosing || tab)
-            keys.Poll();
+            keys->Poll();
         else
             HandleKeys(board, &pixels);
-        StepBoardWalk(walk, board, &keys, tab);
+        StepBoardWalk(walk, board, keys, tab);
         board->Update(0);
         g_Screen->Present();
         WaitFrame();
@@ -362,8 +367,10 @@ void ViewFrames(BOARDMAP* board, BOARDWALK* walk, BOARDSEATS* seats) {
 }
 
 bool ParseViewOptions(const std::vector<std::string>& all, std::string* map, VIEWOPTIONS* o) {
-    std::string walk, followers, seats;
+    std::string walk, followers, seats, speak, out;
     std::vector<std::string> args = TakeOption(all, "--walk", &walk);
+    args = TakeOption(args, "--speak", &speak);
+    args = TakeOption(args, "--out", &out);
     args = TakeOption(args, "--followers", &followers);
     args = TakeOption(args, "--seats", &seats);
     for (size_t at = 0; at < seats.size();) {
@@ -375,7 +382,12 @@ bool ParseViewOptions(const std::vector<std::string>& all, std::string* map, VIE
     o->small = TakeFlag(&args, "--small");
     if (!walk.empty()) o->walk = atoi(walk.c_str());
     if (!followers.empty()) o->followers = atoi(followers.c_str());
-    if (args.size() != 1 || o->followers < 0 || o->followers > 8) return false;
+    if (!speak.empty()) o->speak = atoi(speak.c_str());
+    if (!out.empty()) o->out = atoi(out.c_str());
+    // Speaking and leaving the game need seated players.
+    if ((o->speak || o->out >= 0) && o->seats.empty()) return false;
+    if (o->out >= (int)o->seats.size() || args.size() != 1 || o->followers < 0 || o->followers > 8)
+        return false;
     *map = args[0];
     return true;
 }
@@ -403,6 +415,12 @@ int RunBoardView(const std::vector<std::string>& args) {
     }
     BOARDWALK walk;
     BOARDSEATS seats;
+    BOARDSPEECH speech;
+    KEYCONTROLLER keys(0);
+    if (board && options.speak && !OpenBoardSpeech(&speech)) {
+        delete board;
+        board = nullptr;
+    }
     if (board) {
         PALETTE palette;
         memcpy(palette.v, board->GetPalette(), sizeof palette.v);
@@ -414,10 +432,13 @@ int RunBoardView(const std::vector<std::string>& args) {
              StartBoardWalk(&walk, board, options.walk, options.small, options.followers)) &&
             StartBoardSeats(&seats, board, options.seats, options.walk < 0)) {
             if (options.walk >= 0) board->ScatterItems(0);
-            ViewFrames(board, &walk, &seats);
+            if (options.out >= 0) g_Players[options.out]->SetFlags(PF_OUT_OF_GAME);
+            if (options.speak) SpeakBoardSeat(&keys, (uint32_t)options.speak);
+            ViewFrames(board, &walk, &seats, &speech, &keys);
             code = 0;
         }
     }
+    CloseBoardSpeech(&speech);
     EndBoardSeats(&seats);
     EndBoardWalk(&walk);
     delete board;
@@ -429,11 +450,14 @@ int RunBoardView(const std::vector<std::string>& args) {
 }
 
 COMMANDREGISTRAR s_BoardView(
-    {"board-view", "MAP [--walk C [--small] [--followers N]] [--seats C,C,C,C]",
+    {"board-view",
+     "MAP [--walk C [--small] [--followers N]] [--seats C,C,C,C [--speak R] [--out S]]",
      "shows a map on the screen through the game's board: the arrows "
      "scroll a square, Shift and the arrows a few pixels, Escape quits; "
      "with --walk character C walks at random (Tab: the square chooser "
      "sends it); --seats puts the characters' players on the start "
-     "squares and S shows their status page; headless with PELMUTTO_VIDEO=headless and a script",
+     "squares, S shows their status page and P lets seat 0 choose another seat; --speak makes "
+     "seat 0 say reaction R first (button 1 closes it), --out takes seat S out of the game; "
+     "headless with PELMUTTO_VIDEO=headless and a script",
      RunBoardView});
 } // namespace

@@ -3,6 +3,7 @@
 // blocked bit, and tool 17's pass-on of a bad event.
 #include <gtest/gtest.h>
 
+#include "players/event_column.h"
 #include "rules/event_obj.h"
 #include "tests/rules/tool_fixture.h"
 
@@ -122,5 +123,33 @@ TEST_F(PlayerEffectsTest, ToolSeventeenPassesOnlyABadEventAndIsSpentEitherWay) {
     EXPECT_EQ(p->PassOnEvent(&bad), nullptr) << "an absent link takes nothing";
     EXPECT_FALSE(p->HasToolEffect(17)) << "spent all the same";
     EXPECT_EQ(p->PassOnEvent(nullptr), nullptr);
+}
+} // namespace
+
+namespace {
+TEST_F(PlayerEffectsTest, ALastingEventJoinsTheColumnAndLeavesItWithItsBadge) {
+    g_EventsPack = new RESPACK();
+    ASSERT_NE(g_EventsPack->Open("Events.dat", 1 << 20, 0), 0);
+    PLAYER* p = Seat(0, 0, CONTROL_HUMAN);
+    ASSERT_NE(p->GetEventColumn(), nullptr);
+    p->SetFlags(PF_HAS_PLAYED);
+    p->ShowEffectIcons(1); // the column animates on its screen layer
+    EVENTOBJ* bad = CreateEvent(EVENT_NO_BUYING);
+    EVENTOBJ* good = CreateEvent(EVENT_ID_2);
+    p->AddEvent(bad);
+    p->AddEvent(good);
+    EXPECT_EQ(bad->GetTarget(), p);
+    EXPECT_EQ(bad->GetDaysLeft(), 6u) << "arrived between the player's turns";
+    EXPECT_EQ(p->GetEventColumn()->CountOn(0) + p->GetEventColumn()->CountOn(1), 2u);
+    EXPECT_FALSE(p->GetPermissions() & PERM_BUY_LOT);
+    EXPECT_EQ(p->GetEventColumn()->IsBusy(), 0) << "each addition waited for the column";
+    p->RemoveEffects(PERM_BUY_LOT, 0);
+    EXPECT_EQ(p->GetEventEffect(EVENT_NO_BUYING), nullptr);
+    EXPECT_EQ(p->GetEventColumn()->CountOn(0) + p->GetEventColumn()->CountOn(1), 1u);
+    EXPECT_TRUE(p->GetPermissions() & PERM_BUY_LOT);
+    delete p;
+    g_Players[0] = nullptr;
+    delete g_EventsPack;
+    g_EventsPack = nullptr;
 }
 } // namespace

@@ -205,6 +205,31 @@ TEST_F(BoardCommandsTest, SeatZeroSpeaksAndChoosesAnotherSeat) {
     EXPECT_TRUE(spoken) << "line 1 of character 3";
 }
 
+TEST_F(BoardCommandsTest, SeatZeroHoldsToolsAndEventsOfBothGroups) {
+    // Each event's badge comes in with its own animation, so the view opens late.
+    PNGIMAGE shots[2];
+    for (int effects = 0; effects < 2; ++effects) {
+        std::string run = dir_ + "/effects" + std::to_string(effects);
+        WriteTextFile(run + ".txt", "400 capture " + run + ".png\n405 quit\n");
+        BUILDERRUN view =
+            ViewSampleTown(std::string("--seats 0,2,4,5") + (effects ? " --effects" : ""), run, 3);
+        ASSERT_EQ(view.code, 0) << view.out;
+        ASSERT_TRUE(ReadPng8(run + ".png", &shots[effects]));
+    }
+    // The two columns' top rows and the fan beside the portrait differ from the plain view.
+    auto differs = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (shots[0].pixels[(size_t)y * shots[0].width + x] !=
+                    shots[1].pixels[(size_t)y * shots[1].width + x])
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(differs(5, 16, 60, 60)) << "the good events' column";
+    EXPECT_TRUE(differs(587, 16, 640, 60)) << "the bad events' column";
+    EXPECT_TRUE(differs(470, 290, 560, 420)) << "the fan of tools";
+}
+
 TEST_F(BoardCommandsTest, AMapThatCannotBeReadEndsWithCodeOne) {
     BUILDERRUN missing = Run("board 7 '" + dir_ + "/none.png'");
     EXPECT_EQ(missing.code, 1);

@@ -27,6 +27,7 @@
 #include "platform/video.h"
 #include "platform/window.h"
 #include "players/player.h"
+#include "tools/cli/board_effects.h"
 #include "tools/cli/board_seats.h"
 #include "tools/cli/board_speech.h"
 #include "tools/cli/board_walk.h"
@@ -188,7 +189,7 @@ struct VIEWERPACKS {
         } packs[] = {{&g_AnimePack, "anime.dat"},         {&g_Sprite1Pack, "sprite1.dat"},
                      {&g_Sprite2Pack, "sprite2.dat"},     {&g_ToolsPack, "Tools.dat"},
                      {&g_InterfacePack, "interface.dat"}, {&g_BitmapsPack, "bitmaps.dat"},
-                     {&g_FontsPack, "fonts.dat"}};
+                     {&g_FontsPack, "fonts.dat"},         {&g_EventsPack, "Events.dat"}};
         for (const auto& p : packs) {
             *p.global = new RESPACK();
             (*p.global)->Open(p.file, 1 << 23, 0);
@@ -326,6 +327,7 @@ struct VIEWOPTIONS {
     std::vector<int> seats; // the seated characters, seat by seat
     int speak = 0;          // the reaction seat 0 says when the view opens, or 0
     int out = -1;           // the seat whose player has left the game, or -1
+    int effects = 0;        // seat 0 holds tools and lasting events of both groups
 };
 
 // Frames 30 ms apart: keys, the walking figure, the board's step, the screen; until Escape or
@@ -380,12 +382,13 @@ bool ParseViewOptions(const std::vector<std::string>& all, std::string* map, VIE
         at = comma + 1;
     }
     o->small = TakeFlag(&args, "--small");
+    o->effects = TakeFlag(&args, "--effects");
     if (!walk.empty()) o->walk = atoi(walk.c_str());
     if (!followers.empty()) o->followers = atoi(followers.c_str());
     if (!speak.empty()) o->speak = atoi(speak.c_str());
     if (!out.empty()) o->out = atoi(out.c_str());
     // Speaking and leaving the game need seated players.
-    if ((o->speak || o->out >= 0) && o->seats.empty()) return false;
+    if ((o->speak || o->out >= 0 || o->effects) && o->seats.empty()) return false;
     if (o->out >= (int)o->seats.size() || args.size() != 1 || o->followers < 0 || o->followers > 8)
         return false;
     *map = args[0];
@@ -417,7 +420,7 @@ int RunBoardView(const std::vector<std::string>& args) {
     BOARDSEATS seats;
     BOARDSPEECH speech;
     KEYCONTROLLER keys(0);
-    if (board && options.speak && !OpenBoardSpeech(&speech)) {
+    if (board && (options.speak || options.effects) && !OpenBoardSpeech(&speech)) {
         delete board;
         board = nullptr;
     }
@@ -433,6 +436,7 @@ int RunBoardView(const std::vector<std::string>& args) {
             StartBoardSeats(&seats, board, options.seats, options.walk < 0)) {
             if (options.walk >= 0) board->ScatterItems(0);
             if (options.out >= 0) g_Players[options.out]->SetFlags(PF_OUT_OF_GAME);
+            if (options.effects) GiveBoardSeatEffects();
             if (options.speak) SpeakBoardSeat(&keys, (uint32_t)options.speak);
             ViewFrames(board, &walk, &seats, &speech, &keys);
             code = 0;
@@ -451,13 +455,15 @@ int RunBoardView(const std::vector<std::string>& args) {
 
 COMMANDREGISTRAR s_BoardView(
     {"board-view",
-     "MAP [--walk C [--small] [--followers N]] [--seats C,C,C,C [--speak R] [--out S]]",
+     "MAP [--walk C [--small] [--followers N]] [--seats C,C,C,C [--speak R] [--out S] "
+     "[--effects]]",
      "shows a map on the screen through the game's board: the arrows "
      "scroll a square, Shift and the arrows a few pixels, Escape quits; "
      "with --walk character C walks at random (Tab: the square chooser "
      "sends it); --seats puts the characters' players on the start "
      "squares, S shows their status page and P lets seat 0 choose another seat; --speak makes "
      "seat 0 say reaction R first (button 1 closes it), --out takes seat S out of the game; "
+     "--effects puts two tools and lasting events of both groups on seat 0; "
      "headless with PELMUTTO_VIDEO=headless and a script",
      RunBoardView});
 } // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 
 #include "engine/cd_music.h"
 #include "engine/cd_player.h"
@@ -99,13 +100,18 @@ TEST_F(SampleSoundsTest, VoiceFileHoldsSixGroupsOfFourBanks) {
 // or menu voices.
 TEST(SampleSoundsVoices, ToolAndEventVoicesAreEachTheirOwn) {
     for (uint32_t g = 0; g < 6; ++g) {
-        std::set<std::vector<uint8_t>> others, own;
+        // Kept as strings: GCC 12 warns falsely on ordering byte vectors in release builds.
+        std::set<std::string> others, own;
+        auto voiceOf = [g](uint32_t c, uint32_t s) {
+            std::vector<uint8_t> bytes = SampleVoice(g, c, s);
+            return std::string(bytes.begin(), bytes.end());
+        };
         for (uint32_t c = 0; c < 2; ++c)
             for (uint32_t s = 0; s < kSampleVoiceCounts[c]; ++s)
-                others.insert(SampleVoice(g, c, s));
+                others.insert(voiceOf(c, s));
         for (uint32_t c = 2; c < 4; ++c)
             for (uint32_t s = 0; s < kSampleVoiceCounts[c]; ++s) {
-                std::vector<uint8_t> voice = SampleVoice(g, c, s);
+                std::string voice = voiceOf(c, s);
                 EXPECT_TRUE(own.insert(voice).second) << g << " " << c << " " << s;
                 EXPECT_FALSE(others.count(voice)) << g << " " << c << " " << s;
             }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/bank_text.h"
+#include "engine/le_bytes.h"
 #include "engine/memory.h"
 #include "engine/resource_globals.h"
 #include "players/game_settings.h"
@@ -15,11 +16,6 @@
 
 namespace {
 enum : uint32_t { TEXT_BANK_EVENTS = 2 };
-
-void PutWord(uint8_t* at, uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        at[i] = (uint8_t)(value >> (8 * i));
-}
 } // namespace
 
 EVENTOBJ::EVENTOBJ() {
@@ -91,10 +87,10 @@ uint8_t* EVENTOBJ::Save() const {
     uint8_t* record = (uint8_t*)MemAlloc(EVENT_RECORD_SIZE);
     if (!record) return nullptr;
     memset(record, 0, EVENT_RECORD_SIZE);
-    PutWord(record, m_Kind);
-    PutWord(record + 4, m_Target ? m_Target->GetIndex() : EVENT_NO_SEAT);
-    PutWord(record + 8, m_DaysLeft);
-    PutWord(record + 12, m_Group);
+    LePut32(record, m_Kind);
+    LePut32(record + 4, m_Target ? m_Target->GetIndex() : EVENT_NO_SEAT);
+    LePut32(record + 8, m_DaysLeft);
+    LePut32(record + 12, m_Group);
     return record;
 }
 

@@ -2,15 +2,12 @@
 // names before anything is made of it.
 #include <cstdio>
 
+#include "engine/le_bytes.h"
 #include "players/player.h"
 #include "rules/event_kind_table.h"
 #include "rules/event_obj.h"
 
 namespace {
-uint32_t Word(const uint8_t* at) {
-    return (uint32_t)at[0] | (uint32_t)at[1] << 8 | (uint32_t)at[2] << 16 | (uint32_t)at[3] << 24;
-}
-
 int Refuse(const char* why, uint32_t value) {
     fprintf(stderr, "Saved event refused: %s (%u)\n", why, value);
     return 0;
@@ -19,7 +16,8 @@ int Refuse(const char* why, uint32_t value) {
 
 int ReadEventRecord(const uint8_t* bytes, uint32_t size, EVENTRECORD* out) {
     if (!bytes || size < EVENT_RECORD_SIZE) return Refuse("record too short", size);
-    EVENTRECORD record = {Word(bytes), Word(bytes + 4), Word(bytes + 8), Word(bytes + 12)};
+    EVENTRECORD record = {LeGet32(bytes), LeGet32(bytes + 4), LeGet32(bytes + 8),
+                          LeGet32(bytes + 12)};
     const EVENTKINDROW* row = GetEventKindRow(record.kind);
     if (!row) return Refuse("no such kind", record.kind);
     if (record.seat != EVENT_NO_SEAT && (record.seat >= 4 || !g_Players[record.seat]))

@@ -286,8 +286,8 @@ const TOOLSHOW kToolPictures[] = {
 
 const TOOLSHOW kToolAnimations[] = {
     {"card animation", [](int) { return (int)SAMPLE_TOOL_CARD; }},
-    {"fan icon", [](int t) { return kSampleTools[t].fanIcon; }},
-    {"use animation", [](int t) { return kSampleTools[t].useAnimation; }},
+    {"fan icon", [](int t) { return SampleToolFanIcon(t); }},
+    {"use animation", [](int t) { return SampleToolUseAnimation(t); }},
 };
 
 template <size_t N>

@@ -22,7 +22,7 @@ enum : int { FAN, USE };
 std::vector<int> ToolsShowing(int id, int role) {
     std::vector<int> tools;
     for (int t = 0; t < SAMPLE_TOOL_COUNT; ++t)
-        if ((role == FAN ? kSampleTools[t].fanIcon : kSampleTools[t].useAnimation) == id)
+        if ((role == FAN ? SampleToolFanIcon(t) : SampleToolUseAnimation(t)) == id)
             tools.push_back(t);
     return tools;
 }

@@ -125,7 +125,7 @@ IMAGE8 Card(int tool) {
                     COLOUR_BLACK);
     DrawTool(&card, tool, (size - 64) / 2, 30, 4, ground);
     DrawTextCentred(&card, 0, 98, size, 20, kSampleTools[tool].name, COLOUR_BLACK);
-    uint32_t uses = kSampleTools[tool].uses;
+    uint32_t uses = SampleToolUses(tool);
     std::string lasts = uses == 0    ? "acts once"
                         : uses >= 10 ? "lasting"
                                      : std::to_string(uses) + " uses";

@@ -19,11 +19,15 @@ enum : int {
 struct SAMPLETOOL {
     const char* name;        // at most SAMPLE_TOOL_NAME_COLUMNS characters
     const char* description; // one sentence, wrapped into the text picture by the builder
-    uint32_t uses;           // 0: acts once; 10 and above: never runs out
-    int fanIcon, useAnimation;
 };
 
 extern const SAMPLETOOL kSampleTools[SAMPLE_TOOL_COUNT];
+
+// From the game's own tool table: the uses (0 acts once, 10 and above never run out) and the
+// "Tools.dat" entries of the fan icon and the use animation.
+uint32_t SampleToolUses(int tool);
+int SampleToolFanIcon(int tool);
+int SampleToolUseAnimation(int tool);
 
 // The card picture of a tool in "sprite2.dat".
 int SampleToolCard(int tool);

@@ -178,3 +178,24 @@ TEST_F(ToolUseTest, TheFanSpreadsOneTwoAndThreeIconsOverThreeQuartersOfACircle) 
     far->DeletingDtor(1);
 }
 } // namespace
+
+namespace {
+// The computer's choice of an aimed tool whose target is gone: nothing is turned aside and the
+// use runs to its end without a player to act on.
+class AIMEDTOOL : public STATUSTOOL {
+public:
+    AIMEDTOOL() : STATUSTOOL(15) { SetKind(GetToolRow(15)); }
+    uint32_t StateComputerChoice(STATEMACHINE* machine) override { return TryCounter(machine); }
+};
+
+TEST_F(ToolUseTest, AnAimedToolWithoutATargetRunsToItsEndSafely) {
+    PLAYER* user = Seat(0, 0, CONTROL_COMPUTER);
+    AIMEDTOOL tool;
+    tool.SetUser(user);
+    tool.SetTarget(nullptr);
+    EXPECT_EQ(tool.TurnAside(nullptr), nullptr);
+    tool.Start(TOOL_MODE_USE);
+    EXPECT_GT(StepToEnd(&tool), 0);
+    EXPECT_EQ(tool.GetActedOn(), nullptr);
+}
+} // namespace

@@ -179,7 +179,7 @@ PLAYER* PLAYER::PassOnEvent(EVENTOBJ* event) {
     // The effect is spent whatever follows.
     m_ToolEffects.Remove(intercept);
     PLAYER* target = intercept->GetTarget();
-    if (target && target != this && target->IsInGame() && event->CanApply(target)) {
+    if (target && target->IsInGame() && event->CanApply(target)) {
         intercept->Start(TOOL_MODE_COUNTERED);
         intercept->RunModal();
         target->RefreshSprite();

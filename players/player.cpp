@@ -11,6 +11,7 @@
 #include "engine/screen.h"
 #include "engine/state_machine.h"
 #include "players/event_column.h"
+#include "players/turn_states.h"
 #include "rules/tool_obj.h"
 
 PLAYER* g_Players[4] = {};
@@ -21,15 +22,17 @@ STATEMACHINE* g_HumanTurnStates = nullptr;
 STATEMACHINE* g_ComputerTurnStates = nullptr;
 
 namespace {
-enum : int32_t { PORTRAIT_X = 502, PORTRAIT_Y = 304, PORTRAIT_LAYER = 10, TURN_TABLE_SLOTS = 30 };
+enum : int32_t { PORTRAIT_X = 502, PORTRAIT_Y = 304, PORTRAIT_LAYER = 10 };
 }
 
 PLAYER::PLAYER(uint32_t controlType, uint32_t seat) : m_ControlType(controlType), m_Seat(seat) {
-    // The first player alive builds the two shared turn tables (their states come with the turn
-    // machine), the last one deleted removes them.
+    // The first player alive builds the two shared turn tables, the last one deleted removes
+    // them.
     if (g_PlayerCount == 0) {
         g_HumanTurnStates = new STATEMACHINE(TURN_TABLE_SLOTS);
+        AddTurnStates(g_HumanTurnStates, 0);
         g_ComputerTurnStates = new STATEMACHINE(TURN_TABLE_SLOTS);
+        AddTurnStates(g_ComputerTurnStates, 1);
     }
     ++g_PlayerCount;
     m_ToolEffects.Init();
@@ -43,6 +46,13 @@ PLAYER::PLAYER(uint32_t controlType, uint32_t seat) : m_ControlType(controlType)
 }
 
 PLAYER::~PLAYER() {
+    // A turn still running on a shared machine ends before its player goes, so that the machine
+    // never calls a player that is gone.
+    if (m_TurnTable && m_TurnTable->userData == this) {
+        m_TurnTable->Stop();
+        m_TurnTable->userData = nullptr;
+        if (m_TurnTable->pendingUserData == this) m_TurnTable->pendingUserData = nullptr;
+    }
     if (--g_PlayerCount == 0) {
         delete g_HumanTurnStates;
         delete g_ComputerTurnStates;
@@ -92,10 +102,6 @@ TOOLOBJ* PLAYER::FindToolEffect(int32_t id) const {
     for (NODEOBJ* e = (NODEOBJ*)m_ToolEffects.head; e; e = (NODEOBJ*)e->link.next)
         if (static_cast<TOOLOBJ*>(e)->IsId(id)) return static_cast<TOOLOBJ*>(e);
     return nullptr;
-}
-
-void PLAYER::BeginTurn() {
-    // Stand-in until the turn machine: the day's bookkeeping comes with it.
 }
 
 void PLAYER::MonthlyGift() {

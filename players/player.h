@@ -109,6 +109,24 @@ public:
     virtual int CanTarget(PLAYER* candidate);
     virtual void LoadProfile();
 
+    // The turn handlers that are not virtual: the tool's run after the human's choice, and the
+    // computer's, its trap aim and the two site states.
+    uint32_t ToolDone(STATEMACHINE* machine);
+    uint32_t ComputerToolDone(STATEMACHINE* machine);
+    uint32_t ComputerAimTrap(STATEMACHINE* machine);
+    uint32_t EnterSite1(STATEMACHINE* machine);
+    uint32_t LeaveSite1(STATEMACHINE* machine);
+
+    // The turn: StartTurn binds the shared machine of the control type and enters its root,
+    // StepTurn runs one frame of it, PollTurnOver answers 1 once the turn has ended (an extra
+    // turn starts there instead), StopTurn ends whatever state runs.
+    void StartTurn();
+    uint32_t StepTurn();
+    uint32_t PollTurnOver();
+    void StopTurn();
+    STATEMACHINE* GetTurnMachine() const { return m_TurnTable; }
+    uint32_t IsTurnOverSet() const { return m_TurnOver; }
+
     // Accessors.
     void SetFlags(uint32_t mask) { m_Flags |= mask; }
     void ClearFlags(uint32_t mask) { m_Flags &= ~mask; }
@@ -248,6 +266,13 @@ public:
     uint32_t ComputerWait(uint32_t frames);
 
 protected:
+    // The part of the turn root's entry that both roots share; 1 when the turn goes on, 0 when
+    // it has ended at once (disabled, or no turn allowed).
+    int EnterRoot(int human);
+    // The day's count-down of held tools and events.
+    void CountDownTools();
+    void CountDownEvents();
+
     // The character's data, set by its constructor.
     void SetCash(float cash, float deposit) {
         m_Cash = cash;

@@ -1,22 +1,21 @@
-// Stand-ins for the turn states until each is built: every one ends the turn at once. Each
-// state's line goes when its real handler comes.
+// Stand-ins for the turn states until each is built; each state's line goes when its real
+// handler comes. Each ends safely: the states after the arrival end the turn, the walk's own
+// stops return to the walk, and the computer's root rolls at once.
 #include "engine/state_machine.h"
 #include "players/player.h"
+#include "players/turn_states.h"
 
+// Stand-in: ends the turn at once (not in its exit, which comes after the end has been seen).
+// The arrival's real handler also clears the roll's overlay marks on the board.
 #define PLAYER_TURN_STAND_IN(name)                                                                 \
     uint32_t PLAYER::name(STATEMACHINE* machine) {                                                 \
-        if (machine) machine->request = 0;                                                         \
-        m_TurnOver = 1;                                                                            \
+        if (!machine) return 1;                                                                    \
+        machine->request = 0;                                                                      \
+        if (TurnPhase(machine) != SM_PHASE_EXIT) m_TurnOver = 1;                                   \
         return 1;                                                                                  \
     }
-PLAYER_TURN_STAND_IN(HumanRoot)
 PLAYER_TURN_STAND_IN(Roll)
-PLAYER_TURN_STAND_IN(UseTool)
-PLAYER_TURN_STAND_IN(SystemMenu)
-PLAYER_TURN_STAND_IN(Status)
-PLAYER_TURN_STAND_IN(Overview)
 PLAYER_TURN_STAND_IN(Walk)
-PLAYER_TURN_STAND_IN(Event)
 PLAYER_TURN_STAND_IN(Arrive)
 PLAYER_TURN_STAND_IN(BuyLot)
 PLAYER_TURN_STAND_IN(OwnLot)
@@ -25,14 +24,41 @@ PLAYER_TURN_STAND_IN(SellLot)
 PLAYER_TURN_STAND_IN(PayRent)
 PLAYER_TURN_STAND_IN(Facility)
 PLAYER_TURN_STAND_IN(SpecialSquare)
-PLAYER_TURN_STAND_IN(Bank)
-PLAYER_TURN_STAND_IN(ToolShop)
 PLAYER_TURN_STAND_IN(AimTrap)
 PLAYER_TURN_STAND_IN(MiniGame)
-PLAYER_TURN_STAND_IN(ComputerRoot)
+PLAYER_TURN_STAND_IN(EnterSite1)
+PLAYER_TURN_STAND_IN(LeaveSite1)
 PLAYER_TURN_STAND_IN(ComputerUseTool)
+PLAYER_TURN_STAND_IN(ComputerToolDone)
 PLAYER_TURN_STAND_IN(ComputerBuyLot)
 PLAYER_TURN_STAND_IN(ComputerOwnLot)
-PLAYER_TURN_STAND_IN(ComputerBank)
-PLAYER_TURN_STAND_IN(ComputerToolShop)
+PLAYER_TURN_STAND_IN(ComputerAimTrap)
 #undef PLAYER_TURN_STAND_IN
+
+// Stand-in: a stop on the walk returns at its first frame, leaving argument word 0 as the walk
+// set it (non-zero: the walk goes on), or, for the event, writing 1 (the walk goes on).
+#define PLAYER_WALK_STOP_STAND_IN(name, word)                                                      \
+    uint32_t PLAYER::name(STATEMACHINE* machine) {                                                 \
+        if (!machine || TurnPhase(machine) != SM_PHASE_UPDATE) return 1;                           \
+        if (word) SmSetArgWord(machine, 0, word);                                                  \
+        machine->request = TURN_REQ_RETURN;                                                        \
+        return 1;                                                                                  \
+    }
+PLAYER_WALK_STOP_STAND_IN(Event, 1)
+PLAYER_WALK_STOP_STAND_IN(Bank, 0)
+PLAYER_WALK_STOP_STAND_IN(ToolShop, 0)
+PLAYER_WALK_STOP_STAND_IN(ComputerBank, 0)
+PLAYER_WALK_STOP_STAND_IN(ComputerToolShop, 0)
+#undef PLAYER_WALK_STOP_STAND_IN
+
+// Stand-in until the computer player's own root: the shared root entry, then the roll.
+uint32_t PLAYER::ComputerRoot(STATEMACHINE* machine) {
+    switch (TurnPhase(machine)) {
+    case SM_PHASE_ENTER: EnterRoot(0); return 1;
+    case SM_PHASE_UPDATE:
+        machine->request = 0;
+        if (!m_TurnOver) TurnChangeTo(machine, TURN_ROLL);
+        return 1;
+    default: return 1;
+    }
+}

@@ -71,9 +71,8 @@ protected:
         g_Players[seat] = p;
         return p;
     }
-    // The hash the audio records for a voice sample played from the sample set.
-    static uint32_t VoiceHash(uint32_t character, uint32_t category, uint32_t sample) {
-        RESPACK* bank = g_VoiceBanks[character * VOICE_CATEGORIES + category];
+    // The hash the audio records for a sample of a bank of the sample set played.
+    static uint32_t SampleHash(RESPACK* bank, uint32_t sample) {
         uint8_t* bytes = bank ? bank->Get((int)sample) : nullptr;
         uint32_t size = bank ? bank->GetSize((int)sample) : 0;
         WAVEIMAGE wave = {};
@@ -82,6 +81,9 @@ protected:
             hash = PlatAudioHash(wave.samples, wave.length);
         MemFree(bytes);
         return hash;
+    }
+    static uint32_t VoiceHash(uint32_t character, uint32_t category, uint32_t sample) {
+        return SampleHash(g_VoiceBanks[character * VOICE_CATEGORIES + category], sample);
     }
     static bool Played(uint32_t hash) {
         for (const PLATAUDIOEVENT& e : PlatHeadlessAudioEvents())

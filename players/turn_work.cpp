@@ -1,0 +1,29 @@
+// The turn states' working values and their reset for a new game.
+#include "players/turn_work.h"
+
+#include "engine/popup_panel.h"
+#include "engine/status_panel.h"
+#include "rules/tool_obj.h"
+#include "rules/use_tool_panel.h"
+
+TURNWORK g_TurnWork = {};
+
+namespace {
+template <typename T>
+void DropPanel(T*& panel) {
+    if (!panel) return;
+    panel->Close();
+    delete panel;
+    panel = nullptr;
+}
+} // namespace
+
+void ResetTurnWork() {
+    DropPanel(g_TurnWork.toolPanel);
+    DropPanel(g_TurnWork.systemPanel);
+    DropPanel(g_TurnWork.statusPanel);
+    DropPanel(g_TurnWork.overviewPanel);
+    // A tool held or standing on the board belongs to its holder or the board.
+    if (g_TurnWork.tool && !g_TurnWork.tool->IsHeldOrPlaced()) delete g_TurnWork.tool;
+    g_TurnWork = {};
+}

@@ -1,0 +1,84 @@
+// Pictures of a human turn on the sample set's first map, written as PNGs into the test's
+// folder for a person to look at: the turn menu slid in, and two pages of the use-tool menu.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "board/map_walker.h"
+#include "engine/hud_globals.h"
+#include "engine/palette.h"
+#include "platform/video.h"
+#include "rules/use_tool_panel.h"
+#include "tests/players/turn_fixture.h"
+
+namespace {
+class TurnCapturesTest : public TurnTest {
+protected:
+    void SetUp() override {
+        TurnTest::SetUp();
+        // The sample map in place of the fixture's board.
+        PACKFILE* pack = PackOpen("map0000.dat");
+        ASSERT_NE(pack, nullptr);
+        delete board;
+        board = new BOARDMAP(pack);
+        PackClose(pack);
+        g_Map = board;
+        g_Screen->SetLayer(0, g_Backdrop1, 0);
+        out = MakeTestDir("TurnCaptures");
+    }
+    PLAYER* Start(uint32_t seat, uint32_t character, uint32_t control) {
+        PLAYER* p = CreatePlayer(character, control, seat);
+        MAPPOINT start{};
+        uint32_t facing = DIR_RIGHT;
+        board->GetStartPoint(seat, &start);
+        board->GetStartFacing(seat, &facing);
+        const float at[2] = {(float)start.x, (float)start.y};
+        p->SetPosition(at);
+        p->SetFacing(facing);
+        p->CreateWalker();
+        p->SetOnBoard(1);
+        g_Players[seat] = p;
+        return p;
+    }
+    void Capture(const char* name) {
+        std::string png = out + "/" + name;
+        ASSERT_TRUE(PlatWritePng8(png.c_str(), PlatHeadlessLastFrame().data(), 640, 480, 640,
+                                  PlatHeadlessLastPalette()));
+        printf("capture: %s\n", png.c_str());
+    }
+    std::string out;
+};
+
+TEST_F(TurnCapturesTest, TheSlidInMenuAndTwoPagesOfTheUseToolMenu) {
+    PLAYER* p = Start(0, 2, CONTROL_HUMAN);
+    Start(1, 4, CONTROL_COMPUTER);
+    for (int id = 0; id < 15; ++id)
+        p->GetToolCounts()[id] = (uint32_t)(1 + id % 4);
+    p->GetToolCounts()[3] = 150;
+    // The palette manager is not running here: the board's palette goes to the screen as is.
+    g_Screen->StorePalette((const PALETTE*)board->GetPalette());
+    p->GetWalker()->CenterViewOnSquare();
+    board->RedrawTerrain(0);
+    driver.Begin();
+    driver.RunUntil([] { return !g_TurnWork.sliding; }, 40);
+    driver.RunUntil([] { return false; }, 8); // the roll button's focus runs
+    Capture("turn_menu.png");
+
+    driver.pads[0].Press(PAD_RIGHT, 0);
+    driver.pads[0].Press(0, PAD_BUTTON1);
+    driver.RunUntil(
+        [] { return g_TurnWork.toolPanel && g_TurnWork.toolPanel->GetState() == POPUP_STANDING; },
+        300);
+    ASSERT_NE(g_TurnWork.toolPanel, nullptr);
+    driver.pads[0].Press(PAD_DOWN, 0);
+    driver.RunUntil([&] { return driver.pads[0].Idle(); }, 10);
+    driver.RunUntil([] { return false; }, 4);
+    Capture("use_tool_page1.png");
+    driver.pads[0].Press(PAD_RIGHT, 0);
+    driver.pads[0].Press(PAD_RIGHT, 0);
+    driver.RunUntil([&] { return driver.pads[0].Idle(); }, 10);
+    driver.RunUntil([] { return false; }, 4);
+    EXPECT_EQ(g_TurnWork.toolPanel->GetPage(), 1);
+    Capture("use_tool_page2.png");
+}
+} // namespace

@@ -48,8 +48,3 @@ POPUPPANEL* MakeStandInSystemPanel() {
     // Stand-in until the game flow's system menu (save, load, speed, quit) is built.
     return new STANDINPANEL("System menu");
 }
-
-POPUPPANEL* MakeOverviewPanel() {
-    // Stand-in until the board's overview map panel is in: then new OVERVIEWPANEL().
-    return new STANDINPANEL("Overview map");
-}

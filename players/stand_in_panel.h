@@ -21,5 +21,3 @@ typedef POPUPPANEL* (*SYSTEMPANELFACTORY)();
 // A stand-in panel until the game layer sets its system menu here.
 extern SYSTEMPANELFACTORY g_MakeSystemPanel;
 POPUPPANEL* MakeStandInSystemPanel();
-// The overview map's panel (a stand-in until the board's overview panel is in).
-POPUPPANEL* MakeOverviewPanel();

@@ -1,5 +1,6 @@
 // The three panel states of a turn: the system menu, the players' status page and the overview
 // map, each opened over the board for the player and run until it leaves, then back to the menu.
+#include "board/overview_panel.h"
 #include "engine/status_panel.h"
 #include "players/player.h"
 #include "players/player_status.h"
@@ -32,6 +33,10 @@ uint32_t RunPanel(STATEMACHINE* machine, PANEL*& panel, PANEL* (*make)(), PLAYER
 
 POPUPPANEL* MakeSystemPanel() {
     return g_MakeSystemPanel ? g_MakeSystemPanel() : nullptr;
+}
+
+POPUPPANEL* MakeOverviewPanel() {
+    return new OVERVIEWPANEL();
 }
 
 STATUSPANEL* MakeStatusPanel() {

@@ -10,12 +10,10 @@
         return 1;                                                                                  \
     }
 PLAYER_TURN_STAND_IN(HumanRoot)
-PLAYER_TURN_STAND_IN(Roll)
 PLAYER_TURN_STAND_IN(UseTool)
 PLAYER_TURN_STAND_IN(SystemMenu)
 PLAYER_TURN_STAND_IN(Status)
 PLAYER_TURN_STAND_IN(Overview)
-PLAYER_TURN_STAND_IN(Walk)
 PLAYER_TURN_STAND_IN(Event)
 PLAYER_TURN_STAND_IN(Arrive)
 PLAYER_TURN_STAND_IN(BuyLot)

@@ -1,8 +1,13 @@
 // The benchmarks' headless screen and backdrop.
 #include "bench/bench_screen.h"
 
+#include <cstdio>
+
+#include "board/board_map.h"
 #include "engine/app_state.h"
+#include "engine/pack_file.h"
 #include "engine/picture.h"
+#include "engine/res_pack.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "platform/files.h"
@@ -26,4 +31,20 @@ void CloseBenchScreen() {
     g_Backdrop1 = nullptr;
     delete g_Screen;
     g_Screen = nullptr;
+}
+
+void OpenFigurePacks() {
+    g_AnimePack = new RESPACK();
+    g_Sprite1Pack = new RESPACK();
+    g_AnimePack->Open("anime.dat", 1 << 20, 0);
+    g_Sprite1Pack->Open("sprite1.dat", 1 << 22, 0);
+}
+
+BOARDMAP* LoadSampleMap(int number) {
+    char name[16];
+    snprintf(name, sizeof name, "map%04d.dat", number);
+    PACKFILE* pack = PackOpen(name);
+    BOARDMAP* board = new BOARDMAP(pack);
+    PackClose(pack);
+    return board;
 }

@@ -102,9 +102,7 @@ struct FRAMEBENCH {
         g_Sprite2Pack->Open("sprite2.dat", 1 << 20, 0);
         g_FontsPack->Open("fonts.dat", 1 << 20, 0);
         g_InterfacePack->Open("interface.dat", 1 << 20, 0);
-        PACKFILE* pack = PackOpen("map0000.dat");
-        board = new BOARDMAP(pack);
-        PackClose(pack);
+        board = LoadSampleMap(0);
         g_Map = board;
         int32_t ox, oy;
         board->GetViewOrigin(&ox, &oy);

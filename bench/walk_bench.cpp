@@ -28,13 +28,8 @@ struct WALKBENCH {
 
     WALKBENCH() {
         OpenBenchScreen(std::string(PELMUTTO_BUILD_DIR) + "/data", "/tmp/pelmutto-bench-walk");
-        g_AnimePack = new RESPACK();
-        g_Sprite1Pack = new RESPACK();
-        g_AnimePack->Open("anime.dat", 1 << 20, 0);
-        g_Sprite1Pack->Open("sprite1.dat", 1 << 22, 0);
-        PACKFILE* pack = PackOpen("map0000.dat");
-        board = new BOARDMAP(pack);
-        PackClose(pack);
+        OpenFigurePacks();
+        board = LoadSampleMap(0);
         // 40 figures standing on road squares.
         const uint32_t ids[4] = {12, 13, 14, 15};
         uint32_t w = 0, h = 0;

@@ -114,3 +114,20 @@ uint32_t SmGetArgWord(const STATEMACHINE* machine, uint32_t index) {
 void SmSetArgWord(STATEMACHINE* machine, uint32_t index, uint32_t value) {
     if (machine->args && index < SM_ARGS_SIZE / 4) memcpy(machine->args + index * 4, &value, 4);
 }
+
+namespace {
+const uint32_t kPointerBase = SM_ARGS_SIZE / 2;
+static_assert(kPointerBase + SM_ARG_POINTERS * sizeof(void*) <= SM_ARGS_SIZE, "pointer slots");
+} // namespace
+
+void* SmGetArgPointer(const STATEMACHINE* machine, uint32_t index) {
+    void* p = nullptr;
+    if (machine->args && index < SM_ARG_POINTERS)
+        memcpy(&p, machine->args + kPointerBase + index * sizeof p, sizeof p);
+    return p;
+}
+
+void SmSetArgPointer(STATEMACHINE* machine, uint32_t index, void* pointer) {
+    if (machine->args && index < SM_ARG_POINTERS)
+        memcpy(machine->args + kPointerBase + index * sizeof pointer, &pointer, sizeof pointer);
+}

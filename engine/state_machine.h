@@ -22,7 +22,10 @@ enum : uint32_t {
     SM_REQ_PARENT = 0x20,
 };
 
-enum : uint32_t { SM_ARGS_SIZE = 256 };
+enum : uint32_t {
+    SM_ARGS_SIZE = 256,
+    SM_ARG_POINTERS = 16, // pointer slots, kept in the buffer's second half
+};
 
 struct STATEREC {
     uint32_t used;
@@ -68,3 +71,7 @@ private:
 // The 32-bit word `index` of the argument buffer.
 uint32_t SmGetArgWord(const STATEMACHINE* machine, uint32_t index);
 void SmSetArgWord(STATEMACHINE* machine, uint32_t index, uint32_t value);
+// A pointer handed between states in slot `index` (below SM_ARG_POINTERS). The slots lie past
+// the words the states use, so a word beside a pointer is never overwritten; null when unset.
+void* SmGetArgPointer(const STATEMACHINE* machine, uint32_t index);
+void SmSetArgPointer(STATEMACHINE* machine, uint32_t index, void* pointer);

@@ -17,6 +17,7 @@ class MAPWALKER;
 class NUMBERCAPTION;
 class STATEMACHINE;
 class TOOLOBJ;
+struct SQUARESLOTS;
 
 enum : uint32_t {
     PLAYER_TOOL_KINDS = 42,
@@ -227,6 +228,19 @@ public:
     // The four ids of a row of the current frame set.
     const uint32_t* RowIds(uint32_t row) const;
 
+    // Ways on the board: every end reachable in exactly `steps` steps of `step` squares (a
+    // SQUARENODE each, appended; at most 10 steps, a longer search records nothing and gives 0),
+    // and the exit mask (bit 1 << direction) for the next step, never the way back.
+    uint32_t FindRouteEnds(float x, float y, uint32_t heading, uint32_t steps, float step,
+                           float run, OBJLIST* out) const;
+    uint32_t GetWalkExits(float x, float y, uint32_t heading, float step, float run) const;
+    // The two squares that move the player without walking: to a random plain road square far
+    // away (the player stays when none is found), and to site 3's entry square.
+    void WarpToRandomSquare();
+    void SendToSite3();
+    float GetSpeed() const { return m_Speed; }
+    float GetStraightRun() const { return m_StraightRun; }
+
     // Whether a tool effect of the id is in force (the first such effect, or null).
     TOOLOBJ* FindToolEffect(int32_t id) const;
 
@@ -341,6 +355,47 @@ private:
     void FreeDebtWarning();
     void MakeDebtWarning(int onScreen);
     void ShowCashOnHud();
+
+    // The route search and the warps.
+    uint32_t WaysAt(float x, float y, uint32_t heading, float step) const;
+    bool IsKeptOutAt(float x, float y) const;
+    void SearchRoutes(float x, float y, uint32_t heading, uint32_t steps, float step, float run,
+                      OBJLIST* out) const;
+    bool FindWarpSquare(int32_t* x, int32_t* y, uint32_t* facing) const;
+    void WaitWalkerMarker();
+    void PlaceFollowers();
+    void LineUpFollowers(uint32_t x, uint32_t y, uint32_t facing);
+    // The roll.
+    void RollEnter();
+    void PreviewDie();
+    void EndRoll(STATEMACHINE* machine);
+    uint32_t SearchFromHere(uint32_t steps);
+    PICTURE* RouteMarker(const SQUARENODE* end) const;
+    // The walk: its phases, the markers, the way on, stops beside the road, the event.
+    void WalkEnter(STATEMACHINE* machine);
+    void WalkUpdate(STATEMACHINE* machine);
+    bool StepPoint(STATEMACHINE* machine, MAPWALKER* who, int32_t marker);
+    void TurnPoint(MAPWALKER* who);
+    uint32_t ChooseWalkDirection(uint32_t* mask);
+    void ChooseNextWay(int32_t marker, bool preset, uint32_t d);
+    void SetWalkFacing(uint32_t d, bool straight);
+    void StopFigure();
+    void WalkOn(bool align);
+    void VisitBeside(STATEMACHINE* machine);
+    bool TakeWalkEvent(STATEMACHINE* machine);
+    void EndWalk(STATEMACHINE* machine);
+    // What stands in the way: blockades, road objects, other players' tolls.
+    SQUARESLOTS* SlotsAhead(uint32_t d) const;
+    bool IsBlockadeFor(const PLAYER* other) const;
+    bool TurnsBackAt(const TOOLOBJ* object, uint32_t d, bool atStart) const;
+    uint32_t CheckWayAhead(uint32_t d, uint32_t mask, bool atStart, bool* back);
+    bool MeetRoadObject(TOOLOBJ* object, bool own, int32_t marker, float stepWeight, bool* counts);
+    void ShrinkAtGate();
+    void GrowAtGate();
+    void RideTransporter(TOOLOBJ* transporter, float stepWeight);
+    void TurnFigureAround(MAPWALKER* who);
+    void CollectTolls(const float at[2], const SQUARESLOTS* slots);
+    void PayToll(PLAYER* payer, PLAYER* receiver);
 };
 
 // A new player of character 0..6 for the seat; null for any other character.

@@ -14,8 +14,6 @@
         if (TurnPhase(machine) != SM_PHASE_EXIT) m_TurnOver = 1;                                   \
         return 1;                                                                                  \
     }
-PLAYER_TURN_STAND_IN(Roll)
-PLAYER_TURN_STAND_IN(Walk)
 PLAYER_TURN_STAND_IN(Arrive)
 PLAYER_TURN_STAND_IN(BuyLot)
 PLAYER_TURN_STAND_IN(OwnLot)

@@ -220,6 +220,20 @@ TEST_F(StateMachineTest, ArgumentWordsAndUserData) {
     EXPECT_EQ(SmGetArgWord(&m, 64), 0u);
 }
 
+TEST_F(StateMachineTest, PointersTravelBesideTheWords) {
+    STATEMACHINE m(4);
+    int object = 0;
+    for (uint32_t i = 0; i < 4; ++i)
+        SmSetArgWord(&m, i, 0x1234 + i);
+    SmSetArgPointer(&m, 1, &object);
+    SmSetArgPointer(&m, SM_ARG_POINTERS, &object); // no such slot: ignored
+    EXPECT_EQ(SmGetArgPointer(&m, 1), &object);
+    EXPECT_EQ(SmGetArgPointer(&m, 0), nullptr);
+    EXPECT_EQ(SmGetArgPointer(&m, SM_ARG_POINTERS), nullptr);
+    for (uint32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(SmGetArgWord(&m, i), 0x1234 + i) << "the words the states use stay";
+}
+
 TEST_F(StateMachineTest, DeletingDestructorFreesWhenAsked) {
     STATEMACHINE* m = new STATEMACHINE(4);
     m->DeletingDestructor(1); // the sanitizer build reports a leak if it does not free

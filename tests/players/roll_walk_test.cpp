@@ -1,0 +1,323 @@
+// The die roll and the walk on a machine of their own, with the states they hand over to as
+// stand-ins that log their entry and return: fast play, the preview's dead end, a roll with no
+// way, character 0's fee, tolls, the size gate, the bank by the road and the day's walk event.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/keyboard.h"
+#include "engine/state_machine.h"
+#include "platform/keys.h"
+#include "players/roll_walk_state.h"
+#include "players/turn_states.h"
+#include "rules/tool_obj.h"
+#include "tests/players/walk_fixture.h"
+
+namespace {
+// What the stand-in states saw: "id:word0 " per entry.
+std::string s_Log;
+uint32_t s_ReturnWord = 1;
+
+PLAYER* Bound(STATEMACHINE* m) {
+    return (PLAYER*)m->userData;
+}
+uint32_t RollState(STATEMACHINE*, STATEMACHINE* m) {
+    return Bound(m)->Roll(m);
+}
+uint32_t WalkState(STATEMACHINE*, STATEMACHINE* m) {
+    return Bound(m)->Walk(m);
+}
+// A child state: logs its entry with word 0 and returns at its first update with s_ReturnWord.
+uint32_t ChildState(STATEMACHINE*, STATEMACHINE* m) {
+    if ((m->phase & 7) == SM_PHASE_ENTER)
+        s_Log += std::to_string(m->current->id) + ":" + std::to_string(SmGetArgWord(m, 0)) + " ";
+    if ((m->phase & 7) != SM_PHASE_UPDATE) return 1;
+    SmSetArgWord(m, 0, s_ReturnWord);
+    m->request = SM_REQ_CHANGE | SM_REQ_RETURN;
+    return 1;
+}
+
+class RollWalkTest : public WalkTest {
+protected:
+    void SetUp() override {
+        WalkTest::SetUp();
+        s_Log.clear();
+        s_ReturnWord = 1;
+        machine = new STATEMACHINE(10);
+        machine->AddState(RollState, TURN_ROLL, 0);
+        machine->AddState(WalkState, TURN_WALK, TURN_ROLL);
+        for (uint32_t id : {TURN_ARRIVE, TURN_BANK, TURN_TOOL_SHOP, TURN_EVENT})
+            machine->AddState(ChildState, id, TURN_WALK);
+        // Two roads: row 5 with a bank and a tool shop beside it, row 9 plain; and a lone square.
+        MAPWGRID grid = PlainGrid(24, 12);
+        for (uint32_t x = 1; x <= 20; ++x)
+            grid.At(x, 5, 0).flags = grid.At(x, 9, 0).flags = CELL_WALKWAY;
+        grid.At(22, 1, 0).flags = CELL_WALKWAY;
+        grid.At(8, 4, 0).squareKind = SQUARE_BANK;
+        grid.At(12, 4, 0).squareKind = SQUARE_TOOLSHOP;
+        LoadBoard(grid, PlainHeader(24, 12));
+    }
+    void TearDown() override {
+        machine->Stop();
+        delete machine;
+        ClearRouteEnds(&g_RouteEnds);
+        WalkTest::TearDown();
+    }
+    // Runs the machine from `state` for `player` until it has no state, the arrival has been
+    // entered or the turn is over.
+    void Run(WALKPLAYER* player, uint32_t state, uint32_t steps = 0) {
+        machine->SetUserData(player);
+        SmSetArgWord(machine, 0, steps);
+        machine->Enter(state);
+        for (int frame = 0; frame < 2000 && !player->TurnOver(); ++frame) {
+            machine->RunFrame();
+            if (machine->current && machine->current->id == TURN_ARRIVE) break;
+            board->Update(0);
+        }
+    }
+    uint32_t CurrentId() const { return machine->current ? machine->current->id : 99; }
+    float X(PLAYER* p) {
+        float at[2];
+        p->GetPosition(at);
+        return at[0];
+    }
+    STATEMACHINE* machine = nullptr;
+};
+
+TEST_F(RollWalkTest, FastPlayDrawsTheDieAtOnce) {
+    g_GeneralFlag = 0;
+    const struct { uint32_t flags, faces; } cases[] = {{0, 6}, {PF_IN_SITE3, 3}};
+    for (const auto& c : cases)
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            WALKPLAYER* p = Place(2, 9, DIR_RIGHT);
+            p->SetFlags(c.flags);
+            SeedRandom(seed);
+            const uint32_t expected = (uint32_t)Random((int)c.faces) + 1;
+            SeedRandom(seed);
+            machine->SetUserData(p);
+            machine->Enter(TURN_ROLL);
+            machine->RunFrame();
+            EXPECT_EQ(CurrentId(), TURN_WALK) << seed;
+            EXPECT_EQ(SmGetArgWord(machine, 0), expected) << seed;
+            // The square the value leads to is lit until the arrival clears the overlays.
+            MAPCELL* lit = board->GetLayerCell(2 + expected, 9, 0);
+            EXPECT_EQ((lit->flags & CELL_OVERLAY_MASK) >> CELL_OVERLAY_SHIFT, 0u) << seed;
+            machine->Stop();
+            board->ClearOverlays();
+            Drop(p);
+        }
+}
+
+TEST_F(RollWalkTest, ThePreviewTurnsAFigureAwayFromADeadEnd) {
+    WALKPLAYER* p = Place(20, 9, DIR_RIGHT);
+    machine->SetUserData(p);
+    machine->Enter(TURN_ROLL);
+    machine->RunFrame();
+    EXPECT_EQ(p->GetFacing(), DIR_LEFT) << "no way for a 1: the figure looks back";
+    for (int frame = 0; frame < 200 && CurrentId() == TURN_ROLL; ++frame) {
+        machine->RunFrame();
+        EXPECT_EQ(p->GetFacing(), DIR_LEFT) << "it stays turned";
+    }
+    EXPECT_EQ(CurrentId(), TURN_WALK);
+    // One square short of the dead end, every longer value starts the die again at 1.
+    machine->Stop();
+    WALKPLAYER* q = Place(19, 5, DIR_RIGHT);
+    machine->SetUserData(q);
+    machine->Enter(TURN_ROLL);
+    for (int frame = 0; frame < 200 && CurrentId() == TURN_ROLL; ++frame) {
+        machine->RunFrame();
+        EXPECT_LE(g_DieValue, 2u);
+        EXPECT_EQ(q->GetFacing(), DIR_RIGHT);
+    }
+}
+
+TEST_F(RollWalkTest, ARollWithNoWayEndsTheTurnWhenTheArrivalReturns) {
+    g_GeneralFlag = 0;
+    WALKPLAYER* p = Place(22, 1, DIR_RIGHT);
+    s_ReturnWord = 0;
+    machine->SetUserData(p);
+    machine->Enter(TURN_ROLL);
+    for (int frame = 0; frame < 10 && !p->TurnOver(); ++frame)
+        machine->RunFrame();
+    EXPECT_EQ(p->TurnOver(), 1u);
+    EXPECT_EQ(s_Log.substr(0, 2), "9:") << s_Log << ": straight to the arrival, no walk";
+    EXPECT_NE(s_Log, "9:0 ") << "the arrival is handed the value rolled";
+    EXPECT_EQ(X(p), 22.0f);
+}
+
+TEST_F(RollWalkTest, CharacterZeroPaysForEveryStep) {
+    const struct {
+        bool small;
+        float endX, points;
+    } cases[] = {{false, 12, 10}, {true, 7, 5}};
+    for (const auto& c : cases) {
+        WALKPLAYER* p = Place(2, 9, DIR_RIGHT, c.small);
+        p->character = 0;
+        p->GiveCash(100);
+        s_Log.clear();
+        Run(p, TURN_WALK, 10);
+        EXPECT_EQ(s_Log, "9:10 ") << c.small;
+        MONEYREC money;
+        p->GetMoney(&money);
+        EXPECT_EQ(money.cash, 90.0f) << c.small;
+        EXPECT_EQ(money.points, c.points) << c.small;
+        EXPECT_EQ(X(p), c.endX) << c.small;
+        machine->Stop();
+        Drop(p);
+    }
+}
+
+TEST_F(RollWalkTest, TollsChangeHandsOnTheSquaresPassed) {
+    g_Inflation = 1.5f;
+    const float toll = 30.0f;
+    const struct {
+        uint32_t walkerMarks, otherMarks;
+        float walkerGain, otherGain, points;
+    } cases[] = {
+        {PERM_MARK_ROAD_TOLL, 0, 2 * toll, -toll, 5},
+        {0, PERM_MARK_ROAD_TOLL, -2 * toll, toll, 5},
+        {PERM_MARK_ROAD_TOLL | STATUS_PASS_THROUGH, 0, 0, 0, 0},
+        {0, PERM_MARK_ROAD_TOLL | STATUS_PASS_THROUGH, 0, 0, 5},
+    };
+    for (const auto& c : cases) {
+        DropAll();
+        WALKPLAYER* others[2] = {Place(5, 9, DIR_UP), Place(5, 9, DIR_DOWN)};
+        for (WALKPLAYER* o : others) {
+            o->Mark(c.otherMarks);
+            o->GiveCash(100);
+        }
+        WALKPLAYER* walker = Place(2, 9, DIR_RIGHT);
+        walker->Mark(c.walkerMarks);
+        walker->GiveCash(100);
+        Run(walker, TURN_WALK, 5);
+        MONEYREC money;
+        walker->GetMoney(&money);
+        EXPECT_EQ(money.cash, 100 + c.walkerGain) << c.walkerMarks << " " << c.otherMarks;
+        EXPECT_EQ(money.points, c.points) << c.walkerMarks << " " << c.otherMarks;
+        for (WALKPLAYER* o : others) {
+            o->GetMoney(&money);
+            EXPECT_EQ(money.cash, 100 + c.otherGain) << c.walkerMarks << " " << c.otherMarks;
+        }
+        EXPECT_EQ(X(walker), 7.0f);
+        machine->Stop();
+    }
+}
+
+TEST_F(RollWalkTest, TheSizeGateShrinksAtItsOpenEndAndTurnsBackAtItsClosedOne) {
+    const struct {
+        const char* what;
+        float startX;
+        uint32_t facing;
+        bool small;
+        int32_t value;
+        uint32_t steps;
+        float endX;
+        bool endSmall;
+    } cases[] = {
+        // The gate's square takes no step and the shrinking gives one more.
+        {"in at the open end", 2, DIR_RIGHT, false, 2, 3, 6, true},
+        {"at the closed end", 2, DIR_RIGHT, false, 3, 3, 1, false},
+        {"a small figure walking out", 6, DIR_LEFT, true, 2, 4, 2, false},
+        {"across the gate's axis", 2, DIR_RIGHT, false, 0, 3, 1, false},
+    };
+    for (const auto& c : cases) {
+        DropAll();
+        TOOLOBJ* gate = CreateTool(6);
+        gate->SetValue(c.value);
+        board->GetSquareSlots(4, 9)->occupants[0] = gate;
+        WALKPLAYER* p = Place(c.startX, 9, c.facing, c.small);
+        if (c.small) p->AddToolEffect(CreateTool(43), 0);
+        Run(p, TURN_WALK, c.steps);
+        EXPECT_EQ(CurrentId(), TURN_ARRIVE) << c.what;
+        EXPECT_EQ(X(p), c.endX) << c.what;
+        EXPECT_EQ(p->GetAnimSet(), c.endSmall ? 1u : 0u) << c.what;
+        EXPECT_EQ(p->GetSpeed(), c.endSmall ? 0.5f : 1.0f) << c.what;
+        EXPECT_EQ(p->HasToolEffect(43), c.endSmall ? 1u : 0u) << c.what;
+        EXPECT_EQ(p->GetWalker()->GetVisible(), 1u) << c.what;
+        machine->Stop();
+        board->GetSquareSlots(4, 9)->occupants[0] = nullptr;
+        gate->DeletingDtor(1);
+    }
+}
+
+TEST_F(RollWalkTest, ABlockadeAheadTurnsTheWalkBack) {
+    const struct {
+        const char* what;
+        float startX, blockadeX, endX;
+    } cases[] = {
+        {"at the start, with no way back open", 2, 3, 2},
+        {"on the way", 5, 7, 4},
+    };
+    for (const auto& c : cases) {
+        DropAll();
+        WALKPLAYER* walker = Place(c.startX, 9, DIR_RIGHT);
+        WALKPLAYER* holder = Place(c.blockadeX, 9, DIR_LEFT);
+        TOOLOBJ* blockade = CreateTool(3);
+        blockade->SetTarget(walker);
+        holder->GetToolEffects().AddTail(blockade);
+        Run(walker, TURN_WALK, 3);
+        EXPECT_EQ(CurrentId(), TURN_ARRIVE) << c.what;
+        EXPECT_EQ(X(walker), c.endX) << c.what;
+        machine->Stop();
+    }
+}
+
+TEST_F(RollWalkTest, TheBankByTheRoadOpensOnWeekdaysOnly) {
+    const struct {
+        uint32_t weekday, closedDays;
+        float startX;
+        const char* log;
+    } cases[] = {
+        {3, 0, 6, "17:4660 9:1 "},
+        {0, 0, 6, "9:4 "},
+        {3, 2, 6, "9:4 "},
+        {3, 0, 10, "18:12 9:1 "}, // the tool shop: its square's x in word 0
+    };
+    for (const auto& c : cases) {
+        g_Weekday = c.weekday;
+        g_BankClosedDays = c.closedDays;
+        WALKPLAYER* p = Place(c.startX, 5, DIR_RIGHT);
+        s_Log.clear();
+        Run(p, TURN_WALK, 4);
+        EXPECT_EQ(s_Log, c.log) << c.weekday << " " << c.closedDays;
+        EXPECT_EQ(X(p), c.startX + 4) << "the walk goes on after the stop";
+        machine->Stop();
+        Drop(p);
+    }
+}
+
+TEST_F(RollWalkTest, OneWalkEventADay) {
+    ASSERT_TRUE(PlatDiSucceeded(PlatDirectInputCreate(0x500, &g_DirectInput)));
+    ASSERT_EQ(CreateKeyboardDevice(), 1);
+    g_DebugMode = 1;
+    PlatFeedKey(PlatFindKey("E"), 1); // the debug key asks for the event at every step
+    WALKPLAYER* p = Place(2, 9, DIR_RIGHT);
+    const struct {
+        bool newDay;
+        uint32_t returned;
+        const char* log;
+        uint32_t turnOver;
+    } walks[] = {
+        {true, 1, "8:4 9:1 ", 0},
+        {false, 1, "9:4 ", 0},
+        {true, 0, "8:4 ", 1}, // an event that stops the walk ends the turn
+    };
+    for (const auto& w : walks) {
+        if (w.newDay) p->ClearFlags(PF_WAY_EVENT_DONE);
+        s_ReturnWord = w.returned;
+        s_Log.clear();
+        Run(p, TURN_WALK, 4);
+        EXPECT_EQ(s_Log, w.log) << w.newDay << w.returned;
+        EXPECT_EQ(p->TurnOver(), w.turnOver);
+        EXPECT_TRUE(p->GetFlags() & PF_WAY_EVENT_DONE);
+        machine->Stop();
+        const float back[2] = {2, 9};
+        p->SetPosition(back);
+        p->SetFacing(DIR_RIGHT);
+    }
+    PlatFeedKey(PlatFindKey("E"), 0);
+    ReleaseKeyboardDevice();
+    PlatDirectInputRelease(g_DirectInput);
+    g_DirectInput = nullptr;
+}
+} // namespace

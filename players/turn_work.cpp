@@ -3,6 +3,7 @@
 
 #include "engine/popup_panel.h"
 #include "engine/status_panel.h"
+#include "players/roll_walk_state.h"
 #include "rules/tool_obj.h"
 #include "rules/use_tool_panel.h"
 
@@ -26,4 +27,7 @@ void ResetTurnWork() {
     // A tool held or standing on the board belongs to its holder or the board.
     if (g_TurnWork.tool && !g_TurnWork.tool->IsHeldOrPlaced()) delete g_TurnWork.tool;
     g_TurnWork = {};
+    // The roll's and the walk's own working values start clean with the turn's.
+    ResetRollState();
+    ResetWalkState();
 }

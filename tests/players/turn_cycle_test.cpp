@@ -63,13 +63,14 @@ TEST_F(TurnCycleTest, AnExtraTurnComesOnceAndTheDayIsCountedDownOnlyBeforeTheFir
     p->SetFlags(PF_TURN_OVER); // a turn finished the day before
     MASKTOOL* extra = Hold(p, 0, PERM_EXTRA_TURN);
     p->StartTurn();
-    std::vector<uint32_t> polls;
-    for (int frame = 0; frame < 10 && (polls.empty() || polls.back() == 0); ++frame) {
+    // Each turn rolls and walks; the first ending starts the extra turn in its place.
+    int ends = 0, frame = 0;
+    for (; frame < 5000 && !ends; ++frame) {
         p->StepTurn();
-        polls.push_back(p->PollTurnOver());
+        ends += (int)p->PollTurnOver();
+        g_Map->Update(0);
     }
-    // Each turn rolls at its first frame and so ends: the first ending starts the extra turn.
-    EXPECT_EQ(polls, (std::vector<uint32_t>{0, 1}));
+    ASSERT_EQ(ends, 1) << "after " << frame << " frames";
     EXPECT_EQ(extra->hits, 1) << "the effect that grants it is set off once";
     EXPECT_EQ(extra->GetUses(), 4u) << "one count-down";
     EXPECT_EQ(p->GetFlags() & (PF_TURN_OVER | PF_EXTRA_TURN_RUNNING), (uint32_t)PF_TURN_OVER);
@@ -86,7 +87,7 @@ TEST_F(TurnCycleTest, TheCountDownAndTheGiftComeOnceAGameDayAtItsFirstRound) {
     SetLiveCalendar({1, 31, 2001, 3, 0});
     g_RoundPerDay = 2;
     driver.Begin();
-    driver.RunUntil([&] { return driver.rounds == 6; }, 200);
+    driver.RunUntil([&] { return driver.rounds == 6; }, 20000);
     ASSERT_EQ(driver.days, 3u);
     EXPECT_EQ(g_Month * 100 + g_Day, 203u);
     // On 31 January neither had finished a turn; on 1 and 2 February both were counted down,

@@ -1,0 +1,142 @@
+// The soak: four computer players take turn after turn on the sample town, at normal and at
+// fast speed, from a printed seed. After every turn each figure stands in exactly one square
+// slot, on an open road square, facing a real direction, on a whole square at full speed, with
+// the board idle; after every step of a figure, and at every turn's end, the players' figures
+// stand in the board's display list in depth order (the ambient figures change their keys
+// between the steps that sort the list, so they are left out).
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "board/map_obj.h"
+#include "board/map_walker.h"
+#include "engine/frame_wait.h"
+#include "tests/players/turn_fixture.h"
+
+namespace {
+enum : uint32_t { SOAK_TURNS = 1000, SOAK_FRAME_LIMIT = SOAK_TURNS * 600 };
+
+class TurnSoakTest : public TurnTest {
+protected:
+    void SetUp() override {
+        TurnTest::SetUp();
+        // The sample town in place of the fixture's one road.
+        delete board;
+        PACKFILE* pack = PackOpen("map0000.dat");
+        ASSERT_NE(pack, nullptr);
+        board = new BOARDMAP(pack);
+        PackClose(pack);
+        g_Map = board;
+        for (uint32_t seat = 0; seat < 4; ++seat) {
+            PLAYER* p = CreatePlayer(seat, CONTROL_COMPUTER, seat);
+            MAPPOINT start{};
+            uint32_t facing = DIR_RIGHT;
+            ASSERT_EQ(board->GetStartPoint(seat, &start), 1);
+            board->GetStartFacing(seat, &facing);
+            const float at[2] = {(float)start.x, (float)start.y};
+            p->SetPosition(at);
+            p->SetFacing(facing);
+            p->CreateWalker();
+            p->SetOnBoard(1);
+            g_Players[seat] = p;
+        }
+    }
+
+    uint32_t TurnsStarted() const {
+        uint32_t n = 0;
+        for (uint32_t t : driver.turnsStarted)
+            n += t;
+        return n;
+    }
+
+    // How many square slots of the board hold the player.
+    uint32_t SlotsHolding(const PLAYER* p) const {
+        uint32_t w = 0, h = 0, n = 0;
+        board->GetSize(&w, &h);
+        for (uint32_t y = 0; y < h; ++y)
+            for (uint32_t x = 0; x < w; ++x)
+                if (SQUARESLOTS* s = board->GetSquareSlots(x, y))
+                    for (PLAYER* held : s->players)
+                        n += held == p;
+        return n;
+    }
+
+    bool FiguresSettled(uint32_t seed, uint32_t turn) {
+        for (PLAYER* p : g_Players) {
+            MAPWALKER* w = p ? p->GetWalker() : nullptr;
+            if (!w) continue;
+            float at[2];
+            w->GetPosition(at);
+            int32_t cell[2] = {(int32_t)at[0], (int32_t)at[1]};
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " turn " << turn << " seat "
+                                            << p->GetIndex() << " at " << at[0] << "," << at[1]);
+            EXPECT_EQ(SlotsHolding(p), 1u);
+            EXPECT_NE(board->GetOpenSquare((uint32_t)cell[0], (uint32_t)cell[1], 0), nullptr);
+            EXPECT_LT(w->GetFacing(), 4u);
+            if (w->GetSpeed() == 1.0f) {
+                EXPECT_EQ(at[0], std::floor(at[0]));
+                EXPECT_EQ(at[1], std::floor(at[1]));
+            }
+        }
+        EXPECT_EQ(board->GetBusy(), 0) << "seed " << seed << " turn " << turn;
+        return !HasFailure();
+    }
+
+    // The players' figures in the display list are in depth order among themselves.
+    bool DisplaySorted(uint32_t seed, uint32_t turn) {
+        int32_t last = INT32_MIN;
+        for (NODEOBJ* e = (NODEOBJ*)board->GetDisplayList().head; e; e = (NODEOBJ*)e->link.next) {
+            bool figure = false;
+            for (PLAYER* p : g_Players)
+                figure |= p && p->GetWalker() && p->GetWalker()->GetCurrent() == (MAPOBJ*)e;
+            if (!figure) continue;
+            int32_t key = (int32_t) static_cast<MAPOBJ*>(e)->GetDepthKey();
+            if (key < last) {
+                ADD_FAILURE() << "seed " << seed << " turn " << turn
+                              << ": the figures are out of depth order";
+                return false;
+            }
+            last = key;
+        }
+        return true;
+    }
+
+    void Soak(uint32_t seed, bool normalSpeed) {
+        SeedRandom(seed);
+        if (normalSpeed)
+            g_GeneralFlag |= GENFLAG_NORMAL_SPEED;
+        else
+            g_GeneralFlag &= ~(uint32_t)GENFLAG_NORMAL_SPEED;
+        driver.Begin();
+        uint32_t seen = TurnsStarted(), frames = 0;
+        float before[2] = {-1, -1};
+        while (seen < SOAK_TURNS && frames < SOAK_FRAME_LIMIT) {
+            driver.Frame();
+            ++frames;
+            float at[2] = {-1, -1};
+            if (g_CurrentPlayer && g_CurrentPlayer->GetWalker())
+                g_CurrentPlayer->GetWalker()->GetPosition(at);
+            uint32_t now = TurnsStarted();
+            bool stepped = at[0] != before[0] || at[1] != before[1];
+            before[0] = at[0];
+            before[1] = at[1];
+            if ((stepped || now != seen) && !DisplaySorted(seed, seen)) return;
+            if (now != seen) {
+                seen = now;
+                if (!FiguresSettled(seed, seen)) return;
+            }
+        }
+        EXPECT_GE(seen, (uint32_t)SOAK_TURNS) << "seed " << seed << ": " << frames << " frames";
+        RecordProperty("frames", (int)frames);
+    }
+};
+
+TEST_F(TurnSoakTest, AThousandTurnsAtNormalSpeed) {
+    Soak(20261215, true);
+}
+
+TEST_F(TurnSoakTest, AThousandTurnsAtFastSpeed) {
+    Soak(1215, false);
+}
+} // namespace

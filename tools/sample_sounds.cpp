@@ -1,7 +1,8 @@
 // The sample sounds. Effects: a pitch from two octaves and one of six shapes (blip, rise, fall,
-// chord, arpeggio, long tone), and the train's looping rumble. Voices: two-syllable tones (spoken
-// lines and menus) or three-syllable ones (tool use and event lines) pitched by character, shaped
-// by category and sample, 8 kHz 8-bit so that 1,710 of them stay small.
+// chord, arpeggio, long tone), the train's looping rumble, and the die's ticks and the menus'
+// click, short and dry. Voices: two-syllable tones (spoken lines and menus) or three-syllable
+// ones (tool use and event lines) pitched by character, shaped by category and sample, and the
+// turn menu's items, tunes of their own; 8 kHz 8-bit so that 1,710 of them stay small.
 #include "tools/sample_sounds.h"
 
 #include <algorithm>
@@ -103,9 +104,9 @@ std::vector<uint8_t> ThreeSyllables(const PLATWAVEFORMAT& f, float base, uint32_
     return BuildWaveImage(
         f, SynthNotes(f, {One(first, ms), One(second, ms), One(third, ms + 60)}, 0.6f));
 }
-// A turn-menu item's voice, in the character's pitch: roll tumbles down and up, tool rises a
-// fourth, system repeats a note, map climbs a chord, status goes up and back; each of three or
-// four notes, so that none sounds like a spoken line's two.
+// A turn-menu item's voice, in the character's pitch: roll tumbles down and leaps up, tool
+// rises a fourth and then the octave, system repeats a note, map climbs a chord, status goes up
+// and back; three or four notes each, so that none sounds like a spoken line's two.
 std::vector<uint8_t> MenuVoice(const PLATWAVEFORMAT& f, float base, uint32_t item) {
     static const int kSteps[SAMPLE_MENU_VOICES][4] = {
         {7, 3, 0, 9}, {0, 5, 5, 12}, {4, 4, 4, -1}, {0, 4, 7, -1}, {0, 7, 0, -1}};

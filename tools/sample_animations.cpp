@@ -1,7 +1,8 @@
 // The sample animations: the character figures and the stand-in walking and posing, the ambient
 // figures, the gift box on the road and the chooser's cursor, the coins and the calendar badge,
 // the front-end banner and menu panels, message windows, the tools' card frame, fan icons and use
-// animations, the event column's looks and caps, and for everything else a labelled box that bobs
+// animations, the event column's looks and caps, the card decorations, the warp and the
+// panels' opening, and for everything else a labelled box that bobs
 // for a few frames and carries the markers the game waits for.
 #include "tools/sample_animations.h"
 
@@ -19,6 +20,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
 #include "tools/sample_tool_animations.h"
+#include "tools/sample_turn_animations.h"
 #include "tools/sprite_bank.h"
 
 namespace {
@@ -130,6 +132,7 @@ std::vector<uint8_t> WindowLook(SPRITEBANK* bank, int character) {
 std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     if (IsChooserCursor(id)) return ChooserCursorAnimation(bank, id);
     if (IsCalendarAnimation(id)) return CalendarAnimation(bank, id);
+    if (IsPanelOpening(id)) return PanelOpening(bank, id);
     switch (id) {
     case 18: return Unrolling(bank, "banner", Banner(), true);
     case 19: return Unrolling(bank, "panel19", MenuPanelFace(MENU_MINI_GAME), false);
@@ -162,6 +165,7 @@ std::vector<uint8_t> ToolsEntry(SPRITEBANK* bank, int id) {
     if (id >= 113 && id <= 116) return FigureRowEntry(bank, StandInLook(), ROW_IDLE, id - 113);
     if (id >= 117 && id <= 120) return FigureRowEntry(bank, StandInLook(), ROW_WALK, id - 117);
     if (IsToolShowAnimation(id)) return ToolShowAnimation(bank, id, ToolHasHit(id));
+    if (IsTurnAnimation(id)) return TurnAnimation(bank, id);
     return Placeholder(bank, "Tools", id, ToolHasHit(id) ? MARKER_HIT : 0, true);
 }
 

@@ -22,6 +22,28 @@ const UNIGLYPH* Glyph(char c) {
     return it == g_SampleFont->end() ? nullptr : &it->second;
 }
 
+// The rows of a tiny character, top first, three bits each (4 = the left pixel); null for a
+// character without one.
+const uint8_t* TinyRows(char c) {
+    // clang-format off
+    static const uint8_t kLetters[26][5] = {
+        {2, 5, 7, 5, 5}, {6, 5, 6, 5, 6}, {3, 4, 4, 4, 3}, {6, 5, 5, 5, 6}, {7, 4, 6, 4, 7},
+        {7, 4, 6, 4, 4}, {3, 4, 5, 5, 3}, {5, 5, 7, 5, 5}, {7, 2, 2, 2, 7}, {1, 1, 1, 5, 2},
+        {5, 5, 6, 5, 5}, {4, 4, 4, 4, 7}, {5, 7, 7, 5, 5}, {6, 5, 5, 5, 5}, {2, 5, 5, 5, 2},
+        {7, 5, 7, 4, 4}, {2, 5, 5, 6, 3}, {6, 5, 6, 5, 5}, {3, 4, 2, 1, 6}, {7, 2, 2, 2, 2},
+        {5, 5, 5, 5, 7}, {5, 5, 5, 5, 2}, {5, 5, 7, 7, 5}, {5, 5, 2, 5, 5}, {5, 5, 2, 2, 2},
+        {7, 1, 2, 4, 7},
+    };
+    static const uint8_t kDigits[10][5] = {
+        {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {6, 1, 2, 4, 7}, {6, 1, 2, 1, 6}, {5, 5, 7, 1, 1},
+        {7, 4, 6, 1, 6}, {3, 4, 7, 5, 7}, {7, 1, 2, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 6},
+    };
+    // clang-format on
+    if (c >= 'A' && c <= 'Z') return kLetters[c - 'A'];
+    if (c >= '0' && c <= '9') return kDigits[c - '0'];
+    return nullptr;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -139,6 +161,20 @@ void DrawTextCentred(IMAGE8* image, int x, int y, int width, int height, const s
         int left = x + (width - TextWidth(lines[n], scale)) / 2;
         DrawText(image, left, top + (int)n * lineHeight, lines[n], ink, scale, shadow);
     }
+}
+
+int TinyTextWidth(const std::string& text) {
+    return text.empty() ? 0 : 4 * (int)text.size() - 1;
+}
+
+int DrawTinyText(IMAGE8* image, int x, int y, const std::string& text, uint8_t ink) {
+    for (size_t n = 0; n < text.size(); ++n) {
+        const uint8_t* rows = TinyRows(text[n]);
+        for (int j = 0; rows && j < 5; ++j)
+            for (int i = 0; i < 3; ++i)
+                if (rows[j] >> (2 - i) & 1) Put(image, x + 4 * (int)n + i, y + j, ink);
+    }
+    return TinyTextWidth(text);
 }
 
 IMAGE8 LabelledBox(int width, int height, uint8_t fill, const std::string& label) {

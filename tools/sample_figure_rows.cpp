@@ -115,15 +115,41 @@ std::vector<uint8_t> Glad(SPRITEBANK* bank, const FIGURELOOK& look, int facing) 
     return entry.Bytes();
 }
 
-// Sad: head bowed, arms hanging, eyes closing now and then.
+// A small grey cloud, raining: `step` moves the drops down.
+IMAGE8 RainCloud(int scale, int step) {
+    IMAGE8 image = NewImage(20 / scale, 16 / scale, COLOUR_KEY);
+    uint8_t grey = SampleColour(150, 150, 165), drop = SampleColour(120, 200, 255);
+    FillEllipse(&image, 6 / scale, 5 / scale, 5 / scale, 3 / scale, grey);
+    FillEllipse(&image, 12 / scale, 4 / scale, 6 / scale, 4 / scale, grey);
+    for (int k = 0; k < 3; ++k) {
+        int y = (9 + (step + 2 * k) % 6) / scale;
+        FillRect(&image, (4 + 5 * k) / scale, y, 1, 2 / scale + 1, drop);
+    }
+    return image;
+}
+
+// Sad: head bowed, arms hanging, eyes closing now and then, a rain cloud over the head, and a
+// tear running down the cheek every six frames when the face shows.
 std::vector<uint8_t> Sad(SPRITEBANK* bank, const FIGURELOOK& look, int facing) {
-    ROWENTRY entry(bank, look, 12);
-    for (int f = 0; f < 12; ++f) {
+    const int frames = 12, scale = look.small ? 2 : 1;
+    ROWENTRY entry(bank, look, frames);
+    IMAGE8 drop = NewImage(2 / scale, 4 / scale, SampleColour(120, 200, 255));
+    FillRect(&drop, 0, 0, 1, 1, COLOUR_WHITE);
+    uint16_t tear = entry.Image(look.small ? "tear.s" : "tear.n", drop, 0, 0);
+    for (int f = 0; f < frames; ++f) {
         FIGUREPOSE pose = Pose(facing);
         pose.arms = ARMS_DOWN;
         pose.bowed = true;
         pose.eyesShut = f >= 6;
         entry.Add(AnimPart((uint16_t)f, entry.Figure(pose), 0, 0));
+        int tx, ty;
+        if (f % 6 < 5 && FigureTearPoint(look, pose, &tx, &ty))
+            entry.Add(AnimPart((uint16_t)f, tear, (int16_t)tx, (int16_t)(ty + (f % 6) / scale)));
+        // Above the hat, centred on the figure.
+        std::string key = std::string(look.small ? "rain.s" : "rain.n") + std::to_string(f % 6);
+        uint16_t cloud =
+            entry.Image(key, RainCloud(scale, f % 6), 40 - 10 / scale, 20 - 76 / scale);
+        entry.Add(AnimPart((uint16_t)f, cloud, 0, 0));
     }
     return entry.Bytes();
 }
@@ -164,16 +190,20 @@ std::vector<uint8_t> Fidget(SPRITEBANK* bank, const FIGURELOOK& look, int facing
     return entry.Bytes();
 }
 
-// The random warp's departure: a spin on the spot, rising.
+// The random warp's departure: a spin on the spot, arms up, rising ever faster as the swirl
+// carries the figure off.
 std::vector<uint8_t> Spin(SPRITEBANK* bank, const FIGURELOOK& look, int facing) {
     static const int kNext[4] = {2, 3, 1, 0}; // round the screen: down, right, up, left
+    static const int kLift[12] = {0, 1, 2, 3, 5, 7, 9, 12, 15, 18, 22, 26};
+    const int scale = look.small ? 2 : 1;
     ROWENTRY entry(bank, look, 12);
     int d = facing;
     for (int f = 0; f < 12; ++f, d = kNext[d]) {
         FIGUREPOSE pose = Pose(d);
         pose.arms = ARMS_UP;
-        pose.lift = f / 2;
-        entry.Add(AnimPart((uint16_t)f, entry.Figure(pose), 0, 0));
+        pose.shadow = false;
+        entry.Add(AnimPart((uint16_t)f, entry.Shadow(), 0, 0));
+        entry.Add(AnimPart((uint16_t)f, entry.Figure(pose), 0, (int16_t)(-kLift[f] / scale)));
     }
     return entry.Bytes();
 }

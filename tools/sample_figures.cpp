@@ -69,24 +69,6 @@ void Legs(IMAGE8* image, const BODYFRAME& f, const FIGURELOOK& look, const FIGUR
     }
 }
 
-// A letter of the tiny font, 3 x 5, for the small figures' chests.
-void TinyLetter(IMAGE8* image, int x, int y, char c, uint8_t ink) {
-    static const struct {
-        char c;
-        uint16_t rows[5];
-    } kLetters[] = {
-        {'P', {7, 5, 7, 4, 4}}, {'K', {5, 5, 6, 5, 5}}, {'M', {5, 7, 7, 5, 5}},
-        {'T', {7, 2, 2, 2, 2}}, {'B', {6, 5, 6, 5, 6}}, {'Y', {5, 5, 2, 2, 2}},
-        {'S', {3, 4, 2, 1, 6}},
-    };
-    for (const auto& l : kLetters) {
-        if (l.c != c) continue;
-        for (int j = 0; j < 5; ++j)
-            for (int i = 0; i < 3; ++i)
-                if (l.rows[j] >> (2 - i) & 1) FillRect(image, x + i, y + j, 1, 1, ink);
-    }
-}
-
 void Body(IMAGE8* image, const BODYFRAME& f, const FIGURELOOK& look, const FIGUREPOSE& pose) {
     int side = ScreenSide(pose.facing);
     FillRect(image, f.X(-7), f.Y(31), 15, 17, look.body);
@@ -320,8 +302,8 @@ IMAGE8 DrawFigure(const FIGURELOOK& look, const FIGUREPOSE& pose) {
     }
     IMAGE8 small = Halve(image);
     if (look.initial)
-        TinyLetter(&small, FEET_X / 2 - 1, (FEET_Y - pose.lift - 29) / 2, look.initial,
-                   COLOUR_WHITE);
+        DrawTinyText(&small, FEET_X / 2 - 1, (FEET_Y - pose.lift - 29) / 2,
+                     std::string(1, look.initial), COLOUR_WHITE);
     Outline(&small, rim);
     if (pose.shadow) Shadow(&small, FEET_X / 2, FEET_Y / 2, 6, 2);
     return small;
@@ -333,6 +315,18 @@ void FigureRaisedHand(const FIGURELOOK& look, const FIGUREPOSE& pose, int* x, in
     BODYFRAME f{pose.lift};
     *x = hx + f.X(side * 11) / scale;
     *y = hy + f.Y(44) / scale;
+}
+
+bool FigureTearPoint(const FIGURELOOK& look, const FIGUREPOSE& pose, int* x, int* y) {
+    if (!FaceShows(pose.facing)) return false;
+    int side = ScreenSide(pose.facing), scale = look.small ? 2 : 1, hx, hy;
+    FigureHotSpot(look.small, &hx, &hy);
+    BODYFRAME f{pose.lift};
+    // The eye as Face() places it, its head moved aside when bowed.
+    double cx = pose.bowed ? side : 0, cy = pose.bowed ? 37 : 39;
+    *x = hx + f.X(cx + side * 1.5 - 2.5) / scale;
+    *y = hy + f.Y(cy - 1) / scale;
+    return true;
 }
 
 IMAGE8 DrawFigureShadow(bool small) {

@@ -49,6 +49,9 @@ void FigureHotSpot(bool small, int* x, int* y);
 IMAGE8 DrawFigure(const FIGURELOOK& look, const FIGUREPOSE& pose);
 // Where the held-up hand of ARMS_HOLD lies in the drawing cell.
 void FigureRaisedHand(const FIGURELOOK& look, const FIGUREPOSE& pose, int* x, int* y);
+// Where a tear leaves the eye nearer the screen's left, when the face shows (false when the
+// figure looks away), in the drawing cell.
+bool FigureTearPoint(const FIGURELOOK& look, const FIGUREPOSE& pose, int* x, int* y);
 // The shadow alone, on the same canvas.
 IMAGE8 DrawFigureShadow(bool small);
 // A name for the picture, the same for the same look and pose.

@@ -320,9 +320,31 @@ IMAGE8 ChooserMarker(bool accepted) {
     return marker;
 }
 
-// A route mark: a ring on the ground; mark 0, where a roll can end, is yellow with a dot, the
-// others carry their number.
+// Overlay 0, the lit square a roll leaves where it can end: the square's diamond glowing, a light
+// sheen over the ground inside a bright rim. The other route marks are rings on the ground with
+// their numbers.
+IMAGE8 LitSquare() {
+    IMAGE8 image = NewImage(80, 60, COLOUR_KEY);
+    uint8_t rim = SampleColour(255, 220, 40), sheen = SampleColour(255, 250, 170);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x) {
+            if (!InDiamond(x, y)) continue;
+            bool outer = !(InDiamond(x - 2, y) && InDiamond(x + 2, y) && InDiamond(x, y - 1) &&
+                           InDiamond(x, y + 1));
+            bool inner = !(InDiamond(x - 4, y) && InDiamond(x + 4, y) && InDiamond(x, y - 2) &&
+                           InDiamond(x, y + 2));
+            if (outer)
+                FillRect(&image, x, y, 1, 1, rim);
+            else if (inner)
+                FillRect(&image, x, y, 1, 1, COLOUR_WHITE);
+            else if ((x + 2 * y) % 4 == 0)
+                FillRect(&image, x, y, 1, 1, sheen);
+        }
+    return image;
+}
+
 IMAGE8 RouteMark(int mark) {
+    if (mark == 0) return LitSquare();
     static const RGB kRings[7] = {{250, 230, 40}, {250, 140, 30},  {240, 60, 180}, {60, 200, 250},
                                   {120, 250, 90}, {250, 250, 250}, {160, 100, 250}};
     IMAGE8 image = NewImage(80, 60, COLOUR_KEY);
@@ -330,10 +352,7 @@ IMAGE8 RouteMark(int mark) {
     FillIsoDisc(&image, TileFrame(), 0.5, 0.5, 0, 0.34, COLOUR_BLACK);
     FillIsoDisc(&image, TileFrame(), 0.5, 0.5, 0, 0.3, ink);
     FillIsoDisc(&image, TileFrame(), 0.5, 0.5, 0, 0.2, COLOUR_KEY);
-    if (mark == 0)
-        FillIsoDisc(&image, TileFrame(), 0.5, 0.5, 0, 0.07, ink);
-    else
-        DrawText(&image, 36, 12, std::to_string(mark), ink, 1, COLOUR_BLACK);
+    DrawText(&image, 36, 12, std::to_string(mark), ink, 1, COLOUR_BLACK);
     return image;
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The players' panel pictures: portraits and status faces on their seats' colours, the status
 // page with a labelled place for every count it prints, the name plates, the digit banks, the
-// calendar's page, icons and tab, and the debt plate.
+// calendar's page, icons and tab, the debt plate and the upper HUD plate round the portrait and
+// the counters.
 #include "tools/sample_panel_pictures.h"
 
 #include <string>
@@ -22,10 +23,24 @@ enum : int {
     WEEKDAY_ICONS = BADGE_SECOND_ICON_PICTURE,
     MONTH_ICONS = BADGE_FIRST_ICON_PICTURE + 1, // months 1..12
     DEBT_PLATE = 698,
+    HUD_PLATE = 0, // the play scene's upper HUD picture, at (361, 290)
     ICON_WIDTH = 40,
     ICON_HEIGHT = 18,
     PAGE_WIDTH = 84,
     PAGE_HEIGHT = 92,
+};
+
+// What the HUD plate frames, from its place (361, 290): the current player's portrait (96 x 96
+// at 502, 304) and the counters drawn over it, the 3-digit points at (412, 438) and the 6-digit
+// cash at (530, 438).
+enum : int {
+    HUD_WIDTH = 279, // to the screen's right edge
+    HUD_HEIGHT = 190,
+    HUD_PORTRAIT_X = 502 - 361,
+    HUD_PORTRAIT_Y = 304 - 290,
+    HUD_POINTS_X = 412 - 361,
+    HUD_CASH_X = 530 - 361,
+    HUD_COUNTER_Y = 438 - 290,
 };
 
 // The places the status page prints at, within a seat's column (see engine/status_panel.cpp).
@@ -144,6 +159,27 @@ IMAGE8 Icon(const std::string& label, uint8_t fill) {
     return icon;
 }
 
+// The upper HUD plate: a frame round the portrait's place and a bar under the counters with
+// their captions; transparent elsewhere, so that the board shows round it and the portrait
+// (on a lower layer) through its window.
+IMAGE8 HudPlate() {
+    IMAGE8 plate = NewImage(HUD_WIDTH, HUD_HEIGHT, COLOUR_KEY);
+    uint8_t rim = SampleColour(200, 160, 40), ground = SampleColour(30, 40, 90);
+    FrameRect(&plate, HUD_PORTRAIT_X - 6, HUD_PORTRAIT_Y - 6, PANEL_PORTRAIT_SIZE + 12,
+              PANEL_PORTRAIT_SIZE + 12, ground, 6);
+    FrameRect(&plate, HUD_PORTRAIT_X - 6, HUD_PORTRAIT_Y - 6, PANEL_PORTRAIT_SIZE + 12,
+              PANEL_PORTRAIT_SIZE + 12, rim, 2);
+    // The bar starts right of the turn menu's slot (x 365 on the screen); the captions sit over
+    // the counters.
+    const int barX = HUD_POINTS_X - 12, barY = HUD_COUNTER_Y - 22;
+    const int barH = PANEL_DIGIT_HEIGHT + 28;
+    FillRect(&plate, barX, barY, HUD_WIDTH - barX, barH, ground);
+    FrameRect(&plate, barX, barY, HUD_WIDTH - barX + 2, barH, rim, 2);
+    DrawText(&plate, HUD_POINTS_X - 6, barY + 2, "Points", COLOUR_WHITE, 1, COLOUR_BLACK);
+    DrawText(&plate, HUD_CASH_X + 20, barY + 2, "Cash", COLOUR_WHITE, 1, COLOUR_BLACK);
+    return plate;
+}
+
 // The debt warning's plate: a warning sign, the days left printed at (34, 11), and "Debt".
 IMAGE8 DebtPlate() {
     IMAGE8 plate = NewImage(100, 38, SampleColour(150, 20, 20));
@@ -166,7 +202,7 @@ IMAGE8 PanelBitmap(int id) {
 }
 
 bool IsPanelSprite(int id) {
-    return (id >= WEEKDAY_ICONS && id < WEEKDAY_ICONS + 7) ||
+    return id == HUD_PLATE || (id >= WEEKDAY_ICONS && id < WEEKDAY_ICONS + 7) ||
            (id >= NUMBER_DIGIT_PICTURE && id < MONTH_ICONS + 12) ||
            (id >= NUMBER_SECOND_DIGIT_PICTURE && id < NUMBER_SECOND_DIGIT_PICTURE + 10) ||
            (id >= STATUS_PLATE_PICTURE && id < STATUS_OUT_PLATE_PICTURE + (int)CHARACTER_COUNT) ||
@@ -178,6 +214,7 @@ IMAGE8 PanelSprite(int id) {
     static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     if (id == DEBT_PLATE) return DebtPlate();
+    if (id == HUD_PLATE) return HudPlate();
     if (id >= WEEKDAY_ICONS && id < WEEKDAY_ICONS + 7)
         return Icon(kWeekdays[id - WEEKDAY_ICONS], SampleColour(40, 90, 200));
     if (id >= MONTH_ICONS && id < MONTH_ICONS + 12)

@@ -1,5 +1,6 @@
 // The sample pictures of the players' panels and counters: the portraits, the status page and
-// its name plates and faces, the counters' digits, the calendar icons and the debt plate.
+// its name plates and faces, the counters' digits, the calendar icons, the debt plate and the
+// upper HUD plate.
 #pragma once
 #include "tools/image_writer.h"
 

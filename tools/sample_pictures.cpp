@@ -13,11 +13,13 @@
 #include "tools/sample_palette.h"
 #include "tools/sample_panel_pictures.h"
 #include "tools/sample_tool_pictures.h"
+#include "tools/sample_turn_panels.h"
+#include "tools/sample_turn_pictures.h"
 
 namespace {
 // PIC_ANSWER: a question window's answer button, its first id the plain look and the rest the
 // lit look's pulse (the first of them also the selected picture).
-enum PICTUREKIND { PIC_BOX, PIC_DIGIT, PIC_BUTTON, PIC_FOCUS, PIC_FACE, PIC_TITLE, PIC_ANSWER };
+enum PICTUREKIND { PIC_BOX, PIC_DIGIT, PIC_FACE, PIC_TITLE, PIC_ANSWER };
 
 struct PICTURERANGE {
     int first, last;
@@ -33,7 +35,6 @@ const PICTURERANGE kBitmaps[] = {
     {7, 7, 320, 240, "System panel", PIC_BOX},
     {8, 13, 120, 60, "Slot cell", PIC_BOX},
     {14, 19, 120, 60, "Slot cell (focus)", PIC_BOX},
-    {20, 20, 320, 200, "Use-tool panel", PIC_BOX},
     {51, 51, 640, 480, "Loading", PIC_BOX},
     {53, 53, 640, 480, "Menu backdrop", PIC_BOX},
     {54, 54, 640, 480, "Player select", PIC_BOX},
@@ -46,11 +47,8 @@ const PICTURERANGE kBitmaps[] = {
     {119, 119, 400, 300, "Asset ranking", PIC_BOX},
     {121, 121, 640, 480, "Best records", PIC_BOX},
     {123, 123, 640, 480, "Winner", PIC_BOX},
-    {124, 124, 400, 240, "Bank transfer", PIC_BOX},
-    {125, 125, 24, 24, "Knob", PIC_BOX},
     {126, 133, 640, 480, "Challenge title", PIC_BOX},
     {134, 134, 400, 300, "Tool shop", PIC_BOX},
-    {136, 139, 432, 400, "Overview", PIC_BOX},
     {140, 140, 640, 480, "Autosave", PIC_BOX},
     {171, 171, 640, 480, "Loading", PIC_BOX},
     {172, 172, 640, 480, "Ending", PIC_BOX},
@@ -59,18 +57,11 @@ const PICTURERANGE kBitmaps[] = {
 
 // sprite2.dat: every other id is a small labelled box.
 const PICTURERANGE kSprite2[] = {
-    {0, 1, 640, 40, "HUD panel", PIC_BOX},  {2, 2, 24, 24, "Roll", PIC_BOX},
-    {177, 177, 35, 35, "Roll", PIC_BUTTON}, {178, 178, 35, 35, "Roll", PIC_BUTTON},
-    {179, 188, 35, 35, "", PIC_FOCUS},      {189, 190, 35, 35, "Map", PIC_BUTTON},
-    {191, 200, 35, 35, "", PIC_FOCUS},      {201, 202, 50, 37, "Tool", PIC_BUTTON},
-    {203, 212, 50, 37, "", PIC_FOCUS},      {213, 214, 35, 35, "Menu", PIC_BUTTON},
-    {216, 216, 35, 35, "", PIC_FOCUS},      {217, 218, 35, 35, "Stat", PIC_BUTTON},
-    {219, 228, 35, 35, "", PIC_FOCUS},      {235, 244, 78, 78, "Build", PIC_ANSWER},
-    {245, 264, 78, 78, "Sell", PIC_ANSWER}, {265, 273, 59, 59, "Yes", PIC_ANSWER},
-    {274, 282, 59, 59, "No", PIC_ANSWER},   {283, 303, 48, 48, "OK", PIC_ANSWER},
-    {349, 358, 12, 16, "0", PIC_DIGIT},     {400, 406, 96, 96, "Portrait", PIC_FACE},
-    {407, 413, 64, 64, "Face", PIC_FACE},   {469, 475, 48, 48, "Rank", PIC_FACE},
-    {491, 497, 64, 64, "Face", PIC_FACE},   {619, 625, 64, 64, "Overview", PIC_FACE},
+    {235, 244, 78, 78, "Build", PIC_ANSWER},  {245, 264, 78, 78, "Sell", PIC_ANSWER},
+    {265, 273, 59, 59, "Yes", PIC_ANSWER},    {274, 282, 59, 59, "No", PIC_ANSWER},
+    {283, 303, 48, 48, "OK", PIC_ANSWER},     {349, 358, 12, 16, "0", PIC_DIGIT},
+    {400, 406, 96, 96, "Portrait", PIC_FACE}, {407, 413, 64, 64, "Face", PIC_FACE},
+    {469, 475, 48, 48, "Rank", PIC_FACE},     {491, 497, 64, 64, "Face", PIC_FACE},
 };
 
 // Faces 407..413 belong to characters 0, 1, 3, 4, 5, 2, 6.
@@ -92,14 +83,6 @@ int FaceCharacter(const PICTURERANGE& range, int id) {
             if (id >= kBase[c] && id < kBase[c] + 4) return c;
     }
     return k % 7;
-}
-
-IMAGE8 Button(int width, int height, const std::string& label, bool lit) {
-    IMAGE8 image =
-        NewImage(width, height, lit ? SampleColour(255, 230, 120) : SampleColour(200, 200, 220));
-    FrameRect(&image, 0, 0, width, height, COLOUR_DARK_GREY, 2);
-    DrawTextCentred(&image, 0, 0, width, height, label, COLOUR_BLACK);
-    return image;
 }
 
 // An answer's label, in the one size that every answer's label fits, so that the answers of a
@@ -130,12 +113,6 @@ IMAGE8 LitAnswer(int width, int height, const std::string& label, int step, int 
     return image;
 }
 
-IMAGE8 FocusFrame(int width, int height, int step) {
-    IMAGE8 image = NewImage(width, height, COLOUR_KEY);
-    FrameRect(&image, 0, 0, width, height, (uint8_t)(COLOUR_CYCLE_FIRST + step % 13), 2);
-    return image;
-}
-
 IMAGE8 Digit(int width, int height, int digit) {
     IMAGE8 image = NewImage(width, height, COLOUR_KEY);
     DrawTextCentred(&image, 0, 0, width, height, std::to_string(digit), COLOUR_WHITE, 1,
@@ -147,8 +124,6 @@ IMAGE8 FromRange(const PICTURERANGE& range, int id, const char* pack) {
     int k = id - range.first;
     switch (range.kind) {
     case PIC_DIGIT: return Digit(range.width, range.height, k % 10);
-    case PIC_BUTTON: return Button(range.width, range.height, range.label, k % 2 == 0);
-    case PIC_FOCUS: return FocusFrame(range.width, range.height, k);
     case PIC_ANSWER:
         if (k == 0) return PlainAnswer(range.width, range.height, range.label);
         return LitAnswer(range.width, range.height, range.label, k - 1, range.last - range.first);
@@ -291,6 +266,7 @@ IMAGE8 MenuFocus(int step) {
 IMAGE8 Sprite2Picture(int id) {
     if (id >= 320 && id <= 327) return MenuFocus(id - 320);
     if (IsPanelSprite(id)) return PanelSprite(id);
+    if (IsTurnPicture(id)) return TurnPicture(id);
     if (IsToolPicture(id)) return ToolPicture(id);
     if (EventIconKind(id) >= 0) return EventIcon(id);
     switch (id) {
@@ -363,6 +339,7 @@ IMAGE8 BitmapPicture(int id) {
     if (id >= 141 && id <= 164) return PrintPage((id - 141) / 4, (id - 141) % 4);
     if (id >= 165 && id <= 170) return RankStamp(id == 170 ? 0 : id - 164);
     if (IsPanelBitmap(id)) return PanelBitmap(id);
+    if (IsTurnPanelBitmap(id)) return TurnPanelBitmap(id);
     switch (id) {
     case 5: return MessageWindow(-1);
     case 53: return MenuBackdrop("", true);

@@ -22,6 +22,9 @@
 #include "tools/sample_map_checker.h"
 #include "tools/sample_markers.h"
 #include "tools/sample_tool_table.h"
+#include "tools/sample_turn_animations.h"
+#include "tools/sample_turn_panels.h"
+#include "tools/sample_turn_pictures.h"
 #include "tools/walk_cycle.h"
 
 namespace {
@@ -141,6 +144,94 @@ void CheckPanelPictures(const std::string& name, const std::vector<PICTUREFACT>&
             CheckOneSize(name, pictures, first, first + 9, "digit", true, faults);
 }
 
+// A picture that must hold (or fit) a box of `w` x `h`: a fault naming what it is.
+void CheckRoom(const std::string& name, const std::vector<PICTUREFACT>& pictures, int id, int w,
+               int h, bool fit, const std::string& what, FAULTS* faults) {
+    if (id >= (int)pictures.size() || pictures[id].form.empty()) return;
+    const PICTUREFACT& p = pictures[id];
+    bool bad = fit ? p.width > w || p.height > h : p.width < w || p.height < h;
+    if (bad)
+        faults->push_back(Where(name, id) + ": picture: " + what + " of " + Size(p) +
+                          (fit ? " does not fit " : " does not hold ") + std::to_string(w) + " x " +
+                          std::to_string(h));
+}
+
+// A panel the game centres with a shift to the left stays on the screen.
+void CheckOnScreen(const std::string& name, const std::vector<PICTUREFACT>& pictures, int id,
+                   int shift, FAULTS* faults) {
+    if (id >= (int)pictures.size() || pictures[id].form.empty()) return;
+    const PICTUREFACT& p = pictures[id];
+    if ((640 - p.width) / 2 - shift < 0 || p.height > 480)
+        faults->push_back(Where(name, id) + ": picture: a panel of " + Size(p) +
+                          " leaves the screen from its place");
+}
+
+// The turn's panels hold what the game puts into them at fixed places: the use-tool panel its
+// arrows, the bank screen its two numbers and the knob's whole track, the overview panels (one
+// size) the four portraits; each stays on the screen where the game puts it.
+void CheckTurnPanels(const std::string& name, const std::vector<PICTUREFACT>& pictures,
+                     FAULTS* faults) {
+    CheckRoom(name, pictures, USE_TOOL_PANEL_PICTURE, USE_TOOL_MIN_WIDTH, USE_TOOL_MIN_HEIGHT,
+              false, "a use-tool panel, with its arrows,", faults);
+    CheckOnScreen(name, pictures, USE_TOOL_PANEL_PICTURE, 58, faults);
+    int knobW = 0, knobH = 0;
+    if ((int)pictures.size() > BANK_KNOB_PICTURE)
+        knobW = pictures[BANK_KNOB_PICTURE].width, knobH = pictures[BANK_KNOB_PICTURE].height;
+    int bankW = std::max({BANK_CASH_X + BANK_NUMBER_WIDTH, BANK_DEPOSIT_X + BANK_NUMBER_WIDTH,
+                          BANK_KNOB_X + BANK_KNOB_TRAVEL + knobW});
+    int bankH = std::max({BANK_CASH_Y + BANK_NUMBER_HEIGHT, BANK_DEPOSIT_Y + BANK_NUMBER_HEIGHT,
+                          BANK_KNOB_Y + knobH});
+    CheckRoom(name, pictures, BANK_PANEL_PICTURE, bankW, bankH, false,
+              "a bank screen, with its numbers and the knob's track,", faults);
+    CheckOnScreen(name, pictures, BANK_PANEL_PICTURE, 45, faults);
+    const int last = OVERVIEW_PANEL_PICTURE + 3;
+    CheckOneSize(name, pictures, OVERVIEW_PANEL_PICTURE, last, "overview panel", false, faults);
+    for (int id = OVERVIEW_PANEL_PICTURE; id <= last; ++id) {
+        CheckRoom(name, pictures, id, kOverviewPortrait[3][0] + OVERVIEW_PORTRAIT_SIZE,
+                  kOverviewPortrait[3][1] + OVERVIEW_PORTRAIT_SIZE, false,
+                  "an overview panel, with its portraits,", faults);
+        CheckOnScreen(name, pictures, id, 58, faults);
+    }
+}
+
+// Pictures first..last each exactly w x h.
+void CheckExactSize(const std::string& name, const std::vector<PICTUREFACT>& pictures, int first,
+                    int last, int w, int h, const std::string& what, FAULTS* faults) {
+    for (int id = first; id <= last && id < (int)pictures.size(); ++id) {
+        const PICTUREFACT& p = pictures[id];
+        if (!p.form.empty() && (p.width != w || p.height != h))
+            faults->push_back(Where(name, id) + ": picture: " + Size(p) + ", not the " +
+                              std::to_string(w) + " x " + std::to_string(h) + " of " + what);
+    }
+}
+
+// The turn's sprite pictures: each menu picture the size of its button, the tray holding every
+// button, the route markers within the square's diamond they are stamped on, the page arrows
+// and their covers one size, the overview portraits the size of their frames.
+void CheckTurnSprites(const std::string& name, const std::vector<PICTUREFACT>& pictures,
+                      FAULTS* faults) {
+    int trayW = 0, trayH = 0;
+    for (const MENUITEMLOOK& m : kMenuItems) {
+        std::string what = std::string("the turn menu's ") + m.label + " button";
+        for (int id : {m.highlight, m.normal})
+            CheckExactSize(name, pictures, id, id, m.width, m.height, what, faults);
+        CheckExactSize(name, pictures, m.focusFirst, m.focusLast, m.width, m.height, what, faults);
+        trayW = std::max(trayW, m.x + m.width), trayH = std::max(trayH, m.height);
+    }
+    CheckRoom(name, pictures, MENU_TRAY_PICTURE, trayW, trayH, false,
+              "the turn menu's tray, with its buttons,", faults);
+    for (int id : {(int)ROUTE_MARKER_PICTURE, 75, 76, 77, 78})
+        CheckRoom(name, pictures, id, ROUTE_MARKER_WIDTH, ROUTE_MARKER_HEIGHT, true,
+                  "a route marker", faults);
+    for (int id : {(int)PAGE_ARROW_LEFT_PICTURE, (int)PAGE_ARROW_RIGHT_PICTURE,
+                   (int)NO_PREVIOUS_PAGE_PICTURE, (int)NO_NEXT_PAGE_PICTURE})
+        CheckExactSize(name, pictures, id, id, USE_TOOL_ARROW_WIDTH, USE_TOOL_ARROW_HEIGHT,
+                       "a page arrow", faults);
+    CheckExactSize(name, pictures, OVERVIEW_PORTRAIT_PICTURE,
+                   OVERVIEW_PORTRAIT_PICTURE + (int)CHARACTER_COUNT - 1, OVERVIEW_PORTRAIT_SIZE,
+                   OVERVIEW_PORTRAIT_SIZE, "the overview panel's portrait frames", faults);
+}
+
 // The coins the board plays once and drops when they end: 48, 49 and 55..78 of "anime.dat".
 bool IsCoin(const std::string& name, int id) {
     return name == "anime.dat" && (id == COIN_NO_SIDE_TO || id == COIN_NO_SIDE_FROM ||
@@ -210,11 +301,35 @@ void CheckWalkingRow(const std::string& where, const BYTES& bytes, const MARKERS
                           std::to_string(kFacingStep[facing][1]) + ") of its facing");
 }
 
+// The rows the warps play to their end and wait for (the departure, the landing, the trip to
+// site 3): the wait ends at the walker's next marker, so a data marker would cut the row short
+// and a pause would hold the warp for good; nor may the warp's own flash and swirl pause.
+bool WarpWaitsThrough(const std::string& name, int id) {
+    if (name == "Tools.dat") return id == WARP_FLASH_ANIMATION || id == WARP_SWIRL_ANIMATION;
+    if (name != "anime.dat") return false;
+    for (int row : {7, 9, 10})
+        for (uint32_t c = 0; c < CHARACTER_COUNT; ++c)
+            for (uint32_t set = 0; set < FRAME_SET_COUNT; ++set) {
+                int first = (int)g_CharacterFrames[set][row][c];
+                if (id >= first && id < first + (int)FRAME_FACING_COUNT) return true;
+            }
+    return false;
+}
+
+void CheckWarpWait(const std::string& where, const std::string& name, const MARKERS& m,
+                   FAULTS* faults) {
+    if (m.pause) faults->push_back(where + ": marker: a pause, and the warp waits for its end");
+    if (name == "anime.dat" && !m.codes.empty())
+        faults->push_back(where + ": marker: " + std::to_string(m.codes.front()) +
+                          " in a row the warps wait through to its end");
+}
+
 // The animations the game also plays from the last frame back to the first: the menu sprite,
-// the event card coming in, and the purchases (a sale of bare land).
+// the panels' openings once they have left, the event card coming in, and the purchases (a sale
+// of bare land).
 bool PlayedBackwards(const std::string& name, int id) {
-    return (name == "interface.dat" && id == 18) || (name == "Events.dat" && id == 9) ||
-           (name == "Building.dat" && id < 16 && id % 4 == 0);
+    return (name == "interface.dat" && (id == 18 || IsPanelOpening(id))) ||
+           (name == "Events.dat" && id == 9) || (name == "Building.dat" && id < 16 && id % 4 == 0);
 }
 
 // The menu sprite and the four menu panels.
@@ -259,6 +374,7 @@ int CheckAnimation(const std::string& name, size_t id, const BYTES& bytes, uint3
         if (name == rule.pack && (int)id >= rule.first && (int)id <= rule.last)
             CheckRule(where, m, rule.required, rule.forbidden, faults);
     }
+    if (WarpWaitsThrough(name, (int)id)) CheckWarpWait(where, name, m, faults);
     bool small;
     int facing;
     if (WalkingRow(name, (int)id, &small, &facing))
@@ -385,6 +501,30 @@ void CheckCounterGlyphs(const std::vector<PICTUREFACT>& glyphs, FAULTS* faults) 
         }
 }
 
+// The bank screen prints its cash and deposit with "%06d" into pictures 90 x 30, in glyph sets
+// 10 and 11: each set holds the digits and the minus sign of a negative cash, and six of its
+// widest glyph, each overlapping the last by two pixels, fit the picture.
+void CheckBankGlyphs(const std::vector<PICTUREFACT>& glyphs, FAULTS* faults) {
+    for (int set : {(int)BANK_CASH_GLYPH_SET, (int)BANK_DEPOSIT_GLYPH_SET}) {
+        size_t widest = 0;
+        int w = 0, h = 0;
+        for (char c : std::string("0123456789-")) {
+            size_t i = (size_t)set * 128 + (size_t)c;
+            if (i >= glyphs.size()) continue;
+            if (glyphs[i].width <= 1 && glyphs[i].height <= 1)
+                faults->push_back(Where("fonts.dat", i) + ": glyph: set " + std::to_string(set) +
+                                  " has no '" + c + "'");
+            if (glyphs[i].width > w) widest = i, w = glyphs[i].width;
+            h = std::max(h, glyphs[i].height);
+        }
+        int across = (BANK_NUMBER_DIGITS - 1) * (w - 2) + w;
+        if (across > BANK_NUMBER_WIDTH || h > BANK_NUMBER_HEIGHT)
+            faults->push_back(Where("fonts.dat", widest) + ": glyph: six of set " +
+                              std::to_string(set) + "'s glyphs take " + std::to_string(across) +
+                              " x " + std::to_string(h) + ", more than the bank's 90 x 30 number");
+    }
+}
+
 void CheckCount(const std::string& name, const PACKVIEW& view, int count, FAULTS* faults) {
     if ((int)view.members.size() < count)
         faults->push_back(name + ": ids: " + std::to_string(view.members.size()) +
@@ -419,7 +559,12 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
             CheckPicture(rule.name, i, bytes, rule.content, &pictures[i], faults);
     }
     CheckPanelPictures(rule.name, pictures, faults);
-    if (!strcmp(rule.name, "fonts.dat")) CheckCounterGlyphs(pictures, faults);
+    if (!strcmp(rule.name, "bitmaps.dat")) CheckTurnPanels(rule.name, pictures, faults);
+    if (!strcmp(rule.name, "sprite2.dat")) CheckTurnSprites(rule.name, pictures, faults);
+    if (!strcmp(rule.name, "fonts.dat")) {
+        CheckCounterGlyphs(pictures, faults);
+        CheckBankGlyphs(pictures, faults);
+    }
     if (!strcmp(rule.name, "Tools.dat")) CheckToolShows(rule.name, kToolAnimations, drawn, faults);
     if (!strcmp(rule.name, "sprite2.dat")) {
         std::vector<bool> shown(pictures.size());

@@ -4,8 +4,10 @@
 // number of times), coins played once, every tool's pictures and animations present and drawing,
 // texts ended and fitting their windows (tool texts named up to a backslash, event descriptions
 // also when joined around a name or an amount), the players' panel pictures sized alike and the
-// counters' digits in their glyph sets, voices RIFF/WAVE, and the maps
-// (tools/sample_map_checker.h).
+// counters' digits in their glyph sets, the turn's panels holding what is put into them and its
+// menu buttons, route markers, page arrows and portraits of their places' sizes, the bank's
+// digits fitting its numbers, the rows and animations the warps wait through ending plainly,
+// voices RIFF/WAVE, and the maps (tools/sample_map_checker.h).
 #pragma once
 #include <string>
 #include <vector>

@@ -1,7 +1,8 @@
 // The sample sounds. Effects: a pitch from two octaves and one of six shapes (blip, rise, fall,
-// chord, arpeggio, long tone), and the train's looping rumble. Voices: two-syllable tones (spoken
-// lines and menus) or three-syllable ones (tool use and event lines) pitched by character, shaped
-// by category and sample, 8 kHz 8-bit so that 1,710 of them stay small.
+// chord, arpeggio, long tone), the train's looping rumble, and the die's ticks and the menus'
+// click, short and dry. Voices: two-syllable tones (spoken lines and menus) or three-syllable
+// ones (tool use and event lines) pitched by character, shaped by category and sample, and the
+// turn menu's items, tunes of their own; 8 kHz 8-bit so that 1,710 of them stay small.
 #include "tools/sample_sounds.h"
 
 #include <algorithm>
@@ -69,6 +70,14 @@ std::vector<uint8_t> Rumble(uint32_t rate) {
 }
 
 std::vector<NOTE> EffectNotes(uint32_t n) {
+    switch (n) {
+    // The die's two ticks, which alternate while it turns, and the menus' hover and click: short
+    // and dry, each plainly its own.
+    case SAMPLE_TICK_EFFECT: return {NOTE{{2100, 3150, 0}, 22}};
+    case SAMPLE_TOCK_EFFECT: return {NOTE{{1050, 1580, 0}, 30}};
+    case SAMPLE_CLICK_EFFECT: return {NOTE{{660, 990, 0}, 35}, NOTE{{1320, 1980, 0}, 55}};
+    default: break;
+    }
     float base = Step(220.0f, (int)(n % 24));
     switch (n / 24 % 6) {
     case 0: return {One(base, 120)};
@@ -95,6 +104,17 @@ std::vector<uint8_t> ThreeSyllables(const PLATWAVEFORMAT& f, float base, uint32_
     return BuildWaveImage(
         f, SynthNotes(f, {One(first, ms), One(second, ms), One(third, ms + 60)}, 0.6f));
 }
+// A turn-menu item's voice, in the character's pitch: roll tumbles down and leaps up, tool
+// rises a fourth and then the octave, system repeats a note, map climbs a chord, status goes up
+// and back; three or four notes each, so that none sounds like a spoken line's two.
+std::vector<uint8_t> MenuVoice(const PLATWAVEFORMAT& f, float base, uint32_t item) {
+    static const int kSteps[SAMPLE_MENU_VOICES][4] = {
+        {7, 3, 0, 9}, {0, 5, 5, 12}, {4, 4, 4, -1}, {0, 4, 7, -1}, {0, 7, 0, -1}};
+    std::vector<NOTE> notes;
+    for (int step : kSteps[item])
+        if (step >= 0) notes.push_back(One(Step(base, step), item == 0 ? 60 : 90));
+    return BuildWaveImage(f, SynthNotes(f, notes, 0.6f));
+}
 } // namespace
 
 std::vector<uint8_t> SampleEffect(uint32_t n) {
@@ -107,6 +127,9 @@ std::vector<uint8_t> SampleVoice(uint32_t group, uint32_t category, uint32_t sam
     const PLATWAVEFORMAT f = PcmFormat(1, 8000, 8);
     float base = 180.0f + 40.0f * (float)group;
     if (category >= 2) return ThreeSyllables(f, base, category, sample);
+    if (category == 1 && sample >= SAMPLE_MENU_VOICE_FIRST &&
+        sample < SAMPLE_MENU_VOICE_FIRST + SAMPLE_MENU_VOICES)
+        return MenuVoice(f, base, sample - SAMPLE_MENU_VOICE_FIRST);
     float first = Step(base, (int)(sample % 7) + (int)category * 2);
     float second = Step(base, (int)(sample / 7 % 5) - 2);
     uint32_t ms = 120 + sample % 5 * 30;

@@ -10,6 +10,12 @@
 enum : uint32_t {
     SAMPLE_EFFECT_COUNT = 128,
     SAMPLE_LOOPING_EFFECT = 71, // the train's rumble, the only sound that loops: a second, seamless
+    SAMPLE_TICK_EFFECT = 77,    // the die's ticks, alternating; also the menus' hover
+    SAMPLE_TOCK_EFFECT = 78,
+    SAMPLE_CLICK_EFFECT = 89, // the turn menu's click
+    SAMPLE_MENU_VOICE_FIRST =
+        11, // category 1: the turn menu's items roll, tool, system, map, status
+    SAMPLE_MENU_VOICES = 5,
     SAMPLE_FIRST_TRACK = 2,
     SAMPLE_LAST_TRACK = 11,
 };

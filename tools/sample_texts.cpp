@@ -76,6 +76,10 @@ std::string CharacterLine(int character, int n) {
     case 87: return "Shall we go on?";
     case 88: return "Is that your final answer?";
     case 73: return "My insurance pays me for that!";
+    // Line 76: a player out of action misses the turn; line 83: a tool refused for clashing
+    // with something already on the player.
+    case 75: return "I can't move this turn.\\NI'll sit this one out.";
+    case 82: return "I can't use that tool now:\\Nit clashes with something\\Nalready on me.";
     // The found and the lost tool's name goes between the piece and the closing one.
     case 133: return "A new tool: ";
     case 134: return "Oh no, I lost my ";

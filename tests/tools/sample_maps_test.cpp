@@ -89,6 +89,51 @@ TEST(SampleMapsTest, EachOfferedMapHoldsEveryKindOfSquare) {
     }
 }
 
+// What a walk meets on the first map: a fork (a square with roads running on at least two
+// squares to three sides or more, so that the walk has a choice), a dead end it must turn back
+// from, and a bank and a tool shop that a road square finds first beside it, where a walk stops
+// in passing; the random warp and the warp to site 3 lie on the road.
+TEST(SampleMapsTest, TheFirstMapHasAForkADeadEndAndABankAndAShopByTheRoad) {
+    const MAPSOURCE& map = Map(0);
+    const MAPWGRID& g = map.grid;
+    static const int kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}}; // the lot search's order
+    auto cell = [&](int x, int y) -> const MAPWCELL* {
+        if (x < 0 || y < 0 || x >= (int)g.width || y >= (int)g.height) return nullptr;
+        return &g.At((uint32_t)x, (uint32_t)y, g.At((uint32_t)x, (uint32_t)y, 0).topLayer);
+    };
+    auto road = [&](int x, int y) {
+        const MAPWCELL* c = cell(x, y);
+        return c && (c->flags & MAPW_WALKWAY) && !(c->flags & MAPW_BLOCKED);
+    };
+    int forks = 0, deadEnds = 0, banks = 0, shops = 0, warps[2] = {};
+    for (int y = 0; y < (int)g.height; ++y)
+        for (int x = 0; x < (int)g.width; ++x) {
+            if (!road(x, y)) continue;
+            int ways = 0, runs = 0;
+            for (const auto& d : kSteps) {
+                ways += road(x + d[0], y + d[1]);
+                runs += road(x + d[0], y + d[1]) && road(x + 2 * d[0], y + 2 * d[1]);
+            }
+            forks += runs >= 3;
+            deadEnds += ways == 1;
+            for (const auto& d : kSteps)
+                if (!road(x + d[0], y + d[1]) && cell(x + d[0], y + d[1])) {
+                    uint8_t kind = cell(x + d[0], y + d[1])->squareKind;
+                    banks += kind == MAPW_SQUARE_BANK;
+                    shops += kind == MAPW_SQUARE_TOOLSHOP;
+                    break;
+                }
+            uint8_t kind = cell(x, y)->squareKind;
+            if (kind == 8 || kind == 9) ++warps[kind - 8];
+        }
+    EXPECT_GT(forks, 0);
+    EXPECT_GT(deadEnds, 0);
+    EXPECT_GT(banks, 0);
+    EXPECT_GT(shops, 0);
+    EXPECT_GT(warps[0], 0) << "random warp";
+    EXPECT_GT(warps[1], 0) << "warp to site 3";
+}
+
 TEST(SampleMapsTest, TheGalleryShowsEveryBuildingOnALotOfItsOwn) {
     const MAPSOURCE& gallery = Map(SAMPLE_GALLERY_MAP);
     std::vector<int> shown(BUILDING_COUNT, 0);

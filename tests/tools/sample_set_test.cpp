@@ -252,6 +252,12 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              FindSamplePack(s, "interface.dat")->members[18] = TwoFrames(AnimMarker(0, 111));
          },
          "interface.dat entry 18: marker: a data marker on the first frame"},
+        {"a marker on the first frame of a panel's opening",
+         {"interface.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "interface.dat")->members[62] = TwoFrames(AnimMarker(0, 111));
+         },
+         "interface.dat entry 62: marker: a data marker on the first frame"},
         {"a pause in a menu panel",
          {"interface.dat", "sprite1.dat"},
          [](SAMPLESET* s) {
@@ -401,6 +407,113 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
                  BuildImageEntry(NewImage(1, 1, COLOUR_KEY), IMAGE_ENTRY_KEYED);
          },
          "fonts.dat entry 1847: glyph: set 14 has no digit 7"},
+        {"a route marker larger than the square's diamond",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[76] =
+                 BuildImageEntry(NewImage(80, 60, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 76: picture: a route marker of 80 x 60 does not fit 80 x 40"},
+        {"a focus picture not the size of its menu button",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             SAMPLEPACK* p = FindSamplePack(s, "sprite2.dat");
+             p->members[205] = p->members[180];
+         },
+         "sprite2.dat entry 205: picture: 35 x 35, not the 50 x 37 of the turn menu's TOOL"},
+        {"a menu tray too narrow for its last button",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[1] =
+                 BuildImageEntry(NewImage(200, 44, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 1: picture: the turn menu's tray, with its buttons, of 200 x 44"},
+        {"a no-page cover smaller than the arrows",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[137] =
+                 BuildImageEntry(NewImage(40, 32, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 137: picture: 40 x 32, not the 64 x 32 of a page arrow"},
+        {"an overview portrait not the size of its frame",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[622] =
+                 BuildImageEntry(NewImage(64, 60, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 622: picture: 64 x 60, not the 64 x 64 of the overview panel's"},
+        {"a use-tool panel too small for its lower arrows",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[20] =
+                 BuildPcx(NewImage(432, 370, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 20: picture: a use-tool panel, with its arrows, of 432 x 370 does "
+         "not hold 410 x 378"},
+        {"a bank screen too short for its deposit",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[124] =
+                 BuildPcx(NewImage(400, 240, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 124: picture: a bank screen, with its numbers and the knob's track, "
+         "of 400 x 240 does not hold 269 x 243"},
+        {"a knob whose track leaves the bank screen",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[125] =
+                 BuildPcx(NewImage(200, 28, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 124: picture: a bank screen, with its numbers and the knob's track, "
+         "of 400 x 280 does not hold 437 x 243"},
+        {"an overview panel of another seat's size",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[138] =
+                 BuildPcx(NewImage(432, 420, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 138: picture: 432 x 420, not the size of overview panel 136"},
+        {"an overview panel too wide for the screen",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             SAMPLEPACK* p = FindSamplePack(s, "bitmaps.dat");
+             for (int id = 136; id <= 139; ++id)
+                 p->members[id] = BuildPcx(NewImage(560, 400, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 137: picture: a panel of 560 x 400 leaves the screen"},
+        {"a bank glyph set without its minus",
+         {"fonts.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "fonts.dat")->members[10 * 128 + '-'] =
+                 BuildImageEntry(NewImage(1, 1, COLOUR_KEY), IMAGE_ENTRY_KEYED);
+         },
+         "fonts.dat entry 1325: glyph: set 10 has no '-'"},
+        {"a bank digit too wide for six in the number",
+         {"fonts.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "fonts.dat")->members[11 * 128 + '8'] =
+                 BuildImageEntry(NewImage(20, 23, 1), IMAGE_ENTRY_KEYED);
+         },
+         "fonts.dat entry 1464: glyph: six of set 11's glyphs take 110 x 23"},
+        {"a marker in the warp's departure row",
+         {"anime.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "anime.dat")->members[249] = TwoFrames(AnimMarker(0, 111));
+         },
+         "anime.dat entry 249: marker: 111 in a row the warps wait through"},
+        {"a pause in the warp's flash",
+         {"Tools.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "Tools.dat")->members[69] = TwoFrames(AnimPause(0));
+         },
+         "Tools.dat entry 69: marker: a pause, and the warp waits for its end"},
+        {"a swirl without the marker the figure leaves at",
+         {"Tools.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             SAMPLEPACK* p = FindSamplePack(s, "Tools.dat");
+             p->members[68] = p->members[69];
+         },
+         "Tools.dat entry 68: marker: 111 missing"},
         {"a compressed map pack", kMap,
          [](SAMPLESET* s) { FindSamplePack(s, "map0000.dat")->compressed = true; },
          "map0000.dat: stored compressed"},

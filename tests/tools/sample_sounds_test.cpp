@@ -1,7 +1,7 @@
 // The sample sounds read back by the game: every effect and voice is a wave the player starts,
 // no two effects sound the same, the train's rumble loops without a seam, the voice file has its
-// 6 x 4 banks whose tool and event voices each sound their own, and the CD tracks make a disc of
-// eleven tracks.
+// 6 x 4 banks whose tool and event voices and turn-menu voices each sound their own, and the CD
+// tracks make a disc of eleven tracks.
 #include "tools/sample_sounds.h"
 
 #include <algorithm>
@@ -115,6 +115,24 @@ TEST(SampleSoundsVoices, ToolAndEventVoicesAreEachTheirOwn) {
                 EXPECT_TRUE(own.insert(voice).second) << g << " " << c << " " << s;
                 EXPECT_FALSE(others.count(voice)) << g << " " << c << " " << s;
             }
+    }
+}
+
+// Each of the turn menu's five items speaks a voice of its own, in every character's group,
+// like none of the character's other voices.
+TEST(SampleSoundsVoices, TheTurnMenusVoicesAreEachTheirOwn) {
+    for (uint32_t g = 0; g < 6; ++g) {
+        std::set<std::string> menu, others;
+        for (uint32_t c = 0; c < 4; ++c)
+            for (uint32_t s = 0; s < kSampleVoiceCounts[c]; ++s) {
+                std::vector<uint8_t> bytes = SampleVoice(g, c, s);
+                bool item = c == 1 && s >= SAMPLE_MENU_VOICE_FIRST &&
+                            s < SAMPLE_MENU_VOICE_FIRST + SAMPLE_MENU_VOICES;
+                (item ? menu : others).insert(std::string(bytes.begin(), bytes.end()));
+            }
+        EXPECT_EQ(menu.size(), (size_t)SAMPLE_MENU_VOICES) << g;
+        for (const std::string& voice : menu)
+            EXPECT_FALSE(others.count(voice)) << g;
     }
 }
 

@@ -104,10 +104,29 @@ void BOARDMAP::DrawTerrain(uint32_t firstLayer, uint32_t endLayer) {
     // Every tile and overlay is drawn at the size of tile 0.
     BLITRECT tileSize = {0, 0, 0, 0, MAP_TILE_W, MAP_CELL_H};
     if (m_TileCount && m_Tiles[0]) PictureRect(m_Tiles[0], &tileSize);
+    // How far a cell's drawing reaches from its corner: right by the widest of its tile and the
+    // buildings, up by the tallest building, down by the tile. A cell whose reach lies outside
+    // the clip would draw nothing, so it is passed over; the order of the others is kept.
+    int32_t reachRight = tileSize.w, reachUp = 0;
+    int32_t reachDown =
+        tileSize.h > (int32_t)MAP_TILE_H ? (int32_t)tileSize.h : (int32_t)MAP_TILE_H;
+    for (uint32_t i = 0; i < m_BuildingCount; ++i)
+        if (const PICTURE* b = m_BuildingPictures[i]) {
+            if (b->width > reachRight) reachRight = b->width;
+            if (b->height - (int32_t)MAP_TILE_H > reachUp)
+                reachUp = b->height - (int32_t)MAP_TILE_H;
+        }
+    const PICCLIP& clip = m_Terrain->clip;
     for (uint32_t x = 0; x < m_Grid->width; ++x)
         for (uint32_t l = firstLayer; l < endLayer; ++l)
-            for (uint32_t y = 0; y < m_Grid->height; ++y)
+            for (uint32_t y = 0; y < m_Grid->height; ++y) {
+                int32_t cx, cy;
+                CellCorner(x, y, l, &cx, &cy);
+                if (cx >= clip.x + clip.width || cx + reachRight <= clip.x ||
+                    cy - reachUp >= clip.y + clip.height || cy + reachDown <= clip.y)
+                    continue;
                 PaintCell(x, y, l, tileSize);
+            }
 }
 
 int BOARDMAP::RedrawTerrain(int present) {

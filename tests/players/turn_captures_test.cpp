@@ -1,5 +1,6 @@
 // Pictures of a human turn on the sample set's first map, written as PNGs into the test's
-// folder for a person to look at: the turn menu slid in, and two pages of the use-tool menu.
+// folder for a person to look at: the turn menu slid in, two pages of the use-tool menu, and a
+// die's preview of the squares it leads to.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -80,5 +81,22 @@ TEST_F(TurnCapturesTest, TheSlidInMenuAndTwoPagesOfTheUseToolMenu) {
     driver.RunUntil([] { return false; }, 4);
     EXPECT_EQ(g_TurnWork.toolPanel->GetPage(), 1);
     Capture("use_tool_page2.png");
+}
+
+TEST_F(TurnCapturesTest, TheDiePreviewMarksWhereTheRollLeads) {
+    PLAYER* p = Start(0, 0, CONTROL_HUMAN);
+    Start(1, 4, CONTROL_COMPUTER);
+    g_GeneralFlag |= GENFLAG_NORMAL_SPEED; // the preview plays only at normal speed
+    g_Screen->StorePalette((const PALETTE*)board->GetPalette());
+    p->GetWalker()->CenterViewOnSquare();
+    board->RedrawTerrain(0);
+    driver.Begin();
+    driver.RunUntil([] { return !g_TurnWork.sliding; }, 40);
+    driver.pads[0].Press(0, PAD_BUTTON1); // the roll item has the focus
+    driver.RunUntil([&] { return StateOf(p) == TURN_ROLL; }, 60);
+    ASSERT_EQ(StateOf(p), TURN_ROLL);
+    driver.RunUntil([] { return false; }, 20);
+    EXPECT_EQ(StateOf(p), TURN_ROLL) << "still previewing";
+    Capture("die_preview.png");
 }
 } // namespace

@@ -3,6 +3,7 @@
 // die's preview of the squares it leads to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "board/map_walker.h"
@@ -95,8 +96,20 @@ TEST_F(TurnCapturesTest, TheDiePreviewMarksWhereTheRollLeads) {
     driver.pads[0].Press(0, PAD_BUTTON1); // the roll item has the focus
     driver.RunUntil([&] { return StateOf(p) == TURN_ROLL; }, 60);
     ASSERT_EQ(StateOf(p), TURN_ROLL);
-    driver.RunUntil([] { return false; }, 20);
+    // The frame is taken when the route markers' light stands on the board.
+    PICTURE* marker = LoadPackPicture(g_Sprite2Pack, 2);
+    ASSERT_NE(marker, nullptr);
+    BYTES ring = Pixels(marker);
+    const uint8_t light = ring[(size_t)20 * marker->width + 2];
+    FreePicture(marker);
+    auto lit = [&] {
+        BYTES b = Pixels(g_Backdrop1);
+        return std::count(b.begin(), b.end(), light);
+    };
+    const auto bare = lit();
+    driver.RunUntil([&] { return lit() > bare + 200; }, 60);
     EXPECT_EQ(StateOf(p), TURN_ROLL) << "still previewing";
+    EXPECT_GT(lit(), bare + 200) << "the markers are drawn";
     Capture("die_preview.png");
 }
 } // namespace

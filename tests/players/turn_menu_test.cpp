@@ -127,3 +127,24 @@ TEST_F(TurnMenuTest, AToolThatCannotBeMadeIsSkippedAndTheTurnEndsAsAfterAUse) {
     EXPECT_EQ(driver.RunUntil([&] { return g_CurrentPlayer != p; }, 100), 31);
 }
 } // namespace
+
+namespace {
+TEST_F(TurnMenuTest, TheDieTicksInTurnsAsItsFacesGoBy) {
+    g_GeneralFlag |= GENFLAG_NORMAL_SPEED; // the faces go by only at normal speed
+    PLAYER* p = MenuUp(2);
+    Choose(p, 0);
+    ASSERT_EQ(StateOf(p), TURN_ROLL);
+    driver.RunUntil([&] { return StateOf(p) != TURN_ROLL; }, 600);
+    const uint32_t ticks[2] = {SampleHash(g_Sound->effectPack, 77),
+                               SampleHash(g_Sound->effectPack, 78)};
+    std::vector<int> heard;
+    for (const PLATAUDIOEVENT& e : PlatHeadlessAudioEvents())
+        if (e.kind == PLAT_AUDIO_EV_PLAY && (e.hash == ticks[0] || e.hash == ticks[1]))
+            heard.push_back(e.hash == ticks[0] ? 0 : 1);
+    // The focus never moved, so the menu made no hover sound (77 too) among the ticks.
+    ASSERT_GE(heard.size(), 3u);
+    for (size_t i = 1; i < heard.size(); ++i)
+        EXPECT_NE(heard[i], heard[i - 1]) << "tick " << i;
+    EndCase();
+}
+} // namespace

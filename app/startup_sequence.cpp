@@ -22,10 +22,12 @@
 #include "game/controller_assignment.h"
 #include "game/front_end_state.h"
 #include "game/reg_record.h"
+#include "minigames/minigame_stand_in.h"
 #include "platform/cursor.h"
 #include "platform/message_box.h"
 #include "players/economy_debug.h"
 #include "players/game_settings.h"
+#include "players/minigame_link.h"
 
 namespace {
 enum : int { SCREEN_LAYER_SLOTS = 40, ECONOMY_DEBUG_SLOT = 38 };
@@ -100,6 +102,7 @@ int RunStartupSequence() {
     SetCalendarFromSystemClock();
     CreateSeatControllers(record);
     InstallBoardFrameHooks();
+    g_MakeMiniGame = MakeBoardMiniGame;
     return 1;
 }
 

@@ -365,6 +365,9 @@ private:
     void WaitWalkerMarker();
     void PlaceFollowers();
     void LineUpFollowers(uint32_t x, uint32_t y, uint32_t facing);
+    // Site 1: the figure moved to a square, and taken into the site.
+    void MoveFigureTo(int32_t x, int32_t y, uint32_t facing);
+    void TakeIntoSite1();
     // The roll.
     void RollEnter();
     void PreviewDie();

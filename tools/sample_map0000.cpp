@@ -16,7 +16,8 @@ site1 21 6 24 8
 // The play area: sums 22..64 and differences -14..22 of its corners, a diamond in this grid
 // that the view never leaves; the sea beyond it is never seen.
 region 0 4 18 43 21
-// Site 1: its gate on the first square, (20, 5); the road from the ring ends inside it.
+// Site 1: its gate on the first square, (20, 5); the road from the ring ends inside it, two
+// squares of paving short of the site's own roads, so that no figure walks across.
 region 1 20 5 25 10
 // The park (no rule reads region 2).
 region 2 16 27 30 35
@@ -40,7 +41,7 @@ layer 0
 ~~~~~~~~~~~~~~~~~~:.G*****:~~~~~~~~~~~~~~~~~~~~~
 ~~~~~~~~~~~~~~~~~:..*#+##*.:~~~~~~~~~~~~~~~~~~~~
 ~~~~~~~~~~~~~~~~:...*jO!f*..:~~~~~~~~~~~~~~~~~~~
-~~~~~~~~~~~~~~~:..p.*####*.p.:~~~~~~~~~~~~~~~~~~
+~~~~~~~~~~~~~~~:..p.*##*#*.p.:~~~~~~~~~~~~~~~~~~
 ~~~~~~~~~~~~~~:..p..******..p.:~~~~~~~~~~~~~~~~~
 ~~~~~~~~~~~~~:..k...***#**p..k.:~~~~~~~~~~~~~~~~
 ~~~~~~~~~~~~:..111T2222=2222M11t:~~~~~~~~~~~~~~~

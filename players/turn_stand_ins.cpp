@@ -6,7 +6,6 @@
 #include "players/turn_states.h"
 
 // Stand-in: ends the turn at once (not in its exit, which comes after the end has been seen).
-// The arrival's real handler also clears the roll's overlay marks on the board.
 #define PLAYER_TURN_STAND_IN(name)                                                                 \
     uint32_t PLAYER::name(STATEMACHINE* machine) {                                                 \
         if (!machine) return 1;                                                                    \
@@ -14,12 +13,6 @@
         if (TurnPhase(machine) != SM_PHASE_EXIT) m_TurnOver = 1;                                   \
         return 1;                                                                                  \
     }
-PLAYER_TURN_STAND_IN(Arrive)
-PLAYER_TURN_STAND_IN(BuyLot)
-PLAYER_TURN_STAND_IN(OwnLot)
-PLAYER_TURN_STAND_IN(Build)
-PLAYER_TURN_STAND_IN(SellLot)
-PLAYER_TURN_STAND_IN(PayRent)
 PLAYER_TURN_STAND_IN(AimTrap)
 PLAYER_TURN_STAND_IN(MiniGame)
 PLAYER_TURN_STAND_IN(ComputerUseTool)

@@ -49,6 +49,22 @@ struct BUTTONITEM {
     void* callbackArgument;
 };
 
+// A button drawn where it is hit, a square of `size` at (x, y), with its normal and selected
+// pictures and no highlight.
+inline BUTTONITEM SquareButtonItem(int32_t x, int32_t y, int32_t size, int32_t normal,
+                                   int32_t selected) {
+    BUTTONITEM b{};
+    b.hitX = (uint32_t)x;
+    b.hitY = y;
+    b.width = b.height = size;
+    b.drawX = x;
+    b.drawY = y;
+    b.highlightPicture = -1;
+    b.normalPicture = normal;
+    b.selectedPicture = selected;
+    return b;
+}
+
 // A tip word naming entry n of the first text bank. Only values below 2^32 carry the mark, so
 // that a text pointer whose low word happens to have bit 31 set is still read as a text.
 inline const char* ButtonTipEntry(uint32_t n) {

@@ -33,26 +33,16 @@ enum : uint32_t {
 };
 const int32_t kOffScreen[2] = {640, 480};
 
-BUTTONITEM Button(int32_t x, int32_t y, int32_t size, int32_t normal, int32_t selected) {
-    BUTTONITEM b{};
-    b.hitX = (uint32_t)x;
-    b.hitY = y;
-    b.width = b.height = size;
-    b.drawX = x;
-    b.drawY = y;
-    b.highlightPicture = -1;
-    b.normalPicture = normal;
-    b.selectedPicture = selected;
-    return b;
-}
-
-const BUTTONITEM kBuyItems[2] = {Button(83, 83, 59, 265, 266), Button(227, 83, 59, 274, 275)};
+const BUTTONITEM kBuyItems[2] = {SquareButtonItem(83, 83, 59, 265, 266),
+                                 SquareButtonItem(227, 83, 59, 274, 275)};
 const FOCUSANIM kBuyAnims[2] = {{266, 273, 266, 3, 3}, {275, 282, 275, 3, 3}};
-const BUTTONITEM kOwnItems[3] = {Button(60, 72, 78, 235, 236), Button(151, 69, 78, 245, 246),
-                                 Button(242, 83, 59, 274, 275)};
+const BUTTONITEM kOwnItems[3] = {SquareButtonItem(60, 72, 78, 235, 236),
+                                 SquareButtonItem(151, 69, 78, 245, 246),
+                                 SquareButtonItem(242, 83, 59, 274, 275)};
 const FOCUSANIM kOwnAnims[3] = {
     {236, 244, 236, 3, 3}, {246, 264, 246, 3, 3}, {275, 282, 275, 3, 3}};
-const BUTTONITEM kSellItems[2] = {Button(83, 69, 59, 245, 246), Button(227, 83, 59, 274, 275)};
+const BUTTONITEM kSellItems[2] = {SquareButtonItem(83, 69, 59, 245, 246),
+                                  SquareButtonItem(227, 83, 59, 274, 275)};
 const FOCUSANIM kSellAnims[2] = {{246, 264, 246, 3, 3}, {275, 282, 275, 3, 3}};
 
 // The working values of the lot states; one turn runs at a time.

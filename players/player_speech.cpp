@@ -39,26 +39,13 @@ struct MESSAGELAYOUT {
     FOCUSANIM anims[2];
 };
 
-BUTTONITEM Button(int32_t x, int32_t y, int32_t size, int32_t normal, int32_t selected) {
-    BUTTONITEM b{};
-    b.hitX = (uint32_t)x;
-    b.hitY = y;
-    b.width = b.height = size;
-    b.drawX = x;
-    b.drawY = y;
-    b.highlightPicture = -1;
-    b.normalPicture = normal;
-    b.selectedPicture = selected;
-    return b;
-}
-
 MESSAGELAYOUT OneButton() {
-    return {1, {Button(264, 81, 48, 283, 284)}, {{284, 303, 284, 0, 0}}};
+    return {1, {SquareButtonItem(264, 81, 48, 283, 284)}, {{284, 303, 284, 0, 0}}};
 }
 
 MESSAGELAYOUT TwoButtons() {
     return {2,
-            {Button(83, 83, 59, 265, 266), Button(227, 83, 59, 274, 275)},
+            {SquareButtonItem(83, 83, 59, 265, 266), SquareButtonItem(227, 83, 59, 274, 275)},
             {{266, 273, 266, 3, 3}, {275, 282, 275, 3, 3}}};
 }
 

@@ -16,6 +16,7 @@
 #include "players/building_codes.h"
 #include "players/lot_states.h"
 #include "players/player.h"
+#include "players/site_one.h"
 #include "players/turn_states.h"
 #include "rules/tool_gift.h"
 #include "rules/tool_obj.h"
@@ -106,10 +107,8 @@ static bool ArriveAtSite(PLAYER* player, STATEMACHINE* machine) {
     int32_t cell[2];
     player->GetCell(cell);
     if (!(player->GetFlags() & PF_IN_SITE1)) {
-        if (!InRegion(1, cell[0], cell[1]) || !player->GetAnimSet()) return false;
-        const float own = player->TotalAssets();
-        for (PLAYER* p : g_Players)
-            if (p && p != player && p->IsInGame() && p->TotalAssets() < own) return false;
+        // A site without its square object stays shut.
+        if (!CanEnterSite1(player)) return false;
         TurnChangeTo(machine, TURN_ENTER_SITE1);
         return true;
     }

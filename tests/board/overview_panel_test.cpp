@@ -14,6 +14,7 @@
 #include "platform/video.h"
 #include "players/player.h"
 #include "tests/board/board_fixture.h"
+#include "tests/players/start_squares.h"
 #include "tests/support/script_pad.h"
 
 namespace {
@@ -252,28 +253,15 @@ TEST_F(OverviewPanelTest, WithoutBoardOrPictureThePanelStillEndsCleanly) {
 }
 
 TEST_F(OverviewPanelTest, CaptureOfThePanelOverTheSampleMap) {
-    PACKFILE* pack = PackOpen("map0000.dat");
-    ASSERT_NE(pack, nullptr);
     delete board;
-    board = new BOARDMAP(pack);
-    PackClose(pack);
+    board = OpenMapBoard("map0000.dat");
+    ASSERT_NE(board, nullptr);
     g_Screen->SetLayer(0, g_Backdrop1, 0);
     g_Screen->StorePalette((const PALETTE*)board->GetPalette());
     g_Map = board;
     const uint32_t characters[4] = {0, 2, 4, 6};
-    for (uint32_t seat = 0; seat < 4; ++seat) {
-        PLAYER* p = g_Players[seat] = CreatePlayer(characters[seat], CONTROL_HUMAN, seat);
-        MAPPOINT start{};
-        uint32_t facing = DIR_RIGHT;
-        board->GetStartPoint(seat, &start);
-        board->GetStartFacing(seat, &facing);
-        const float at[2] = {(float)start.x, (float)start.y};
-        p->SetPosition(at);
-        p->SetFacing(facing);
-        p->CreateWalker();
-        p->SetOnBoard(1);
-        p->SetController(&pad);
-    }
+    for (uint32_t seat = 0; seat < 4; ++seat)
+        SeatOnStartSquare(board, seat, characters[seat], CONTROL_HUMAN)->SetController(&pad);
     g_Players[1]->GetWalker()->CenterViewOnSquare();
     board->RedrawTerrain(0);
 

@@ -11,6 +11,7 @@
 #include "engine/palette.h"
 #include "platform/video.h"
 #include "rules/use_tool_panel.h"
+#include "tests/players/start_squares.h"
 #include "tests/players/turn_fixture.h"
 
 namespace {
@@ -19,28 +20,15 @@ protected:
     void SetUp() override {
         TurnTest::SetUp();
         // The sample map in place of the fixture's board.
-        PACKFILE* pack = PackOpen("map0000.dat");
-        ASSERT_NE(pack, nullptr);
         delete board;
-        board = new BOARDMAP(pack);
-        PackClose(pack);
+        board = OpenMapBoard("map0000.dat");
+        ASSERT_NE(board, nullptr);
         g_Map = board;
         g_Screen->SetLayer(0, g_Backdrop1, 0);
         out = MakeTestDir("TurnCaptures");
     }
     PLAYER* Start(uint32_t seat, uint32_t character, uint32_t control) {
-        PLAYER* p = CreatePlayer(character, control, seat);
-        MAPPOINT start{};
-        uint32_t facing = DIR_RIGHT;
-        board->GetStartPoint(seat, &start);
-        board->GetStartFacing(seat, &facing);
-        const float at[2] = {(float)start.x, (float)start.y};
-        p->SetPosition(at);
-        p->SetFacing(facing);
-        p->CreateWalker();
-        p->SetOnBoard(1);
-        g_Players[seat] = p;
-        return p;
+        return SeatOnStartSquare(board, seat, character, control);
     }
     void Capture(const char* name) {
         std::string png = out + "/" + name;

@@ -12,6 +12,7 @@
 #include "board/map_obj.h"
 #include "board/map_walker.h"
 #include "engine/frame_wait.h"
+#include "tests/players/start_squares.h"
 #include "tests/players/turn_fixture.h"
 
 namespace {
@@ -23,24 +24,11 @@ protected:
         TurnTest::SetUp();
         // The sample town in place of the fixture's one road.
         delete board;
-        PACKFILE* pack = PackOpen("map0000.dat");
-        ASSERT_NE(pack, nullptr);
-        board = new BOARDMAP(pack);
-        PackClose(pack);
+        board = OpenMapBoard("map0000.dat");
+        ASSERT_NE(board, nullptr);
         g_Map = board;
-        for (uint32_t seat = 0; seat < 4; ++seat) {
-            PLAYER* p = CreatePlayer(seat, CONTROL_COMPUTER, seat);
-            MAPPOINT start{};
-            uint32_t facing = DIR_RIGHT;
-            ASSERT_EQ(board->GetStartPoint(seat, &start), 1);
-            board->GetStartFacing(seat, &facing);
-            const float at[2] = {(float)start.x, (float)start.y};
-            p->SetPosition(at);
-            p->SetFacing(facing);
-            p->CreateWalker();
-            p->SetOnBoard(1);
-            g_Players[seat] = p;
-        }
+        for (uint32_t seat = 0; seat < 4; ++seat)
+            ASSERT_NE(SeatOnStartSquare(board, seat, seat, CONTROL_COMPUTER), nullptr);
     }
 
     uint32_t TurnsStarted() const {

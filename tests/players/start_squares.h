@@ -1,0 +1,35 @@
+// Test helpers for whole boards: a map pack of the data folder as the board, and a player of a
+// character standing on its seat's start square, facing the map's start facing, on the board.
+#pragma once
+#include <cstdint>
+
+#include "board/board_map.h"
+#include "board/map_walker.h"
+#include "engine/pack_file.h"
+#include "players/player.h"
+
+// The board of the map pack, or null when it cannot be opened.
+inline BOARDMAP* OpenMapBoard(const char* name) {
+    PACKFILE* pack = PackOpen(name);
+    if (!pack) return nullptr;
+    BOARDMAP* board = new BOARDMAP(pack);
+    PackClose(pack);
+    return board;
+}
+
+// The seat's player, put into g_Players; null when the map has no start square for the seat.
+inline PLAYER* SeatOnStartSquare(BOARDMAP* board, uint32_t seat, uint32_t character,
+                                 uint32_t control) {
+    MAPPOINT start{};
+    uint32_t facing = DIR_RIGHT;
+    if (!board->GetStartPoint(seat, &start)) return nullptr;
+    board->GetStartFacing(seat, &facing);
+    PLAYER* p = CreatePlayer(character, control, seat);
+    const float at[2] = {(float)start.x, (float)start.y};
+    p->SetPosition(at);
+    p->SetFacing(facing);
+    p->CreateWalker();
+    p->SetOnBoard(1);
+    g_Players[seat] = p;
+    return p;
+}

@@ -13,8 +13,6 @@
         if (TurnPhase(machine) != SM_PHASE_EXIT) m_TurnOver = 1;                                   \
         return 1;                                                                                  \
     }
-PLAYER_TURN_STAND_IN(AimTrap)
-PLAYER_TURN_STAND_IN(MiniGame)
 PLAYER_TURN_STAND_IN(ComputerUseTool)
 PLAYER_TURN_STAND_IN(ComputerToolDone)
 PLAYER_TURN_STAND_IN(ComputerBuyLot)
@@ -31,7 +29,6 @@ PLAYER_TURN_STAND_IN(ComputerAimTrap)
         machine->request = TURN_REQ_RETURN;                                                        \
         return 1;                                                                                  \
     }
-PLAYER_WALK_STOP_STAND_IN(Bank, 0)
 PLAYER_WALK_STOP_STAND_IN(ToolShop, 0)
 PLAYER_WALK_STOP_STAND_IN(ComputerBank, 0)
 PLAYER_WALK_STOP_STAND_IN(ComputerToolShop, 0)

@@ -3,6 +3,8 @@
 
 #include "engine/popup_panel.h"
 #include "engine/status_panel.h"
+#include "players/minigame_link.h"
+#include "players/minigame_square.h"
 #include "players/roll_walk_state.h"
 #include "rules/tool_obj.h"
 #include "rules/use_tool_panel.h"
@@ -30,4 +32,10 @@ void ResetTurnWork() {
     // The roll's and the walk's own working values start clean with the turn's.
     ResetRollState();
     ResetWalkState();
+    // A new game plays every board mini-game once again before any repeats. (The bonus
+    // square's amount starts again with the game settings' reset.)
+    delete g_BoardMiniGame;
+    g_BoardMiniGame = nullptr;
+    g_MiniGamesPlayed = 0;
+    g_SelectedMiniGame = 0;
 }

@@ -1,0 +1,105 @@
+// The human player's aim of its lot's trap: the chosen player is set upon, a redirect the
+// chosen player holds sends the trap on to its linked player when the aiming player may aim
+// there (and is spent), and a lot without its trap's tool is skipped.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/frame_wait.h"
+#include "tests/players/turn_fixture.h"
+
+namespace {
+enum : uint32_t { LOT_X = 6, LOT_Y = 7 };
+
+// The trap standing on the lot: it records whom it was set off at and how.
+class TRAPTOOL : public TOOLOBJ {
+public:
+    TRAPTOOL() : TOOLOBJ(41) {}
+    int Start(uint32_t mode) override {
+        startedAt = GetTarget();
+        startMode = mode;
+        return TOOLOBJ::Start(mode);
+    }
+    PLAYER* startedAt = nullptr;
+    uint32_t startMode = ~0u;
+};
+
+class AimTrapStateTest : public TurnTest {
+protected:
+    // The state from its entry to its return with the pad confirming the cursor's first face
+    // (seat 1); the frames, or -1 when it did not return.
+    int Aim(PLAYER* p) {
+        STATEMACHINE machine(4);
+        SmSetArgWord(&machine, 0, LOT_X);
+        SmSetArgWord(&machine, 1, LOT_Y);
+        machine.phase = SM_PHASE_ENTER;
+        p->AimTrap(&machine);
+        machine.phase = SM_PHASE_UPDATE;
+        int frames = 0;
+        for (; frames < 3000 && machine.request != TURN_REQ_RETURN; ++frames) {
+            WaitNextFrame();
+            p->GetController()->Poll();
+            p->AimTrap(&machine);
+            g_Map->Update(0);
+            g_Screen->Present();
+        }
+        machine.phase = SM_PHASE_EXIT;
+        p->AimTrap(&machine);
+        return frames < 3000 ? frames : -1;
+    }
+};
+
+TEST_F(AimTrapStateTest, TheTrapGoesToTheChosenOrOnToTheRedirectsLink) {
+    struct CASE {
+        const char* what;
+        bool redirect;
+        bool linkShielded; // the linked player cannot be aimed at
+        uint32_t hit;      // the seat the trap is set off at
+    };
+    const CASE cases[] = {
+        {"no redirect", false, false, 1},
+        {"a redirect to a player the trap may reach", true, false, 2},
+        {"a redirect to a player it may not reach", true, true, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER* aiming = Place(0, 0, CONTROL_HUMAN, 4);
+        PLAYER* chosen = Place(1, 1, CONTROL_COMPUTER, 8);
+        PLAYER* linked = Place(2, 4, CONTROL_COMPUTER, 12);
+        aiming->SetController(&driver.pads[0]);
+        driver.pads[0].SetAnswering(true);
+        if (c.linkShielded) Hold(linked, PERM_TARGETABLE, 0);
+        TOOLOBJ* redirect = nullptr;
+        if (c.redirect) {
+            redirect = CreateTool(TOOL_REDIRECT);
+            redirect->SetUser(chosen);
+            redirect->SetTarget(linked);
+            chosen->GetToolEffects().AddTail(redirect);
+        }
+        TRAPTOOL trap;
+        trap.SetUser(aiming);
+        board->GetSquareSlots(LOT_X, LOT_Y)->occupants[0] = &trap;
+        ASSERT_GE(Aim(aiming), 0);
+        board->GetSquareSlots(LOT_X, LOT_Y)->occupants[0] = nullptr;
+        EXPECT_EQ(trap.startedAt, g_Players[c.hit]);
+        EXPECT_EQ(trap.startMode, (uint32_t)TOOL_MODE_COUNTERED);
+        // A redirect that turned the trap aside is spent; one that did not stays.
+        EXPECT_EQ(chosen->HasToolEffect(TOOL_REDIRECT), c.redirect && c.hit == 1 ? 1u : 0u);
+        for (PLAYER*& p : g_Players) {
+            delete p;
+            p = nullptr;
+        }
+    }
+}
+
+TEST_F(AimTrapStateTest, ALotWithoutItsTrapIsSkipped) {
+    PLAYER* aiming = Place(0, 0, CONTROL_HUMAN, 4);
+    Place(1, 1, CONTROL_COMPUTER, 8);
+    aiming->SetController(&driver.pads[0]);
+    driver.pads[0].SetAnswering(true);
+    testing::internal::CaptureStderr();
+    EXPECT_GE(Aim(aiming), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("carries no structure"),
+              std::string::npos);
+}
+} // namespace

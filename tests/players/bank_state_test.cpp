@@ -14,6 +14,7 @@
 #include "engine/cd_music.h"
 #include "engine/frame_wait.h"
 #include "engine/palette.h"
+#include "platform/headless.h"
 #include "platform/video.h"
 #include "players/roll_walk_state.h"
 #include "players/visit_music.h"
@@ -22,6 +23,15 @@
 #include "tests/support/program_runner.h"
 
 namespace {
+// Frames presented since the coins were due; the frame of the coins on their way is kept.
+int s_PresentsSinceArmed = -1;
+std::vector<uint8_t> s_CoinsFrame;
+
+void KeepCoinsFrame() {
+    if (s_PresentsSinceArmed < 0 || ++s_PresentsSinceArmed != 10) return;
+    s_CoinsFrame = PlatHeadlessLastFrame();
+}
+
 enum : uint32_t { BANK_X = 19, BANK_Y = 18, ROAD_X = 19, ROAD_Y = 19 };
 constexpr int FRAME_LIMIT = 3000;
 
@@ -106,10 +116,12 @@ protected:
             if (e.kind == PLAT_AUDIO_EV_CD_PLAY) tracks.push_back(e.value);
         return tracks;
     }
-    void Capture(const std::string& dir, const char* name) {
+    void Capture(const std::string& dir, const char* name,
+                 const std::vector<uint8_t>& frame = PlatHeadlessLastFrame()) {
         std::string png = dir + "/" + name;
-        ASSERT_TRUE(PlatWritePng8(png.c_str(), PlatHeadlessLastFrame().data(), 640, 480, 640,
-                                  PlatHeadlessLastPalette()));
+        ASSERT_EQ(frame.size(), 640u * 480u);
+        ASSERT_TRUE(
+            PlatWritePng8(png.c_str(), frame.data(), 640, 480, 640, PlatHeadlessLastPalette()));
         printf("capture: %s\n", png.c_str());
     }
 
@@ -195,8 +207,8 @@ TEST_F(BankStateTest, TransfersPlayTheVaultTheWayTheMoneyGoes) {
     }
 }
 
-// Pictures of a withdrawal: the screen standing with its slider moved, the vault open and the
-// board after the coins have come out.
+// Pictures of a withdrawal: the screen standing with its slider moved, the vault open, the
+// coins on their way out of it and the board after them.
 TEST_F(BankStateTest, TheBankVisitCaptured) {
     const std::string dir = MakeTestDir("BankStateTest");
     RestVault();
@@ -212,13 +224,18 @@ TEST_F(BankStateTest, TheBankVisitCaptured) {
     pad.Press(0, PAD_BUTTON1);
     bool open = false;
     int frames = 0;
+    PlatHeadlessSetPresentObserver(KeepCoinsFrame);
     for (; frames < FRAME_LIMIT && Frame() != TURN_REQ_RETURN; ++frames)
         if (!open && vault->GetFrame() == 0 && vault->GetDirection() == 0) {
             Capture(dir, "bank_vault_open.png");
             open = true;
+            s_PresentsSinceArmed = 0; // the next frame's update lets the coins out
         }
+    PlatHeadlessSetPresentObserver(nullptr);
+    s_PresentsSinceArmed = -1;
     ASSERT_LT(frames, FRAME_LIMIT);
     EXPECT_TRUE(open);
+    Capture(dir, "bank_coins.png", s_CoinsFrame);
     for (int i = 0; i < 10; ++i)
         Frame();
     Capture(dir, "bank_after.png");

@@ -39,10 +39,7 @@ class BankStateTest : public TurnTest {
 protected:
     void SetUp() override {
         TurnTest::SetUp();
-        delete board;
-        board = OpenMapBoard("map0000.dat");
-        ASSERT_NE(board, nullptr);
-        g_Map = board;
+        ASSERT_NE(ReplaceBoard(board, "map0000.dat"), nullptr);
         g_Screen->SetLayer(0, g_Backdrop1, 0);
         g_Screen->StorePalette((const PALETTE*)board->GetPalette());
         ASSERT_NE(board->GetLot(BANK_X, BANK_Y), nullptr);

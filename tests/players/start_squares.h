@@ -17,6 +17,15 @@ inline BOARDMAP* OpenMapBoard(const char* name) {
     return board;
 }
 
+// The fixture's board given up for the map pack's board, which becomes g_Map too; null when the
+// pack cannot be opened.
+inline BOARDMAP* ReplaceBoard(BOARDMAP*& board, const char* name) {
+    delete board;
+    board = OpenMapBoard(name);
+    g_Map = board;
+    return board;
+}
+
 // The seat's player, put into g_Players; null when the map has no start square for the seat.
 inline PLAYER* SeatOnStartSquare(BOARDMAP* board, uint32_t seat, uint32_t character,
                                  uint32_t control) {

@@ -264,8 +264,8 @@ IMAGE8 MenuFocus(int step) {
 
 IMAGE8 Sprite2Picture(int id) {
     if (id >= 320 && id <= 327) return MenuFocus(id - 320);
-    if (IsPanelSprite(id)) return PanelSprite(id);
     if (IsStatementSprite(id)) return StatementSprite(id);
+    if (IsPanelSprite(id)) return PanelSprite(id);
     if (IsTurnPicture(id)) return TurnPicture(id);
     if (IsToolPicture(id)) return ToolPicture(id);
     if (EventIconKind(id) >= 0) return EventIcon(id);
@@ -338,8 +338,8 @@ IMAGE8 BitmapPicture(int id) {
     // 165..168 would be character 6's pages, who never has a record, so they are rank stamps.
     if (id >= 141 && id <= 164) return PrintPage((id - 141) / 4, (id - 141) % 4);
     if (id >= 165 && id <= 170) return RankStamp(id == 170 ? 0 : id - 164);
-    if (IsPanelBitmap(id)) return PanelBitmap(id);
     if (IsStatementBitmap(id)) return StatementBitmap(id);
+    if (IsPanelBitmap(id)) return PanelBitmap(id);
     if (IsTurnPanelBitmap(id)) return TurnPanelBitmap(id);
     switch (id) {
     case 5: return MessageWindow(-1);

@@ -115,6 +115,7 @@ TEST_F(RankingPanelTest, RowsShowEachLevelsIncomeAndCount) {
     Own(p, 5, 0);
     Own(p, 6, 2);
     p->AddOwnedLot(7, PRICE_ROW, 2, 0, 0); // a tool's structure earns nothing
+    Player(3, CONTROL_COMPUTER, 0.0f, 200000.0f, 0.0f);
     RANKINGPANEL panel;
     ASSERT_EQ(panel.Open(nullptr, &pad), 1);
     const int x0 = 160;
@@ -129,6 +130,7 @@ TEST_F(RankingPanelTest, RowsShowEachLevelsIncomeAndCount) {
     EXPECT_TRUE(ShowsGlyphs(panel, x0 + 65, 349, "00030")) << "points times 10";
     EXPECT_TRUE(ShowsGlyphs(panel, x0 + 49, 433, "002155"));
     EXPECT_FLOAT_EQ(panel.GetBarValue(1), 2155.0f);
+    EXPECT_TRUE(ShowsGlyphs(panel, 3 * 160 + 49, 433, "999999")) << "a sum beyond six digits";
     EXPECT_FLOAT_EQ(Money(p).points, 0.0f) << "the points are paid out";
 }
 

@@ -68,19 +68,7 @@ uint32_t SceneBoardGame(STATEMACHINE*, STATEMACHINE* machine) {
     return RunPlaceholderScene(machine, 0);
 }
 
-uint32_t SceneRankingOverlay(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
 uint32_t SceneWinner(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
-uint32_t SceneEnding(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
-uint32_t SceneGameOver(STATEMACHINE*, STATEMACHINE* machine) {
     return RunPlaceholderScene(machine, 0);
 }
 

@@ -15,6 +15,7 @@ class EVENTCOLUMN;
 class EVENTOBJ;
 class MAPWALKER;
 class NUMBERCAPTION;
+struct PLAYERRESULT;
 class STATEMACHINE;
 class TOOLOBJ;
 struct SQUARESLOTS;
@@ -240,6 +241,12 @@ public:
     void SendToSite3();
     float GetSpeed() const { return m_Speed; }
     float GetStraightRun() const { return m_StraightRun; }
+
+    // The end of the game: the player cheers and its end-of-game entry comes back (the caller
+    // frees it with free; the argument is not used); or the player leaves the game, its lots
+    // freed, its effects deleted and its figure hidden.
+    PLAYERRESULT* MakeResult(uint32_t unused);
+    void LeaveGame();
 
     // Whether a tool effect of the id is in force (the first such effect, or null).
     TOOLOBJ* FindToolEffect(int32_t id) const;

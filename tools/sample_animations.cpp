@@ -19,6 +19,7 @@
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
+#include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_animations.h"
 #include "tools/sample_turn_animations.h"
 #include "tools/sprite_bank.h"
@@ -141,6 +142,7 @@ std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     case 57: return Unrolling(bank, "panel57", MenuPanelFace(MENU_BOARD_GAME), false);
     case 15: return Placeholder(bank, "interface", id, MARKER_HIT, false);
     case 32: return Placeholder(bank, "interface", id, 0, false, 16); // rests on frame 13
+    case 66: return EndingAnimation(bank);
     default: break;
     }
     if (id >= 7 && id <= 13) return WindowLook(bank, id - 7);

@@ -12,6 +12,7 @@
 #include "tools/sample_flyer.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_panel_pictures.h"
+#include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_pictures.h"
 #include "tools/sample_turn_panels.h"
 #include "tools/sample_turn_pictures.h"
@@ -40,11 +41,9 @@ const PICTURERANGE kBitmaps[] = {
     {54, 54, 640, 480, "Player select", PIC_BOX},
     {62, 62, 640, 480, "Picker overlay", PIC_BOX},
     {63, 63, 640, 480, "Challenge records", PIC_BOX},
-    {64, 87, 640, 480, "Result background", PIC_BOX},
     {88, 115, 200, 240, "Large portrait", PIC_FACE},
     {116, 116, 640, 480, "Name entry", PIC_BOX},
     {117, 117, 400, 300, "Controller list", PIC_BOX},
-    {119, 119, 400, 300, "Asset ranking", PIC_BOX},
     {121, 121, 640, 480, "Best records", PIC_BOX},
     {123, 123, 640, 480, "Winner", PIC_BOX},
     {126, 133, 640, 480, "Challenge title", PIC_BOX},
@@ -61,7 +60,7 @@ const PICTURERANGE kSprite2[] = {
     {265, 273, 59, 59, "Yes", PIC_ANSWER},    {274, 282, 59, 59, "No", PIC_ANSWER},
     {283, 303, 48, 48, "OK", PIC_ANSWER},     {349, 358, 12, 16, "0", PIC_DIGIT},
     {400, 406, 96, 96, "Portrait", PIC_FACE}, {407, 413, 64, 64, "Face", PIC_FACE},
-    {469, 475, 48, 48, "Rank", PIC_FACE},     {491, 497, 64, 64, "Face", PIC_FACE},
+    {491, 497, 64, 64, "Face", PIC_FACE},
 };
 
 // Faces 407..413 belong to characters 0, 1, 3, 4, 5, 2, 6.
@@ -265,6 +264,7 @@ IMAGE8 MenuFocus(int step) {
 
 IMAGE8 Sprite2Picture(int id) {
     if (id >= 320 && id <= 327) return MenuFocus(id - 320);
+    if (IsStatementSprite(id)) return StatementSprite(id);
     if (IsPanelSprite(id)) return PanelSprite(id);
     if (IsTurnPicture(id)) return TurnPicture(id);
     if (IsToolPicture(id)) return ToolPicture(id);
@@ -338,6 +338,7 @@ IMAGE8 BitmapPicture(int id) {
     // 165..168 would be character 6's pages, who never has a record, so they are rank stamps.
     if (id >= 141 && id <= 164) return PrintPage((id - 141) / 4, (id - 141) % 4);
     if (id >= 165 && id <= 170) return RankStamp(id == 170 ? 0 : id - 164);
+    if (IsStatementBitmap(id)) return StatementBitmap(id);
     if (IsPanelBitmap(id)) return PanelBitmap(id);
     if (IsTurnPanelBitmap(id)) return TurnPanelBitmap(id);
     switch (id) {

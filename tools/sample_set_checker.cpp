@@ -21,6 +21,7 @@
 #include "tools/sample_event_texts.h"
 #include "tools/sample_map_checker.h"
 #include "tools/sample_markers.h"
+#include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_table.h"
 #include "tools/sample_turn_animations.h"
 #include "tools/sample_turn_panels.h"
@@ -560,7 +561,13 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
     }
     CheckPanelPictures(rule.name, pictures, faults);
     if (!strcmp(rule.name, "bitmaps.dat")) CheckTurnPanels(rule.name, pictures, faults);
-    if (!strcmp(rule.name, "sprite2.dat")) CheckTurnSprites(rule.name, pictures, faults);
+    if (!strcmp(rule.name, "sprite2.dat")) {
+        CheckTurnSprites(rule.name, pictures, faults);
+        std::vector<PICTURESIZE> sizes;
+        for (const PICTUREFACT& p : pictures)
+            sizes.push_back({p.width, p.height, !p.form.empty()});
+        CheckClosingPictures(sizes, faults);
+    }
     if (!strcmp(rule.name, "fonts.dat")) {
         CheckCounterGlyphs(pictures, faults);
         CheckBankGlyphs(pictures, faults);

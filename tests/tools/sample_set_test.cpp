@@ -149,6 +149,27 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
          {"sprite2.dat"},
          [](SAMPLESET* s) { FindSamplePack(s, "sprite2.dat")->members.pop_back(); },
          "sprite2.dat: ids"},
+        {"a statement bar short of the bars' reach",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[462] =
+                 BuildImageEntry(NewImage(70, 200, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 462: picture: a statement bar of 70 x 200 does not reach 216 px"},
+        {"a game-over letter past the screen's edge",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[557] =
+                 BuildImageEntry(NewImage(80, 72, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 557: picture: a game-over letter of 80 x 72 does not fit"},
+        {"a game-over letter below the screen where it lands",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[553] =
+                 BuildImageEntry(NewImage(64, 300, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 553: picture: a game-over letter of 64 x 300 does not fit"},
         {"a required marker missing",
          {"Events.dat", "sprite1.dat"},
          [](SAMPLESET* s) {

@@ -1,0 +1,254 @@
+// The sample pictures of the board game's closing screens: the monthly statement page with its
+// headings, the result pages by character and seat, the rising bars, the feet under them and
+// the figures riding them, the game-over letters, the ending that draws itself in, and the
+// checks that these pictures fit where the game puts them.
+#include "tools/sample_statement_pictures.h"
+
+#include <string>
+
+#include "board/ranking_panel.h"
+#include "game/game_over_layout.h"
+#include "players/character_table.h"
+#include "tools/sample_canvas.h"
+#include "tools/sample_palette.h"
+#include "tools/sample_pictures.h"
+
+namespace {
+enum : int {
+    COLUMN = RANKING_COLUMN_WIDTH,
+    GLYPH_WIDTH = 7, // a glyph's advance in the sets the statement prints with
+    GLYPH_HEIGHT = 17,
+    BAR_WIDTH = 70,
+    BAR_HEIGHT = RANKING_BAR_REACH,
+    FOOT_WIDTH = COLUMN,
+    FOOT_HEIGHT = 480 - 343,
+    FIGURE_WIDTH = 48,
+    FIGURE_HEIGHT = 343 - 241, // from the figure's start to the bars' foot: it rides the bar
+    LETTER_WIDTH = 64,
+    LETTER_HEIGHT = 72,
+    ENDING_STRIPS = 16, // a frame draws at most 20 parts
+    ENDING_STRIP_HEIGHT = 480 / ENDING_STRIPS,
+    ENDING_FRAMES_PER_STRIP = 3,
+};
+
+uint8_t SlotColour() {
+    return SampleColour(20, 24, 48);
+}
+
+// A dark slot that `digits` glyphs are printed into at (x, y).
+void NumberSlot(IMAGE8* image, int x, int y, int digits) {
+    FillRect(image, x - 2, y - 2, digits * GLYPH_WIDTH + 6, GLYPH_HEIGHT + 3, SlotColour());
+}
+
+void Caption(IMAGE8* image, int x, int y, const std::string& text) {
+    DrawText(image, x, y, text, COLOUR_WHITE, 1, COLOUR_BLACK);
+}
+
+// One seat's column of the statement: the seat tag beside the header plate, a row for each
+// building level (count and income), the points, the interest and the total.
+void StatementColumn(IMAGE8* page, int seat) {
+    const int x0 = seat * COLUMN;
+    const uint8_t colour = SeatColour(seat);
+    FrameRect(page, x0 + 2, 2, COLUMN - 4, page->height - 4, colour, 2);
+    FillRect(page, x0 + 6, 19, 44, 36, colour);
+    DrawTextCentred(page, x0 + 6, 19, 44, 36, "Seat\n" + std::to_string(seat + 1), COLOUR_WHITE, 1,
+                    COLOUR_BLACK);
+    FrameRect(page, x0 + 52, 17, 104, 40, COLOUR_WHITE);
+    Caption(page, x0 + 22, 104, "Lots");
+    Caption(page, x0 + 62, 104, "Income");
+    for (int level = 0; level < 5; ++level) {
+        const int y = 47 * level;
+        FillRect(page, x0 + 26, 138 + y, 24, 20, SlotColour());
+        NumberSlot(page, x0 + 65, 126 + y, 5);
+        Caption(page, x0 + 110, 126 + y, "Lv" + std::to_string(level));
+    }
+    FillRect(page, x0 + 6, 293, 50, 50, SlotColour()); // the portrait's place
+    Caption(page, x0 + 65, 331, "Points");
+    NumberSlot(page, x0 + 65, 349, 5);
+    Caption(page, x0 + 65, 368, "Interest");
+    NumberSlot(page, x0 + 65, 386, 5);
+    FillRect(page, x0 + 8, 410, COLUMN - 16, 2, colour);
+    Caption(page, x0 + 8, 433, "Sum");
+    NumberSlot(page, x0 + 49, 433, 6);
+}
+
+IMAGE8 StatementPage() {
+    IMAGE8 page = NewImage(640, 480, SampleColour(30, 36, 80));
+    DrawTextCentred(&page, 0, 60, 640, 30, "Monthly statement", SampleColour(255, 230, 120), 2,
+                    COLOUR_BLACK);
+    for (int seat = 0; seat < 4; ++seat)
+        StatementColumn(&page, seat);
+    return page;
+}
+
+// A result page: the leader's character colour as the ground, its seat's colour round it, a
+// heading naming both, and guides at each quarter of the bars' reach.
+IMAGE8 ResultPage(int character, int seat) {
+    IMAGE8 page = NewImage(640, 480, SampleColour(40, 44, 70));
+    const uint8_t ground = CharacterColour(character);
+    FillRect(&page, 8, 20, 624, 323, ground);
+    FrameRect(&page, 0, 0, 640, 480, SeatColour(seat), 8);
+    std::string heading = std::string("Ranking - ") + g_Characters[character].name +
+                          " leads from seat " + std::to_string(seat + 1);
+    DrawTextCentred(&page, 0, 2, 640, 18, heading, COLOUR_WHITE, 1, COLOUR_BLACK);
+    for (int quarter = 1; quarter <= 4; ++quarter) {
+        const int y = 343 - BAR_HEIGHT * quarter / 4;
+        FillRect(&page, 8, y, 624, 1, COLOUR_WHITE);
+        DrawTinyText(&page, 10, y + 2, std::to_string(25 * quarter) + "%", COLOUR_WHITE);
+    }
+    return page;
+}
+
+bool IsResultPage(int id) {
+    return id >= 64 && id <= 87;
+}
+
+void ResultPageOwner(int id, int* character, int* seat) {
+    for (int c = 0; c < 6; ++c)
+        for (int s = 0; s < 4; ++s)
+            if (RankingBackground((uint32_t)c, (uint32_t)s) == id) *character = c, *seat = s;
+}
+
+// A bar in the seat's colour, lit down its left side; its top rows are the cap, and any rows
+// from the top down show as a bar.
+IMAGE8 Bar(int seat) {
+    IMAGE8 bar = NewImage(BAR_WIDTH, BAR_HEIGHT, SeatColour(seat));
+    FillRect(&bar, 6, 0, 10, BAR_HEIGHT, SampleColour(250, 250, 250));
+    FrameRect(&bar, 0, 0, BAR_WIDTH, BAR_HEIGHT, COLOUR_BLACK, 2);
+    FillRect(&bar, 0, 0, BAR_WIDTH, 6, COLOUR_BLACK);
+    FillRect(&bar, 0, 0, 2, 2, COLOUR_KEY);
+    FillRect(&bar, BAR_WIDTH - 2, 0, 2, 2, COLOUR_KEY);
+    return bar;
+}
+
+// Under a seat's bar: the captions of the figures printed at x 48 (the statement, the lots'
+// value, cash and deposit 20 pixels apart, and the new total at the foot).
+IMAGE8 Foot(int seat) {
+    IMAGE8 foot = NewImage(FOOT_WIDTH, FOOT_HEIGHT, SampleColour(30, 36, 80));
+    FrameRect(&foot, 0, 0, FOOT_WIDTH, FOOT_HEIGHT, SeatColour(seat), 3);
+    static const char* const kRows[4] = {"Month", "Lots", "Cash", "Bank"};
+    for (int row = 0; row < 4; ++row) {
+        Caption(&foot, 4, 8 + 20 * row, kRows[row]);
+        NumberSlot(&foot, 48, 8 + 20 * row, 6);
+    }
+    FillRect(&foot, 4, 94, FOOT_WIDTH - 8, 2, SeatColour(seat));
+    Caption(&foot, 4, 103, "Total");
+    NumberSlot(&foot, 48, 103, 6);
+    Caption(&foot, 104, 28, "Seat" + std::to_string(seat + 1));
+    return foot;
+}
+
+// A character standing with its feet on the bottom row, so that it rides the top of its bar.
+IMAGE8 Figure(int character) {
+    IMAGE8 figure = NewImage(FIGURE_WIDTH, FIGURE_HEIGHT, COLOUR_KEY);
+    const uint8_t colour = CharacterColour(character);
+    FillRect(&figure, 12, 44, 24, 36, colour);
+    FrameRect(&figure, 12, 44, 24, 36, COLOUR_BLACK);
+    FillRect(&figure, 4, 48, 8, 20, colour); // arms raised beside the body
+    FillRect(&figure, 36, 48, 8, 20, colour);
+    FillRect(&figure, 14, 80, 8, 22, COLOUR_DARK_GREY); // legs
+    FillRect(&figure, 26, 80, 8, 22, COLOUR_DARK_GREY);
+    DrawImage(&figure, CharacterFace(character, 44), 2, 0, true);
+    return figure;
+}
+
+IMAGE8 Letter(int i) {
+    static const char kWord[] = "GAMEOVER";
+    IMAGE8 tile = NewImage(LETTER_WIDTH, LETTER_HEIGHT, COLOUR_KEY);
+    FillRect(&tile, 2, 2, LETTER_WIDTH - 4, LETTER_HEIGHT - 4, SampleColour(200, 30 + 20 * i, 20));
+    FrameRect(&tile, 2, 2, LETTER_WIDTH - 4, LETTER_HEIGHT - 4, SampleColour(252, 220, 60), 3);
+    DrawTextCentred(&tile, 0, 0, LETTER_WIDTH, LETTER_HEIGHT, std::string(1, kWord[i]),
+                    COLOUR_WHITE, 4, COLOUR_BLACK);
+    return tile;
+}
+
+// The ending's last picture: the seven characters on a stage under a night sky, with the
+// words that close the game.
+IMAGE8 EndingPicture() {
+    IMAGE8 image = NewImage(640, 480, 0);
+    for (int y = 0; y < 480; ++y)
+        FillRect(&image, 0, y, 640, 1, SampleColour(10 + y / 8, 10 + y / 10, 60 + y / 4));
+    for (int k = 0; k < 60; ++k)
+        FillRect(&image, (k * 137) % 640, (k * 71) % 200, 2, 2, COLOUR_WHITE);
+    DrawTextCentred(&image, 0, 60, 640, 60, "Congratulations!", SampleColour(255, 230, 120), 3,
+                    COLOUR_BLACK);
+    FillRect(&image, 40, 330, 560, 24, SampleColour(150, 110, 70));
+    for (uint32_t c = 0; c < CHARACTER_COUNT; ++c)
+        DrawImage(&image, CharacterFace((int)c, 64), 56 + 76 * (int)c, 262, true);
+    DrawTextCentred(&image, 0, 380, 640, 80, "THE END", COLOUR_WHITE, 4, COLOUR_BLACK);
+    return image;
+}
+
+const PICTURESIZE* Picture(const std::vector<PICTURESIZE>& pictures, int id) {
+    return id < (int)pictures.size() && pictures[id].present ? &pictures[id] : nullptr;
+}
+
+std::string Where(int id) {
+    return "sprite2.dat entry " + std::to_string(id) + ": picture: ";
+}
+
+std::string Size(const PICTURESIZE& p) {
+    return std::to_string(p.width) + " x " + std::to_string(p.height);
+}
+} // namespace
+
+bool IsStatementBitmap(int id) {
+    return id == RANKING_PANEL_PICTURE || IsResultPage(id);
+}
+
+IMAGE8 StatementBitmap(int id) {
+    if (id == RANKING_PANEL_PICTURE) return StatementPage();
+    int character = 0, seat = 0;
+    ResultPageOwner(id, &character, &seat);
+    return ResultPage(character, seat);
+}
+
+bool IsStatementSprite(int id) {
+    return (id >= RANKING_BAR_PICTURE && id < RANKING_CHARACTER_PICTURE + (int)CHARACTER_COUNT) ||
+           (id >= GAME_OVER_LETTER_PICTURE && id < GAME_OVER_LETTER_PICTURE + GAME_OVER_LETTERS);
+}
+
+IMAGE8 StatementSprite(int id) {
+    if (id >= GAME_OVER_LETTER_PICTURE) return Letter(id - GAME_OVER_LETTER_PICTURE);
+    if (id >= RANKING_CHARACTER_PICTURE) return Figure(id - RANKING_CHARACTER_PICTURE);
+    if (id >= RANKING_FOOT_PICTURE) return Foot(id - RANKING_FOOT_PICTURE);
+    return Bar(id - RANKING_BAR_PICTURE);
+}
+
+std::vector<uint8_t> EndingAnimation(SPRITEBANK* bank) {
+    const IMAGE8 whole = EndingPicture();
+    ANIMWRITEENTRY entry;
+    entry.frameCount = ENDING_STRIPS * ENDING_FRAMES_PER_STRIP;
+    entry.mode = 0x8001;
+    for (int s = 0; s < ENDING_STRIPS; ++s)
+        entry.imageIds.push_back(bank->Add(
+            "ending" + std::to_string(s),
+            CropImage(whole, 0, s * ENDING_STRIP_HEIGHT, 640, ENDING_STRIP_HEIGHT), 0, 0));
+    // Strip by strip from the top, each frame showing the strips drawn so far.
+    for (int f = 0; f < (int)entry.frameCount; ++f)
+        for (int s = 0; s <= f / ENDING_FRAMES_PER_STRIP; ++s)
+            entry.records.push_back(
+                AnimPart((uint16_t)f, (uint16_t)s, 0, (int16_t)(s * ENDING_STRIP_HEIGHT)));
+    return AnimWriteEntry(entry);
+}
+
+void CheckClosingPictures(const std::vector<PICTURESIZE>& sprite2,
+                          std::vector<std::string>* faults) {
+    for (int k = 0; k < 4; ++k) {
+        const int id = RANKING_BAR_PICTURE + k;
+        const PICTURESIZE* bar = Picture(sprite2, id);
+        if (bar && bar->height < RANKING_BAR_REACH)
+            faults->push_back(Where(id) + "a statement bar of " + Size(*bar) + " does not reach " +
+                              std::to_string((int)RANKING_BAR_REACH) + " px");
+    }
+    for (int i = 0; i < GAME_OVER_LETTERS; ++i) {
+        const int id = GAME_OVER_LETTER_PICTURE + i;
+        const PICTURESIZE* letter = Picture(sprite2, id);
+        if (!letter) continue;
+        const int right = i + 1 < GAME_OVER_LETTERS ? kGameOverLetterX[i + 1] : 640;
+        if (kGameOverLetterX[i] + letter->width > right ||
+            GAME_OVER_LOWEST_Y + letter->height > 480)
+            faults->push_back(Where(id) + "a game-over letter of " + Size(*letter) +
+                              " does not fit the screen where it lands");
+    }
+}

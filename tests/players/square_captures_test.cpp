@@ -259,6 +259,34 @@ TEST_F(SquareCapturesTest, AHouseRisesAtEachLevelAndTheLandmarkShowsTheCharacter
     }
 }
 
+TEST_F(SquareCapturesTest, ASoldSignRisesOnABoughtLotAndASoldHouseComesDownInDust) {
+    const uint32_t seat = 2, x = 16, y = 11;
+    PLAYER* p = Stand(seat, 1, CONTROL_HUMAN, 15, 12);
+    p->SetController(&driver.pads[seat]);
+    driver.pads[seat].SetAnswering(true);
+    View(p);
+    const uint32_t price = (uint32_t)board->GetLandPrice(x, y);
+    int cx, cy;
+    Corner(x, y, &cx, &cy);
+    const RECT lot = {cx - 20, cy - 130, 120, 170};
+    // The sign's plate in the seat's colour, far more of it than the bought land's flag.
+    const uint8_t plate = SeatColour((int)seat);
+    CatchFrom(0, [&](const FRAME& f) { return CountColour(f, lot, plate) > 400; });
+    Run(p, TURN_BUY_LOT, {x, y, price});
+    ASSERT_EQ(board->GetLot(x, y)->owner, p);
+    Write("sold_sign.png", s_Catch.caught);
+    Run(p, TURN_BUILD, {0, x, y, price});
+    ASSERT_EQ(board->GetLot(x, y)->level, 1u);
+    const uint8_t dust[3] = {SampleColour(210, 200, 180), SampleColour(180, 170, 150),
+                             SampleColour(150, 140, 125)};
+    auto isDust = [&](uint8_t c) { return c == dust[0] || c == dust[1] || c == dust[2]; };
+    CatchFrom(0, [&](const FRAME& f) { return CountIn(f, lot, isDust) > 4000; });
+    Run(p, TURN_SELL_LOT, {0, x, y, price});
+    Write("sold_house_coming_down.png", s_Catch.caught);
+    EXPECT_EQ(board->GetLot(x, y)->owner, nullptr);
+    EXPECT_EQ(BuildingCodeAt(board, x, y), -1);
+}
+
 TEST_F(SquareCapturesTest, TheRentChainIsLabelledOverEachOfItsLots) {
     PLAYER* owner = Stand(1, 3, CONTROL_COMPUTER, 25, 12);
     PLAYER* payer = Stand(0, 0, CONTROL_COMPUTER, 17, 12);
@@ -285,45 +313,55 @@ TEST_F(SquareCapturesTest, TheRentChainIsLabelledOverEachOfItsLots) {
 }
 
 TEST_F(SquareCapturesTest, TheEventSceneShowsThreeCardsAndTheDrawnOne) {
-    PLAYER* p = Stand(0, 5, CONTROL_COMPUTER, 17, 12);
-    View(p);
-    EVENTSCENE scene;
-    scene.Begin(p);
-    auto frame = [&] {
-        int over = scene.Run();
-        g_Screen->Present();
-        return over;
-    };
-    const uint8_t back = SampleColour(40, 60, 160);
-    for (int n = 0; n < 2000 && scene.GetStep() < 4; ++n)
-        frame();
-    ASSERT_EQ(scene.GetStep(), 4u);
-    for (int n = 0; n < 30; ++n)
-        frame();
-    const FRAME cards = Now();
-    Write("event_three_cards.png", cards);
-    for (int i = 0; i < 3; ++i) {
-        RECT card = {240 - 40 * i + EVENT_CARD_DX + 6, 160 + 20 * i + EVENT_CARD_DY + 6, 28, 12};
-        EXPECT_GT(CountColour(cards, card, back), 200) << "card " << i << " is not dealt";
+    const uint8_t back = SampleColour(40, 60, 160), green = SampleColour(40, 170, 60),
+                  red = SampleColour(210, 40, 40);
+    const struct {
+        uint32_t status;
+        uint8_t face, otherFace;
+        const char* name;
+    } kCases[] = {{STATUS_NO_BAD_EVENTS, green, red, "event_drawn_good.png"},
+                  {STATUS_NO_GOOD_EVENTS, red, green, "event_drawn_bad.png"}};
+    for (const auto& c : kCases) {
+        PLAYER* p = Stand(0, 5, CONTROL_COMPUTER, 17, 12);
+        Hold(p, 0, c.status);
+        View(p);
+        EVENTSCENE scene;
+        scene.Begin(p);
+        auto frame = [&] {
+            int over = scene.Run();
+            g_Screen->Present();
+            return over;
+        };
+        for (int n = 0; n < 2000 && scene.GetStep() < 4; ++n)
+            frame();
+        ASSERT_EQ(scene.GetStep(), 4u);
+        for (int n = 0; n < 30; ++n)
+            frame();
+        const FRAME cards = Now();
+        Write("event_three_cards.png", cards);
+        for (int i = 0; i < 3; ++i) {
+            RECT card = {240 - 40 * i + EVENT_CARD_DX + 6, 160 + 20 * i + EVENT_CARD_DY + 6, 28,
+                         12};
+            EXPECT_GT(CountColour(cards, card, back), 200) << "card " << i << " is not dealt";
+        }
+        for (int n = 0; n < 3000 && scene.GetStep() < 9; ++n)
+            frame();
+        ASSERT_EQ(scene.GetStep(), 9u);
+        // The text typed out, before the computer's window closes after 70 frames.
+        for (int n = 0; n < 66; ++n)
+            frame();
+        const FRAME drawn = Now();
+        Write(c.name, drawn);
+        const int i = (int)scene.GetCursorIndex();
+        RECT card = {240 - 40 * i + EVENT_CARD_DX, 160 + 20 * i + EVENT_CARD_DY, EVENT_CARD_W,
+                     EVENT_CARD_H};
+        EXPECT_GT(CountColour(drawn, card, c.face), 100) << c.name << ": not the drawn face";
+        EXPECT_EQ(CountColour(drawn, card, c.otherFace), 0) << c.name << ": the other face";
+        scene.End();
+        delete scene.GetEvent();
+        delete p;
+        g_Players[0] = nullptr;
     }
-    for (int n = 0; n < 3000 && scene.GetStep() < 9; ++n)
-        frame();
-    ASSERT_EQ(scene.GetStep(), 9u);
-    // The text typed out, before the computer's window closes after 70 frames.
-    for (int n = 0; n < 66; ++n)
-        frame();
-    const FRAME drawn = Now();
-    Write("event_drawn_card.png", drawn);
-    ASSERT_NE(scene.GetEvent(), nullptr);
-    const bool good = scene.GetEvent()->GetGroup() == EVENT_GROUP_GOOD;
-    const int i = (int)scene.GetCursorIndex();
-    RECT card = {240 - 40 * i + EVENT_CARD_DX, 160 + 20 * i + EVENT_CARD_DY, EVENT_CARD_W,
-                 EVENT_CARD_H};
-    EXPECT_GT(
-        CountColour(drawn, card, good ? SampleColour(40, 170, 60) : SampleColour(210, 40, 40)), 100)
-        << "the drawn card does not show its " << (good ? "green star" : "red cloud");
-    scene.End();
-    delete scene.GetEvent();
 }
 
 TEST_F(SquareCapturesTest, SiteOnesCurtainIsClosedWhileThePlayerGoesIn) {

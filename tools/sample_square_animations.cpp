@@ -310,7 +310,9 @@ void Star(IMAGE8* image, int cx, int cy, int outer, uint8_t colour) {
     FillPolygon(image, xs, ys, 10, colour);
 }
 
-enum CARDFACE { CARD_BACK, CARD_GOOD, CARD_BAD };
+// CARD_GLINT: a plain white face that the drawn card turns back through, whichever face it
+// showed, so that neither the star nor the cloud comes back for a moment.
+enum CARDFACE { CARD_BACK, CARD_GOOD, CARD_BAD, CARD_GLINT };
 
 IMAGE8 CardFace(CARDFACE face) {
     const int w = EVENT_CARD_W, h = EVENT_CARD_H;
@@ -323,6 +325,9 @@ IMAGE8 CardFace(CARDFACE face) {
         image = NewImage(w, h, SampleColour(235, 250, 225));
         Star(&image, w / 2, h / 2 - 2, 17, SampleColour(40, 170, 60));
         FrameRect(&image, 3, 3, w - 6, h - 6, SampleColour(40, 170, 60));
+    } else if (face == CARD_GLINT) {
+        image = NewImage(w, h, COLOUR_WHITE);
+        FrameRect(&image, 3, 3, w - 6, h - 6, SampleColour(250, 200, 60));
     } else {
         image = NewImage(w, h, SampleColour(200, 200, 205));
         const uint8_t red = SampleColour(210, 40, 40);
@@ -478,8 +483,7 @@ std::vector<uint8_t> EventSceneAnimation(SPRITEBANK* bank, int id) {
     switch (id) {
     case EVENT_CARD_BAD: return CardTurn(bank, CARD_BACK, CARD_BAD);
     case EVENT_CARD_GOOD: return CardTurn(bank, CARD_BACK, CARD_GOOD);
-    // Turned back from whichever face: the face goes by in three frames, a blank card's.
-    case EVENT_CARD_BACK: return CardTurn(bank, CARD_GOOD, CARD_BACK);
+    case EVENT_CARD_BACK: return CardTurn(bank, CARD_GLINT, CARD_BACK);
     case EVENT_CARD: return CardFlight(bank);
     case EVENT_CURSOR: return Cursor(bank);
     case EVENT_CURTAIN: return Curtain(bank);

@@ -1,4 +1,4 @@
-// CD tracks: a loop of four chords over a root that differs from track to track.
+// CD tracks: a loop of four chords over a root and at a pace that differ from track to track.
 #include "tools/cd_track_writer.h"
 
 #include <cmath>
@@ -14,13 +14,23 @@ namespace {
 float Semitones(float root, int n) {
     return root * (float)std::pow(2.0, n / 12.0);
 }
+// Milliseconds a chord: the visits' tracks are told apart from the board's by their pace too,
+// the mini-game's quick, the shop's brisk, the bank's slow.
+uint32_t Beat(uint32_t track) {
+    switch (track) {
+    case 5: return 250;
+    case 7: return 750;
+    case 8: return 320;
+    default: return 400 + track % 3 * 100;
+    }
+}
 } // namespace
 
 std::vector<uint8_t> BuildCdTrack(uint32_t track, uint32_t ms) {
     const PLATWAVEFORMAT f = PcmFormat(2, 22050, 16);
     float root = Semitones(130.81f, (int)(track * 5 % 12)); // a new key for each track
     static const int chords[4][3] = {{0, 4, 7}, {5, 9, 12}, {7, 11, 14}, {-3, 0, 4}};
-    uint32_t beat = 400 + track % 3 * 100;
+    uint32_t beat = Beat(track);
     std::vector<NOTE> notes;
     for (uint32_t at = 0, i = 0; at < ms; at += beat, ++i) {
         const int* c = chords[(i + track) % 4];

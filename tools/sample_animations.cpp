@@ -2,7 +2,8 @@
 // figures, the gift box on the road and the chooser's cursor, the coins and the calendar badge,
 // the front-end banner and menu panels, message windows, the tools' card frame, fan icons and use
 // animations, the event column's looks and caps, the card decorations, the warp and the
-// panels' opening, and for everything else a labelled box that bobs
+// panels' opening, what squares do (buildings, the event scene, site 1's curtain, the rent
+// jackpot), and for everything else a labelled box that bobs
 // for a few frames and carries the markers the game waits for.
 #include "tools/sample_animations.h"
 
@@ -19,6 +20,7 @@
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
+#include "tools/sample_square_animations.h"
 #include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_animations.h"
 #include "tools/sample_turn_animations.h"
@@ -69,6 +71,7 @@ bool CharacterRow(int id, int* character, bool* small, int* row, int* facing) {
 std::vector<uint8_t> AnimeEntry(SPRITEBANK* bank, int id) {
     if (IsAmbientAnimation(id)) return AmbientAnimation(bank, id);
     if (IsCoinAnimation(id)) return CoinAnimation(bank, id);
+    if (id == RENT_JACKPOT_ANIMATION) return RentJackpotAnimation(bank);
     int character, row, facing;
     bool small;
     if (id != 187 && id != 624 && CharacterRow(id, &character, &small, &row, &facing)) {
@@ -171,16 +174,10 @@ std::vector<uint8_t> ToolsEntry(SPRITEBANK* bank, int id) {
     return Placeholder(bank, "Tools", id, ToolHasHit(id) ? MARKER_HIT : 0, true);
 }
 
-std::vector<uint8_t> BuildingEntry(SPRITEBANK* bank, int id) {
-    // Purchases (4s) and the sale (17) end plainly; building levels set the new picture at 111.
-    bool hit = id == 16 || (id < 16 && id % 4 != 0);
-    return Placeholder(bank, "Building", id, hit ? MARKER_HIT : 0, true);
-}
-
 std::vector<uint8_t> EventsEntry(SPRITEBANK* bank, int id) {
     if (IsEventColumnAnimation(id)) return EventColumnAnimation(bank, id);
-    bool hit = id == 2 || id == 4 || id == 18;
-    return Placeholder(bank, "Events", id, hit ? MARKER_HIT : 0, false);
+    if (IsEventSceneAnimation(id)) return EventSceneAnimation(bank, id);
+    return Placeholder(bank, "Events", id, 0, false);
 }
 } // namespace
 
@@ -194,7 +191,7 @@ SAMPLEANIMATIONS BuildSampleAnimations() {
     for (int id = 0; id < SAMPLE_TOOLS_COUNT; ++id)
         set.tools.push_back(ToolsEntry(&bank, id));
     for (int id = 0; id < SAMPLE_BUILDING_COUNT; ++id)
-        set.building.push_back(BuildingEntry(&bank, id));
+        set.building.push_back(BuildingAnimation(&bank, id));
     for (int id = 0; id < SAMPLE_EVENTS_COUNT; ++id)
         set.events.push_back(EventsEntry(&bank, id));
     return set;

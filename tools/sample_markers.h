@@ -12,8 +12,8 @@ enum : uint16_t {
 struct MARKERRULE {
     const char* pack;
     int first, last;
-    uint16_t required;  // 0: none required
-    uint16_t forbidden; // 0: none forbidden
+    uint16_t required;  // 0: none required; 0xFFFF: some data marker
+    uint16_t forbidden; // 0: none forbidden; 0xFFFF: any data marker
 };
 
 extern const MARKERRULE kMarkerRules[];

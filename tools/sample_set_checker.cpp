@@ -248,7 +248,9 @@ bool Has(const MARKERS& m, uint16_t code) {
 void CheckRule(const std::string& where, const MARKERS& m, uint16_t required, uint16_t forbidden,
                FAULTS* faults) {
     if (required && !Has(m, required))
-        faults->push_back(where + ": marker: " + std::to_string(required) + " missing");
+        faults->push_back(where + ": marker: " +
+                          (required == 0xFFFF ? std::string("none before its end")
+                                              : std::to_string(required) + " missing"));
     if (forbidden && Has(m, forbidden))
         faults->push_back(
             where + ": marker: must not carry " +

@@ -12,8 +12,9 @@ const int kSampleTextCounts[SAMPLE_TEXT_BANKS] = {64, 44, 51, 140, 140, 140, 140
 
 namespace {
 // Lines 1..26, by the reactions that say them: 1 the greeting, 2..5 a gain, 6..9 a loss,
-// 10..12 a fine, 15 something bought in a shop, 16 nothing bought, 18 the best at a mini-game,
-// 19 not the best, 21 a day of rest, 24 and 25 rent received.
+// 10..12 a fine (11 also an owner's who may collect no rent), 15 something bought in a shop, 16
+// nothing bought, 18 the best at a mini-game, 19 not the best, 21 a day of rest, 24 and 25 rent
+// received.
 const char* const kReactions[26] = {
     "Hello everyone! Let's play.",
     "Not bad at all.",
@@ -25,7 +26,7 @@ const char* const kReactions[26] = {
     "There goes my money...",
     "I'll get you back for this.",
     "A fine? That's not fair!",
-    "I'll pay, but I won't like it.",
+    "This time the money\\Nis not for me.", // also an owner's who may collect no rent
     "Fined again...",
     "Hmm, let me think.",
     "Let's see what happens.",
@@ -76,12 +77,24 @@ std::string CharacterLine(int character, int n) {
     case 87: return "Shall we go on?";
     case 88: return "Is that your final answer?";
     case 73: return "My insurance pays me for that!";
-    // Line 76: a player out of action misses the turn; line 83: a tool refused for clashing
-    // with something already on the player.
-    case 75: return "I can't move this turn.\\NI'll sit this one out.";
+    // Entry n is message n + 1 (line 11, the owner's who may collect no rent, is among the
+    // reactions). Entry 53 asks the owner of a lot that cannot be built on.
+    case 34: return "There is nobody\\NI could aim that at.";
+    case 53: return "I can't build any more here.\\NShall I sell this lot?";
+    case 60: return "Oh, something lies\\Non the road here!";
+    case 62: return "The bank is closed today.";
+    case 64: return "Rent reversed:\\Nthe owner pays me!";
+    case 70: return "Rent Strike!\\NI can't collect any rent.";
+    case 74: return "I don't have\\Nenough cash for that.";
+    // Line 76: a player out of action misses the turn, and collects no rent.
+    case 75: return "I'm out of action this turn:\\Nno moving, and no rent for me.";
+    case 76: return "I can't afford this lot.";
+    case 78: return "The owner can't collect,\\Nso I pay no rent here!";
+    // Line 83: a tool refused for clashing with something already on the player.
     case 82: return "I can't use that tool now:\\Nit clashes with something\\Nalready on me.";
+    case 83: return "The fine jackpot is empty.";
     // The found and the lost tool's name goes between the piece and the closing one.
-    case 133: return "A new tool: ";
+    case 133: return "I found a ";
     case 134: return "Oh no, I lost my ";
     case 135: return "!";
     default: break;

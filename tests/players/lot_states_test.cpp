@@ -7,25 +7,10 @@
 #include "engine/state_machine.h"
 #include "players/building_codes.h"
 #include "players/lot_states.h"
+#include "tests/players/state_host.h"
 #include "tests/players/turn_fixture.h"
 
 namespace {
-enum : uint32_t { HOST = 25 };
-uint32_t s_Child = 0, s_Returned = 0;
-
-// Changes to the child state at its first update and notes when it comes back.
-uint32_t HostState(STATEMACHINE*, STATEMACHINE* m) {
-    if ((m->phase & 7) == SM_PHASE_RESUME) ++s_Returned;
-    if ((m->phase & 7) != SM_PHASE_UPDATE) return 1;
-    m->request = 0;
-    if (s_Child) {
-        m->nextId = s_Child;
-        m->request = TURN_REQ_CHILD;
-        s_Child = 0;
-    }
-    return 1;
-}
-
 // A held tool of an id of choice, with the masks of the test tool.
 class IDTOOL : public TOOLOBJ {
 public:
@@ -41,7 +26,7 @@ protected:
         g_PaidRentTotal = 0;
         machine = new STATEMACHINE(TURN_TABLE_SLOTS);
         AddTurnStates(machine, 0);
-        machine->AddState(HostState, HOST, 0);
+        machine->AddState(HostState, HOST_STATE, 0);
     }
     void TearDown() override {
         machine->Stop();
@@ -71,16 +56,9 @@ protected:
     // Runs the state for the player as a child of the host until it returns (at most `limit`
     // frames), its words given; the frames run.
     int Run(PLAYER* p, uint32_t state, std::initializer_list<uint32_t> words, int limit = 600) {
-        machine->SetUserData(p);
-        machine->Enter(HOST);
-        SmSetArgPointer(machine, 0, nullptr);
-        uint32_t i = 0;
-        for (uint32_t w : words)
-            SmSetArgWord(machine, i++, w);
-        s_Child = state;
-        s_Returned = 0;
+        StartUnderHost(machine, p, state, words);
         int n = 0;
-        while (!s_Returned && n < limit) {
+        while (!g_HostReturns && n < limit) {
             if (p->GetController()) p->GetController()->Poll();
             machine->RunFrame();
             board->Update(0);
@@ -92,13 +70,7 @@ protected:
     // pictures is not shown at all.
     int64_t Shown(uint32_t code) { return code < board->GetBuildingCount() ? (int64_t)code : -1; }
     // The building picture code standing on the square, or -1.
-    int64_t BuildingAt(uint32_t x, uint32_t y) {
-        for (NODELINK* n = (NODELINK*)board->GetBuildingList().head; n; n = (NODELINK*)n->next) {
-            const BUILDINGREC* r = (const BUILDINGREC*)n;
-            if (r->x == x && r->y == y) return r->code;
-        }
-        return -1;
-    }
+    int64_t BuildingAt(uint32_t x, uint32_t y) { return BuildingCodeAt(board, x, y); }
     STATEMACHINE* machine = nullptr;
 };
 
@@ -163,7 +135,7 @@ TEST_F(LotStatesTest, TheOwnLotWindowBuildsOrOnlyOffersTheSale) {
         Own(p, 4, 0);
         SetCash(p, cash);
         Run(p, TURN_OWN_LOT, {4, 7, 100});
-        EXPECT_EQ(s_Returned, 1u) << cash;
+        EXPECT_EQ(g_HostReturns, 1u) << cash;
         EXPECT_EQ(Cash(p), cash > 150 ? cash - 150 : cash);
         EXPECT_EQ(board->GetLot(4, 7)->level, cash > 150 ? 1u : 0u);
         EXPECT_EQ(p->FindLot(4, 7)->level, cash > 150 ? 1u : 0u);

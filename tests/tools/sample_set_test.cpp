@@ -184,6 +184,12 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              p->members[88] = p->members[89];
          },
          "Tools.dat entry 88: marker: must not carry 111"},
+        {"a building coming down without its marker",
+         {"Building.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "Building.dat")->members[17] = TwoFrames(AnimPart(0, 0, 0, 2));
+         },
+         "Building.dat entry 17: marker: none before its end"},
         {"a small-set step in a normal walking row",
          {"anime.dat", "sprite1.dat"},
          [](SAMPLESET* s) {

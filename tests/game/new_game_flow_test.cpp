@@ -12,11 +12,16 @@
 
 #include "board/board_map.h"
 #include "engine/app_state.h"
+#include "engine/button_panel.h"
+#include "engine/memory.h"
+#include "engine/palette.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
 #include "engine/scene_ids.h"
 #include "engine/seat_controllers.h"
 #include "game/autosave_ring.h"
+#include "game/backdrop_picture.h"
+#include "game/front_end_state.h"
 #include "platform/files.h"
 #include "players/game_choices.h"
 #include "players/game_settings.h"
@@ -25,6 +30,9 @@
 #include "players/turn_work.h"
 #include "tests/game/front_end_fixture.h"
 #include "tests/support/program_runner.h"
+#include "tools/map_fixture.h"
+#include "tools/map_writer.h"
+#include "tools/pack_writer.h"
 
 namespace {
 const std::string kSampleSet = std::string(PELMUTTO_BUILD_DIR) + "/data";
@@ -97,7 +105,11 @@ protected:
         g_LeadController = seats_[2];
     }
     // Map select entered from the step before it, so that its way back has a scene to go to.
+    // Player select leaves its backdrop and palette behind, faded out.
     void EnterMapSelect(const std::string& data) {
+        MemFree(ShowBackdropPicture(54));
+        PalFadeOut();
+        PalWaitFade();
         PlatSetDirs(data.c_str(), home_.c_str());
         ASSERT_EQ(machine_->Enter(SCENE_TO_MAP_SELECT), 1u);
         ASSERT_GT(RunUntilScene(SCENE_MAP_SELECT, 5), 0);
@@ -171,11 +183,70 @@ TEST_F(NewGameFlowTest, MapsWithGapsBrowseFromTheMiddleOneAndBothButtonsStartThe
     }
 }
 
+// Button 2 goes back to the board-game menu only while every seat is open.
+TEST_F(NewGameFlowTest, ButtonTwoLeadsBackOnlyWhenNoSeatIsJoined) {
+    OpenTitle();
+    Choose(0); // Board game
+    ASSERT_GT(RunUntilScene(SCENE_BOARD_MENU), 0);
+    ASSERT_TRUE(WaitForPanel());
+    Choose(0); // New game
+    ASSERT_GT(RunUntilScene(SCENE_PLAYER_SELECT), 0);
+    SeatPress(1, PAD_BUTTON1); // seat 1 joins
+    SeatPress(0, PAD_BUTTON2);
+    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_PLAYER_SELECT) << "seat 1 is still joined";
+    SeatPress(1, PAD_BUTTON2); // seat 1 leaves
+    SeatPress(0, PAD_BUTTON2);
+    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_BOARD_MENU);
+    EXPECT_EQ(SmGetArgWord(machine_, 0), 0u) << "the menu fades in by itself";
+    EXPECT_NE(g_MenuSprite, nullptr) << "the menu backdrop is drawn again";
+    EXPECT_TRUE(WaitForPanel()) << "the menu opens its panel again";
+}
+
+// A map whose header gives no start facing: the seats face along the road they start on.
+TEST_F(NewGameFlowTest, AStartFacingTheMapDoesNotGiveFollowsTheRoad) {
+    const struct {
+        bool across;
+        uint32_t facing;
+    } kRoads[] = {{false, DIR_UP}, {true, DIR_LEFT}};
+    for (const auto& road : kRoads) {
+        MAPWGRID grid = PlainGrid(12, 12);
+        MAPWHEADER header = PlainHeader(12, 12);
+        for (uint32_t k = 1; k < 11; ++k) {
+            MAPWCELL& cell = road.across ? grid.At(k, 5, 0) : grid.At(5, k, 0);
+            cell.flags = MAPW_WALKWAY;
+        }
+        for (uint32_t seat = 0; seat < 4; ++seat)
+            header.start[seat] =
+                road.across ? MAPWPOINT{3 + seat, 5, 0} : MAPWPOINT{5, 3 + seat, 0};
+        std::string data =
+            DataWithMaps(road.across ? "NewGameFlow.across" : "NewGameFlow.down", {});
+        ASSERT_TRUE(WriteBytesFile(data + "/map0005.dat", BuildMapPack(grid, {}, header, {})));
+        SeatFourPlayers();
+        EnterMapSelect(data);
+        Frames(120);
+        SeatPress(2, PAD_BUTTON1); // the one map
+        Frames(60);
+        seats_[2]->Hold(PAD_BUTTON1); // one year
+        ASSERT_GT(RunUntilScene(SCENE_BOARD_GAME, 20), 0);
+        seats_[2]->Hold(0);
+        EXPECT_EQ(g_MapNumber, 5u);
+        for (uint32_t seat = 0; seat < 4; ++seat)
+            EXPECT_EQ(g_Players[seat]->GetFacing(), road.facing) << "seat " << seat;
+        machine_->Stop();
+        for (PLAYER*& p : g_Players) {
+            g_TurnOrder.Remove(p);
+            delete p;
+            p = nullptr;
+        }
+    }
+}
+
 TEST_F(NewGameFlowTest, WithoutMapsAMessageShowsAndTheWayLeadsBack) {
     SeatFourPlayers();
     EnterMapSelect(DataWithMaps("NewGameFlow.no-maps", {}));
-    Frames(3);
+    Frames(30);
     EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_MAP_SELECT) << "the message stays a while";
+    Capture("no-maps");
     seats_[2]->Hold(PAD_BUTTON1);
     Frame();
     EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_TO_MAP_SELECT) << "back where it came from";

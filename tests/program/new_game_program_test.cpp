@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/support/builder_tool.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
 
@@ -31,6 +32,31 @@ const char* const kScript = "80 press Q\n"  // the title prompt
                             "0 await 260\n"
                             "2 capture %s/play-scene.png\n"
                             "4 quit\n";
+
+// The pixels of a sprite2 picture (through the builder's renderer, the game's own reader) that
+// are not transparent, and how many of them the capture shows at (x, y) unchanged.
+struct INPLACE {
+    int shown = 0, drawn = 0;
+};
+INPLACE PictureInPlace(const std::string& home, const PNGIMAGE& capture, int id, int x, int y) {
+    std::string out = home + "/sprite2-" + std::to_string(id) + ".png";
+    BUILDERRUN run = RunBuilderTool(
+        home + "/builder", "render '" + std::string(PELMUTTO_BUILD_DIR) + "/data/sprite2.dat' " +
+                               std::to_string(id) + " '" + out + "'");
+    INPLACE in;
+    PNGIMAGE picture;
+    if (run.code != 0 || !ReadPng8(out, &picture)) return in;
+    for (int j = 0; j < picture.height; ++j)
+        for (int i = 0; i < picture.width; ++i) {
+            uint8_t v = picture.pixels[(size_t)j * picture.width + i];
+            int cx = x + i, cy = y + j;
+            if (v == 255 || cx < 0 || cy < 0 || cx >= capture.width || cy >= capture.height)
+                continue;
+            ++in.drawn;
+            in.shown += capture.pixels[(size_t)cy * capture.width + cx] == v;
+        }
+    return in;
+}
 
 std::string Script(const std::string& dir) {
     std::string script = kScript;
@@ -63,5 +89,17 @@ TEST(NewGameProgram, FromTheTitleThroughTheSeatsAndTheMapsIntoTheGame) {
     EXPECT_NE(prompt.pixels, computers.pixels);
     EXPECT_NE(computers.pixels, maps.pixels);
     EXPECT_NE(maps.pixels, length.pixels);
+
+    // The scenes' own pictures stand where they belong: player select's title and the lock of
+    // the character still locked, map select's title.
+    const struct {
+        const PNGIMAGE* capture;
+        int id, x, y;
+    } kInPlace[] = {{&select, 498, 5, 7}, {&select, 507, 303, 247}, {&maps, 348, 169, 18}};
+    for (const auto& c : kInPlace) {
+        INPLACE in = PictureInPlace(home, *c.capture, c.id, c.x, c.y);
+        EXPECT_GT(in.drawn, 100) << "sprite2 " << c.id;
+        EXPECT_EQ(in.shown, in.drawn) << "sprite2 " << c.id;
+    }
 }
 } // namespace

@@ -17,6 +17,10 @@
 namespace {
 enum : int { INTRO_BACKDROP = 54 };
 
+// Set when a later scene returned to the game start: the game is over for this scene and the
+// way leads to the title (the play scene's stand-in goes back on Escape).
+uint32_t s_returned = 0;
+
 void ChangeTo(STATEMACHINE* machine, uint32_t id) {
     machine->nextId = id;
     machine->request = SM_REQ_CHANGE;
@@ -65,10 +69,17 @@ uint32_t SceneToMapSelect(STATEMACHINE*, STATEMACHINE* machine) {
 uint32_t SceneGameStart(STATEMACHINE*, STATEMACHINE* machine) {
     switch (machine->phase & 7) {
     case SM_PHASE_ENTER:
+        s_returned = 0;
         g_GeneralFlag = GENFLAG_NORMAL_SPEED;
         g_FramePeriod = 4;
         break;
-    case SM_PHASE_UPDATE: StartGame(machine); break;
+    case SM_PHASE_RESUME: s_returned = 1; break;
+    case SM_PHASE_UPDATE:
+        if (s_returned)
+            ChangeTo(machine, SCENE_TITLE);
+        else
+            StartGame(machine);
+        break;
     default: break;
     }
     return 1;

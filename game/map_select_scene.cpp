@@ -59,6 +59,10 @@ enum : int {
     PREVIEW_ENTRY = 1,
     MARKER_WAIT_LIMIT = 450,
     MESSAGE_FRAMES = 150,
+    MESSAGE_WIDTH = 400,
+    MESSAGE_HEIGHT = 60,
+    MESSAGE_PAPER = 0, // black and white in the palette of player select's backdrop
+    MESSAGE_INK = 1,
     SOUND_BROWSE = 88,
     SOUND_CONFIRM = 82,
     SOUND_BACK = 74,
@@ -188,15 +192,18 @@ void CreateFrames(MAPSELECT* m) {
     }
 }
 
-// No map file to offer: a line on the backdrop that player select left, until a button.
+// No map file to offer: a line in a box over the backdrop that player select left, until a
+// button.
 void EnterWithoutMaps(MAPSELECT* m) {
     fprintf(stderr, "map select: no map file map0000.dat..map0019.dat opens\n");
-    if (g_Backdrop1) {
-        BLITRECT box = {0, 0, 120, 220, 400, 40};
-        FillPicture(g_Backdrop1, 0);
-        DrawTextBox(g_Backdrop1, "No maps were found. Press a button.", &box, 1, 0);
+    PICTURE* box = CreatePicture(MESSAGE_WIDTH, MESSAGE_HEIGHT, MESSAGE_PAPER);
+    if (box && g_Backdrop1) {
+        BLITRECT line = {0, 0, 16, 20, MESSAGE_WIDTH - 32, MESSAGE_HEIGHT - 40};
+        DrawTextBox(box, "No maps were found. Press a button.", &line, MESSAGE_INK, 0);
+        BlitPictureAt(box, g_Backdrop1, ((int)SCREEN_WIDTH - (int)MESSAGE_WIDTH) / 2, 200);
         UpdatePictureBackup(g_Backdrop1);
     }
+    FreePicture(box);
     m->counter = MESSAGE_FRAMES;
     m->step = MAPSEL_NO_MAPS;
     PalFadeIn();

@@ -254,6 +254,27 @@ TEST_F(NewGameFlowTest, WithoutMapsAMessageShowsAndTheWayLeadsBack) {
     EXPECT_EQ(g_Map, nullptr);
 }
 
+// The three scenes that nothing enters: one stays, two lead on.
+TEST_F(NewGameFlowTest, TheScenesNothingEntersStayOrLeadOn) {
+    const struct {
+        uint32_t scene, next;
+        int32_t mode; // word 0 of the arguments afterwards, -1: not looked at
+    } kCases[] = {{SCENE_EMPTY, SCENE_EMPTY, -1},
+                  {SCENE_NEWGAME_INTRO, SCENE_PLAYER_SELECT, (int32_t)GAMEMODE_BOARD},
+                  {SCENE_TO_MAP_SELECT, SCENE_MAP_SELECT, -1}};
+    SeatFourPlayers();
+    for (const auto& c : kCases) {
+        SmSetArgWord(machine_, 0, 77);
+        ASSERT_EQ(machine_->Enter(c.scene), 1u);
+        Frames(2);
+        EXPECT_EQ(CurrentScene(), c.next) << c.scene;
+        if (c.mode >= 0) {
+            EXPECT_EQ(SmGetArgWord(machine_, 0), (uint32_t)c.mode) << c.scene;
+        }
+        machine_->Stop();
+    }
+}
+
 TEST_F(NewGameFlowTest, TheGameStartsCleanWhateverTheLastGameLeft) {
     const struct {
         int32_t chosen, held;

@@ -446,7 +446,9 @@ void BuildStep(STATEMACHINE* machine, MAPSELECT* m) {
         EnterWithoutMaps(m);
         return;
     }
-    delete g_Map; // a board an earlier game left
+    // A board an earlier game left goes, and with it nothing of it may stay on the screen.
+    BOARDMAP::ResetChooser();
+    delete g_Map;
     g_Map = new BOARDMAP(pack);
     PackClose(pack);
     SeatPlayers();

@@ -18,6 +18,7 @@
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
 #include "engine/scene_ids.h"
+#include "engine/screen.h"
 #include "engine/seat_controllers.h"
 #include "game/autosave_ring.h"
 #include "game/backdrop_picture.h"
@@ -113,6 +114,12 @@ protected:
         PlatSetDirs(data.c_str(), home_.c_str());
         ASSERT_EQ(machine_->Enter(SCENE_TO_MAP_SELECT), 1u);
         ASSERT_GT(RunUntilScene(SCENE_MAP_SELECT, 5), 0);
+    }
+    static int UsedLayers() {
+        int used = 0;
+        for (int slot = 0; slot < 40; ++slot)
+            used += g_Screen->GetLayerObject(slot) != nullptr;
+        return used;
     }
     SCRIPTEDCONTROLLER* seats_[4] = {};
 };
@@ -284,6 +291,7 @@ TEST_F(NewGameFlowTest, TheGameStartsCleanWhateverTheLastGameLeft) {
     ASSERT_NE(pack, nullptr);
     g_Map = new BOARDMAP(pack);
     PackClose(pack);
+    int32_t chosenX = 0, chosenY = 0;
     for (const auto& c : kLengths) {
         // What a game played before leaves behind.
         for (uint32_t i = 0; i < AUTOSAVE_COUNT; ++i) {
@@ -301,6 +309,9 @@ TEST_F(NewGameFlowTest, TheGameStartsCleanWhateverTheLastGameLeft) {
         g_TurnWork.sliding = 1;
         g_TurnWork.chosenState = 7;
         g_GameLength = c.chosen;
+        int layersBefore = UsedLayers();
+        g_Map->ChooseSquare(seats_[2], &chosenX, &chosenY, 1, nullptr, 0); // left choosing
+        ASSERT_NE(BOARDMAP::GetChooserCursor(), nullptr);
         ASSERT_EQ(machine_->Enter(SCENE_GAME_START), 1u);
         EXPECT_EQ(g_FramePeriod, 4u);
         Frame();
@@ -314,6 +325,8 @@ TEST_F(NewGameFlowTest, TheGameStartsCleanWhateverTheLastGameLeft) {
         EXPECT_EQ(g_GeneralFlag, (uint32_t)GENFLAG_NORMAL_SPEED);
         EXPECT_EQ(g_TurnWork.sliding, 0u);
         EXPECT_EQ(g_TurnWork.chosenState, 0u);
+        EXPECT_EQ(BOARDMAP::GetChooserCursor(), nullptr) << "the square chooser's cursor is gone";
+        EXPECT_EQ(UsedLayers(), layersBefore) << "its markers are gone too";
         for (uint32_t i = 0; i < AUTOSAVE_COUNT; ++i) {
             char name[32];
             AutoSaveFileName(i, name, sizeof name);

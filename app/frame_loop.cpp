@@ -2,6 +2,7 @@
 // deadline counts from the tick of that moment, so a late frame is never made up.
 #include "app/frame_loop.h"
 
+#include "app/scene_await.h"
 #include "app/screen_hooks.h"
 #include "engine/app_state.h"
 #include "engine/scene_ids.h"
@@ -25,7 +26,9 @@ int TakeMessage(FRAMELOOP* loop) {
 void RunDueFrame(FRAMELOOP* loop) {
     if (!TickAfter(g_Tick.load(std::memory_order_relaxed), g_FrameDeadline)) return;
     g_FrameDeadline = g_Tick.load(std::memory_order_relaxed) + g_FramePeriod;
-    if (loop->scenes->RunFrame()) {
+    uint32_t present = loop->scenes->RunFrame();
+    NoteSceneEntry(loop->scenes);
+    if (present) {
         PresentScreen();
         g_FullRedraw = 0;
     }
@@ -48,6 +51,7 @@ int FrameLoopPass(FRAMELOOP* loop) {
     if (loop->firstPass) {
         loop->firstPass = 0;
         loop->scenes->Enter(SCENE_TITLE);
+        NoteSceneEntry(loop->scenes);
     }
     if (!g_QuitRequested) {
         RunDueFrame(loop);

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/frame_loop.h"
 #include "app/modesel_dialog.h"
+#include "app/scene_await.h"
 #include "app/scene_table.h"
 #include "app/startup_sequence.h"
 #include "app/window_proc.h"
@@ -24,6 +25,7 @@ void SeedFromClock() {
 } // namespace
 
 int WinMain(const char* commandLine) {
+    AddSceneAwaitVerb();
     ApplyCommandLine(commandLine);
     if (IsModeSelTrigger(commandLine)) OpenModeSelDialog();
     if (!PlatAcquireSingleInstance()) {

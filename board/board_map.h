@@ -111,6 +111,9 @@ public:
     // For tests: the chooser's cursor point, its square offsets and its cursor object.
     static void GetChooserState(int32_t* cx, int32_t* cy, int32_t* fx, int32_t* fy);
     static MAPOBJ* GetChooserCursor();
+    // A new game's chooser: a cursor and g_Map's markers that an earlier game left on the
+    // screen are taken down.
+    static void ResetChooser();
 
     // The view.
     int SetViewOrigin(int32_t x, int32_t y);

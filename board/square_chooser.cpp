@@ -249,6 +249,14 @@ MAPOBJ* BOARDMAP::GetChooserCursor() {
     return s_Chooser.cursor;
 }
 
+void BOARDMAP::ResetChooser() {
+    DropCursor();
+    s_Chooser = {};
+    if (!g_Map || !g_Screen) return;
+    for (int i = 0; i < 2; ++i)
+        if (g_Map->ChooserMarker(i)) g_Screen->RemoveObject(g_Map->ChooserMarker(i));
+}
+
 int BOARDMAP::PickSquareAt(int32_t* x, int32_t* y, int32_t* layer, int32_t px, int32_t py) const {
     int32_t ox, oy;
     GetViewOrigin(&ox, &oy);

@@ -32,35 +32,11 @@ uint32_t SceneBestRecord(STATEMACHINE*, STATEMACHINE* machine) {
     return RunFrontEndPlaceholder(machine);
 }
 
-uint32_t SceneEmpty(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
-uint32_t SceneNewGameIntro(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
 uint32_t SceneLoadSlots(STATEMACHINE*, STATEMACHINE* machine) {
     return RunFrontEndPlaceholder(machine);
 }
 
 uint32_t SceneLoadGame(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
-uint32_t ScenePlayerSelect(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunFrontEndPlaceholder(machine);
-}
-
-uint32_t SceneToMapSelect(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
-uint32_t SceneMapSelect(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
-uint32_t SceneGameStart(STATEMACHINE*, STATEMACHINE* machine) {
     return RunPlaceholderScene(machine, 0);
 }
 

@@ -17,6 +17,8 @@ PLATBACKEND s_backend = PLAT_BACKEND_SDL;
 int s_haveSeed = 0;
 uint32_t s_seed = 0;
 uint32_t s_maxFrames = 0;
+int s_haveDate = 0;
+int64_t s_dateSeconds = 0;
 
 int ParseUnsigned(const char* text, uint32_t* out) {
     if (!text || !*text) return 0;
@@ -27,7 +29,20 @@ int ParseUnsigned(const char* text, uint32_t* out) {
     return 1;
 }
 
+void ReadDate() {
+    const char* text = getenv("PELMUTTO_DATE");
+    s_haveDate = 0;
+    if (!text || !*text) return;
+    if (!PlatParseDate(text, &s_dateSeconds)) {
+        fprintf(stderr, "PELMUTTO_DATE=%s is not a date YYYY-MM-DD; the clock's date is used\n",
+                text);
+        return;
+    }
+    s_haveDate = 1;
+}
+
 void ReadNumbers() {
+    ReadDate();
     s_haveSeed = ParseUnsigned(getenv("PELMUTTO_SEED"), &s_seed);
     if (!ParseUnsigned(getenv("PELMUTTO_MAX_FRAMES"), &s_maxFrames)) s_maxFrames = 0;
 }
@@ -81,6 +96,25 @@ const char* PlatGetSetting(const char* name) {
     return value && *value ? value : nullptr;
 }
 
+int PlatParseDate(const char* text, int64_t* seconds) {
+    int year = 0, month = 0, day = 0, used = 0;
+    if (sscanf(text, "%4d-%2d-%2d%n", &year, &month, &day, &used) != 3 || text[used] != 0 ||
+        strlen(text) != 10 || year < 1970 || month < 1 || month > 12 || day < 1 || day > 31)
+        return 0;
+    struct tm local = {};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = 12; // noon: no change of summer time moves it to another day
+    local.tm_isdst = -1;
+    time_t t = mktime(&local);
+    // A day past the month's end comes back as another date.
+    if (t == (time_t)-1 || local.tm_mday != day || local.tm_mon != month - 1) return 0;
+    *seconds = (int64_t)t;
+    return 1;
+}
+
 int64_t PlatWallClockSeconds() {
+    if (s_haveDate) return s_dateSeconds;
     return (int64_t)time(nullptr);
 }

@@ -31,6 +31,31 @@ struct Line {
 };
 std::multimap<uint32_t, Line> s_lines;
 uint32_t s_currentFrame = 0;
+// The lines after each "await" line, held until the wait is released; their frames count from
+// the release. s_loading collects the lines of the segment being read.
+struct HeldLine {
+    uint32_t frame;
+    Line line;
+};
+std::vector<std::vector<HeldLine>> s_held;
+bool s_loadingHeld = false;
+bool s_waiting = false; // an await line has run and its segment is not yet released
+
+bool IsAwait(const std::string& verb) {
+    return strcasecmp(verb.c_str(), "await") == 0;
+}
+
+void AddLine(uint32_t frame, const Line& line) {
+    if (s_loadingHeld)
+        s_held.back().push_back({frame, line});
+    else
+        s_lines.insert({frame, line});
+    // The lines after an await line wait for its release.
+    if (IsAwait(line.verb)) {
+        s_held.emplace_back();
+        s_loadingHeld = true;
+    }
+}
 
 PLATSCRIPTVERB FindVerb(const std::string& name) {
     for (const Verb& v : Verbs())
@@ -118,7 +143,7 @@ int ParseLine(const std::string& raw, int number) {
         args = args.empty() ? "" : args.substr(1);
     else
         args = Trim(args);
-    s_lines.insert({(uint32_t)strtoul(frameText.c_str(), nullptr, 10), {verb, args, number}});
+    AddLine((uint32_t)strtoul(frameText.c_str(), nullptr, 10), {verb, args, number});
     return 1;
 }
 } // namespace
@@ -145,7 +170,21 @@ int PlatScriptLoadFile(const char* path) {
 
 void PlatScriptClear() {
     s_lines.clear();
+    s_held.clear();
+    s_loadingHeld = s_waiting = false;
     s_currentFrame = 0;
+}
+
+int PlatScriptWaiting() {
+    return s_waiting;
+}
+
+void PlatScriptRelease(uint32_t firstFrame) {
+    if (!s_waiting || s_held.empty()) return;
+    s_waiting = false;
+    for (const HeldLine& held : s_held.front())
+        s_lines.insert({firstFrame + held.frame, held.line});
+    s_held.erase(s_held.begin());
 }
 
 void PlatScriptAddVerb(const char* name, PLATSCRIPTVERB handler) {
@@ -158,6 +197,7 @@ void PlatScriptRunFrame(uint32_t frameIndex) {
         Line line = s_lines.begin()->second;
         s_lines.erase(s_lines.begin());
         PLATSCRIPTVERB handler = FindVerb(line.verb);
+        if (IsAwait(line.verb)) s_waiting = true;
         if (!handler || !handler(line.args.c_str())) {
             fprintf(stderr, "script line %d: cannot run \"%s %s\"\n", line.number,
                     line.verb.c_str(), line.args.c_str());

@@ -13,5 +13,12 @@ typedef int (*PLATSCRIPTVERB)(const char* args);
 // Adds a verb (the built-in ones are press, down, up, text, capture and quit).
 void PlatScriptAddVerb(const char* name, PLATSCRIPTVERB handler);
 
+// A line "F await ARGS" holds every later line of the script until PlatScriptRelease: the
+// verb's handler (added by the program) says what it waits for, and the held lines' frame
+// numbers count from the frame given to the release. 1 while an await line waits.
+int PlatScriptWaiting();
+// Ends the wait: the lines up to the next await line run `firstFrame` + their frame number.
+void PlatScriptRelease(uint32_t firstFrame);
+
 // Called by the headless presentation after frame `frameIndex` is shown: runs its lines.
 void PlatScriptRunFrame(uint32_t frameIndex);

@@ -20,6 +20,7 @@
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
+#include "tools/sample_player_select.h"
 #include "tools/sample_square_animations.h"
 #include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_animations.h"
@@ -72,6 +73,8 @@ std::vector<uint8_t> AnimeEntry(SPRITEBANK* bank, int id) {
     if (IsAmbientAnimation(id)) return AmbientAnimation(bank, id);
     if (IsCoinAnimation(id)) return CoinAnimation(bank, id);
     if (id == RENT_JACKPOT_ANIMATION) return RentJackpotAnimation(bank);
+    int cheering = SelectedCharacter(id);
+    if (cheering >= 0) return FigureRowEntry(bank, CharacterLook(cheering, false), ROW_GLAD, 1);
     int character, row, facing;
     bool small;
     if (id != 187 && id != 624 && CharacterRow(id, &character, &small, &row, &facing)) {
@@ -137,6 +140,7 @@ std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     if (IsChooserCursor(id)) return ChooserCursorAnimation(bank, id);
     if (IsCalendarAnimation(id)) return CalendarAnimation(bank, id);
     if (IsPanelOpening(id)) return PanelOpening(bank, id);
+    if (IsSelectAnimation(id)) return SelectAnimation(bank, id);
     switch (id) {
     case 18: return Unrolling(bank, "banner", Banner(), true);
     case 19: return Unrolling(bank, "panel19", MenuPanelFace(MENU_MINI_GAME), false);
@@ -195,4 +199,9 @@ SAMPLEANIMATIONS BuildSampleAnimations() {
     for (int id = 0; id < SAMPLE_EVENTS_COUNT; ++id)
         set.events.push_back(EventsEntry(&bank, id));
     return set;
+}
+
+std::vector<uint8_t> UnrollingAnimation(SPRITEBANK* bank, const std::string& key,
+                                        const IMAGE8& face) {
+    return Unrolling(bank, key, face, false);
 }

@@ -2,7 +2,11 @@
 // "Events.dat") and "sprite1.dat", the image bank their frames are drawn from.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "tools/image_writer.h"
+#include "tools/sprite_bank.h"
 
 enum : int {
     SAMPLE_ANIME_COUNT = 646,
@@ -18,3 +22,8 @@ struct SAMPLEANIMATIONS {
 };
 
 SAMPLEANIMATIONS BuildSampleAnimations();
+
+// Frames revealing `face` from the top, played once and held on the whole face; the hot spot
+// is the top-left.
+std::vector<uint8_t> UnrollingAnimation(SPRITEBANK* bank, const std::string& key,
+                                        const IMAGE8& face);

@@ -12,6 +12,7 @@
 #include "tools/sample_flyer.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_panel_pictures.h"
+#include "tools/sample_player_select.h"
 #include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_pictures.h"
 #include "tools/sample_turn_panels.h"
@@ -266,6 +267,7 @@ IMAGE8 Sprite2Picture(int id) {
     if (id >= 320 && id <= 327) return MenuFocus(id - 320);
     if (IsStatementSprite(id)) return StatementSprite(id);
     if (IsPanelSprite(id)) return PanelSprite(id);
+    if (IsSelectSprite(id)) return SelectSprite(id);
     if (IsTurnPicture(id)) return TurnPicture(id);
     if (IsToolPicture(id)) return ToolPicture(id);
     if (EventIconKind(id) >= 0) return EventIcon(id);
@@ -340,6 +342,7 @@ IMAGE8 BitmapPicture(int id) {
     if (id >= 165 && id <= 170) return RankStamp(id == 170 ? 0 : id - 164);
     if (IsStatementBitmap(id)) return StatementBitmap(id);
     if (IsPanelBitmap(id)) return PanelBitmap(id);
+    if (IsSelectPortrait(id)) return SelectPortrait(id);
     if (IsTurnPanelBitmap(id)) return TurnPanelBitmap(id);
     switch (id) {
     case 5: return MessageWindow(-1);

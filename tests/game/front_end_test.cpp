@@ -18,9 +18,9 @@
 #include "engine/screen.h"
 #include "engine/sound.h"
 #include "game/front_end_state.h"
-#include "players/game_settings.h"
 #include "game/scenes.h"
 #include "platform/audio_headless.h"
+#include "players/game_settings.h"
 #include "tests/game/front_end_fixture.h"
 
 namespace {
@@ -216,6 +216,8 @@ TEST_F(FrontEndTest, ExitTable) {
         EXPECT_EQ(g_MenuSprite != nullptr, c.keepsObjects);
         EXPECT_EQ(g_MenuPicture != nullptr, c.keepsObjects);
         EXPECT_EQ(g_ButtonPanel, nullptr);
+        // Player select's own objects go with its exit; what is left is the menu's.
+        if (c.next == SCENE_PLAYER_SELECT) machine_->Stop();
         // The backdrops and, when kept, the sprite, the picture and the menu's new panel.
         int used = 0;
         for (int s = 0; s < 40; ++s)

@@ -32,7 +32,6 @@ PLAYER_TURN_STAND_IN(ComputerAimTrap)
         return 1;                                                                                  \
     }
 PLAYER_WALK_STOP_STAND_IN(Bank, 0)
-PLAYER_WALK_STOP_STAND_IN(ToolShop, 0)
 PLAYER_WALK_STOP_STAND_IN(ComputerBank, 0)
 PLAYER_WALK_STOP_STAND_IN(ComputerToolShop, 0)
 #undef PLAYER_WALK_STOP_STAND_IN

@@ -60,6 +60,8 @@ enum : int32_t {
     BACK_MARK_X = 175,
     FORWARD_MARK_X = 477,
     STOCK_MARK_Y = 242,
+    LEAVE_X = 305,
+    LEAVE_Y = 468,
     BAG_MARK_Y = 398,
     CURSOR_PICTURE = 560, // of g_Sprite2Pack
     BACK_FOCUSED_PICTURE = 561,
@@ -244,9 +246,12 @@ void TOOLSHOPPANEL::BuildButtons() {
         Item(BACK_MARK_X, BAG_MARK_Y, 64, 32, BACK_FOCUSED_PICTURE),
         Item(FORWARD_MARK_X, STOCK_MARK_Y, 64, 32, FORWARD_FOCUSED_PICTURE),
         Item(FORWARD_MARK_X, BAG_MARK_Y, 64, 32, FORWARD_FOCUSED_PICTURE),
-        Item(STOCK_X, STOCK_Y, 162, 256, -1),
-        Item(BAG_X, BAG_Y, 162, 256, -1),
-        Item(305, 468, 64, 32, LEAVE_FOCUSED_PICTURE),
+        // The grids' pointer areas, 162 wide, would overlap each other and the leave button at
+        // their full 256 rows: each ends where the next item down begins (the edge row is
+        // inside), so that a pointer goes to what lies under it.
+        Item(STOCK_X, STOCK_Y, 162, BAG_Y - STOCK_Y - 1, -1),
+        Item(BAG_X, BAG_Y, 162, LEAVE_Y - BAG_Y - 1, -1),
+        Item(LEAVE_X, LEAVE_Y, 64, 32, LEAVE_FOCUSED_PICTURE),
     };
     m_Buttons =
         new BUTTONPANEL(SHOP_ITEMS, items, SHOP_STOCK_ITEM, m_Controller, g_Sprite2Pack, m_Picture);

@@ -179,6 +179,32 @@ TEST_F(ToolShopPanelTest, APriceIsPaidUpToTheCashAndOneJustAboveItIsRefused) {
     g_Inflation = 1.0f;
 }
 
+// The buying price as the panel shows it: the box above the stock's right half.
+TEST_F(ToolShopPanelTest, ThePriceShownIsItsWholePart) {
+    const float justAbove = std::nextafter(1.0f, 2.0f);
+    struct CASE {
+        uint32_t word;
+        float inflation;
+    } cases[] = {{330, 1.0f}, {330, justAbove}, {331, 1.0f}};
+    std::vector<BYTES> boxes;
+    for (const CASE& c : cases) {
+        g_Inflation = c.inflation;
+        shop = {};
+        Sell(5, 1, c.word);
+        OpenFor(1000.0f);
+        BYTES all = Pixels(panel->GetPicture());
+        const int width = panel->GetPicture()->width;
+        BYTES box;
+        for (int y = 166; y < 196; ++y)
+            box.insert(box.end(), all.begin() + y * width + 387, all.begin() + y * width + 487);
+        boxes.push_back(box);
+        Drop();
+    }
+    g_Inflation = 1.0f;
+    EXPECT_EQ(boxes[0], boxes[1]) << "330.00003 shows as 330";
+    EXPECT_NE(boxes[0], boxes[2]);
+}
+
 TEST_F(ToolShopPanelTest, ANewToolIsAppendedOnItsPageAndAHeldOneCountsUpInPlace) {
     for (uint32_t id = 0; id < 7; ++id)
         held.push_back({id, 1});

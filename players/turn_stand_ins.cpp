@@ -29,7 +29,6 @@ PLAYER_TURN_STAND_IN(ComputerAimTrap)
         machine->request = TURN_REQ_RETURN;                                                        \
         return 1;                                                                                  \
     }
-PLAYER_WALK_STOP_STAND_IN(ToolShop, 0)
 PLAYER_WALK_STOP_STAND_IN(ComputerBank, 0)
 PLAYER_WALK_STOP_STAND_IN(ComputerToolShop, 0)
 #undef PLAYER_WALK_STOP_STAND_IN

@@ -7,6 +7,7 @@
 #include "players/minigame_square.h"
 #include "players/roll_walk_state.h"
 #include "rules/tool_obj.h"
+#include "rules/tool_shop_panel.h"
 #include "rules/use_tool_panel.h"
 
 TURNWORK g_TurnWork = {};
@@ -26,6 +27,7 @@ void ResetTurnWork() {
     DropPanel(g_TurnWork.systemPanel);
     DropPanel(g_TurnWork.statusPanel);
     DropPanel(g_TurnWork.overviewPanel);
+    DropPanel(g_TurnWork.shopPanel);
     // A tool held or standing on the board belongs to its holder or the board.
     if (g_TurnWork.tool && !g_TurnWork.tool->IsHeldOrPlaced()) delete g_TurnWork.tool;
     g_TurnWork = {};

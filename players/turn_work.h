@@ -7,6 +7,7 @@
 class POPUPPANEL;
 class STATUSPANEL;
 class TOOLOBJ;
+class TOOLSHOPPANEL;
 class USETOOLPANEL;
 
 struct TURNWORK {
@@ -24,6 +25,8 @@ struct TURNWORK {
     POPUPPANEL* systemPanel;
     STATUSPANEL* statusPanel;
     POPUPPANEL* overviewPanel;
+    // The tool shop.
+    TOOLSHOPPANEL* shopPanel;
 };
 
 extern TURNWORK g_TurnWork;

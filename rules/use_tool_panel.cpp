@@ -33,8 +33,6 @@ enum : int32_t {
     CARD_Y = 41,
     TEXT_X = 54,
     TEXT_Y = 194,
-    TEXT_WIDTH = 104,
-    TEXT_HEIGHT = 176,
     ICON_X = 214,
     ICON_Y = 95,
     COUNT_X = 262,
@@ -132,15 +130,8 @@ int USETOOLPANEL::Open(PLAYER* owner, CONTROLLER* controller) {
 }
 
 void USETOOLPANEL::BuildList(PLAYER* player) {
-    const uint32_t* counts = player ? player->GetToolCounts() : nullptr;
-    int32_t n = 0;
-    for (int32_t id = 0; counts && id < USETOOL_KINDS; ++id) {
-        if (!counts[id]) continue;
-        if (FillToolItem(&m_Items[n], id, counts[id]))
-            ++n;
-        else
-            fprintf(stderr, "Tool %d cannot be made; the use-tool menu leaves it out\n", id);
-    }
+    const int32_t n = (int32_t)FillToolList(m_Items, player ? player->GetToolCounts() : nullptr,
+                                            true, "use-tool menu");
     m_NextPage = n > USETOOL_CELLS;
     m_LastPage = n / USETOOL_CELLS;
     if (n && n % USETOOL_CELLS == 0) --m_LastPage;
@@ -338,18 +329,6 @@ void USETOOLPANEL::PreviousPage() {
     ++m_Cell;
 }
 
-PICTURE* USETOOLPANEL::TextPicture(TOOLITEM* item) {
-    if (item->textPicture || !item->text) return item->textPicture;
-    PICTURE* p = CreatePicture(TEXT_WIDTH, TEXT_HEIGHT, PIC_TRANSPARENT);
-    if (!p) return nullptr;
-    p->kind = PIC_COLORKEY;
-    BLITRECT box = {0, 0, 0, 0, TEXT_WIDTH, TEXT_HEIGHT};
-    DrawTextBox(p, item->text, &box, kTextColour, kTextShadow);
-    UpdatePictureBackup(p);
-    item->textPicture = p;
-    return p;
-}
-
 void USETOOLPANEL::DrawGrid(int32_t index, PICTURE* target, int unfocused) {
     if (!target) return;
     for (int32_t cell = 0; cell < USETOOL_CELLS; ++cell) {
@@ -371,7 +350,7 @@ void USETOOLPANEL::DrawGrid(int32_t index, PICTURE* target, int unfocused) {
         DrawTextBox(target, count, &box, kTextColour, kTextShadow);
         if (selected) {
             BlitPictureAt(item.card, target, CARD_X, CARD_Y);
-            BlitPictureAt(TextPicture(&item), target, TEXT_X, TEXT_Y);
+            BlitPictureAt(ToolItemTextPicture(&item), target, TEXT_X, TEXT_Y);
         }
     }
     if (!m_PreviousPage) {

@@ -70,7 +70,6 @@ private:
     void DirectionEvent(uint32_t directions);
     void NextPage();
     void PreviousPage();
-    PICTURE* TextPicture(TOOLITEM* item);
     bool Present(int32_t index) const;
     void FreeParts();
 

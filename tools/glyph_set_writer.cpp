@@ -74,13 +74,15 @@ std::vector<uint8_t> LargeGlyphEntry(const UNIGLYPH& g, const INKBOX& box, uint8
     return Keyed(width, height, std::move(pixels));
 }
 
+// The bank screen's cash and deposit, and the tool shop's buying and selling prices.
 bool IsLargeNumberSet(int set) {
-    return set == 10 || set == 11;
+    return set == 10 || set == 11 || set == 12 || set == 13;
 }
 } // namespace
 
 uint8_t GlyphSetInk(int set) {
-    // Sets 10 and 11: the bank's cash in gold, its deposit in green.
+    // Sets 10 and 11: the bank's cash in gold, its deposit in green; 12 and 13 the shop's
+    // buying price in pale yellow and its selling price in dark red.
     static const uint8_t kInks[GLYPH_SET_COUNT] = {15, 14, 7,  15, 15, 50, 60, 55, 66, 15,
                                                    64, 53, 15, 50, 6,  50, 60, 55, 66, 6};
     return kInks[set % GLYPH_SET_COUNT];

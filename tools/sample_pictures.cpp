@@ -13,6 +13,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sample_panel_pictures.h"
 #include "tools/sample_player_select.h"
+#include "tools/sample_shop_panel.h"
 #include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_pictures.h"
 #include "tools/sample_turn_panels.h"
@@ -48,7 +49,6 @@ const PICTURERANGE kBitmaps[] = {
     {121, 121, 640, 480, "Best records", PIC_BOX},
     {123, 123, 640, 480, "Winner", PIC_BOX},
     {126, 133, 640, 480, "Challenge title", PIC_BOX},
-    {134, 134, 400, 300, "Tool shop", PIC_BOX},
     {140, 140, 640, 480, "Autosave", PIC_BOX},
     {171, 171, 640, 480, "Loading", PIC_BOX},
     {172, 172, 640, 480, "Ending", PIC_BOX},
@@ -266,6 +266,7 @@ IMAGE8 MenuFocus(int step) {
 IMAGE8 Sprite2Picture(int id) {
     if (id >= 320 && id <= 327) return MenuFocus(id - 320);
     if (IsStatementSprite(id)) return StatementSprite(id);
+    if (IsShopSprite(id)) return ShopSprite(id);
     if (IsPanelSprite(id)) return PanelSprite(id);
     if (IsSelectSprite(id)) return SelectSprite(id);
     if (IsTurnPicture(id)) return TurnPicture(id);
@@ -347,6 +348,7 @@ IMAGE8 BitmapPicture(int id) {
     switch (id) {
     case 5: return MessageWindow(-1);
     case 53: return MenuBackdrop("", true);
+    case SHOP_PANEL_PICTURE: return ShopPanel();
     case 54: return MenuBackdrop("bitmaps 54: player select", false);
     case 171: return LoadingPicture();
     case 173: return LogoPicture();

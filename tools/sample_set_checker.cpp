@@ -21,6 +21,7 @@
 #include "tools/sample_event_texts.h"
 #include "tools/sample_map_checker.h"
 #include "tools/sample_markers.h"
+#include "tools/sample_shop_panel.h"
 #include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_table.h"
 #include "tools/sample_turn_animations.h"
@@ -492,10 +493,11 @@ void CheckText(int bank, size_t i, const BYTES& text, FAULTS* faults) {
     }
 }
 
-// The glyph sets the status page and the debt warning print their numbers in hold the digits:
-// a missing glyph is a 1 x 1 blank.
+// The glyph sets the status page, the debt warning and the tool shop (its bag counts and both
+// prices) print their numbers in hold the digits: a missing glyph is a 1 x 1 blank.
 void CheckCounterGlyphs(const std::vector<PICTUREFACT>& glyphs, FAULTS* faults) {
-    for (int set : {(int)STATUS_GLYPH_SET, (int)STATUS_DEBT_GLYPH_SET})
+    for (int set : {(int)STATUS_GLYPH_SET, (int)STATUS_DEBT_GLYPH_SET, (int)SHOP_COUNT_GLYPH_SET,
+                    (int)SHOP_BUYING_GLYPH_SET, (int)SHOP_SELLING_GLYPH_SET})
         for (char digit = '0'; digit <= '9'; ++digit) {
             size_t i = (size_t)set * 128 + (size_t)digit;
             if (i < glyphs.size() && glyphs[i].width <= 1 && glyphs[i].height <= 1)
@@ -526,6 +528,32 @@ void CheckBankGlyphs(const std::vector<PICTUREFACT>& glyphs, FAULTS* faults) {
                               std::to_string(set) + "'s glyphs take " + std::to_string(across) +
                               " x " + std::to_string(h) + ", more than the bank's 90 x 30 number");
     }
+}
+
+// The shop panel holds its marks and leave button and, where it lands (x -7, 62 pixels above
+// the centred place), shows everything from the card's top to the leave button's foot; the
+// cursor fits below a cell's icon, the marks and the lit leave button are their buttons' size.
+void CheckShopPictures(const std::string& name, const std::vector<PICTUREFACT>& pictures,
+                       FAULTS* faults) {
+    if (name == "bitmaps.dat") {
+        const int id = SHOP_PANEL_PICTURE;
+        const int w = SHOP_MARK_FORWARD_X + SHOP_MARK_WIDTH, h = SHOP_LEAVE_Y + SHOP_MARK_HEIGHT;
+        CheckRoom(name, pictures, id, w, h, false, "a tool shop, with its marks and leave button,",
+                  faults);
+        if (id >= (int)pictures.size() || pictures[id].form.empty()) return;
+        const int landing = (480 - pictures[id].height) / 2 - 62;
+        if (landing + SHOP_CARD_Y < 0 || landing + h > 480 || w - 7 > 640)
+            faults->push_back(Where(name, id) + ": picture: a tool shop of " + Size(pictures[id]) +
+                              " lands with its card or leave button off the screen");
+        return;
+    }
+    CheckRoom(name, pictures, SHOP_CURSOR_PICTURE, SHOP_CURSOR_WIDTH, SHOP_ROW_STEP - 44, true,
+              "the shop's cursor below an icon", faults);
+    for (int id :
+         {(int)SHOP_BACK_LIT_PICTURE, (int)SHOP_FORWARD_LIT_PICTURE, (int)SHOP_NO_BACK_PICTURE,
+          (int)SHOP_NO_FORWARD_PICTURE, (int)SHOP_LEAVE_LIT_PICTURE})
+        CheckExactSize(name, pictures, id, id, SHOP_MARK_WIDTH, SHOP_MARK_HEIGHT, "a shop button",
+                       faults);
 }
 
 void CheckCount(const std::string& name, const PACKVIEW& view, int count, FAULTS* faults) {
@@ -570,6 +598,8 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
             sizes.push_back({p.width, p.height, !p.form.empty()});
         CheckClosingPictures(sizes, faults);
     }
+    if (!strcmp(rule.name, "bitmaps.dat") || !strcmp(rule.name, "sprite2.dat"))
+        CheckShopPictures(rule.name, pictures, faults);
     if (!strcmp(rule.name, "fonts.dat")) {
         CheckCounterGlyphs(pictures, faults);
         CheckBankGlyphs(pictures, faults);

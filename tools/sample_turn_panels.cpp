@@ -42,15 +42,6 @@ IMAGE8 Board(int width, int height, uint8_t ground, uint8_t rim, uint8_t band,
     return board;
 }
 
-// A sunken well: a dark edge above and left, a light one below and right.
-void Well(IMAGE8* image, int x, int y, int width, int height, uint8_t fill) {
-    FillRect(image, x, y, width, height, fill);
-    FillRect(image, x - 2, y - 2, width + 4, 2, Shade(fill, 45));
-    FillRect(image, x - 2, y - 2, 2, height + 4, Shade(fill, 45));
-    FillRect(image, x - 2, y + height, width + 4, 2, Shade(fill, 160));
-    FillRect(image, x + width, y - 2, 2, height + 4, Shade(fill, 160));
-}
-
 void Caption(IMAGE8* image, int rightX, int y, const std::string& text) {
     DrawText(image, rightX - TextWidth(text), y, text, COLOUR_WHITE, 1, COLOUR_BLACK);
 }
@@ -189,6 +180,14 @@ IMAGE8 OverviewPanel(int seat) {
     return panel;
 }
 } // namespace
+
+void Well(IMAGE8* image, int x, int y, int width, int height, uint8_t fill) {
+    FillRect(image, x, y, width, height, fill);
+    FillRect(image, x - 2, y - 2, width + 4, 2, Shade(fill, 45));
+    FillRect(image, x - 2, y - 2, 2, height + 4, Shade(fill, 45));
+    FillRect(image, x - 2, y + height, width + 4, 2, Shade(fill, 160));
+    FillRect(image, x + width, y - 2, 2, height + 4, Shade(fill, 160));
+}
 
 uint8_t UseToolGround() {
     return SampleColour(170, 120, 70);

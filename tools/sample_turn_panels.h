@@ -64,6 +64,8 @@ extern const int kOverviewPortrait[4][2];
 // drawing keeps off the box's left 14 columns, which the card's decoration reaches into.
 enum ARROWLOOK { ARROW_PLAIN, ARROW_LIT, ARROW_FAINT };
 void DrawPageArrow(IMAGE8* image, int x, int y, bool right, ARROWLOOK look);
+// A sunken well of `fill` inside a two-pixel edge: dark above and left, light below and right.
+void Well(IMAGE8* image, int x, int y, int width, int height, uint8_t fill);
 // The use-tool panel's ground round its arrows, which the no-page covers are painted in.
 uint8_t UseToolGround();
 

@@ -434,6 +434,44 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
                  BuildImageEntry(NewImage(1, 1, COLOUR_KEY), IMAGE_ENTRY_KEYED);
          },
          "fonts.dat entry 1847: glyph: set 14 has no digit 7"},
+        {"a shop price glyph set without a digit",
+         {"fonts.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "fonts.dat")->members[13 * 128 + '3'] =
+                 BuildImageEntry(NewImage(1, 1, COLOUR_KEY), IMAGE_ENTRY_KEYED);
+         },
+         "fonts.dat entry 1715: glyph: set 13 has no digit 3"},
+        {"a shop panel too short for its leave button",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[134] =
+                 BuildPcx(NewImage(560, 480, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 134: picture: a tool shop, with its marks and leave button, of "
+         "560 x 480 does not hold 541 x 500"},
+        {"a shop panel that lands with its leave button below the screen",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[134] =
+                 BuildPcx(NewImage(560, 700, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 134: picture: a tool shop of 560 x 700 lands with its card or leave "
+         "button off the screen"},
+        {"a shop cursor too tall for the room below an icon",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[560] =
+                 BuildImageEntry(NewImage(16, 20, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 560: picture: the shop's cursor below an icon of 16 x 20 does not fit "
+         "16 x 13"},
+        {"a shop mark not the size of its button",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[564] =
+                 BuildImageEntry(NewImage(13, 32, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 564: picture: 13 x 32, not the 64 x 32 of a shop button"},
         {"a route marker larger than the square's diamond",
          {"sprite2.dat"},
          [](SAMPLESET* s) {

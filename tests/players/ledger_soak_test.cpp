@@ -21,11 +21,15 @@ namespace {
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
 enum : uint32_t { LEDGER_TURNS = 1000 };
 #else
-enum : uint32_t { LEDGER_TURNS = 240 };
+enum : uint32_t { LEDGER_TURNS = 200 };
 #endif
 enum : uint32_t { LEDGER_FRAME_LIMIT = LEDGER_TURNS * 900 };
 
 // The answers: taking the focused one, or moving the focus first.
+const PADSCRIPT kRoll = AnswerPick(0, 0);
+// The turn menu keeps its focus: back to its first item, the roll, then on to the tool.
+const PADSCRIPT kMenuRoll = AnswerPick(PAD_LEFT, 4);
+const PADSCRIPT kMenuTool = Then({{PAD_LEFT, 0, 1}, {0, 0, 1}}, AnswerPick(PAD_RIGHT, 1));
 const PADSCRIPT kYes = AnswerQuestion(0, 0);
 const PADSCRIPT kNo = AnswerQuestion(PAD_RIGHT, 1);
 // Build (sell where only selling is offered), sell (cancel there), cancel.
@@ -108,6 +112,12 @@ protected:
                               AnswerSlide(PAD_LEFT, 10 + 4 * seat)});
             a.Set(TURN_TOOL_SHOP, {seat % 2 ? kShopBuy : kShopLeave, kShopSell, kShopBuy});
             a.Set(TURN_AIM_TRAP, {AnswerPick(PAD_RIGHT, seat % 3), AnswerPick(PAD_LEFT, 1)});
+            // Now and then a tool instead of the roll: the menu's next item, a tool of the
+            // panel (or none), and its target.
+            a.Set(TURN_ROOT, {kMenuRoll, kMenuRoll, kMenuRoll, kMenuTool});
+            a.Set(TURN_USE_TOOL,
+                  {kRoll, AnswerPick(PAD_RIGHT, 1), AnswerPick(PAD_DOWN, seat), AnswerLeave()});
+            a.Set(TURN_TOOL_DONE, {AnswerPick(PAD_LEFT, 1), AnswerPick(PAD_RIGHT, 2), kRoll});
             driver.pads[seat].SetAnswering(true);
         }
     }

@@ -51,6 +51,8 @@ void MONEYAUDIT::OnMoneyChange(const MONEYCHANGE& change) {
     m_Moved[category][figure] += Delta(change);
     if (change.figure != MONEY_RENT_TOTAL && change.figure != MONEY_FINE_POOL && !change.player)
         Fault("a player's money changed without its player");
+    // Every change in play says what it was for; "other" is left for set-ups and resets.
+    if (category == MONEY_OTHER) Fault("a money change that names no category");
     // A clamp cuts the money back wherever it happens; it is a sink of its own.
     if (category == MONEY_CLAMP) {
         ++m_Transactions[MONEY_CLAMP];

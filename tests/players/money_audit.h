@@ -3,8 +3,8 @@
 // checks each transaction's balance when it ends: rent and tolls keep payer + payee, a bank
 // transfer keeps cash + deposit, a fine and a fine jackpot outside site 1 keep cash + the fine
 // pool, buying, building and selling move the shown amount of cash and the lot's value by its
-// level's step. It sums what each category brought in and took out. Plain code, no test
-// framework: the faults are collected as text.
+// level's step; and no change goes without a category. It sums what each category brought in
+// and took out. Plain code, no test framework: the faults are collected as text.
 #pragma once
 #include <cstdint>
 #include <map>

@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "board/map_records.h"
+#include "minigames/minigame_stand_in.h"
 #include "players/building_codes.h"
+#include "players/minigame_link.h"
 #include "tests/players/money_audit.h"
 #include "tests/players/start_squares.h"
 #include "tests/players/turn_fixture.h"
@@ -27,6 +29,7 @@ enum : uint32_t { LEDGER_FRAME_LIMIT = LEDGER_TURNS * 900 };
 
 // The answers: taking the focused one, or moving the focus first.
 const PADSCRIPT kRoll = AnswerPick(0, 0);
+const PADSCRIPT kRise = {{0, 0, 40}};
 // The turn menu keeps its focus: back to its first item, the roll, then on to the tool.
 const PADSCRIPT kMenuRoll = AnswerPick(PAD_LEFT, 4);
 const PADSCRIPT kMenuTool = Then({{PAD_LEFT, 0, 1}, {0, 0, 1}}, AnswerPick(PAD_RIGHT, 1));
@@ -64,6 +67,7 @@ protected:
             mapBuildings[{r->x, r->y}] = r->code;
         }
         HandOutLots();
+        g_MakeMiniGame = MakeBoardMiniGame;
     }
 
     // Every fourth lot of the town is some seat's bare land from the start, so that the seats
@@ -89,6 +93,7 @@ protected:
         board->RedrawTerrain(0);
     }
     void TearDown() override {
+        g_MakeMiniGame = nullptr;
         TurnTest::TearDown();
         delete g_BuildingPack;
         g_BuildingPack = nullptr;
@@ -108,8 +113,10 @@ protected:
             a.Set(TURN_OWN_LOT, owns[seat]);
             a.Set(TURN_EVENT, {AnswerPick(PAD_LEFT, seat % 3), AnswerPick(PAD_LEFT, 2),
                                AnswerPick(PAD_RIGHT, 1)});
-            a.Set(TURN_BANK, {AnswerSlide(PAD_RIGHT, 8 + 6 * seat), AnswerLeave(),
-                              AnswerSlide(PAD_LEFT, 10 + 4 * seat)});
+            // The bank's screen takes no input while it rises: each answer waits for it.
+            a.Set(TURN_BANK,
+                  {Then(kRise, AnswerSlide(PAD_RIGHT, 8 + 6 * seat)), Then(kRise, AnswerLeave()),
+                   Then(kRise, AnswerSlide(PAD_LEFT, 10 + 4 * seat))});
             a.Set(TURN_TOOL_SHOP, {seat % 2 ? kShopBuy : kShopLeave, kShopSell, kShopBuy});
             a.Set(TURN_AIM_TRAP, {AnswerPick(PAD_RIGHT, seat % 3), AnswerPick(PAD_LEFT, 1)});
             // Now and then a tool instead of the roll: the menu's next item, a tool of the

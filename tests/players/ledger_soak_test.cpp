@@ -197,9 +197,10 @@ protected:
         for (uint32_t seat = 0; seat < 4; ++seat) {
             const ANSWERPOLICY& a = driver.pads[seat].answers;
             std::printf("seat %u answered: buy %u, own lot %u, event %u, bank %u, shop %u, "
-                        "aim %u\n",
+                        "aim %u, tool menu %u, tool's target %u\n",
                         seat, a.Given(TURN_BUY_LOT), a.Given(TURN_OWN_LOT), a.Given(TURN_EVENT),
-                        a.Given(TURN_BANK), a.Given(TURN_TOOL_SHOP), a.Given(TURN_AIM_TRAP));
+                        a.Given(TURN_BANK), a.Given(TURN_TOOL_SHOP), a.Given(TURN_AIM_TRAP),
+                        a.Given(TURN_USE_TOOL), a.Given(TURN_TOOL_DONE));
         }
     }
 

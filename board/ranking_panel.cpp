@@ -178,7 +178,7 @@ void RANKINGPANEL::DrawStatement(PLAYER* p, int seat) {
     DrawNumber("%05d", TruncateToInt(points), x0 + INCOME_X, POINTS_Y, RANKING_STATEMENT_GLYPHS);
     bar += points;
     money.points = 0.0f;
-    p->SetMoney(&money);
+    p->SetMoney(&money, MONEY_INTEREST);
     DrawNumber("%05d", TruncateToInt(money.interest), x0 + INCOME_X, INTEREST_Y,
                RANKING_STATEMENT_GLYPHS);
     const float total = money.interest + bar;
@@ -207,7 +207,7 @@ int RANKINGPANEL::Run() {
     if (m_Owner) {
         // Intended: the whole statement, interest included, goes to cash and the interest
         // stays accrued as well.
-        m_Owner->AddCash(m_BarValue[m_Owner->GetIndex() & 3]);
+        m_Owner->AddCash(m_BarValue[m_Owner->GetIndex() & 3], MONEY_INTEREST);
         m_Owner->UpdateCash();
         m_Owner->UpdatePointsDisplay();
         return 1;
@@ -282,11 +282,11 @@ void RANKINGPANEL::DrawResultColumn(PLAYER* p, int seat, float fraction) {
     DrawAmount(money.cash, x0 + FIGURE_X, y += FIGURE_STEP, set);
     DrawAmount(money.deposit, x0 + FIGURE_X, y += FIGURE_STEP, set);
     // The payout: the statement's income to cash, the interest into the deposit.
-    p->AddCash(bar - money.interest);
+    p->AddCash(bar - money.interest, MONEY_INTEREST);
     p->GetMoney(&money);
     money.deposit += money.interest;
     money.interest = 0.0f;
-    p->SetMoney(&money);
+    p->SetMoney(&money, MONEY_INTEREST);
     DrawAmount(p->TotalAssets(), x0 + FIGURE_X, NEW_TOTAL_Y, set);
     m_BarFraction[seat] = fraction;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/app_state.h"
 #include "platform/platform.h"
+#include "players/money_ledger.h"
 
 uint32_t g_Month = 1, g_Day = 1, g_Year = 2000, g_Weekday = 0, g_DayCount = 0;
 CALENDAR g_StartCalendar = {1, 1, 2000, 0, 0};
@@ -70,8 +71,8 @@ void ResetGameSettings() {
     g_SaveReserved = 0;
     g_GeneralFlag = GENFLAG_NORMAL_SPEED;
     g_GeneralData = 0;
-    g_PaidRentTotal = 0.0f;
-    g_TotalFine = 0.0f;
+    SetPaidRentTotal(0.0f, MONEY_OTHER);
+    SetFineTotal(0.0f, MONEY_OTHER);
     g_Bonus = 50;
     g_ToolShopDiscount = 100.0f;
     g_DiscountDays = 0;

@@ -30,6 +30,7 @@ extern float g_BankInterest;
 extern uint32_t g_SaveReserved;
 extern uint32_t g_GeneralFlag;
 extern uint32_t g_GeneralData;
+// Written only through the money audit's writers (players/money_ledger.h).
 extern float g_PaidRentTotal;
 extern float g_TotalFine;
 extern uint32_t g_Bonus;

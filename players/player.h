@@ -7,6 +7,7 @@
 #include "engine/blit/picture_record.h"
 #include "engine/node_list.h"
 #include "players/character_table.h"
+#include "players/money_ledger.h"
 #include "players/player_bits.h"
 
 class CONTROLLER;
@@ -162,18 +163,18 @@ public:
     int32_t* GetToolPreferences() { return m_ToolPreferences; }
     int32_t* GetParameters() { return m_Parameters; }
 
-    // Money.
-    void AddCash(float amount) { m_Cash += amount; }
+    // Money. Every change names what it was for (a MONEY_ category) for the money audit.
+    void AddCash(float amount, uint32_t category = MONEY_OTHER);
     void UpdateCash();
     void UpdatePointsDisplay();
     void GetMoney(MONEYREC* out) const;
-    void SetMoney(const MONEYREC* money);
+    void SetMoney(const MONEYREC* money, uint32_t category = MONEY_OTHER);
     void AddDailyInterest();
     uint32_t BankruptcyCountdown();
     float TotalAssets() const;
     void ShowMoneyChange(uint32_t flow, float amount, uint32_t direction, uint32_t variant);
     float GetPoints() const { return m_Points; }
-    void AddPoints(float n) { m_Points += n; }
+    void AddPoints(float n, uint32_t category = MONEY_OTHER);
     NUMBERCAPTION* GetDebtWarning() const { return m_DebtWarning; }
     uint32_t GetBankruptcyStep() const { return m_BankruptcyStep; }
     // Frames of the board until it has no one-shot animation left, at most 450.

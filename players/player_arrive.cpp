@@ -299,7 +299,12 @@ uint32_t PLAYER::Arrive(STATEMACHINE* machine) {
         int32_t cell[2];
         GetCell(cell);
         if (g_Map) {
-            if (!InRegion(3, cell[0], cell[1])) ClearFlags(PF_IN_SITE3);
+            // A figure that walked straight on into site 3 (the walk allows it) is in the site
+            // as if sent there: outside its rules no route would ever lead it out again.
+            if (InRegion(3, cell[0], cell[1]))
+                SetFlags(PF_IN_SITE3);
+            else
+                ClearFlags(PF_IN_SITE3);
             g_Map->ClearOverlays();
             g_Map->RedrawTerrain(1);
         }

@@ -79,7 +79,7 @@ bool VaultReached(uint32_t marker) {
 void TakeOut(PLAYER* player) {
     PlaySoundEffect(BANK_SOUND);
     player->ShowMoneyChange(0, s_Bank.change, BankSide(player), 1);
-    player->SetMoney(&s_Bank.money);
+    player->SetMoney(&s_Bank.money, MONEY_TRANSFER);
     player->UpdateCash();
 }
 
@@ -87,7 +87,7 @@ void TakeOut(PLAYER* player) {
 void PayIn(PLAYER* player) {
     PlaySoundEffect(BANK_SOUND);
     player->ShowMoneyChange(1, s_Bank.change, BankSide(player), 1);
-    player->SetMoney(&s_Bank.money);
+    player->SetMoney(&s_Bank.money, MONEY_TRANSFER);
     StartVault(1);
     player->UpdateCash();
 }

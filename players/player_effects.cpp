@@ -112,7 +112,7 @@ uint32_t PLAYER::AddEvent(EVENTOBJ* event) {
 }
 
 void PLAYER::TakeEventPrice(float amount) {
-    m_Cash += amount;
+    AddCash(amount, MONEY_EVENT);
     UpdateCash();
     if (g_Map) {
         char text[16];

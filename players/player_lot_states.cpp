@@ -194,7 +194,7 @@ uint32_t PLAYER::BuyLot(STATEMACHINE* machine) {
     const uint32_t price = SmGetArgWord(machine, 2);
     PlayVoice(GetCharacterId(), 0, 47);
     TakeOffScreen(s_Buy.window);
-    m_Cash -= (float)price;
+    AddCash(-(float)price, MONEY_BUY);
     UpdateCash();
     MAPOBJ* sign = StartLotAnimation(4 * m_Seat, x, y, false, false);
     PlaySoundEffect(LOT_SOUND);
@@ -278,7 +278,7 @@ uint32_t PLAYER::Build(STATEMACHINE* machine) {
     const uint32_t x = s_Change.x, y = s_Change.y;
     LOTSTATE* lot = g_Map ? g_Map->GetLot(x, y) : nullptr;
     if (!lot || lot->level >= LOT_TOP_LEVEL) return 1;
-    m_Cash -= (float)s_Change.amount;
+    AddCash(-(float)s_Change.amount, MONEY_BUILD);
     UpdateCash();
     TakeOffScreen(s_Change.window);
     const uint32_t facing = g_Map->PickDirection(x, y);
@@ -313,7 +313,7 @@ uint32_t PLAYER::SellLot(STATEMACHINE* machine) {
     LOTSTATE* lot = g_Map ? g_Map->GetLot(x, y) : nullptr;
     if (!lot) return 1;
     if (FindLot(x, y)) {
-        m_Cash += (float)s_Change.amount;
+        AddCash((float)s_Change.amount, MONEY_SALE);
         UpdateCash();
     }
     // Bare land takes its sold sign down; a building comes down over the board.

@@ -51,7 +51,7 @@ uint32_t PayPrizes(PLAYER* player) {
         int32_t prize = g_BoardMiniGame->GetPrize(seat);
         // A seat that did not take part answers 0, or -1 from a game not ended: no money.
         if (prize <= 0) continue;
-        p->AddCash((float)prize);
+        p->AddCash((float)prize, MONEY_PRIZE);
         p->UpdateCash();
         if (prize > bestPrize) {
             best = seat;

@@ -1,5 +1,6 @@
 // A player's money: cash and deposit with their clamp, the money record, the daily interest, the
-// total assets, and the bankruptcy countdown with its caption.
+// total assets, and the bankruptcy countdown with its caption. Every change is reported to the
+// money audit.
 #include "board/board_map.h"
 #include "players/game_settings.h"
 #include "players/player.h"
@@ -18,15 +19,34 @@ void PLAYER::GetMoney(MONEYREC* out) const {
     out->interest = m_Interest;
 }
 
-void PLAYER::SetMoney(const MONEYREC* money) {
+void PLAYER::AddCash(float amount, uint32_t category) {
+    const float before = m_Cash;
+    m_Cash += amount;
+    ReportMoney(this, MONEY_CASH, category, before, m_Cash);
+}
+
+void PLAYER::AddPoints(float n, uint32_t category) {
+    const float before = m_Points;
+    m_Points += n;
+    ReportMoney(this, MONEY_POINTS, category, before, m_Points);
+}
+
+void PLAYER::SetMoney(const MONEYREC* money, uint32_t category) {
+    const MONEYREC before = {m_Cash, m_Deposit, m_Points, m_Interest};
     m_Cash = money->cash;
     m_Deposit = money->deposit;
     m_Points = money->points;
     m_Interest = money->interest;
+    ReportMoney(this, MONEY_CASH, category, before.cash, m_Cash);
+    ReportMoney(this, MONEY_DEPOSIT, category, before.deposit, m_Deposit);
+    ReportMoney(this, MONEY_POINTS, category, before.points, m_Points);
+    ReportMoney(this, MONEY_ACCRUED, category, before.interest, m_Interest);
 }
 
 void PLAYER::AddDailyInterest() {
+    const float before = m_Interest;
     m_Interest += g_BankInterest / 365.0f * m_Deposit;
+    ReportMoney(this, MONEY_ACCRUED, MONEY_INTEREST, before, m_Interest);
 }
 
 void PLAYER::UpdateCash() {
@@ -34,8 +54,14 @@ void PLAYER::UpdateCash() {
         FreeDebtWarning();
     else
         MakeDebtWarning(1);
-    if (m_Cash > kMoneyLimit) m_Cash = kMoneyLimit;
-    if (m_Deposit > kMoneyLimit) m_Deposit = kMoneyLimit;
+    if (m_Cash > kMoneyLimit) {
+        ReportMoney(this, MONEY_CASH, MONEY_CLAMP, m_Cash, kMoneyLimit);
+        m_Cash = kMoneyLimit;
+    }
+    if (m_Deposit > kMoneyLimit) {
+        ReportMoney(this, MONEY_DEPOSIT, MONEY_CLAMP, m_Deposit, kMoneyLimit);
+        m_Deposit = kMoneyLimit;
+    }
     ShowCashOnHud();
 }
 

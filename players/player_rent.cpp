@@ -81,9 +81,9 @@ uint32_t PLAYER::PayRent(STATEMACHINE* machine) {
         TriggerEffect(STATUS_RENT_REVERSED);
         ShowMessage(LINE_REVERSED, nullptr, -1);
     }
-    g_PaidRentTotal += Magnitude(rent);
-    m_Cash -= rent;
-    payee->AddCash(rent);
+    AddPaidRentTotal(Magnitude(rent), MONEY_RENT);
+    AddCash(-rent, MONEY_RENT);
+    payee->AddCash(rent, MONEY_RENT);
     UpdateCash();
     // The payee's cash is kept in its bounds (and its debt shown) like every other change.
     if (payee != this) payee->UpdateCash();

@@ -136,8 +136,18 @@ void PLAYER::EndRoll(STATEMACHINE* machine) {
     machine->request = SM_REQ_CHANGE;
     machine->nextId = TURN_WALK;
     // The value rolled goes to the walk; a shorter one only decides whether there is a way.
+    const uint32_t rolled = g_DieValue;
     while (g_DieValue && !SearchFromHere(g_DieValue))
         --g_DieValue;
+    // A roll drawn at once has had no preview to turn a figure at a dead end round: it looks
+    // the other way here, or it would stand there for good.
+    if (!g_DieValue && rolled) {
+        SetFacing(m_Facing ^ 1);
+        g_DieValue = rolled;
+        while (g_DieValue && !SearchFromHere(g_DieValue))
+            --g_DieValue;
+        if (!g_DieValue) SetFacing(m_Facing ^ 1);
+    }
     if (!g_DieValue) machine->nextId = TURN_ARRIVE;
     while (SQUARENODE* end = (SQUARENODE*)g_RouteEnds.First()) {
         g_RouteEnds.Remove(end);

@@ -95,7 +95,7 @@ void TakeBonus(PLAYER* player) {
     g_Bonus += BONUS_STEP;
     if (g_Bonus > BONUS_TOP) g_Bonus = BONUS_STEP;
     amount *= Site1Factor(player);
-    player->AddCash(amount);
+    player->AddCash(amount, MONEY_BONUS);
     player->UpdateCash();
     ShowPayout(player, amount, ACTION_CHEER, LABEL_RECEIVED, COINS_IN, false);
     player->Speak(REACTION_GLAD, 0);
@@ -110,8 +110,8 @@ void TakeFine(PLAYER* player) {
         return;
     }
     const float fine = (float)(Random((int)FINE_SPREAD) + (int)FINE_BASE) * g_Inflation;
-    player->AddCash(-fine);
-    g_TotalFine += fine;
+    player->AddCash(-fine, MONEY_FINE);
+    AddFineTotal(fine, MONEY_FINE);
     player->UpdateCash();
     ShowPayout(player, fine, ACTION_DISMAY, LABEL_PAID, COINS_OUT, false);
     player->Speak(REACTION_FINED, 0);
@@ -122,11 +122,12 @@ void TakeFineJackpot(PLAYER* player) {
         player->ShowMessage(EMPTY_JACKPOT_LINE, nullptr, -1);
         return;
     }
-    g_TotalFine *= Site1Factor(player);
-    player->AddCash(g_TotalFine);
+    // The pool is emptied before the cash is cut back, so that the payout is one change of both.
+    const float amount = g_TotalFine * Site1Factor(player);
+    player->AddCash(amount, MONEY_JACKPOT);
+    SetFineTotal(0.0f, MONEY_JACKPOT);
     player->UpdateCash();
-    ShowPayout(player, g_TotalFine, ACTION_CHEER, LABEL_RECEIVED, COINS_IN, true);
-    g_TotalFine = 0.0f;
+    ShowPayout(player, amount, ACTION_CHEER, LABEL_RECEIVED, COINS_IN, true);
     player->Speak(REACTION_GLAD, 0);
 }
 
@@ -148,13 +149,13 @@ void ShowRentJackpot(PLAYER* player, float amount) {
 
 void TakeRentJackpot(PLAYER* player) {
     if (g_PaidRentTotal <= 0.0f) return;
-    g_PaidRentTotal *= Site1Factor(player);
-    player->AddCash(g_PaidRentTotal);
+    const float amount = g_PaidRentTotal * Site1Factor(player);
+    player->AddCash(amount, MONEY_JACKPOT);
+    SetPaidRentTotal(0.0f, MONEY_JACKPOT);
     player->UpdateCash();
     player->ClearFlags(PF_IDLE_FIDGET | PF_AUTO_IDLE);
     player->SetAction(ACTION_CHEER);
-    if (g_Map) ShowRentJackpot(player, g_PaidRentTotal);
-    g_PaidRentTotal = 0.0f;
+    if (g_Map) ShowRentJackpot(player, amount);
 }
 
 // The animation of the first lot beside the player plays once.

@@ -27,8 +27,8 @@ void PLAYER::PayToll(PLAYER* payer, PLAYER* receiver) {
     receiver->SetFrontmost(1);
     if (g_Map) g_Map->SortObjects();
     ShowMoneyChange(0, amount, NO_SIDE, 0);
-    payer->AddCash(-amount);
-    receiver->AddCash(amount);
+    payer->AddCash(-amount, MONEY_TOLL);
+    receiver->AddCash(amount, MONEY_TOLL);
     UpdateCash();
     payer->Speak(REACTION_PAID, 0);
     receiver->Speak(REACTION_RECEIVED, 0);

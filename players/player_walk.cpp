@@ -190,11 +190,11 @@ bool PLAYER::StepPoint(STATEMACHINE* machine, MAPWALKER* who, int32_t marker) {
     const bool own = who == m_Walker;
     if (own) {
         if (!(s_Walk.startPermissions & STATUS_PASS_THROUGH)) {
-            m_Points += s_Walk.stepWeight * m_Speed;
+            AddPoints(s_Walk.stepWeight * m_Speed, MONEY_WALK);
             UpdatePointsDisplay();
         }
         if (GetCharacterId() == CHARACTER_PELMUTTO) {
-            m_Cash -= 1.0f;
+            AddCash(-1.0f, MONEY_FEE);
             UpdateCash();
         }
         m_Walker->Move(marker == ANIM_MARKER_END);

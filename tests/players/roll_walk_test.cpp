@@ -131,6 +131,17 @@ TEST_F(RollWalkTest, ThePreviewTurnsAFigureAwayFromADeadEnd) {
     }
 }
 
+TEST_F(RollWalkTest, AFastRollAtADeadEndTurnsTheFigureRound) {
+    g_GeneralFlag = 0;
+    WALKPLAYER* p = Place(20, 9, DIR_RIGHT);
+    machine->SetUserData(p);
+    machine->Enter(TURN_ROLL);
+    for (int frame = 0; frame < 10 && CurrentId() == TURN_ROLL; ++frame)
+        machine->RunFrame();
+    EXPECT_EQ(p->GetFacing(), DIR_LEFT);
+    EXPECT_EQ(CurrentId(), TURN_WALK) << "it walks the other way instead of standing for good";
+}
+
 TEST_F(RollWalkTest, ARollWithNoWayEndsTheTurnWhenTheArrivalReturns) {
     g_GeneralFlag = 0;
     WALKPLAYER* p = Place(22, 1, DIR_RIGHT);

@@ -234,3 +234,23 @@ TEST_F(SpecialSquaresTest, LeavingLandsOffTheSiteAreasRowsAndColumns) {
     }
 }
 } // namespace
+
+namespace {
+TEST_F(SpecialSquaresTest, AFigureThatWalkedIntoSiteThreeIsInItOnArriving) {
+    // Straight on into site 3 stays open to the walk; without the site's rules the figure
+    // would find no route out again.
+    const struct {
+        float x, y;
+        uint32_t before;
+        bool inSite3;
+    } cases[] = {{3, 3, 0, true}, {3, 3, PF_IN_SITE3, true}, {8, 3, PF_IN_SITE3, false}};
+    for (const auto& c : cases) {
+        WALKPLAYER* p = Place(c.x, c.y, DIR_RIGHT);
+        p->ClearFlags(PF_IN_SITE3);
+        p->SetFlags(c.before);
+        machine->phase = SM_PHASE_ENTER;
+        p->Arrive(machine);
+        EXPECT_EQ((p->GetFlags() & PF_IN_SITE3) != 0, c.inSite3) << c.x << "," << c.y;
+    }
+}
+} // namespace

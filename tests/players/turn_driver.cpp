@@ -1,5 +1,5 @@
 // The play scene's duties around the turns, for tests: the HUD and menu, the frame, the
-// hand-over, the round end and the game day.
+// hand-over, the round end and the game day, and the seats' answers to their windows.
 #include "tests/players/turn_driver.h"
 
 #include "board/board_map.h"
@@ -9,6 +9,7 @@
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
+#include "engine/state_machine.h"
 #include "players/game_settings.h"
 #include "players/player.h"
 #include "players/turn_menu.h"
@@ -36,6 +37,50 @@ uint32_t DaysIn(uint32_t month, uint32_t year) {
 }
 } // namespace
 
+PADSCRIPT AnswerQuestion(uint32_t direction, uint32_t moves) {
+    return Then({{0, PAD_BUTTON2, 1}, {0, 0, 1}}, AnswerPick(direction, moves));
+}
+
+PADSCRIPT AnswerPick(uint32_t direction, uint32_t moves) {
+    PADSCRIPT s;
+    for (uint32_t i = 0; i < moves; ++i) {
+        s.push_back({direction, 0, 1});
+        s.push_back({0, 0, 1});
+    }
+    s.push_back({0, PAD_BUTTON1, 1});
+    s.push_back({0, 0, 1});
+    return s;
+}
+
+PADSCRIPT AnswerSlide(uint32_t direction, uint32_t polls) {
+    return {{direction, 0, polls}, {0, 0, 1}, {0, PAD_BUTTON1, 1}, {0, 0, 1}};
+}
+
+PADSCRIPT AnswerLeave() {
+    return {{0, PAD_BUTTON2, 1}, {0, 0, 1}};
+}
+
+PADSCRIPT Then(PADSCRIPT first, const PADSCRIPT& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+void ANSWERPOLICY::Set(uint32_t state, std::vector<PADSCRIPT> answers) {
+    m_Answers[state] = std::move(answers);
+}
+
+const PADSCRIPT* ANSWERPOLICY::Next(uint32_t state) {
+    auto found = m_Answers.find(state);
+    if (found == m_Answers.end() || found->second.empty()) return nullptr;
+    uint32_t& given = m_Given[state];
+    return &found->second[given++ % found->second.size()];
+}
+
+uint32_t ANSWERPOLICY::Given(uint32_t state) const {
+    auto found = m_Given.find(state);
+    return found == m_Given.end() ? 0 : found->second;
+}
+
 void SEATPAD::Hold(uint32_t directions, uint32_t buttons, uint32_t polls) {
     m_Steps.push_back({directions, buttons, polls});
 }
@@ -45,17 +90,29 @@ void SEATPAD::Press(uint32_t directions, uint32_t buttons) {
     Hold(0, 0, 1);
 }
 
+void SEATPAD::Play(const PADSCRIPT& script) {
+    for (const PADSTEP& s : script)
+        if (s.polls) m_Steps.push_back(s);
+}
+
+bool SEATPAD::PlayAnswer() {
+    STATEMACHINE* machine = m_Player ? m_Player->GetTurnMachine() : nullptr;
+    const PADSCRIPT* script =
+        machine && machine->current ? answers.Next(machine->current->id) : nullptr;
+    if (script) Play(*script);
+    return script != nullptr;
+}
+
 uint32_t SEATPAD::Poll() {
     ++m_Polls;
     uint32_t d = 0, b = 0;
+    if (m_Steps.empty() && m_Answering && ++m_IdlePolls % 4 == 0 && !PlayAnswer()) b = PAD_BUTTON1;
     if (!m_Steps.empty()) {
-        STEP& s = m_Steps.front();
+        PADSTEP& s = m_Steps.front();
         d = s.directions;
         b = s.buttons;
         if (--s.polls == 0) m_Steps.pop_front();
         m_IdlePolls = 0;
-    } else if (m_Answering && ++m_IdlePolls % 4 == 0) {
-        b = PAD_BUTTON1;
     }
     m_newDirections = NewlyPressed(d, &m_PreviousDirections);
     m_directions = d;
@@ -90,6 +147,7 @@ void TURNDRIVER::Begin() {
         PLAYER* p = g_Players[seat];
         if (!p) continue;
         p->SetController(&pads[seat]);
+        pads[seat].Watch(p);
         g_TurnOrder.AddTail(p);
     }
     m_Begun = true;
@@ -97,6 +155,13 @@ void TURNDRIVER::Begin() {
     while (g_CurrentPlayer && !g_CurrentPlayer->IsInGame())
         g_CurrentPlayer = (PLAYER*)g_TurnOrder.Next();
     if (g_CurrentPlayer) Start(g_CurrentPlayer);
+}
+
+uint32_t TURNDRIVER::TurnsStarted() const {
+    uint32_t n = 0;
+    for (uint32_t t : turnsStarted)
+        n += t;
+    return n;
 }
 
 void TURNDRIVER::Start(PLAYER* player) {
@@ -184,6 +249,7 @@ void TURNDRIVER::End() {
         if (p) {
             g_TurnOrder.Remove(p);
             p->SetController(nullptr);
+            pads[p->GetIndex() & 3].Watch(nullptr);
         }
     g_TurnOrder.Init();
 }

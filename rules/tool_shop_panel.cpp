@@ -342,7 +342,7 @@ void TOOLSHOPPANEL::Buy() {
         return;
     }
     m_Bought = 1;
-    m_Owner->AddCash(-price);
+    m_Owner->AddCash(-price, MONEY_SHOP);
     m_Owner->UpdateCash();
     ++m_Owner->GetToolCounts()[id];
     uint32_t index = 0;
@@ -373,7 +373,7 @@ void TOOLSHOPPANEL::Sell() {
     if (!m_Owner || !BagPresent(m_BagSelection)) return;
     TOOLITEM& item = m_Bag[m_BagSelection];
     if (item.count == 0) return;
-    m_Owner->AddCash(SellingPrice(item.id));
+    m_Owner->AddCash(SellingPrice(item.id), MONEY_SHOP);
     m_Owner->UpdateCash();
     uint32_t& held = m_Owner->GetToolCounts()[item.id];
     if (held) --held;

@@ -25,7 +25,9 @@ protected:
         ASSERT_NE(board, nullptr);
         g_Map = board;
         g_Screen->SetLayer(0, g_Backdrop1, 0);
-        out = MakeTestDir("TurnCaptures");
+        // A folder per test: making one empties it.
+        out = MakeTestDir(std::string("TurnCaptures/") +
+                          testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     PLAYER* Start(uint32_t seat, uint32_t character, uint32_t control) {
         return SeatOnStartSquare(board, seat, character, control);

@@ -165,6 +165,10 @@ const RULECASE kCases[] = {
      0, 10, 2},
 };
 
+void PrintTo(const RULECASE& k, std::ostream* os) {
+    *os << k.name;
+}
+
 class ToolRuleCase : public ::testing::TestWithParam<RULECASE> {};
 
 TEST_P(ToolRuleCase, ScoresAndAims) {

@@ -272,6 +272,8 @@ public:
     PLAYER* PassOnEvent(EVENTOBJ* event);
     void ShowEffectIcons(uint32_t show);
     void AddGrudge(TOOLOBJ* tool);
+    // The payer's grudge against the owner of a rent chain of that many lots.
+    void AddRentGrudge(PLAYER* owner, uint32_t lots);
 
     // Speech, messages, choices and waits.
     // A modal two-button window; true when the first button was chosen.

@@ -15,6 +15,8 @@ enum : int32_t {
     TOOL_RENT_REFUSED = 25,  // why an owner collects no rent
     TOOL_RENT_STRIKE = 8,    // strikes back at the owner when its holder pays
 };
+// The payer's grudge per lot of the chain.
+enum : int32_t { RENT_GRUDGE_PARAMETER = 113 };
 enum : uint32_t {
     RENT_SOUND = 74,
     ACTION_NO_RENT = 5,
@@ -69,8 +71,7 @@ uint32_t PLAYER::PayRent(STATEMACHINE* machine) {
         if (diverted->GetUser()) payee = diverted->GetUser();
     uint32_t chain = 0;
     float rent = ComputeRent(x, y, &chain);
-    // The computer player's grudge for the rent (the owner, the chain's length) comes with the
-    // computer player's own rules.
+    AddRentGrudge(owner, chain);
     if (word & STATUS_PAYS_DOUBLE_RENT) {
         rent *= 2;
         TriggerEffect(STATUS_PAYS_DOUBLE_RENT);
@@ -111,4 +112,11 @@ uint32_t PLAYER::PayRent(STATEMACHINE* machine) {
         }
     }
     return 1;
+}
+
+void PLAYER::AddRentGrudge(PLAYER* owner, uint32_t lots) {
+    if (!owner || owner == this) return;
+    uint32_t character = owner->GetCharacterId();
+    if (character >= PLAYER_ATTITUDES) return;
+    m_Attitudes[character] += m_Parameters[RENT_GRUDGE_PARAMETER] * (int32_t)lots;
 }

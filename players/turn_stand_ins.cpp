@@ -1,6 +1,6 @@
 // Stand-ins for the turn states until each is built; each state's line goes when its real
-// handler comes. Each ends safely: the states after the arrival end the turn, the walk's own
-// stops return to the walk, and the computer's root rolls at once.
+// handler comes. Each ends safely: the states after the arrival end the turn, and the walk's own
+// stops return to the walk.
 #include "engine/state_machine.h"
 #include "players/player.h"
 #include "players/turn_states.h"
@@ -13,8 +13,6 @@
         if (TurnPhase(machine) != SM_PHASE_EXIT) m_TurnOver = 1;                                   \
         return 1;                                                                                  \
     }
-PLAYER_TURN_STAND_IN(ComputerUseTool)
-PLAYER_TURN_STAND_IN(ComputerToolDone)
 PLAYER_TURN_STAND_IN(ComputerBuyLot)
 PLAYER_TURN_STAND_IN(ComputerOwnLot)
 PLAYER_TURN_STAND_IN(ComputerAimTrap)
@@ -32,15 +30,3 @@ PLAYER_TURN_STAND_IN(ComputerAimTrap)
 PLAYER_WALK_STOP_STAND_IN(ComputerBank, 0)
 PLAYER_WALK_STOP_STAND_IN(ComputerToolShop, 0)
 #undef PLAYER_WALK_STOP_STAND_IN
-
-// Stand-in until the computer player's own root: the shared root entry, then the roll.
-uint32_t PLAYER::ComputerRoot(STATEMACHINE* machine) {
-    switch (TurnPhase(machine)) {
-    case SM_PHASE_ENTER: EnterRoot(0); return 1;
-    case SM_PHASE_UPDATE:
-        machine->request = 0;
-        if (!m_TurnOver) TurnChangeTo(machine, TURN_ROLL);
-        return 1;
-    default: return 1;
-    }
-}

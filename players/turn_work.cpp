@@ -3,6 +3,7 @@
 
 #include "engine/popup_panel.h"
 #include "engine/status_panel.h"
+#include "players/computer_decision.h"
 #include "players/minigame_link.h"
 #include "players/minigame_square.h"
 #include "players/roll_walk_state.h"
@@ -29,6 +30,10 @@ void ResetTurnWork() {
     DropPanel(g_TurnWork.overviewPanel);
     DropPanel(g_TurnWork.shopPanel);
     // A tool held or standing on the board belongs to its holder or the board.
+    // The computer's tool in use is the turn's tool, deleted once, here.
+    if (g_ComputerToolInUse == g_TurnWork.tool) g_ComputerToolInUse = nullptr;
+    if (g_ComputerToolObject == g_TurnWork.tool) g_ComputerToolObject = nullptr;
+    ResetComputerDecision();
     if (g_TurnWork.tool && !g_TurnWork.tool->IsHeldOrPlaced()) delete g_TurnWork.tool;
     g_TurnWork = {};
     // The roll's and the walk's own working values start clean with the turn's.

@@ -146,7 +146,9 @@ bool ApplyEndOfGameRules(STATEMACHINE* machine, uint32_t years) {
 }
 
 void RunRoundEnd(STATEMACHINE* machine) {
-    if (++g_RoundPerDayCounter == g_RoundPerDay) {
+    // A count past the rounds of a day (a saved game may hold one) ends the day too, so that
+    // the days never stop.
+    if (++g_RoundPerDayCounter >= g_RoundPerDay) {
         uint32_t years = PassGameDay();
         if (ApplyEndOfGameRules(machine, years)) return;
         if (g_Day == 1) {

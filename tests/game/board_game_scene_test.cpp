@@ -4,6 +4,8 @@
 // exit that leaves nothing of the game behind.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "board/board_map.h"
 #include "engine/app_state.h"
 #include "engine/hud_globals.h"
@@ -15,6 +17,7 @@
 #include "engine/scene_ids.h"
 #include "game/board_game_hud.h"
 #include "game/board_palette_cycles.h"
+#include "game/save_game.h"
 #include "game/select_player_dialog.h"
 #include "game/system_menu_stand_in.h"
 #include "platform/keyboard_device.h"
@@ -23,6 +26,8 @@
 #include "players/game_settings.h"
 #include "players/lead_controller.h"
 #include "players/player.h"
+#include "players/player_result.h"
+#include "players/turn_work.h"
 #include "tests/game/front_end_fixture.h"
 
 namespace {
@@ -58,6 +63,16 @@ protected:
     // squares, computers but for the seats given, seat 0 current; then the play scene entered
     // and its first frame.
     void StartGame(uint32_t humanSeats = 0) {
+        SeatGame(humanSeats);
+        ResetGameSettings();
+        SetLiveCalendar({3, 10, 2031, 1, 0});
+        g_GameLength = GAME_LENGTH_UNLIMITED;
+        g_CurrentPlayer = static_cast<PLAYER*>(g_TurnOrder.First());
+        ASSERT_EQ(machine_->Enter(SCENE_BOARD_GAME), 1u);
+        Frame();
+    }
+    // The board and the four players as map select leaves them.
+    void SeatGame(uint32_t humanSeats) {
         PACKFILE* pack = PackOpen("map0000.dat");
         ASSERT_NE(pack, nullptr);
         g_Map = new BOARDMAP(pack);
@@ -74,12 +89,6 @@ protected:
             g_Players[seat] = p;
             g_TurnOrder.AddTail(p);
         }
-        ResetGameSettings();
-        SetLiveCalendar({3, 10, 2031, 1, 0});
-        g_GameLength = GAME_LENGTH_UNLIMITED;
-        g_CurrentPlayer = static_cast<PLAYER*>(g_TurnOrder.First());
-        ASSERT_EQ(machine_->Enter(SCENE_BOARD_GAME), 1u);
-        Frame();
     }
     static void Key(const char* name, int down) { PlatFeedKey(PlatFindKey(name), down); }
     const std::pair<RESPACK**, const char*> kPacks[3] = {
@@ -224,5 +233,83 @@ TEST_F(BoardGameSceneTest, TheExitLeavesNothingOfTheGame) {
                          g_HudCash,     g_ButtonPanel,    g_AmbientFlyer};
     for (const void* object : hud)
         EXPECT_EQ(object, nullptr);
+}
+
+// A new game after one left by the system menu's quit past a month's start finds every value
+// of the game as a new game has it.
+TEST_F(BoardGameSceneTest, ASecondGameStartsWithNothingOfTheFirst) {
+    SeatGame(1u << 2);
+    g_GameLength = 1;
+    ASSERT_EQ(machine_->Enter(SCENE_GAME_START), 1u);
+    Frame();
+    ASSERT_EQ(CurrentScene(), (uint32_t)SCENE_BOARD_GAME);
+    const uint32_t startDay = g_Day, startMonth = g_Month, startYear = g_Year;
+    g_Players[2]->SetControlType(CONTROL_COMPUTER); // handed to the computer, as F11 does
+    SetFastPlay(true);
+    bool statement = false;
+    for (int frame = 0; frame < 40000 && !(statement && CurrentScene() == SCENE_BOARD_GAME &&
+                                           g_RoundPerDayCounter == 0 && g_CurrentPlayer);
+         ++frame) {
+        Frame();
+        statement |= CurrentScene() == SCENE_RANKING;
+    }
+    ASSERT_TRUE(statement) << "the first game passed a month's start";
+    ASSERT_GT(g_DayCount, 0u);
+    ASSERT_GT(g_Inflation, 1.0f);
+    ASSERT_FALSE(SavedSlots().empty());
+    g_GeneralFlag |= GENFLAG_QUIT;
+    Frame();
+    ASSERT_EQ(CurrentScene(), (uint32_t)SCENE_TITLE);
+    machine_->Stop();
+
+    SeatGame(1u << 2);
+    ASSERT_EQ(machine_->Enter(SCENE_GAME_START), 1u);
+    Frame();
+    ASSERT_EQ(CurrentScene(), (uint32_t)SCENE_BOARD_GAME);
+    EXPECT_EQ(g_Day, startDay);
+    EXPECT_EQ(g_Month, startMonth);
+    EXPECT_EQ(g_Year, startYear);
+    EXPECT_EQ(g_DayCount, 0u);
+    EXPECT_EQ(g_RoundPerDayCounter, 0u);
+    EXPECT_EQ(g_AutoSaveIndex, 0u);
+    EXPECT_EQ(g_Inflation, 1.0f);
+    EXPECT_EQ(g_Bonus, 50u);
+    EXPECT_EQ(g_GeneralFlag, (uint32_t)GENFLAG_NORMAL_SPEED);
+    EXPECT_EQ(g_FramePeriod, 4u);
+    EXPECT_EQ(g_CurrentPlayer, g_Players[0]);
+    EXPECT_EQ(g_TurnWork.systemPanel, nullptr);
+    EXPECT_EQ(g_TurnWork.tool, nullptr);
+}
+
+// A HUD picture that does not load is left out with a diagnostic line; the game plays on.
+TEST_F(BoardGameSceneTest, AHudPictureThatDoesNotLoadIsLeftOut) {
+    RESPACK* kept = g_Sprite2Pack;
+    g_Sprite2Pack = new RESPACK(); // opens nothing: every picture fails
+    ::testing::internal::CaptureStderr();
+    StartGame();
+    Frames(30);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("HUD picture 0 of sprite2.dat not loaded"), std::string::npos) << said;
+    EXPECT_NE(said.find("HUD picture 1 of sprite2.dat not loaded"), std::string::npos);
+    EXPECT_EQ(g_HudPanelTop, nullptr);
+    EXPECT_NE(g_ButtonPanel, nullptr) << "the menu is built all the same";
+    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_BOARD_GAME);
+    machine_->Stop();
+    delete g_Sprite2Pack;
+    g_Sprite2Pack = kept;
+}
+
+TEST_F(BoardGameSceneTest, TheWinnersStandInShowsTheEntryAndLeadsToTheEnding) {
+    const PLAYERRESULT entry = {3, 1, 43210.0f, {2, 1, 0, 0, 1}};
+    memcpy(machine_->args, &entry, sizeof entry);
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(machine_->Enter(SCENE_WINNER), 1u);
+    Frames(40);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("character 3 seat 1 assets 43210"), std::string::npos) << said;
+    Capture("winner-stand-in");
+    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_WINNER) << "it waits for button 1";
+    Press(PAD_BUTTON1);
+    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_ENDING);
 }
 } // namespace

@@ -144,7 +144,20 @@ const char* const kWholeGame = "80 press Delete\n"  // the title prompt
                                "400 press Delete\n"
                                "0 await 100\n"
                                "100 capture %s/title-again.png\n"
-                               "120 quit\n";
+                               "120 press Delete\n" // a second game, the same way
+                               "260 press Delete\n"
+                               "0 await 110\n"
+                               "120 press Delete\n"
+                               "0 await 220\n"
+                               "30 press Delete\n"
+                               "70 press Delete\n"
+                               "100 press Delete\n"
+                               "0 await 240\n"
+                               "150 press Delete\n"
+                               "230 press Delete\n"
+                               "0 await 260\n"
+                               "60 capture %s/second-game.png\n"
+                               "80 quit\n";
 
 // The share of a picture's pixels the capture shows in place, in percent.
 int InPlacePercent(const std::string& home, const PNGIMAGE& capture, int id, int x, int y,
@@ -164,13 +177,13 @@ TEST(NewGameProgram, ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle) {
     PROGRAMRUN result = program.Run();
     ASSERT_EQ(result.exitCode, 0) << "the game never came back to the title\n" << result.stderrText;
 
-    const char* const kNames[] = {"turn-menu", "system-menu", "next-day",   "statement",
-                                  "ranking",   "game-end",    "title-again"};
-    PNGIMAGE shot[7];
-    for (int i = 0; i < 7; ++i)
+    const char* const kNames[] = {"turn-menu", "system-menu", "next-day",    "statement",
+                                  "ranking",   "game-end",    "title-again", "second-game"};
+    PNGIMAGE shot[8];
+    for (int i = 0; i < 8; ++i)
         ASSERT_TRUE(ReadPng8(home + "/" + kNames[i] + ".png", &shot[i])) << kNames[i];
     const PNGIMAGE &menu = shot[0], &system = shot[1], &nextDay = shot[2], &statement = shot[3],
-                   &over = shot[5];
+                   &over = shot[5], &second = shot[7];
     // The HUD of the person's first turn: the plate round the portrait (the counters stand
     // over part of it), two buttons of the turn menu, and both counters starting
     // with a zero (cash 001000, points 000).
@@ -201,6 +214,19 @@ TEST(NewGameProgram, ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle) {
         for (int y = 182; y <= 189; ++y)
             best = std::max(best, InPlacePercent(home, over, 550 + i, kLetterX[i], y));
         EXPECT_EQ(best, 100) << "game-over letter " << i;
+    }
+    // The second game's first turn shows the start date and a new player's money again, as the
+    // first game's did.
+    const struct {
+        int x0, y0, x1, y1;
+        const char* what;
+    } kAgain[] = {{0, 340, 110, 470, "the calendar badge"}, {400, 425, 640, 465, "the counters"}};
+    for (const auto& r : kAgain) {
+        int differ = 0;
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x)
+                differ += menu.pixels[(size_t)y * 640 + x] != second.pixels[(size_t)y * 640 + x];
+        EXPECT_EQ(differ, 0) << r.what;
     }
 }
 } // namespace

@@ -3,9 +3,12 @@
 // title or a menu.
 #include "game/scenes.h"
 
+#include <cstdio>
+
 #include "engine/placeholder_scene.h"
 #include "engine/scene_ids.h"
 #include "game/front_end_return.h"
+#include "players/game_settings.h"
 
 namespace {
 uint32_t RunFrontEndPlaceholder(STATEMACHINE* machine) {
@@ -36,16 +39,14 @@ uint32_t SceneLoadSlots(STATEMACHINE*, STATEMACHINE* machine) {
     return RunFrontEndPlaceholder(machine);
 }
 
+// Stand-in until saved games load: the game that asked for the load is gone by now, so the way
+// leads to the title on the first frame.
 uint32_t SceneLoadGame(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
-uint32_t SceneBoardGame(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
-uint32_t SceneWinner(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
+    if ((machine->phase & 7) != SM_PHASE_UPDATE) return 1;
+    fprintf(stderr, "load game (stand-in): slot %u is not loaded\n", g_GeneralData);
+    machine->nextId = SCENE_TITLE;
+    machine->request = SM_REQ_CHANGE;
+    return 1;
 }
 
 uint32_t SceneRecords(STATEMACHINE*, STATEMACHINE* machine) {

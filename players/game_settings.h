@@ -15,6 +15,7 @@ struct CALENDAR {
 enum : uint32_t {
     GENFLAG_NORMAL_SPEED = 0x1,
     GENFLAG_LOAD = 0x2,
+    GENFLAG_QUIT = 0x4,         // the game is left for the title
     GENFLAG_RANKING = 0x8,      // a tool asked for its user's statement
     GENFLAG_TOOL_IN_USE = 0x10, // a tool's card is showing
 };

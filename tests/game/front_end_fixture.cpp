@@ -25,6 +25,7 @@
 #include "platform/platform.h"
 #include "platform/pump.h"
 #include "platform/video.h"
+#include "players/player.h"
 #include "tests/support/program_runner.h"
 
 namespace {
@@ -185,4 +186,14 @@ void FrontEndTest::WriteResultsFile() {
     FILE* f = PlatOpenWrite("result.dat");
     ASSERT_NE(f, nullptr);
     fclose(f);
+}
+
+void FrontEndTest::DeletePlayers() {
+    for (PLAYER*& p : g_Players) {
+        if (p) g_TurnOrder.Remove(p);
+        delete p;
+        p = nullptr;
+    }
+    g_TurnOrder.Init();
+    g_CurrentPlayer = nullptr;
 }

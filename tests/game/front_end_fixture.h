@@ -57,6 +57,8 @@ protected:
     // A PNG of the last presented frame in the test area.
     std::string Capture(const std::string& name);
     void WriteResultsFile();
+    // The four players out of the turn order and deleted; no current player.
+    static void DeletePlayers();
 
     std::string home_;
     STATEMACHINE* machine_ = nullptr;

@@ -71,13 +71,7 @@ protected:
     }
     void TearDown() override {
         if (machine_) machine_->Stop();
-        for (PLAYER*& p : g_Players) {
-            if (p) g_TurnOrder.Remove(p);
-            delete p;
-            p = nullptr;
-        }
-        g_TurnOrder.Init();
-        g_CurrentPlayer = nullptr;
+        DeletePlayers();
         delete g_Map;
         g_Map = nullptr;
         delete g_AnimePack;
@@ -282,10 +276,18 @@ TEST_F(NewGameFlowTest, TheScenesNothingEntersStayOrLeadOn) {
     }
 }
 
+// Stands in for the play scene, whose exit would take the board and the players of the next
+// case: the test looks only at what the game start leaves for it.
+uint32_t PlaySceneStandIn(STATEMACHINE*, STATEMACHINE* machine) {
+    if ((machine->phase & 7) == SM_PHASE_UPDATE) machine->request = 0;
+    return 1;
+}
+
 TEST_F(NewGameFlowTest, TheGameStartsCleanWhateverTheLastGameLeft) {
     const struct {
         int32_t chosen, held;
     } kLengths[] = {{9, GAME_LENGTH_UNLIMITED}, {1, 1}, {8, 8}};
+    machine_->table[machine_->FindState(SCENE_BOARD_GAME)].handler = PlaySceneStandIn;
     SeatFourPlayers();
     PACKFILE* pack = PackOpen("map0000.dat");
     ASSERT_NE(pack, nullptr);

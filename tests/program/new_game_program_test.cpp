@@ -3,6 +3,7 @@
 // frame of the play scene; the captures of player select and map select are kept for a person.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/support/builder_tool.h"
@@ -33,16 +34,17 @@ const char* const kScript = "80 press Q\n"  // the title prompt
                             "2 capture %s/play-scene.png\n"
                             "4 quit\n";
 
-// The pixels of a sprite2 picture (through the builder's renderer, the game's own reader) that
+// The pixels of a picture of a pack (through the builder's renderer, the game's own reader) that
 // are not transparent, and how many of them the capture shows at (x, y) unchanged.
 struct INPLACE {
     int shown = 0, drawn = 0;
 };
-INPLACE PictureInPlace(const std::string& home, const PNGIMAGE& capture, int id, int x, int y) {
-    std::string out = home + "/sprite2-" + std::to_string(id) + ".png";
-    BUILDERRUN run = RunBuilderTool(
-        home + "/builder", "render '" + std::string(PELMUTTO_BUILD_DIR) + "/data/sprite2.dat' " +
-                               std::to_string(id) + " '" + out + "'");
+INPLACE PictureInPlace(const std::string& home, const PNGIMAGE& capture, int id, int x, int y,
+                       const std::string& pack = "sprite2") {
+    std::string out = home + "/" + pack + "-" + std::to_string(id) + ".png";
+    BUILDERRUN run = RunBuilderTool(home + "/builder",
+                                    "render '" + std::string(PELMUTTO_BUILD_DIR) + "/data/" + pack +
+                                        ".dat' " + std::to_string(id) + " '" + out + "'");
     INPLACE in;
     PNGIMAGE picture;
     if (run.code != 0 || !ReadPng8(out, &picture)) return in;
@@ -58,8 +60,8 @@ INPLACE PictureInPlace(const std::string& home, const PNGIMAGE& capture, int id,
     return in;
 }
 
-std::string Script(const std::string& dir) {
-    std::string script = kScript;
+std::string Script(const std::string& dir, const char* text = kScript) {
+    std::string script = text;
     for (size_t at; (at = script.find("%s")) != std::string::npos;)
         script.replace(at, 2, dir);
     return script;
@@ -100,6 +102,140 @@ TEST(NewGameProgram, FromTheTitleThroughTheSeatsAndTheMapsIntoTheGame) {
         INPLACE in = PictureInPlace(home, *c.capture, c.id, c.x, c.y);
         EXPECT_GT(in.drawn, 100) << "sprite2 " << c.id;
         EXPECT_EQ(in.shown, in.drawn) << "sprite2 " << c.id;
+    }
+}
+
+// Seat 0 (the arrow keys, Delete as button 1) joins; the game runs from its first turn, in
+// which the system menu switches to fast play, the die is rolled and F11, held from then on,
+// hands the seat to the computer, so that four computer-controlled players play the year out.
+const char* const kWholeGame = "80 press Delete\n"  // the title prompt
+                               "220 press Delete\n" // Board game
+                               "0 await 110\n"
+                               "120 press Delete\n" // New game
+                               "0 await 220\n"
+                               "30 press Delete\n"  // seat 0 joins
+                               "70 press Delete\n"  // confirms
+                               "100 press Delete\n" // accepts; the computer takes the rest
+                               "0 await 240\n"
+                               "150 press Delete\n" // this map
+                               "230 press Delete\n" // one year
+                               "0 await 260\n"
+                               "60 capture %s/turn-menu.png\n"
+                               "70 press Right\n"
+                               "90 press Right\n"
+                               "110 press Delete\n" // the system menu
+                               "170 capture %s/system-menu.png\n"
+                               "190 press Delete\n" // fast play
+                               "260 press Left\n"
+                               "280 press Left\n"
+                               "300 press Delete\n" // roll
+                               "310 down F11\n"
+                               // The walk passes the tool shop: down past both grids
+                               // to the leave button, then what the rest of the turn asks.
+                               "430 press Down\n"
+                               "450 press Down\n"
+                               "470 press Down\n"
+                               "490 press Down\n"
+                               "520 press Delete\n"
+                               "600 press Delete\n"
+                               "640 press Delete\n"
+                               "680 press Delete\n"
+                               "720 press Delete\n"
+                               "760 press Delete\n"
+                               "800 press Delete\n"
+                               "1500 capture %s/next-day.png\n"
+                               "0 await 300\n"
+                               "40 capture %s/statement.png\n"
+                               "140 capture %s/ranking.png\n"
+                               "0 await 270\n" // this seed's year ends with the seat richest
+                               "200 capture %s/game-end.png\n"
+                               "400 press Delete\n"
+                               "0 await 280\n"
+                               "300 capture %s/ending.png\n"
+                               "400 press Delete\n"
+                               "0 await 100\n"
+                               "100 capture %s/title-again.png\n"
+                               "120 press Delete\n" // a second game, the same way
+                               "260 press Delete\n"
+                               "0 await 110\n"
+                               "120 press Delete\n"
+                               "0 await 220\n"
+                               "30 press Delete\n"
+                               "70 press Delete\n"
+                               "100 press Delete\n"
+                               "0 await 240\n"
+                               "150 press Delete\n"
+                               "230 press Delete\n"
+                               "0 await 260\n"
+                               "60 capture %s/second-game.png\n"
+                               "80 quit\n";
+
+// The share of a picture's pixels the capture shows in place, in percent.
+int InPlacePercent(const std::string& home, const PNGIMAGE& capture, int id, int x, int y,
+                   const std::string& pack = "sprite2") {
+    INPLACE in = PictureInPlace(home, capture, id, x, y, pack);
+    return in.drawn ? in.shown * 100 / in.drawn : 0;
+}
+
+TEST(NewGameProgram, ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle) {
+    std::string home = MakeTestDir("NewGameProgram.ABoardGameFromItsFirstTurnToItsEnd");
+    ProgramRunner program(home);
+    program.AddArg("-w");
+    program.SetEnv("PELMUTTO_SEED", "5");
+    program.SetEnv("PELMUTTO_DATE", "2031-03-28");
+    program.SetEnv("PELMUTTO_MAX_FRAMES", "150000");
+    program.SetScript(Script(home, kWholeGame));
+    PROGRAMRUN result = program.Run();
+    ASSERT_EQ(result.exitCode, 0) << "the game never came back to the title\n" << result.stderrText;
+
+    const char* const kNames[] = {"turn-menu", "system-menu", "next-day",    "statement",
+                                  "ranking",   "game-end",    "title-again", "second-game"};
+    PNGIMAGE shot[8];
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(ReadPng8(home + "/" + kNames[i] + ".png", &shot[i])) << kNames[i];
+    const PNGIMAGE &menu = shot[0], &system = shot[1], &nextDay = shot[2], &statement = shot[3],
+                   &winner = shot[5], &second = shot[7];
+    // The HUD of the person's first turn: the plate round the portrait (the counters stand
+    // over part of it), two buttons of the turn menu, and both counters starting
+    // with a zero (cash 001000, points 000).
+    const struct {
+        const PNGIMAGE* capture;
+        int id, x, y, percent;
+        const char* what;
+    } kInPlace[] = {
+        {&menu, 0, 361, 290, 85, "the HUD plate"},
+        {&menu, 190, 137 + 136, 425, 100, "the turn menu's map button"},
+        {&menu, 218, 137 + 174, 425, 100, "the turn menu's status button"},
+        {&menu, 145, 412, 438, 100, "the points' first digit"},
+        {&menu, 145, 530, 438, 100, "the cash's first digit"},
+        {&nextDay, 0, 361, 290, 85, "the HUD plate a day later"},
+        {&statement, 119, 0, 0, 40, "the statement's panel"},
+    };
+    for (const auto& c : kInPlace)
+        EXPECT_GE(
+            InPlacePercent(home, *c.capture, c.id, c.x, c.y, c.id == 119 ? "bitmaps" : "sprite2"),
+            c.percent)
+            << c.what;
+    EXPECT_NE(menu.pixels, system.pixels) << "the system menu opened";
+    EXPECT_NE(menu.pixels, nextDay.pixels);
+    // The person's seat was handed to the computer, yet it is the richest when the year ends,
+    // so the winner's screen comes, then the ending; the game-over screen has its own test.
+    PNGIMAGE ending;
+    ASSERT_TRUE(ReadPng8(home + "/ending.png", &ending));
+    EXPECT_NE(winner.pixels, shot[4].pixels) << "the winner's screen followed the ranking";
+    EXPECT_NE(ending.pixels, winner.pixels) << "the ending followed the winner's screen";
+    // The second game's first turn shows the start date and a new player's money again, as the
+    // first game's did.
+    const struct {
+        int x0, y0, x1, y1;
+        const char* what;
+    } kAgain[] = {{0, 340, 110, 470, "the calendar badge"}, {400, 425, 640, 465, "the counters"}};
+    for (const auto& r : kAgain) {
+        int differ = 0;
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x)
+                differ += menu.pixels[(size_t)y * 640 + x] != second.pixels[(size_t)y * 640 + x];
+        EXPECT_EQ(differ, 0) << r.what;
     }
 }
 } // namespace

@@ -1,0 +1,175 @@
+// The board-game play scene: the HUD and the board built on entry, one frame of the current
+// player's turn with the game's keys, the requests other parts leave in g_GeneralFlag, the
+// hand-over along the turn order and the round end, and the game taken down at the exit.
+#include <cstdio>
+
+#include "board/board_map.h"
+#include "engine/app_state.h"
+#include "engine/cd_music.h"
+#include "engine/palette.h"
+#include "engine/picture.h"
+#include "engine/resource_globals.h"
+#include "engine/scene_ids.h"
+#include "engine/screen.h"
+#include "engine/state_machine.h"
+#include "game/board_game_hud.h"
+#include "game/board_game_keys.h"
+#include "game/board_palette_cycles.h"
+#include "game/round_end.h"
+#include "game/scenes.h"
+#include "game/system_menu_stand_in.h"
+#include "players/game_settings.h"
+#include "players/player.h"
+#include "players/stand_in_panel.h"
+#include "players/turn_menu.h"
+
+namespace {
+enum : uint32_t {
+    BOARD_TRACK_FIRST = 2, // track 3 in odd months, 2 in even ones
+    CD_REPEAT = 2,
+    MUSIC_FADE_TICKS = 13,
+    NORMAL_FRAME_PERIOD = 4,
+    INHERITED_CYCLE = 0, // the slot an earlier screen may have left running
+};
+
+// Set when the scene was entered without a game to play: it leads to the title at once.
+uint32_t s_noGame = 0;
+
+void ChangeTo(STATEMACHINE* machine, uint32_t id, uint32_t extra = 0) {
+    machine->nextId = id;
+    machine->request = SM_REQ_CHANGE | extra;
+}
+
+void UpdateBoard() {
+    if (g_Map) g_Map->Update(0);
+}
+
+void ShowBoardInTheDark() {
+    PalFadeOut();
+    PalWaitFade();
+    PalRemoveCycle(INHERITED_CYCLE);
+    g_Map->ApplyPalette();
+    for (PLAYER* p : g_Players)
+        if (p && p->IsInGame()) p->CreateWalker();
+}
+
+void EnterBoardGame() {
+    s_noGame = !g_Map || !g_CurrentPlayer;
+    if (s_noGame) {
+        fprintf(stderr, "board game: entered without a board or a current player\n");
+        return;
+    }
+    g_MakeSystemPanel = MakeSystemMenuStandIn;
+    PlayCDMusic(BOARD_TRACK_FIRST + g_Month % 2, CD_REPEAT);
+    BuildHudPanels();
+    ShowBoardInTheDark();
+    BuildAmbientFlyer();
+    BuildHudCounters();
+    ClearPicture(g_Backdrop1);
+    StartBoardPaletteCycles();
+    g_CurrentPlayer->RefreshSprite();
+    g_Map->RedrawTerrain(1);
+    g_Map->Update(0);
+    if (g_Screen) g_Screen->Present();
+    PalFadeIn(); // play begins while the fade runs
+    g_CurrentPlayer->StartTurn();
+}
+
+// The next player of the turn order still in the game starts; after the last one the round
+// ends.
+void HandOver(STATEMACHINE* machine) {
+    g_CurrentPlayer->StopTurn();
+    do
+        g_CurrentPlayer = static_cast<PLAYER*>(g_TurnOrder.Next());
+    while (g_CurrentPlayer && !g_CurrentPlayer->IsInGame());
+    if (g_CurrentPlayer)
+        g_CurrentPlayer->StartTurn();
+    else
+        RunRoundEnd(machine);
+}
+
+// The system menu's quit and load; the later request stands when both are set. True when the
+// scene is being left.
+bool ObeyLeaveRequests(STATEMACHINE* machine, PLAYER* p) {
+    bool leaving = false;
+    if (g_GeneralFlag & GENFLAG_QUIT) {
+        p->StopTurn();
+        ChangeTo(machine, SCENE_TITLE);
+        leaving = true;
+    }
+    if (g_GeneralFlag & GENFLAG_LOAD) {
+        p->StopTurn();
+        ChangeTo(machine, SCENE_LOAD_GAME); // the slot is in g_GeneralData
+        leaving = true;
+    }
+    return leaving;
+}
+
+void BoardGameFrame(STATEMACHINE* machine) {
+    machine->request = 0;
+    if (s_noGame) {
+        ChangeTo(machine, SCENE_TITLE);
+        return;
+    }
+    PLAYER* p = g_CurrentPlayer;
+    if (!p) { // between rounds only while the statement is open, which keeps this scene waiting
+        UpdateBoard();
+        return;
+    }
+    ApplyControlKeys(p);
+    p->StepTurn();
+    GiveKeySequenceRewards(p);
+    PollDebugViewKey();
+    bool leaving = ObeyLeaveRequests(machine, p);
+    if (g_GeneralFlag & GENFLAG_RANKING) {
+        ChangeTo(machine, SCENE_RANKING, SM_REQ_KEEP); // the statement clears the flag
+        UpdateBoard();
+        return;
+    }
+    // A game being left hands no turn over: no next turn starts and no round end runs.
+    if (leaving || !p->PollTurnOver()) {
+        UpdateBoard();
+        return;
+    }
+    HandOver(machine);
+}
+
+void DeleteGame() {
+    for (PLAYER*& p : g_Players) {
+        delete p;
+        p = nullptr;
+    }
+    // Neither may point at the players just deleted.
+    g_CurrentPlayer = nullptr;
+    g_TurnOrder.Init();
+    delete g_Map;
+    g_Map = nullptr;
+}
+
+void ExitBoardGame() {
+    FreeBoardHud(); // the flyer leaves the board first, so before the board goes
+    DeleteGame();
+    g_MakeSystemPanel = MakeStandInSystemPanel;
+    PalFadeOut();
+    FadeOutCDMusic(MUSIC_FADE_TICKS);
+    PalWaitFade();
+    FreeBoardPaletteCycles();
+    g_FramePeriod = NORMAL_FRAME_PERIOD; // whatever the speed was during play
+    s_noGame = 0;
+}
+} // namespace
+
+uint32_t SceneBoardGame(STATEMACHINE*, STATEMACHINE* machine) {
+    switch (machine->phase & 7) {
+    case SM_PHASE_ENTER: EnterBoardGame(); break;
+    case SM_PHASE_UPDATE: BoardGameFrame(machine); break;
+    case SM_PHASE_EXIT: ExitBoardGame(); break;
+    case SM_PHASE_RESUME:
+        // The month's statement closed: the round goes on; one a tool opened leaves the turn
+        // running.
+        if (!g_CurrentPlayer && !s_noGame) RunMonthResume();
+        break;
+    default: break;
+    }
+    return 1;
+}

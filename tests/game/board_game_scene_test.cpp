@@ -1,0 +1,315 @@
+// The board-game play scene frame by frame on the sample town: the requests other parts leave
+// in the game's flag word, the hand-over past players who have left, the keys that hand a seat
+// to the computer and back, the rewards of the hidden sequences, the debugging view, and an
+// exit that leaves nothing of the game behind.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "board/board_map.h"
+#include "engine/app_state.h"
+#include "engine/hud_globals.h"
+#include "engine/key_sequence.h"
+#include "engine/keyboard.h"
+#include "engine/palette.h"
+#include "engine/res_pack.h"
+#include "engine/resource_globals.h"
+#include "engine/scene_ids.h"
+#include "game/board_game_hud.h"
+#include "game/board_palette_cycles.h"
+#include "game/save_game.h"
+#include "game/select_player_dialog.h"
+#include "game/system_menu_stand_in.h"
+#include "platform/keyboard_device.h"
+#include "platform/keys.h"
+#include "players/game_choices.h"
+#include "players/game_settings.h"
+#include "players/lead_controller.h"
+#include "players/player.h"
+#include "players/player_result.h"
+#include "players/turn_work.h"
+#include "tests/game/front_end_fixture.h"
+
+namespace {
+class BoardGameSceneTest : public FrontEndTest {
+protected:
+    void SetUp() override {
+        FrontEndTest::SetUp();
+        for (auto& [pack, name] : kPacks) {
+            *pack = new RESPACK();
+            ASSERT_NE((*pack)->Open(name, 1 << 21, 0), 0) << name;
+        }
+        ASSERT_TRUE(PlatDiSucceeded(PlatDirectInputCreate(0x500, &g_DirectInput)));
+        ASSERT_EQ(CreateKeyboardDevice(), 1);
+        g_LeadController = pad_;
+        g_SelectPlayerOpened = 0;
+    }
+    void TearDown() override {
+        for (const char* key : {"F2", "F11", "F12"})
+            PlatFeedKey(PlatFindKey(key), 0);
+        if (machine_) machine_->Stop();
+        g_DebugMode = 0;
+        g_LeadController = nullptr;
+        ReleaseKeyboardDevice();
+        PlatDirectInputRelease(g_DirectInput);
+        g_DirectInput = nullptr;
+        for (auto& [pack, name] : kPacks) {
+            delete *pack;
+            *pack = nullptr;
+        }
+        FrontEndTest::TearDown();
+    }
+    // A game as the game start leaves it on the sample town: four players on their start
+    // squares, computers but for the seats given, seat 0 current; then the play scene entered
+    // and its first frame.
+    void StartGame(uint32_t humanSeats = 0) {
+        SeatGame(humanSeats);
+        ResetGameSettings();
+        SetLiveCalendar({3, 10, 2031, 1, 0});
+        g_GameLength = GAME_LENGTH_UNLIMITED;
+        g_CurrentPlayer = static_cast<PLAYER*>(g_TurnOrder.First());
+        ASSERT_EQ(machine_->Enter(SCENE_BOARD_GAME), 1u);
+        Frame();
+    }
+    // The board and the four players as map select leaves them.
+    void SeatGame(uint32_t humanSeats) {
+        PACKFILE* pack = PackOpen("map0000.dat");
+        ASSERT_NE(pack, nullptr);
+        g_Map = new BOARDMAP(pack);
+        PackClose(pack);
+        g_TurnOrder.Init();
+        for (uint32_t seat = 0; seat < 4; ++seat) {
+            bool human = humanSeats & (1u << seat);
+            PLAYER* p = CreatePlayer(seat, human ? CONTROL_HUMAN : CONTROL_COMPUTER, seat);
+            MAPPOINT start{};
+            ASSERT_TRUE(g_Map->GetStartPoint(seat, &start));
+            const float at[2] = {(float)start.x, (float)start.y};
+            p->SetPosition(at);
+            p->SetController(pad_);
+            g_Players[seat] = p;
+            g_TurnOrder.AddTail(p);
+        }
+    }
+    static void Key(const char* name, int down) { PlatFeedKey(PlatFindKey(name), down); }
+    const std::pair<RESPACK**, const char*> kPacks[3] = {
+        {&g_AnimePack, "anime.dat"}, {&g_FontsPack, "fonts.dat"}, {&g_EventsPack, "Events.dat"}};
+};
+
+// The system menu's quit and load lead away after the turn step; the later request stands,
+// and a statement asked for in the same frame opens first.
+TEST_F(BoardGameSceneTest, QuitAndLoadLeaveAndAStatementComesFirst) {
+    const struct {
+        uint32_t flags;
+        uint32_t first, then;
+    } kCases[] = {
+        {GENFLAG_QUIT, SCENE_TITLE, SCENE_TITLE},     // the title stays
+        {GENFLAG_LOAD, SCENE_LOAD_GAME, SCENE_TITLE}, // the load's stand-in leads to the title
+        {GENFLAG_QUIT | GENFLAG_LOAD, SCENE_LOAD_GAME, SCENE_TITLE},
+        {GENFLAG_QUIT | GENFLAG_LOAD | GENFLAG_RANKING, SCENE_RANKING, SCENE_LOAD_GAME},
+    };
+    for (const auto& c : kCases) {
+        StartGame();
+        g_GeneralFlag |= c.flags;
+        Frame();
+        EXPECT_EQ(CurrentScene(), c.first) << c.flags;
+        if (c.first == SCENE_RANKING) {
+            EXPECT_NE(g_Map, nullptr) << "the game waits under the statement";
+            for (int frames = 0; CurrentScene() == SCENE_RANKING && frames < 1000; ++frames) {
+                // The statement's pages go on with presses of the lead seat.
+                pad_->Hold(frames % 8 < 4 ? (uint32_t)PAD_BUTTON1 : 0u);
+                Frame();
+            }
+            pad_->Hold(0);
+            EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_BOARD_GAME) << "the board resumes";
+            EXPECT_FALSE(g_GeneralFlag & GENFLAG_RANKING);
+        }
+        Frame();
+        EXPECT_EQ(CurrentScene(), c.then) << c.flags;
+        EXPECT_EQ(g_Map, nullptr) << c.flags;
+        machine_->Stop();
+    }
+}
+
+TEST_F(BoardGameSceneTest, TheHandOverSkipsPlayersWhoHaveLeft) {
+    StartGame();
+    g_Players[1]->LeaveGame();
+    g_Players[2]->LeaveGame();
+    g_RoundPerDay = 50; // no game day, which would end a game without a person
+    SetFastPlay(true);
+    std::vector<uint32_t> turns = {g_CurrentPlayer->GetIndex()};
+    for (int frame = 0; frame < 6000 && turns.size() < 5; ++frame) {
+        Frame();
+        ASSERT_NE(g_CurrentPlayer, nullptr);
+        uint32_t seat = g_CurrentPlayer->GetIndex();
+        if (seat != turns.back()) turns.push_back(seat);
+    }
+    EXPECT_EQ(turns, (std::vector<uint32_t>{0, 3, 0, 3, 0}));
+    EXPECT_EQ(g_Players[1]->GetTurnMachine(), nullptr) << "never started again";
+    EXPECT_EQ(g_Players[2]->GetTurnMachine(), nullptr);
+    EXPECT_EQ(g_RoundPerDayCounter, 2u);
+}
+
+TEST_F(BoardGameSceneTest, EachRewardIsGivenOnce) {
+    StartGame();
+    PLAYER* p = g_CurrentPlayer;
+    MONEYREC before;
+    p->GetMoney(&before);
+    uint32_t toolsBefore[PLAYER_TOOL_KINDS];
+    std::copy(p->GetToolCounts(), p->GetToolCounts() + PLAYER_TOOL_KINDS, toolsBefore);
+    g_KeySeqDone = KEYSEQ_CASH | KEYSEQ_TOOLS | KEYSEQ_FORCE_DIE;
+    Frames(2);
+    MONEYREC after;
+    p->GetMoney(&after);
+    EXPECT_FLOAT_EQ(after.cash, before.cash + 1000.0f);
+    for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
+        EXPECT_EQ(p->GetToolCounts()[id], toolsBefore[id] + 1) << "tool " << id;
+    EXPECT_EQ(g_KeySeqDone, (uint32_t)KEYSEQ_FORCE_DIE) << "only the rewards' bits are taken";
+}
+
+TEST_F(BoardGameSceneTest, FElevenHandsAPersonsSeatToTheComputerAndFTwelveBack) {
+    const uint32_t H = CONTROL_HUMAN, C = CONTROL_COMPUTER;
+    const struct {
+        uint32_t control;
+        bool chosenByAPerson;
+        const char* key;
+        uint32_t after;
+    } kCases[] = {
+        {H, true, "F11", C},  {C, true, "F11", C}, {C, true, "F12", H},
+        {C, false, "F12", C}, {H, true, "F12", H},
+    };
+    StartGame();
+    PLAYER* p = g_CurrentPlayer;
+    for (const auto& c : kCases) {
+        p->SetControlType(c.control);
+        if (c.chosenByAPerson)
+            p->SetFlags(PF_HUMAN);
+        else
+            p->ClearFlags(PF_HUMAN);
+        Key(c.key, 1);
+        Frame();
+        Key(c.key, 0);
+        EXPECT_EQ(p->GetControlType(), c.after) << c.key << " on " << c.control;
+    }
+}
+
+TEST_F(BoardGameSceneTest, FTwoOpensThePlayersViewOncePerPressInDebuggingMode) {
+    StartGame();
+    for (uint32_t debug : {0u, 1u}) {
+        g_DebugMode = debug;
+        g_SelectPlayerOpened = 0;
+        for (int press = 0; press < 2; ++press) {
+            Key("F2", 1);
+            Frames(4);
+            Key("F2", 0);
+            Frame();
+        }
+        EXPECT_EQ(g_SelectPlayerOpened, debug ? 2u : 0u);
+    }
+}
+
+TEST_F(BoardGameSceneTest, TheExitLeavesNothingOfTheGame) {
+    StartGame();
+    for (int slot : g_BoardPaletteCycles) {
+        ASSERT_GE(slot, 0);
+        EXPECT_TRUE(PalCycleSlot(slot)->running);
+    }
+    int slots[BOARD_PALETTE_CYCLES];
+    std::copy(std::begin(g_BoardPaletteCycles), std::end(g_BoardPaletteCycles), slots);
+    EXPECT_NE(g_HudCalendarBadge, nullptr);
+    EXPECT_NE(g_AmbientFlyer, nullptr);
+    SetFastPlay(true);
+    Frames(3);
+    machine_->Stop();
+    EXPECT_EQ(g_FramePeriod, 4u) << "normal speed again";
+    for (int slot : slots)
+        EXPECT_FALSE(PalCycleSlot(slot)->used) << slot;
+    EXPECT_EQ(g_CurrentPlayer, nullptr);
+    EXPECT_EQ(g_TurnOrder.Count(), 0u);
+    EXPECT_EQ(g_TurnOrder.First(), nullptr);
+    for (PLAYER* p : g_Players)
+        EXPECT_EQ(p, nullptr);
+    EXPECT_EQ(g_Map, nullptr);
+    const void* hud[] = {g_HudPanelTop, g_HudPanelBottom, g_HudCalendarBadge, g_HudPoints,
+                         g_HudCash,     g_ButtonPanel,    g_AmbientFlyer};
+    for (const void* object : hud)
+        EXPECT_EQ(object, nullptr);
+}
+
+// A new game after one left by the system menu's quit past a month's start finds every value
+// of the game as a new game has it.
+TEST_F(BoardGameSceneTest, ASecondGameStartsWithNothingOfTheFirst) {
+    SeatGame(1u << 2);
+    g_GameLength = 1;
+    ASSERT_EQ(machine_->Enter(SCENE_GAME_START), 1u);
+    Frame();
+    ASSERT_EQ(CurrentScene(), (uint32_t)SCENE_BOARD_GAME);
+    const uint32_t startDay = g_Day, startMonth = g_Month, startYear = g_Year;
+    g_Players[2]->SetControlType(CONTROL_COMPUTER); // handed to the computer, as F11 does
+    SetFastPlay(true);
+    bool statement = false;
+    for (int frame = 0; frame < 40000 && !(statement && CurrentScene() == SCENE_BOARD_GAME &&
+                                           g_RoundPerDayCounter == 0 && g_CurrentPlayer);
+         ++frame) {
+        Frame();
+        statement |= CurrentScene() == SCENE_RANKING;
+    }
+    ASSERT_TRUE(statement) << "the first game passed a month's start";
+    ASSERT_GT(g_DayCount, 0u);
+    ASSERT_GT(g_Inflation, 1.0f);
+    ASSERT_FALSE(SavedSlots().empty());
+    g_GeneralFlag |= GENFLAG_QUIT;
+    Frame();
+    ASSERT_EQ(CurrentScene(), (uint32_t)SCENE_TITLE);
+    machine_->Stop();
+
+    SeatGame(1u << 2);
+    ASSERT_EQ(machine_->Enter(SCENE_GAME_START), 1u);
+    Frame();
+    ASSERT_EQ(CurrentScene(), (uint32_t)SCENE_BOARD_GAME);
+    EXPECT_EQ(g_Day, startDay);
+    EXPECT_EQ(g_Month, startMonth);
+    EXPECT_EQ(g_Year, startYear);
+    EXPECT_EQ(g_DayCount, 0u);
+    EXPECT_EQ(g_RoundPerDayCounter, 0u);
+    EXPECT_EQ(g_AutoSaveIndex, 0u);
+    EXPECT_EQ(g_Inflation, 1.0f);
+    EXPECT_EQ(g_Bonus, 50u);
+    EXPECT_EQ(g_GeneralFlag, (uint32_t)GENFLAG_NORMAL_SPEED);
+    EXPECT_EQ(g_FramePeriod, 4u);
+    EXPECT_EQ(g_CurrentPlayer, g_Players[0]);
+    EXPECT_EQ(g_TurnWork.systemPanel, nullptr);
+    EXPECT_EQ(g_TurnWork.tool, nullptr);
+}
+
+// A HUD picture that does not load is left out with a diagnostic line; the game plays on.
+TEST_F(BoardGameSceneTest, AHudPictureThatDoesNotLoadIsLeftOut) {
+    RESPACK* kept = g_Sprite2Pack;
+    g_Sprite2Pack = new RESPACK(); // opens nothing: every picture fails
+    ::testing::internal::CaptureStderr();
+    StartGame();
+    Frames(30);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("HUD picture 0 of sprite2.dat not loaded"), std::string::npos) << said;
+    EXPECT_NE(said.find("HUD picture 1 of sprite2.dat not loaded"), std::string::npos);
+    EXPECT_EQ(g_HudPanelTop, nullptr);
+    EXPECT_NE(g_ButtonPanel, nullptr) << "the menu is built all the same";
+    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_BOARD_GAME);
+    machine_->Stop();
+    delete g_Sprite2Pack;
+    g_Sprite2Pack = kept;
+}
+
+TEST_F(BoardGameSceneTest, TheWinnersStandInShowsTheEntryAndLeadsToTheEnding) {
+    const PLAYERRESULT entry = {3, 1, 43210.0f, {2, 1, 0, 0, 1}};
+    memcpy(machine_->args, &entry, sizeof entry);
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(machine_->Enter(SCENE_WINNER), 1u);
+    Frames(40);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("character 3 seat 1 assets 43210"), std::string::npos) << said;
+    Capture("winner-stand-in");
+    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_WINNER) << "it waits for button 1";
+    Press(PAD_BUTTON1);
+    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_ENDING);
+}
+} // namespace

@@ -15,23 +15,7 @@
     }
 PLAYER_TURN_STAND_IN(ComputerUseTool)
 PLAYER_TURN_STAND_IN(ComputerToolDone)
-PLAYER_TURN_STAND_IN(ComputerBuyLot)
-PLAYER_TURN_STAND_IN(ComputerOwnLot)
-PLAYER_TURN_STAND_IN(ComputerAimTrap)
 #undef PLAYER_TURN_STAND_IN
-
-// Stand-in: a stop on the walk returns at its first frame, leaving argument word 0 as the walk
-// set it (non-zero: the walk goes on), or, for the event, writing 1 (the walk goes on).
-#define PLAYER_WALK_STOP_STAND_IN(name, word)                                                      \
-    uint32_t PLAYER::name(STATEMACHINE* machine) {                                                 \
-        if (!machine || TurnPhase(machine) != SM_PHASE_UPDATE) return 1;                           \
-        if (word) SmSetArgWord(machine, 0, word);                                                  \
-        machine->request = TURN_REQ_RETURN;                                                        \
-        return 1;                                                                                  \
-    }
-PLAYER_WALK_STOP_STAND_IN(ComputerBank, 0)
-PLAYER_WALK_STOP_STAND_IN(ComputerToolShop, 0)
-#undef PLAYER_WALK_STOP_STAND_IN
 
 // Stand-in until the computer player's own root: the shared root entry, then the roll.
 uint32_t PLAYER::ComputerRoot(STATEMACHINE* machine) {

@@ -1,6 +1,7 @@
 // What the arrival and the lot states share: the land price a turn charges, the costs of
 // building and the prices of selling by level, the side of a lot as the player sees it, the
-// question windows of the lots and the frame that runs while a lot's animation plays.
+// question windows of the lots, the frame that runs while a lot's animation plays, and the
+// purchase that the human's and the computer's buying share.
 #pragma once
 #include <cstdint>
 
@@ -12,6 +13,7 @@ struct FOCUSANIM;
 enum : uint32_t {
     LOT_TOP_LEVEL = 4,
     LOT_ANIM_FRAMES = 450, // a lot's animation ends after this many frames, marker or not
+    LOT_BOUGHT_VOICE = 47,
 };
 
 // The board's land price of the square times inflation, truncated (0 off the board).
@@ -30,3 +32,6 @@ MSGWINDOW* OpenLotWindow(PLAYER* player, int count, const BUTTONITEM* items, con
 char* PriceText(uint32_t before, uint32_t amount, uint32_t after);
 // One frame of the board and the screen while a lot's animation plays.
 void RunLotFrame();
+// The purchase of a free lot, for a human's yes and a computer's decision alike: the price paid,
+// the sold sign played on the lot, the owner's picture put there and the lot made the player's.
+void PurchaseLot(PLAYER* player, uint32_t x, uint32_t y, uint32_t price);

@@ -83,11 +83,17 @@ int32_t RunWindow(MSGWINDOW* window) {
 }
 
 // An animation of Building.dat standing on the lot, on the board or on a screen layer over
-// it. It plays held so that the board never deletes it under its owner.
+// it. It plays held so that the board never deletes it under its owner. Null when the pack
+// lacks it: the lot then changes without an animation (the board would delete one that cannot
+// play at its first step).
 MAPOBJ* StartLotAnimation(uint32_t animation, uint32_t x, uint32_t y, bool onScreen,
                           bool backwards) {
     MAPOBJ* object = new MAPOBJ(g_BuildingPack, g_Sprite1Pack, animation, g_Backdrop1, 0);
-    if (!object->IsActive()) fprintf(stderr, "Building animation %u is missing\n", animation);
+    if (!object->IsActive()) {
+        fprintf(stderr, "Building animation %u is missing\n", animation);
+        delete object;
+        return nullptr;
+    }
     if (backwards) {
         object->SetDirection(0);
         object->ResetFrame(1);
@@ -105,6 +111,7 @@ MAPOBJ* StartLotAnimation(uint32_t animation, uint32_t x, uint32_t y, bool onScr
 }
 
 void EndLotAnimation(MAPOBJ* object, bool onScreen) {
+    if (!object) return;
     if (onScreen) {
         if (g_Screen) g_Screen->RemoveObject(object);
     } else if (g_Map) {
@@ -114,8 +121,9 @@ void EndLotAnimation(MAPOBJ* object, bool onScreen) {
 }
 
 // Runs frames until the animation raises a marker; the marker, or ~0 when it raised none in
-// the frames left (which then run out).
+// the frames left (which then run out) or when there is no animation.
 uint32_t NextLotMarker(MAPOBJ* object, bool onScreen, uint32_t* framesLeft) {
+    if (!object) return ~0u;
     while (*framesLeft > 0) {
         --*framesLeft;
         RunLotFrame();
@@ -168,6 +176,21 @@ bool LotChangeUpdate(STATEMACHINE* machine, uint32_t (*amount)(uint32_t, uint32_
 }
 } // namespace
 
+void PurchaseLot(PLAYER* player, uint32_t x, uint32_t y, uint32_t price) {
+    const uint32_t seat = player->GetIndex();
+    player->AddCash(-(float)price, MONEY_BUY);
+    player->UpdateCash();
+    MAPOBJ* sign = StartLotAnimation(4 * seat, x, y, false, false);
+    PlaySoundEffect(LOT_SOUND);
+    player->ShowMoneyChange(1, -(float)price, LotSide(player, x, y), 0);
+    uint32_t frames = LOT_ANIM_FRAMES;
+    NextLotMarker(sign, false, &frames);
+    EndLotAnimation(sign, false);
+    SetBuildingCode((int32_t)BuildingPictureCode(seat, player->GetCharacterId(), 0, 0, 0), x, y);
+    player->AddOwnedLot(x, y, 0, 0, 0);
+    if (LOTSTATE* lot = g_Map ? g_Map->GetLot(x, y) : nullptr) *lot = {player, 0, 0, nullptr};
+}
+
 uint32_t PLAYER::BuyLot(STATEMACHINE* machine) {
     switch (TurnPhase(machine)) {
     case SM_PHASE_ENTER: {
@@ -190,21 +213,9 @@ uint32_t PLAYER::BuyLot(STATEMACHINE* machine) {
         PlayVoice(GetCharacterId(), 0, 48);
         return 1;
     }
-    const uint32_t x = SmGetArgWord(machine, 0), y = SmGetArgWord(machine, 1);
-    const uint32_t price = SmGetArgWord(machine, 2);
-    PlayVoice(GetCharacterId(), 0, 47);
+    PlayVoice(GetCharacterId(), 0, LOT_BOUGHT_VOICE);
     TakeOffScreen(s_Buy.window);
-    AddCash(-(float)price, MONEY_BUY);
-    UpdateCash();
-    MAPOBJ* sign = StartLotAnimation(4 * m_Seat, x, y, false, false);
-    PlaySoundEffect(LOT_SOUND);
-    ShowMoneyChange(1, -(float)price, LotSide(this, x, y), 0);
-    uint32_t frames = LOT_ANIM_FRAMES;
-    NextLotMarker(sign, false, &frames);
-    EndLotAnimation(sign, false);
-    SetBuildingCode((int32_t)BuildingPictureCode(m_Seat, GetCharacterId(), 0, 0, 0), x, y);
-    AddOwnedLot(x, y, 0, 0, 0);
-    if (LOTSTATE* lot = g_Map ? g_Map->GetLot(x, y) : nullptr) *lot = {this, 0, 0, nullptr};
+    PurchaseLot(this, SmGetArgWord(machine, 0), SmGetArgWord(machine, 1), SmGetArgWord(machine, 2));
     return 1;
 }
 

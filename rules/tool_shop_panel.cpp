@@ -172,12 +172,22 @@ TOOLSHOPPANEL::~TOOLSHOPPANEL() {
     FreeParts();
 }
 
-float TOOLSHOPPANEL::BuyingPrice(int32_t id) const {
-    if (!m_Shop || id < 0 || id >= SHOP_TOOL_KINDS) return 0.0f;
-    float price = (float)m_Shop->buy[id];
+float ShopBuyingPrice(const SHOPRECORD* shop, int32_t id) {
+    if (!shop || id < 0 || id >= SHOP_TOOL_KINDS) return 0.0f;
+    float price = (float)shop->buy[id];
     price = price * g_Inflation;
     price = price * g_ToolShopDiscount;
     return price / 100.0f;
+}
+
+void HandOverShopTool(PLAYER* buyer, int32_t id, float price) {
+    if (!buyer || id < 0 || id >= SHOP_TOOL_KINDS) return;
+    buyer->AddCash(-price, MONEY_SHOP);
+    ++buyer->GetToolCounts()[id];
+}
+
+float TOOLSHOPPANEL::BuyingPrice(int32_t id) const {
+    return ShopBuyingPrice(m_Shop, id);
 }
 
 float TOOLSHOPPANEL::SellingPrice(int32_t id) const {
@@ -342,9 +352,8 @@ void TOOLSHOPPANEL::Buy() {
         return;
     }
     m_Bought = 1;
-    m_Owner->AddCash(-price, MONEY_SHOP);
+    HandOverShopTool(m_Owner, id, price);
     m_Owner->UpdateCash();
-    ++m_Owner->GetToolCounts()[id];
     uint32_t index = 0;
     while (index < SHOP_LIST_SIZE && m_Bag[index].present && m_Bag[index].id != id)
         ++index;

@@ -1,6 +1,7 @@
 // The tool shop: the panel in which a human player standing by a tool shop buys tools from the
 // shop's stock (six by two to a page) and sells tools from its bag (three by two to a page),
-// with the selected tool's card, text and price, and a leave button.
+// with the selected tool's card, text and price, and a leave button; and the shop's price of a
+// tool and the purchase, which the computer player's visit shares.
 #pragma once
 #include <cstdint>
 
@@ -35,6 +36,12 @@ enum : int32_t {
     SHOP_SHORT_SOUND = 75,
     SHOP_SHORT_LINE = 75, // "not enough money"
 };
+
+// What the shop asks for a tool id today: its buying price times inflation and the shop's
+// discount; 0 for a tool it does not sell (or no shop).
+float ShopBuyingPrice(const SHOPRECORD* shop, int32_t id);
+// A tool bought: the buyer pays the price and holds one more of it.
+void HandOverShopTool(PLAYER* buyer, int32_t id, float price);
 
 class TOOLSHOPPANEL : public POPUPPANEL {
 public:

@@ -3,9 +3,13 @@
 // there (and is spent), and a lot without its trap's tool is skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/frame_wait.h"
+#include "engine/random.h"
+#include "tests/players/one_turn.h"
 #include "tests/players/turn_fixture.h"
 
 namespace {
@@ -101,5 +105,77 @@ TEST_F(AimTrapStateTest, ALotWithoutItsTrapIsSkipped) {
     EXPECT_GE(Aim(aiming), 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("carries no structure"),
               std::string::npos);
+}
+// A computer player's turn ending beside its trap: the victim comes from its target mode, a
+// candidate whose redirect leads to a player it cannot aim at is passed over, and one whose
+// redirect leads to one it can sends the trap on. No lot, rent or shop money moves.
+TEST_F(AimTrapStateTest, TheComputersTrapGoesToTheVictimOfItsMode) {
+    struct CASE {
+        const char* what;
+        uint32_t character; // 1 aims at the second richest, 0 at the most disliked
+        bool redirect;      // the most disliked (seat 1) redirects to seat 3
+        bool linkShielded;
+        uint32_t hit;
+    };
+    const CASE cases[] = {
+        {"the richest aims at the second richest", 1, false, false, 2},
+        {"at the most disliked", 0, false, false, 1},
+        {"past a redirect it cannot follow", 0, true, true, 2},
+        {"on along a redirect it can follow", 0, true, false, 3},
+    };
+    g_GeneralFlag &= ~(uint32_t)GENFLAG_NORMAL_SPEED;
+    g_RoundPerDay = 2;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Seats 1 to 3 play characters 5, 4 and 6, whom character 0 dislikes in that order.
+        PLAYER* aiming = Place(0, c.character, CONTROL_COMPUTER, 1);
+        const uint32_t characters[4] = {c.character, 5, 4, 6};
+        const float money[4] = {10000, 1000, 3000, 2000};
+        for (uint32_t seat = 0; seat < 4; ++seat) {
+            PLAYER* p = seat ? Place(seat, characters[seat], CONTROL_COMPUTER, 11 + seat) : aiming;
+            const MONEYREC m = {money[seat], 0.0f, 0.0f, 0.0f};
+            p->SetMoney(&m);
+        }
+        if (c.linkShielded) Hold(g_Players[3], PERM_TARGETABLE, 0);
+        TOOLOBJ* redirect = nullptr;
+        if (c.redirect) {
+            redirect = CreateTool(TOOL_REDIRECT);
+            redirect->SetUser(g_Players[1]);
+            redirect->SetTarget(g_Players[3]);
+            g_Players[1]->GetToolEffects().AddTail(redirect);
+        }
+        TRAPTOOL trap;
+        trap.SetUser(aiming);
+        for (uint32_t x = 0; x < 16; ++x) {
+            board->GetCell(x, LOT_Y, 0)->landPrice = 100;
+            *board->GetLot(x, LOT_Y) = {aiming, 1, 2, nullptr};
+            aiming->AddOwnedLot(x, LOT_Y, 2, 1, 0);
+            board->GetSquareSlots(x, LOT_Y)->occupants[0] = &trap;
+        }
+        // Without tools the computer's root rolls rather than using one, and the same draws
+        // each case give the same roll, whatever the root's look at the players drew before.
+        std::fill(aiming->GetToolCounts(), aiming->GetToolCounts() + PLAYER_TOOL_KINDS, 0u);
+        SeedRandom(7);
+        MONEYAUDIT audit;
+        ASSERT_GT(PlayFirstTurn(driver, audit), 0);
+        for (const std::string& fault : audit.Faults())
+            ADD_FAILURE() << fault;
+        for (uint32_t category :
+             {MONEY_BUY, MONEY_BUILD, MONEY_SALE, MONEY_RENT, MONEY_TRANSFER, MONEY_SHOP})
+            EXPECT_EQ(audit.Transactions(category), 0u) << MoneyCategoryName(category);
+        EXPECT_EQ(trap.startedAt, g_Players[c.hit]);
+        EXPECT_EQ(trap.startMode, (uint32_t)TOOL_MODE_COUNTERED);
+        EXPECT_EQ(g_Players[1]->HasToolEffect(TOOL_REDIRECT), c.redirect && c.hit != 3 ? 1u : 0u);
+        driver.End();
+        for (uint32_t x = 0; x < 16; ++x) {
+            board->GetSquareSlots(x, LOT_Y)->occupants[0] = nullptr;
+            *board->GetLot(x, LOT_Y) = {nullptr, 0, 0, nullptr};
+        }
+        for (PLAYER*& p : g_Players) {
+            p->SetOnBoard(0);
+            delete p;
+            p = nullptr;
+        }
+    }
 }
 } // namespace

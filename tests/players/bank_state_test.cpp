@@ -204,6 +204,61 @@ TEST_F(BankStateTest, TransfersPlayTheVaultTheWayTheMoneyGoes) {
     }
 }
 
+// The computer decides at once and the money moves as in the human's visit: the vault plays
+// backward before its withdrawal and forward after its deposit, and the walk goes on after it.
+TEST_F(BankStateTest, TheComputersMoneyMovesWithTheVault) {
+    enum { NONE, BACKWARD, FORWARD };
+    // Pirali keeps 20000 in hand and 70 per cent in the bank in the month's first half.
+    const struct {
+        uint32_t code;
+        float cash, deposit, cashAfter, depositAfter;
+        int played;
+    } cases[] = {
+        {BANK_PASSING_CODE, 1000, 1000, 2000, 0, BACKWARD},
+        {BANK_LANDING_CODE, 30000, 0, 20000, 10000, FORWARD},
+        {BANK_PASSING_CODE, 30000, 0, 30000, 0, NONE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.cash);
+        RestVault();
+        Money(c.cash, c.deposit);
+        PlatHeadlessClearAudioEvents();
+        machine.phase = SM_PHASE_ENTER;
+        SmSetArgWord(&machine, 0, c.code);
+        SmSetArgPointer(&machine, 1, vault);
+        player->ComputerBank(&machine);
+        machine.phase = SM_PHASE_UPDATE;
+        const int32_t last = (int32_t)vault->GetFrameCount() - 1;
+        bool changed = false, openBeforeMoney = false, shutAfterMoney = false, moved = false;
+        int frames = 0;
+        for (; frames < FRAME_LIMIT; ++frames) {
+            WaitNextFrame();
+            player->ComputerBank(&machine);
+            board->Update(0);
+            g_Screen->Present();
+            if (machine.request == TURN_REQ_RETURN) break;
+            const MONEYREC m = Money();
+            changed = changed || m.cash != c.cash;
+            const int32_t at = vault->GetFrame();
+            moved = moved || at != last;
+            if (!changed && at == 0 && vault->GetDirection() == 0) openBeforeMoney = true;
+            if (changed && at == last && vault->GetDirection() == 1 && moved) shutAfterMoney = true;
+        }
+        ASSERT_LT(frames, FRAME_LIMIT);
+        EXPECT_EQ(SmGetArgWord(&machine, 0), c.code) << "the walk goes on after the bank";
+        EXPECT_EQ(Money().cash, c.cashAfter);
+        EXPECT_EQ(Money().deposit, c.depositAfter);
+        EXPECT_EQ(openBeforeMoney, c.played == BACKWARD);
+        EXPECT_EQ(shutAfterMoney, c.played == FORWARD);
+        EXPECT_EQ(EffectCount(11), c.played == NONE ? 0 : 1);
+        EXPECT_TRUE(CdTracks().empty()) << "the computer's visit keeps the board's music";
+        machine.phase = SM_PHASE_EXIT;
+        player->ComputerBank(&machine);
+        EXPECT_EQ(vault->GetFrame(), last);
+        EXPECT_EQ(vault->GetDirection(), 1u);
+    }
+}
+
 // Pictures of a withdrawal: the screen standing with its slider moved, the vault open, the
 // coins on their way out of it and the board after them.
 TEST_F(BankStateTest, TheBankVisitCaptured) {

@@ -125,6 +125,27 @@ TEST_F(LotStatesTest, BuyingBuildingAndSellingCostByLevel) {
     }
 }
 
+TEST_F(LotStatesTest, ALotChangesHandsWithoutItsAnimations) {
+    RESPACK* pack = g_BuildingPack;
+    g_BuildingPack = nullptr; // no animation can be made
+    PLAYER* p = Place(0, 2, CONTROL_HUMAN, 4);
+    driver.pads[0].SetAnswering(true);
+    p->SetController(&driver.pads[0]);
+    Lot(4, 100);
+    SetCash(p, 1000);
+    testing::internal::CaptureStderr();
+    Run(p, TURN_BUY_LOT, {4, 7, 100});
+    Run(p, TURN_BUILD, {0, 4, 7, 100});
+    EXPECT_EQ(board->GetLot(4, 7)->level, 1u);
+    Run(p, TURN_SELL_LOT, {0, 4, 7, 100});
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("is missing"), std::string::npos);
+    EXPECT_EQ(Cash(p), 1000.0f - 100 - 150 + 112);
+    EXPECT_EQ(board->GetLot(4, 7)->owner, nullptr);
+    EXPECT_EQ(BuildingAt(4, 7), -1);
+    g_BuildingPack = pack;
+    machine->Stop();
+}
+
 TEST_F(LotStatesTest, TheOwnLotWindowBuildsOrOnlyOffersTheSale) {
     // With the cost below the cash the focused answer builds; without, the focus is on cancel.
     for (float cash : {1000.0f, 150.0f}) {

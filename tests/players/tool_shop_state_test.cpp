@@ -10,6 +10,7 @@
 #include "engine/palette.h"
 #include "platform/video.h"
 #include "rules/tool_shop_panel.h"
+#include "tests/players/one_turn.h"
 #include "tests/players/start_squares.h"
 #include "tests/players/turn_fixture.h"
 #include "tests/support/program_runner.h"
@@ -39,19 +40,28 @@ protected:
 };
 
 TEST_F(ToolShopStateTest, ASquareWithoutAShopRecordReturnsAtOnce) {
-    PLAYER* p = Place(0, 2, CONTROL_HUMAN, 4);
-    STATEMACHINE machine(4);
-    SmSetArgWord(&machine, 0, 4);
-    SmSetArgWord(&machine, 1, 7); // the fixture's board has no shop records
-    machine.phase = SM_PHASE_ENTER;
-    p->ToolShop(&machine);
-    EXPECT_EQ(g_TurnWork.shopPanel, nullptr);
-    machine.phase = SM_PHASE_UPDATE;
-    p->ToolShop(&machine);
-    EXPECT_EQ(machine.request, (uint32_t)TURN_REQ_RETURN);
-    EXPECT_EQ(SmGetArgWord(&machine, 0), 4u) << "the walk goes on";
-    EXPECT_TRUE(CdTracks().empty());
-    EXPECT_EQ(VoiceCount(2, 0, 13), 0);
+    // The human's visit and the computer's.
+    for (uint32_t (PLAYER::*state)(STATEMACHINE*) :
+         {&PLAYER::ToolShop, &PLAYER::ComputerToolShop}) {
+        PLAYER* p = Place(0, 2, CONTROL_HUMAN, 4);
+        const float cash = p->TotalAssets();
+        PlatHeadlessClearAudioEvents();
+        STATEMACHINE machine(4);
+        SmSetArgWord(&machine, 0, 4);
+        SmSetArgWord(&machine, 1, 7); // the fixture's board has no shop records
+        machine.phase = SM_PHASE_ENTER;
+        (p->*state)(&machine);
+        EXPECT_EQ(g_TurnWork.shopPanel, nullptr);
+        machine.phase = SM_PHASE_UPDATE;
+        (p->*state)(&machine);
+        EXPECT_EQ(machine.request, (uint32_t)TURN_REQ_RETURN);
+        EXPECT_EQ(SmGetArgWord(&machine, 0), 4u) << "the walk goes on";
+        EXPECT_TRUE(CdTracks().empty());
+        EXPECT_EQ(VoiceCount(2, 0, 13), 0);
+        EXPECT_EQ(p->TotalAssets(), cash);
+        delete p;
+        g_Players[0] = nullptr;
+    }
 }
 
 class ToolShopVisitTest : public ToolShopStateTest {
@@ -131,5 +141,27 @@ TEST_F(ToolShopVisitTest, ATurnPassingTheShopBuysThereToTheShopsMusicAndBack) {
     ASSERT_GE(tracks.size(), 2u);
     EXPECT_EQ(tracks[0], 8);
     EXPECT_EQ(tracks[1], 3);
+}
+// Pirali spends up to 15 per cent of its 1000: of the tools it prefers, those the shop sells
+// dearer than 150 are passed over, and tool 1 (120) is bought; nothing else fits the 30 left.
+TEST_F(ToolShopVisitTest, AComputerPassingTheShopBuysWhatItPrefersWithinItsShare) {
+    PLAYER* p = SeatOnStartSquare(board, 0, 2, CONTROL_COMPUTER);
+    for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
+        p->GetToolCounts()[id] = 0;
+    const MONEYREC money = {1000.0f, 0.0f, 0.0f, 0.0f};
+    p->SetMoney(&money);
+    g_GeneralFlag &= ~(uint32_t)GENFLAG_NORMAL_SPEED;
+    g_RoundPerDay = 2;
+    MONEYAUDIT audit;
+    ASSERT_GT(PlayFirstTurn(driver, audit), 0);
+    for (const std::string& fault : audit.Faults())
+        ADD_FAILURE() << fault;
+    EXPECT_EQ(audit.Transactions(MONEY_SHOP), 1u);
+    EXPECT_EQ(audit.Moved(MONEY_SHOP, MONEY_CASH), -120.0);
+    for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
+        EXPECT_EQ(p->GetToolCounts()[id], id == 1 ? 1u : 0u) << id;
+    EXPECT_EQ(VoiceCount(2, 0, 13), 1) << "the shop's greeting";
+    EXPECT_EQ(g_TurnWork.shopPanel, nullptr) << "no panel for a computer";
+    EXPECT_TRUE(CdTracks().empty()) << "nor the shop's music";
 }
 } // namespace

@@ -1,5 +1,6 @@
-// The soak: four computer players take turn after turn on the sample town, at normal and at
-// fast speed, from a printed seed. After every turn each figure stands in exactly one square
+// The soak: four computer players, rich from the start, take turn after turn on the sample
+// town, at normal and at fast speed, from a printed seed, for a thousand turns or until the
+// game is over. After every turn each figure stands in exactly one square
 // slot, on an open road square, facing a real direction, on a whole square at full speed, with
 // the board idle; after every step of a figure, and at every turn's end, the players' figures
 // stand in the board's display list in depth order (the ambient figures change their keys
@@ -27,8 +28,14 @@ protected:
         board = OpenMapBoard("map0000.dat");
         ASSERT_NE(board, nullptr);
         g_Map = board;
-        for (uint32_t seat = 0; seat < 4; ++seat)
-            ASSERT_NE(SeatOnStartSquare(board, seat, seat, CONTROL_COMPUTER), nullptr);
+        // A rich start, so that the computer players buy, build and bank for a thousand turns
+        // before debts drive them out of the game.
+        for (uint32_t seat = 0; seat < 4; ++seat) {
+            PLAYER* p = SeatOnStartSquare(board, seat, seat, CONTROL_COMPUTER);
+            ASSERT_NE(p, nullptr);
+            const MONEYREC rich = {30000.0f, 1000.0f, 0.0f, 0.0f};
+            p->SetMoney(&rich);
+        }
     }
 
     uint32_t TurnsStarted() const {
@@ -99,7 +106,7 @@ protected:
         driver.Begin();
         uint32_t seen = TurnsStarted(), frames = 0;
         float before[2] = {-1, -1};
-        while (seen < SOAK_TURNS && frames < SOAK_FRAME_LIMIT) {
+        while (seen < SOAK_TURNS && frames < SOAK_FRAME_LIMIT && !driver.gameOver) {
             driver.Frame();
             ++frames;
             float at[2] = {-1, -1};
@@ -115,7 +122,8 @@ protected:
                 if (!FiguresSettled(seed, seen)) return;
             }
         }
-        EXPECT_GE(seen, (uint32_t)SOAK_TURNS) << "seed " << seed << ": " << frames << " frames";
+        EXPECT_TRUE(seen >= SOAK_TURNS || driver.gameOver)
+            << "seed " << seed << ": " << seen << " turns in " << frames << " frames";
         RecordProperty("frames", (int)frames);
     }
 };

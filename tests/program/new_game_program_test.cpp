@@ -60,6 +60,8 @@ INPLACE PictureInPlace(const std::string& home, const PNGIMAGE& capture, int id,
     return in;
 }
 
+const int kLetterX[8] = {1, 81, 158, 253, 337, 424, 499, 568};
+
 std::string Script(const std::string& dir, const char* text = kScript) {
     std::string script = text;
     for (size_t at; (at = script.find("%s")) != std::string::npos;)
@@ -147,11 +149,8 @@ const char* const kWholeGame = "80 press Delete\n"  // the title prompt
                                "0 await 300\n"
                                "40 capture %s/statement.png\n"
                                "140 capture %s/ranking.png\n"
-                               "0 await 270\n" // this seed's year ends with the seat richest
+                               "0 await 270 290\n"
                                "200 capture %s/game-end.png\n"
-                               "400 press Delete\n"
-                               "0 await 280\n"
-                               "300 capture %s/ending.png\n"
                                "400 press Delete\n"
                                "0 await 100\n"
                                "100 capture %s/title-again.png\n"
@@ -194,7 +193,7 @@ TEST(NewGameProgram, ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle) {
     for (int i = 0; i < 8; ++i)
         ASSERT_TRUE(ReadPng8(home + "/" + kNames[i] + ".png", &shot[i])) << kNames[i];
     const PNGIMAGE &menu = shot[0], &system = shot[1], &nextDay = shot[2], &statement = shot[3],
-                   &winner = shot[5], &second = shot[7];
+                   &over = shot[5], &second = shot[7];
     // The HUD of the person's first turn: the plate round the portrait (the counters stand
     // over part of it), two buttons of the turn menu, and both counters starting
     // with a zero (cash 001000, points 000).
@@ -218,12 +217,15 @@ TEST(NewGameProgram, ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle) {
             << c.what;
     EXPECT_NE(menu.pixels, system.pixels) << "the system menu opened";
     EXPECT_NE(menu.pixels, nextDay.pixels);
-    // The person's seat was handed to the computer, yet it is the richest when the year ends,
-    // so the winner's screen comes, then the ending; the game-over screen has its own test.
-    PNGIMAGE ending;
-    ASSERT_TRUE(ReadPng8(home + "/ending.png", &ending));
-    EXPECT_NE(winner.pixels, shot[4].pixels) << "the winner's screen followed the ranking";
-    EXPECT_NE(ending.pixels, winner.pixels) << "the ending followed the winner's screen";
+    // With this seed the year ends on the game-over screen (the seat the person handed to the
+    // computer is not the richest; a change of the rules may change that): each letter
+    // somewhere in its bounce.
+    for (int i = 0; i < 8; ++i) {
+        int best = 0;
+        for (int y = 182; y <= 189; ++y)
+            best = std::max(best, InPlacePercent(home, over, 550 + i, kLetterX[i], y));
+        EXPECT_EQ(best, 100) << "game-over letter " << i;
+    }
     // The second game's first turn shows the start date and a new player's money again, as the
     // first game's did.
     const struct {

@@ -5,7 +5,14 @@
 #include <string>
 #include <vector>
 
-// The WAV file of track `track`, `ms` milliseconds long.
+#include "tools/wave_writer.h"
+
+// The chords of track `track`, `ms` milliseconds in all. The board's tracks 2 and 3 and the
+// statement's 9 and 10, which the game repeats, hold whole bars of the four-chord cycle, so
+// that the end leads into the start; 10 is 9 with its top voice an octave up, in 9's key and
+// pace; 6, played once, closes on the fifth and the home chord held two beats.
+std::vector<NOTE> CdTrackScore(uint32_t track, uint32_t ms);
+// The WAV file of track `track`, `ms` milliseconds long; track 6's last chord dies away.
 std::vector<uint8_t> BuildCdTrack(uint32_t track, uint32_t ms);
 // Writes track `track` as Ogg Vorbis (".ogg") or FLAC (".flac") at `path`, as a player who rips
 // the disc would keep it; false when it cannot be written.

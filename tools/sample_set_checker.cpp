@@ -85,6 +85,7 @@ bool IsBmpEntry(size_t id) {
 struct PICTUREFACT {
     std::string form;
     int width = 0, height = 0;
+    bool drawn = false; // some pixel is not 255, the keyed pictures' transparent colour
 };
 
 void CheckPicture(const std::string& name, size_t i, const BYTES& bytes, const char* content,
@@ -95,7 +96,9 @@ void CheckPicture(const std::string& name, size_t i, const BYTES& bytes, const c
         faults->push_back(Where(name, i) + ": picture: " + error);
         return;
     }
-    *fact = {picture.form, picture.image.width, picture.image.height};
+    const std::vector<uint8_t>& pixels = picture.image.pixels;
+    bool drawn = std::any_of(pixels.begin(), pixels.end(), [](uint8_t c) { return c != 255; });
+    *fact = {picture.form, picture.image.width, picture.image.height, drawn};
     std::string want = !strcmp(content, "pcx") ? (IsBmpEntry(i) ? "bmp" : "pcx") : "image entry";
     if (picture.form != want) faults->push_back(Where(name, i) + ": picture: not " + want);
     bool rle = bytes.size() >= 2 && (bytes[0] | bytes[1] << 8) >= 0x8002 &&
@@ -144,6 +147,20 @@ void CheckPanelPictures(const std::string& name, const std::vector<PICTUREFACT>&
         for (int first : {(int)NUMBER_DIGIT_PICTURE, (int)BADGE_DIGIT_PICTURE,
                           (int)NUMBER_SECOND_DIGIT_PICTURE})
             CheckOneSize(name, pictures, first, first + 9, "digit", true, faults);
+}
+
+// The calendar badge's icons: a picture for every month (1..12) and every weekday (0 Sunday ..
+// 6) that draws something; the badge would show a gap for any other.
+void CheckCalendarIcons(const std::string& name, const std::vector<PICTUREFACT>& pictures,
+                        FAULTS* faults) {
+    auto check = [&](int id, const std::string& what) {
+        if (id < (int)pictures.size() && pictures[id].drawn) return;
+        faults->push_back(Where(name, id) + ": picture: " + what + "'s icon is missing");
+    };
+    for (int month = 1; month <= 12; ++month)
+        check(BADGE_FIRST_ICON_PICTURE + month, "month " + std::to_string(month));
+    for (int day = 0; day < 7; ++day)
+        check(BADGE_SECOND_ICON_PICTURE + day, "weekday " + std::to_string(day));
 }
 
 // A picture that must hold (or fit) a box of `w` x `h`: a fault naming what it is.
@@ -593,6 +610,7 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
     if (!strcmp(rule.name, "bitmaps.dat")) CheckTurnPanels(rule.name, pictures, faults);
     if (!strcmp(rule.name, "sprite2.dat")) {
         CheckTurnSprites(rule.name, pictures, faults);
+        CheckCalendarIcons(rule.name, pictures, faults);
         std::vector<PICTURESIZE> sizes;
         for (const PICTUREFACT& p : pictures)
             sizes.push_back({p.width, p.height, !p.form.empty()});

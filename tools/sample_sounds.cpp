@@ -2,7 +2,8 @@
 // chord, arpeggio, long tone), the train's looping rumble, and the die's ticks and the menus'
 // click, short and dry. Voices: two-syllable tones (spoken lines and menus) or three-syllable
 // ones (tool use and event lines) pitched by character, shaped by category and sample, and the
-// turn menu's items, tunes of their own; 8 kHz 8-bit so that 1,710 of them stay small.
+// turn menu's items and the round end's lines, tunes of their own; 8 kHz 8-bit so that 1,710 of
+// them stay small.
 #include "tools/sample_sounds.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "tools/wave_writer.h"
 
 const uint32_t kSampleVoiceCounts[4] = {140, 64, 44, 37};
+const uint32_t kSamplePhraseLines[SAMPLE_PHRASE_LINES] = {56, 57, 59, 62};
 
 namespace {
 float Step(float hz, int semitones) {
@@ -115,6 +117,32 @@ std::vector<uint8_t> MenuVoice(const PLATWAVEFORMAT& f, float base, uint32_t ite
         if (step >= 0) notes.push_back(One(Step(base, step), item == 0 ? 60 : 90));
     return BuildWaveImage(f, SynthNotes(f, notes, 0.6f));
 }
+
+// The lines the round end and a leaving player say (the month has come, on we go after the
+// statement, someone has left, the result): four syllables each, a tune of its own in the
+// character's pitch, so that they stand out from the two-syllable lines; -1 for another line.
+int PhraseOf(uint32_t line) {
+    for (uint32_t i = 0; i < SAMPLE_PHRASE_LINES; ++i)
+        if (kSamplePhraseLines[i] == line) return (int)i;
+    return -1;
+}
+
+// A phrase lasts `ms` in all, as long as a two-syllable line of its number would: the game's
+// waits for a voice to end take as many frames as with any other line. The last syllable is
+// held longest.
+std::vector<uint8_t> Phrase(const PLATWAVEFORMAT& f, float base, int phrase, uint32_t ms) {
+    static const int kSteps[SAMPLE_PHRASE_LINES][4] = {
+        {0, 4, 7, 12}, // a rising call
+        {7, 4, 5, 0},  // down to rest
+        {3, 2, 0, -5}, // sinking
+        {0, 7, 4, 12}, // a leap and the octave
+    };
+    const uint32_t syllable = ms / 5;
+    std::vector<NOTE> notes;
+    for (int i = 0; i < 4; ++i)
+        notes.push_back(One(Step(base, kSteps[phrase][i]), i == 3 ? ms - 3 * syllable : syllable));
+    return BuildWaveImage(f, SynthNotes(f, notes, 0.6f));
+}
 } // namespace
 
 std::vector<uint8_t> SampleEffect(uint32_t n) {
@@ -133,6 +161,8 @@ std::vector<uint8_t> SampleVoice(uint32_t group, uint32_t category, uint32_t sam
     float first = Step(base, (int)(sample % 7) + (int)category * 2);
     float second = Step(base, (int)(sample / 7 % 5) - 2);
     uint32_t ms = 120 + sample % 5 * 30;
+    if (category == 0 && PhraseOf(sample + 1) >= 0)
+        return Phrase(f, base, PhraseOf(sample + 1), 2 * ms + 40);
     return BuildWaveImage(f, SynthNotes(f, {One(first, ms), One(second, ms + 40)}, 0.6f));
 }
 

@@ -16,12 +16,17 @@ enum : uint32_t {
     SAMPLE_MENU_VOICE_FIRST =
         11, // category 1: the turn menu's items roll, tool, system, map, status
     SAMPLE_MENU_VOICES = 5,
+    SAMPLE_PHRASE_LINES = 4,
     SAMPLE_FIRST_TRACK = 2,
     SAMPLE_LAST_TRACK = 11,
 };
 
 // Entries per voice category: spoken lines, menus and letters, tool use, event messages.
 extern const uint32_t kSampleVoiceCounts[4];
+// The spoken lines (1-based; line n is voice n - 1 of category 0) with a four-syllable phrase of
+// their own: the month's start, the month going on after its statement, someone leaving the
+// game, a player's result.
+extern const uint32_t kSamplePhraseLines[SAMPLE_PHRASE_LINES];
 
 // The RIFF/WAVE image of effect n.
 std::vector<uint8_t> SampleEffect(uint32_t n);

@@ -170,6 +170,17 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
                  BuildImageEntry(NewImage(64, 300, 1), IMAGE_ENTRY_KEYED);
          },
          "sprite2.dat entry 553: picture: a game-over letter of 64 x 300 does not fit"},
+        {"a month's icon that draws nothing",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[176] =
+                 BuildImageEntry(NewImage(40, 18, 255), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 176: picture: month 12's icon is missing"},
+        {"weekday icons past the end of the pack",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) { FindSamplePack(s, "sprite2.dat")->members.resize(142); },
+         "sprite2.dat entry 143: picture: weekday 5's icon is missing"},
         {"a required marker missing",
          {"Events.dat", "sprite1.dat"},
          [](SAMPLESET* s) {

@@ -1,7 +1,7 @@
 // The sample sounds read back by the game: every effect and voice is a wave the player starts,
 // no two effects sound the same, the train's rumble loops without a seam, the voice file has its
-// 6 x 4 banks whose tool and event voices and turn-menu voices each sound their own, and the CD
-// tracks make a disc of eleven tracks.
+// 6 x 4 banks whose tool and event voices and turn-menu voices each sound their own, the round
+// end's lines are voiced for every character, and the CD tracks make a disc of eleven tracks.
 #include "tools/sample_sounds.h"
 
 #include <algorithm>
@@ -134,6 +134,46 @@ TEST(SampleSoundsVoices, TheTurnMenusVoicesAreEachTheirOwn) {
         for (const std::string& voice : menu)
             EXPECT_FALSE(others.count(voice)) << g;
     }
+}
+
+// The round end's and a leaving player's lines are voiced in the file for all seven characters:
+// a quarter of a second or more (at 8,000 a second), each line its own tune, like none of the
+// character's other spoken lines or menu voices, and in the character's own pitch.
+TEST_F(SampleSoundsTest, TheRoundEndsLinesAreVoicedForEveryCharacter) {
+    ASSERT_EQ(OpenVoiceBanks("voice.dat"), 1);
+    auto voice = [](uint32_t character, uint32_t category, uint32_t sample) {
+        RESPACK* bank = g_VoiceBanks[character * 4 + category];
+        uint8_t* copy = bank ? bank->Get((int)sample) : nullptr;
+        std::string bytes;
+        if (copy) bytes.assign((const char*)copy, bank->GetSize((int)sample));
+        MemFree(copy);
+        return bytes;
+    };
+    std::set<std::string> byCharacter;
+    for (uint32_t c = 0; c < 7; ++c) {
+        std::set<std::string> lines, others;
+        for (uint32_t category = 0; category < 2; ++category)
+            for (uint32_t s = 0; s < kSampleVoiceCounts[category]; ++s) {
+                bool line = false;
+                for (uint32_t n : kSamplePhraseLines)
+                    line = line || (category == 0 && s == n - 1);
+                if (!line) others.insert(voice(c, category, s));
+            }
+        for (uint32_t n : kSamplePhraseLines) {
+            std::string bytes = voice(c, 0, n - 1);
+            WAVEIMAGE w;
+            ASSERT_EQ(ParseWaveImage((const uint8_t*)bytes.data(), bytes.size(), &w), WAVE_PARSE_OK)
+                << c << " " << n;
+            EXPECT_GE(w.length, 2000u) << c << " " << n;
+            EXPECT_TRUE(lines.insert(bytes).second) << c << " " << n;
+            EXPECT_FALSE(others.count(bytes)) << c << " " << n;
+            // The seventh character speaks with the first one's voices.
+            if (c < 6) {
+                EXPECT_TRUE(byCharacter.insert(bytes).second) << c << " " << n;
+            }
+        }
+    }
+    CloseVoiceBanks();
 }
 
 TEST_F(SampleSoundsTest, CdTracksMakeADiscOfElevenTracks) {

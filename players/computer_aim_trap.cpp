@@ -2,6 +2,7 @@
 // picks the victim from the wealth or the hate order at once, then the trap is set off as in the
 // human's aim.
 #include "engine/state_machine.h"
+#include "players/computer_decision.h"
 #include "players/computer_decisions.h"
 #include "players/player.h"
 #include "players/trap_aim.h"
@@ -10,9 +11,11 @@
 
 namespace {
 // A candidate is taken when the trap can reach it, or, while it holds a redirect, the player
-// the redirect would pass the trap on to. The candidates' effects are only read.
+// the redirect would pass the trap on to. The candidates' effects are only read; each candidate
+// looked at becomes the computer's target, as the turn's own candidates do.
 bool TrapReaches(uint32_t seat, void* aiming) {
     PLAYER* self = static_cast<PLAYER*>(aiming);
+    g_ComputerTarget = (int32_t)seat;
     PLAYER* candidate = seat < COMPUTER_SEATS ? g_Players[seat] : nullptr;
     if (!candidate) return false;
     if (TOOLOBJ* redirect = candidate->GetToolEffect(TOOL_REDIRECT))

@@ -153,21 +153,6 @@ void RaisePreferences(PLAYER* player, const DECISIONCONTEXT& c) {
     RaiseFromOwnState(player, c);
 }
 
-void OrderTools(const int32_t* preferences, int32_t order[TOOL_RULE_COUNT]) {
-    for (int32_t t = 0; t < TOOL_RULE_COUNT; ++t)
-        order[t] = t;
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        for (int32_t i = 0; i < TOOL_RULE_COUNT - 1; ++i) {
-            if (preferences[order[i]] >= preferences[order[i + 1]]) continue;
-            int32_t t = order[i];
-            order[i] = order[i + 1];
-            order[i + 1] = t;
-            swapped = true;
-        }
-    }
-}
-
 int32_t DrawCategory(const int8_t* profileBytes, uint32_t plainLots, uint32_t action,
                      DECISIONWORLD& world) {
     int32_t r = world.Random(100), sum = 0, category = TOOL_CATEGORY_NONE;
@@ -185,11 +170,11 @@ int32_t DrawCategory(const int8_t* profileBytes, uint32_t plainLots, uint32_t ac
 }
 
 TOOLOBJ* TryCandidates(PLAYER* player, const DECISIONCONTEXT& c, int32_t category,
-                       const int32_t order[TOOL_RULE_COUNT], DECISIONWORLD& world) {
+                       const uint32_t order[COMPUTER_TOOL_KINDS], DECISIONWORLD& world) {
     g_ComputerTarget = c.seat;
     const uint32_t* stock = player->GetToolCounts();
     for (int32_t index = 0;;) {
-        int32_t t = order[index];
+        int32_t t = (int32_t)order[index];
         int32_t kind = CategoryOf(t);
         TOOLRULERESULT r{};
         r.score = RULE_START_SCORE;
@@ -222,8 +207,8 @@ void AgePreferences(PLAYER* player) {
 TOOLOBJ* DecideTurn(PLAYER* player, DECISIONWORLD& world) {
     DECISIONCONTEXT c = MakeDecisionContext(player);
     RaisePreferences(player, c);
-    int32_t order[TOOL_RULE_COUNT];
-    OrderTools(player->GetToolPreferences(), order);
+    uint32_t order[COMPUTER_TOOL_KINDS];
+    ComputerToolOrder(player->GetToolPreferences(), order);
     g_ComputerToolChoice = COMPUTER_TOOL_NONE;
     uint32_t plainLots = 0;
     for (uint32_t kind = 0; kind < PLAIN_LOT_KINDS; ++kind)

@@ -4,11 +4,14 @@
 #pragma once
 #include <cstdint>
 
+#include "players/computer_decisions.h"
 #include "players/computer_tool_rules.h"
 #include "players/decision_context.h"
 
 class PLAYER;
 class TOOLOBJ;
+
+static_assert((uint32_t)TOOL_RULE_COUNT == COMPUTER_TOOL_KINDS, "one rule for every tool kind");
 
 enum : int32_t {
     COMPUTER_TOOL_NONE = 2989, // no tool tried yet in this decision
@@ -41,8 +44,7 @@ extern COMPUTERHANDOVER g_ComputerHandOver;
 // Steps of the decision, in order.
 // The preferences (and a few attitudes) raised by the opponents and by the player's own state.
 void RaisePreferences(PLAYER* player, const DECISIONCONTEXT& c);
-// The tool ids by preference, largest first; equal preferences keep the lower id first.
-void OrderTools(const int32_t* preferences, int32_t order[TOOL_RULE_COUNT]);
+// The tools are tried in ComputerToolOrder's order of the preferences.
 // The category by the character's weights (profile bytes 1 to 3): a draw past their sum falls
 // to the fallback category; a drawn one may be given up (a second draw of 0) with few plain
 // lots; without PERM_USE_TOOL in the action word there is none.
@@ -51,7 +53,7 @@ int32_t DrawCategory(const int8_t* profileBytes, uint32_t plainLots, uint32_t ac
 // The candidates of the category, then of the fallback category, until one is accepted: that
 // tool, given its aim, with its preference lowered; null when none was.
 TOOLOBJ* TryCandidates(PLAYER* player, const DECISIONCONTEXT& c, int32_t category,
-                       const int32_t order[TOOL_RULE_COUNT], DECISIONWORLD& world);
+                       const uint32_t order[COMPUTER_TOOL_KINDS], DECISIONWORLD& world);
 // Every preference rises by one, whatever was chosen.
 void AgePreferences(PLAYER* player);
 

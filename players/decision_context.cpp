@@ -4,6 +4,7 @@
 
 #include "board/board_map.h"
 #include "board/map_walker.h"
+#include "players/computer_decisions.h"
 #include "players/game_settings.h"
 #include "players/player.h"
 
@@ -62,26 +63,17 @@ void ReadSeat(const PLAYER* p, DECISIONSEAT* out) {
     }
 }
 
-// Richest first; equal money keeps seat order. A place of a player out of the game repeats the
-// place above it.
+// Each seat's cash + deposit (0 out of the game) and the shared wealth order of them.
 void OrderByWealth(DECISIONCONTEXT* c) {
+    bool inGame[DECISION_SEATS];
     for (int32_t s = 0; s < DECISION_SEATS; ++s) {
-        c->money[s] = c->seats[s].inGame ? MoneyOf(g_Players[s]) : 0.0f;
-        c->rank[s] = s;
+        inGame[s] = c->seats[s].inGame;
+        c->money[s] = inGame[s] ? MoneyOf(g_Players[s]) : 0.0f;
     }
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        for (int i = 0; i < DECISION_SEATS - 1; ++i) {
-            if (c->money[c->rank[i]] < c->money[c->rank[i + 1]]) {
-                int32_t t = c->rank[i];
-                c->rank[i] = c->rank[i + 1];
-                c->rank[i + 1] = t;
-                swapped = true;
-            }
-        }
-    }
-    for (int i = 0; i < DECISION_SEATS - 1; ++i)
-        if (!c->seats[c->rank[i + 1]].inGame) c->rank[i + 1] = c->rank[i];
+    uint32_t rank[DECISION_SEATS];
+    ComputerWealthOrder(c->money, inGame, rank);
+    for (int32_t i = 0; i < DECISION_SEATS; ++i)
+        c->rank[i] = (int32_t)rank[i];
 }
 
 void GrudgeLowBanks(PLAYER* player, const DECISIONCONTEXT& c) {
@@ -99,31 +91,21 @@ void GrudgeLowBanks(PLAYER* player, const DECISIONCONTEXT& c) {
     }
 }
 
-// The most disliked first. The attitude toward the character of a player out of the game is
-// forgotten as the order is made.
+// The shared hate order; an empty seat has no character, so it counts 0 and forgets nothing.
 void OrderByDislike(PLAYER* player, DECISIONCONTEXT* c) {
-    int32_t* attitudes = player->GetAttitudes();
-    auto attitude = [&](int32_t seat) {
-        uint32_t character = c->seats[seat].character;
-        return c->seats[seat].present && character < PLAYER_ATTITUDES ? attitudes[character] : 0;
-    };
-    for (int32_t s = 0; s < DECISION_SEATS; ++s)
-        c->hate[s] = s;
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        for (int i = 0; i < DECISION_SEATS - 1; ++i) {
-            const DECISIONSEAT& seat = c->seats[c->hate[i]];
-            if (seat.present && !seat.inGame && seat.character < PLAYER_ATTITUDES)
-                attitudes[seat.character] = 0;
-            if (attitude(c->hate[i]) < attitude(c->hate[i + 1])) {
-                int32_t t = c->hate[i];
-                c->hate[i] = c->hate[i + 1];
-                c->hate[i + 1] = t;
-                swapped = true;
-            }
-        }
+    uint32_t character[DECISION_SEATS];
+    bool inGame[DECISION_SEATS];
+    for (int32_t s = 0; s < DECISION_SEATS; ++s) {
+        character[s] = c->seats[s].present ? c->seats[s].character : PLAYER_ATTITUDES;
+        inGame[s] = c->seats[s].inGame;
     }
+    uint32_t hate[DECISION_SEATS];
+    ComputerHateOrder(player->GetAttitudes(), PLAYER_ATTITUDES, character, inGame, hate);
+    for (int32_t i = 0; i < DECISION_SEATS; ++i)
+        c->hate[i] = (int32_t)hate[i];
 }
+
+static_assert((uint32_t)DECISION_SEATS == COMPUTER_SEATS, "one seat count for every order");
 
 void FindNeighbours(DECISIONCONTEXT* c) {
     for (int32_t s = 0; s < DECISION_SEATS; ++s) {

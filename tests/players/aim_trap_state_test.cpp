@@ -9,6 +9,7 @@
 
 #include "engine/frame_wait.h"
 #include "engine/random.h"
+#include "players/computer_decision.h"
 #include "tests/players/one_turn.h"
 #include "tests/players/turn_fixture.h"
 
@@ -116,12 +117,13 @@ TEST_F(AimTrapStateTest, TheComputersTrapGoesToTheVictimOfItsMode) {
         bool redirect;      // the most disliked (seat 1) redirects to seat 3
         bool linkShielded;
         uint32_t hit;
+        int32_t target; // the last candidate looked at, not the redirect's link
     };
     const CASE cases[] = {
-        {"the richest aims at the second richest", 1, false, false, 2},
-        {"at the most disliked", 0, false, false, 1},
-        {"past a redirect it cannot follow", 0, true, true, 2},
-        {"on along a redirect it can follow", 0, true, false, 3},
+        {"the richest aims at the second richest", 1, false, false, 2, 2},
+        {"at the most disliked", 0, false, false, 1, 1},
+        {"past a redirect it cannot follow", 0, true, true, 2, 2},
+        {"on along a redirect it can follow", 0, true, false, 3, 1},
     };
     g_GeneralFlag &= ~(uint32_t)GENFLAG_NORMAL_SPEED;
     g_RoundPerDay = 2;
@@ -164,6 +166,7 @@ TEST_F(AimTrapStateTest, TheComputersTrapGoesToTheVictimOfItsMode) {
              {MONEY_BUY, MONEY_BUILD, MONEY_SALE, MONEY_RENT, MONEY_TRANSFER, MONEY_SHOP})
             EXPECT_EQ(audit.Transactions(category), 0u) << MoneyCategoryName(category);
         EXPECT_EQ(trap.startedAt, g_Players[c.hit]);
+        EXPECT_EQ(g_ComputerTarget, c.target);
         EXPECT_EQ(trap.startMode, (uint32_t)TOOL_MODE_COUNTERED);
         EXPECT_EQ(g_Players[1]->HasToolEffect(TOOL_REDIRECT), c.redirect && c.hit != 3 ? 1u : 0u);
         driver.End();

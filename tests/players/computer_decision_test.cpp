@@ -58,11 +58,11 @@ TEST(ComputerDecision, EqualPreferencesTryTheLowerIdFirst) {
     prefs[5] = prefs[3] = 7;
     prefs[40] = 9;
     prefs[41] = -1;
-    int32_t order[TOOL_RULE_COUNT];
-    OrderTools(prefs, order);
-    EXPECT_EQ((std::vector<int32_t>(order, order + 5)), (std::vector<int32_t>{40, 3, 5, 0, 1}));
-    EXPECT_EQ(order[TOOL_RULE_COUNT - 2], 39);
-    EXPECT_EQ(order[TOOL_RULE_COUNT - 1], 41);
+    uint32_t order[TOOL_RULE_COUNT];
+    ComputerToolOrder(prefs, order);
+    EXPECT_EQ((std::vector<uint32_t>(order, order + 5)), (std::vector<uint32_t>{40, 3, 5, 0, 1}));
+    EXPECT_EQ(order[TOOL_RULE_COUNT - 2], 39u);
+    EXPECT_EQ(order[TOOL_RULE_COUNT - 1], 41u);
 }
 
 class ComputerDecisionTest : public TurnTest {

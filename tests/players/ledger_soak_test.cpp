@@ -50,18 +50,10 @@ protected:
         TurnTest::SetUp();
         g_BuildingPack = new RESPACK();
         ASSERT_NE(g_BuildingPack->Open("Building.dat", 1 << 21, 0), 0);
-        delete board;
-        board = OpenMapBoard("map0000.dat");
-        ASSERT_NE(board, nullptr);
-        g_Map = board;
+        ASSERT_NE(ReplaceBoard(board, "map0000.dat"), nullptr);
         // A rich start, so that the seats buy, build and pay for a thousand turns before the
         // first of them goes bankrupt.
-        for (uint32_t seat = 0; seat < 4; ++seat) {
-            PLAYER* p = SeatOnStartSquare(board, seat, seat, CONTROL_HUMAN);
-            ASSERT_NE(p, nullptr);
-            const MONEYREC rich = {30000.0f, 1000.0f, 0.0f, 0.0f};
-            p->SetMoney(&rich);
-        }
+        ASSERT_TRUE(SeatRichOnStartSquares(board, CONTROL_HUMAN));
         for (NODELINK* n = (NODELINK*)board->GetBuildingList().head; n; n = (NODELINK*)n->next) {
             const BUILDINGREC* r = (const BUILDINGREC*)n;
             mapBuildings[{r->x, r->y}] = r->code;

@@ -75,10 +75,7 @@ protected:
         TurnTest::SetUp();
         g_BuildingPack = new RESPACK();
         ASSERT_NE(g_BuildingPack->Open("Building.dat", 1 << 21, 0), 0);
-        delete board;
-        board = OpenMapBoard("map0000.dat");
-        ASSERT_NE(board, nullptr);
-        g_Map = board;
+        ASSERT_NE(ReplaceBoard(board, "map0000.dat"), nullptr);
         g_Screen->SetLayer(0, g_Backdrop1, 0);
         // The palette manager is not running here: the board's palette goes to the screen.
         g_Screen->StorePalette((const PALETTE*)board->GetPalette());

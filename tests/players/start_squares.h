@@ -42,3 +42,16 @@ inline PLAYER* SeatOnStartSquare(BOARDMAP* board, uint32_t seat, uint32_t charac
     g_Players[seat] = p;
     return p;
 }
+
+// Characters 0..3 on the four seats' start squares, each with 30,000 cash and 1,000 in the bank,
+// so that a soak's players buy, build and pay for many turns before debts drive them out; false
+// when a seat has no start square.
+inline bool SeatRichOnStartSquares(BOARDMAP* board, uint32_t control) {
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        PLAYER* p = SeatOnStartSquare(board, seat, seat, control);
+        if (!p) return false;
+        const MONEYREC rich = {30000.0f, 1000.0f, 0.0f, 0.0f};
+        p->SetMoney(&rich, MONEY_OTHER);
+    }
+    return true;
+}

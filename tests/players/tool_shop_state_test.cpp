@@ -68,10 +68,7 @@ class ToolShopVisitTest : public ToolShopStateTest {
 protected:
     void SetUp() override {
         ToolShopStateTest::SetUp();
-        delete board;
-        board = OpenMapBoard("map0000.dat");
-        ASSERT_NE(board, nullptr);
-        g_Map = board;
+        ASSERT_NE(ReplaceBoard(board, "map0000.dat"), nullptr);
         g_Screen->SetLayer(0, g_Backdrop1, 0);
         out = MakeTestDir("ToolShopVisit");
     }

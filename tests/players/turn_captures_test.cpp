@@ -20,10 +20,7 @@ protected:
     void SetUp() override {
         TurnTest::SetUp();
         // The sample map in place of the fixture's board.
-        delete board;
-        board = OpenMapBoard("map0000.dat");
-        ASSERT_NE(board, nullptr);
-        g_Map = board;
+        ASSERT_NE(ReplaceBoard(board, "map0000.dat"), nullptr);
         g_Screen->SetLayer(0, g_Backdrop1, 0);
         // A folder per test: making one empties it.
         out = MakeTestDir(std::string("TurnCaptures/") +

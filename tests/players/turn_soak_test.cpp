@@ -24,18 +24,10 @@ protected:
     void SetUp() override {
         TurnTest::SetUp();
         // The sample town in place of the fixture's one road.
-        delete board;
-        board = OpenMapBoard("map0000.dat");
-        ASSERT_NE(board, nullptr);
-        g_Map = board;
+        ASSERT_NE(ReplaceBoard(board, "map0000.dat"), nullptr);
         // A rich start, so that the computer players buy, build and bank for a thousand turns
         // before debts drive them out of the game.
-        for (uint32_t seat = 0; seat < 4; ++seat) {
-            PLAYER* p = SeatOnStartSquare(board, seat, seat, CONTROL_COMPUTER);
-            ASSERT_NE(p, nullptr);
-            const MONEYREC rich = {30000.0f, 1000.0f, 0.0f, 0.0f};
-            p->SetMoney(&rich);
-        }
+        ASSERT_TRUE(SeatRichOnStartSquares(board, CONTROL_COMPUTER));
     }
 
     uint32_t TurnsStarted() const {

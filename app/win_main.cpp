@@ -27,7 +27,8 @@ void SeedFromClock() {
 int WinMain(const char* commandLine) {
     AddSceneAwaitVerb();
     ApplyCommandLine(commandLine);
-    if (IsModeSelTrigger(commandLine)) OpenModeSelDialog();
+    // The window of the set-up dialog closed instead of its OK: the program ends.
+    if (IsModeSelTrigger(commandLine) && !OpenModeSelDialog()) return 0;
     if (!PlatAcquireSingleInstance()) {
         PlatMessageBox("One copy of program is running", "Error", PLAT_MB_OK);
         return 1;

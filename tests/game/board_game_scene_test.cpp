@@ -86,6 +86,7 @@ protected:
             const float at[2] = {(float)start.x, (float)start.y};
             p->SetPosition(at);
             p->SetController(pad_);
+            p->SetFlags(PF_GREETED); // the opening lines are not what these tests follow
             g_Players[seat] = p;
             g_TurnOrder.AddTail(p);
         }

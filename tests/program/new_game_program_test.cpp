@@ -146,7 +146,7 @@ const char* const kWholeGame = "80 press Delete\n"  // the title prompt
                                "780 press Delete\n"
                                "820 press Delete\n"
                                "860 press Delete\n"
-                               "1560 capture %s/next-day.png\n"
+                               "2000 capture %s/next-day.png\n" // two days on
                                "0 await 300\n"
                                "40 capture %s/statement.png\n"
                                "140 capture %s/ranking.png\n"

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/program_icon.h"
 #include "app/window_proc.h"
 #include "engine/app_state.h"
 #include "engine/dialog/dialog_box.h"
@@ -45,6 +46,7 @@ int OpenModeSelDialog() {
     g_FullScreen = 0; // the dialog's own window, whatever the game's mode
     int goOn = 1;
     if (PlatCreateWindow("System Setting", WindowProc, 0)) {
+        ShowProgramIcon();
         g_Screen = OpenOwnScreen();
         intptr_t result = g_Screen ? DialogBoxParam("MODESEL", nullptr, ModeSelDlgProc, 0) : -1;
         if (result != 1) g_FullScreen = fullScreen;

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/frame_loop.h"
 #include "app/modesel_dialog.h"
+#include "app/program_icon.h"
 #include "app/scene_await.h"
 #include "app/scene_table.h"
 #include "app/startup_sequence.h"
@@ -38,6 +39,7 @@ int WinMain(const char* commandLine) {
         PlatMessageBox("Cannot open the window, program cannot run!", "Error", PLAT_MB_OK);
         return 1;
     }
+    ShowProgramIcon();
     if (!RunStartupSequence()) {
         PlatDestroyWindow();
         return 1;

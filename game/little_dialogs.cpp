@@ -2,12 +2,14 @@
 #include "game/little_dialogs.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/cd_music.h"
 #include "engine/cd_player.h"
 #include "engine/dialog/dialog_box.h"
 #include "engine/dialog/dialog_calls.h"
 #include "players/game_choices.h"
+#include "resources/program_icon.h"
 
 namespace {
 const char* const s_mapNames[3] = {"Map 00: the sample town", "Map 01: the harbour",
@@ -40,6 +42,12 @@ intptr_t JukeboxDlgProc(DIALOG* d, uint32_t message, uintptr_t w, intptr_t) {
 
 intptr_t AboutDlgProc(DIALOG* d, uint32_t message, uintptr_t w, intptr_t) {
     if (message == WM_INITDIALOG) {
+        std::string about =
+            std::string(g_VersionBlock.product) + "\n\n" + g_VersionBlock.description;
+        SetDlgItemText(d, 1001, about.c_str());
+        std::string version =
+            std::string("Version ") + g_VersionBlock.version + "\n" + g_VersionBlock.copyright;
+        SetDlgItemText(d, 1002, version.c_str());
         CentreDialog(d);
         return 1;
     }

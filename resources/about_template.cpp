@@ -1,14 +1,12 @@
-// "IDD_DIALOG1": the about box, with the version block's words.
+// "IDD_DIALOG1": the about box; its two statics show the version block.
 #include "resources/dialog_template.h"
 
 namespace {
 const DLGITEM s_items[] = {
     {1, DLGK_BUTTON, DLGS_DEFAULT, "OK", 205, 7, 50, 14},
-    {DLG_NO_ID, DLGK_STATIC, 0,
-     "Pelmutto\n\nA property-trading board game for four seats, seven characters and eight "
-     "mini-games.",
-     7, 7, 99, 122},
-    {DLG_NO_ID, DLGK_STATIC, DLGS_RIGHT, "Version 1.0", 108, 107, 147, 21},
+    // The words come from the version block when the box opens.
+    {1001, DLGK_STATIC, 0, "Pelmutto", 7, 7, 99, 122},
+    {1002, DLGK_STATIC, DLGS_RIGHT, "Version", 108, 107, 147, 21},
 };
 } // namespace
 

@@ -5,6 +5,8 @@
 #include "engine/dialog/dialog_calls.h"
 #include "engine/dialog/dialog_face.h"
 #include "engine/font.h"
+#include "engine/res_pack.h"
+#include "engine/resource_globals.h"
 #include "game/little_dialogs.h"
 #include "game/mode_select_dialog.h"
 #include "game/print_picture.h"
@@ -105,6 +107,11 @@ TEST_F(StartDialogsTest, TheMapChooserStoresItsChoiceAndTheAboutBoxEndsOnOkOrCan
     DriveDialogs({FocusControl(1001), PressKey(PLAT_VK_END), PressKey(PLAT_VK_RETURN)},
                  [] { EXPECT_EQ(DialogBoxParam("SELECTMAP", nullptr, SelectMapDlgProc, 0), 1); });
     EXPECT_EQ(g_MapNumber, 2u);
+    DriveDialogs({[](DIALOG* d) {
+                     EXPECT_EQ(d->Item(1002)->text.substr(0, 13), "Version 1.21\n");
+                     EXPECT_EQ(d->Item(1001)->text.substr(0, 10), "Pelmutto\n\n");
+                 }},
+                 [] { DialogBoxParam("IDD_DIALOG1", nullptr, AboutDlgProc, 0); });
     for (uint8_t key : {PLAT_VK_RETURN, PLAT_VK_ESCAPE})
         DriveDialogs({PressKey(key)},
                      [] { EXPECT_EQ(DialogBoxParam("IDD_DIALOG1", nullptr, AboutDlgProc, 0), 1); });
@@ -156,4 +163,26 @@ TEST_F(StartDialogsTest, APrintGoesToTheChosenPrinterAndACancelPrintsNothing) {
     PlatResetPrinters();
     DriveDialogs({PressKey(PLAT_VK_RETURN)}, [] { PrintPicture(); }); // no printer to choose
     EXPECT_TRUE(PlatPrintedPages().empty());
+}
+
+TEST_F(StartDialogsTest, ThePrintTestPageFillsThePageWidthAndLeavesTheRestWhite) {
+    g_BitmapsPack = new RESPACK();
+    ASSERT_NE(g_BitmapsPack->Open("bitmaps.dat", 1 << 21, 0), 0);
+    PlatResetPrinters();
+    PlatAddPrinter({"Office", 400, 600, 100, 100});
+    DriveDialogs({PressKey(PLAT_VK_RETURN)}, [] { PrintPicture(); });
+    delete g_BitmapsPack;
+    g_BitmapsPack = nullptr;
+    ASSERT_EQ(PlatPrintedPages().size(), 1u);
+    const PLATPRINTEDPAGE& page = PlatPrintedPages()[0];
+    auto at = [&](int x, int y) { return &page.rgb[((size_t)y * 400 + (size_t)x) * 3]; };
+    // The 600 x 800 page at 400 pixels across is 533 rows high: its black frame shows at the
+    // left, and below it the paper stays white.
+    const int height = PrintedHeight(600, 800, 400, 100, 100);
+    ASSERT_EQ(height, 533);
+    EXPECT_LT(at(9, 300)[0], 60);
+    EXPECT_LT(at(200, height - 8)[0], 60);
+    EXPECT_EQ(at(200, height + 5)[0], 255);
+    EXPECT_EQ(at(399, 599)[2], 255);
+    PlatResetPrinters();
 }

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/frame_loop.h"
 #include "app/modesel_dialog.h"
+#include "app/program_icon.h"
 #include "app/scene_await.h"
 #include "app/scene_table.h"
 #include "app/startup_sequence.h"
@@ -27,7 +28,8 @@ void SeedFromClock() {
 int WinMain(const char* commandLine) {
     AddSceneAwaitVerb();
     ApplyCommandLine(commandLine);
-    if (IsModeSelTrigger(commandLine)) OpenModeSelDialog();
+    // The window of the set-up dialog closed instead of its OK: the program ends.
+    if (IsModeSelTrigger(commandLine) && !OpenModeSelDialog()) return 0;
     if (!PlatAcquireSingleInstance()) {
         PlatMessageBox("One copy of program is running", "Error", PLAT_MB_OK);
         return 1;
@@ -37,6 +39,7 @@ int WinMain(const char* commandLine) {
         PlatMessageBox("Cannot open the window, program cannot run!", "Error", PLAT_MB_OK);
         return 1;
     }
+    ShowProgramIcon();
     if (!RunStartupSequence()) {
         PlatDestroyWindow();
         return 1;

@@ -8,6 +8,8 @@
 
 #include "board/board_map.h"
 #include "engine/app_state.h"
+#include "engine/dialog/dialog_box.h"
+#include "engine/dialog/dialog_window.h"
 #include "engine/hud_globals.h"
 #include "engine/key_sequence.h"
 #include "engine/keyboard.h"
@@ -211,6 +213,8 @@ TEST_F(BoardGameSceneTest, FElevenHandsAPersonsSeatToTheComputerAndFTwelveBack) 
 
 TEST_F(BoardGameSceneTest, FTwoOpensThePlayersViewOncePerPressInDebuggingMode) {
     StartGame();
+    // The tester leaves the view at once.
+    SetDialogFrameHook([](DIALOG* view) { view->Key(PLAT_VK_ESCAPE, 0); });
     for (uint32_t debug : {0u, 1u}) {
         g_DebugMode = debug;
         g_SelectPlayerOpened = 0;
@@ -222,6 +226,7 @@ TEST_F(BoardGameSceneTest, FTwoOpensThePlayersViewOncePerPressInDebuggingMode) {
         }
         EXPECT_EQ(g_SelectPlayerOpened, debug ? 2u : 0u);
     }
+    SetDialogFrameHook(nullptr);
 }
 
 TEST_F(BoardGameSceneTest, TheExitLeavesNothingOfTheGame) {

@@ -390,6 +390,8 @@ int CheckAnimation(const std::string& name, size_t id, const BYTES& bytes, uint3
     // The menus wait for the end of the menu sprite and of their panels; a pause never ends.
     if (name == "interface.dat" && IsMenuAnimation((int)id) && m.pause)
         faults->push_back(where + ": marker: a pause, and the menus wait for its end");
+    if (name == "anime.dat" && (id == WEEKDAY_REST || id == WEEKDAY_REST_SMALL) && m.pause)
+        faults->push_back(where + ": marker: a pause, and the weekday rest waits for its ends");
     for (int r = 0; r < kMarkerRuleCount; ++r) {
         const MARKERRULE& rule = kMarkerRules[r];
         if (name == rule.pack && (int)id >= rule.first && (int)id <= rule.last)

@@ -22,12 +22,14 @@
 #include "game/system_menu_stand_in.h"
 #include "platform/keyboard_device.h"
 #include "platform/keys.h"
+#include "players/computer_decision.h"
 #include "players/game_choices.h"
 #include "players/game_settings.h"
 #include "players/lead_controller.h"
 #include "players/player.h"
 #include "players/player_result.h"
 #include "players/turn_work.h"
+#include "rules/tool_obj.h"
 #include "tests/game/front_end_fixture.h"
 
 namespace {
@@ -86,6 +88,7 @@ protected:
             const float at[2] = {(float)start.x, (float)start.y};
             p->SetPosition(at);
             p->SetController(pad_);
+            p->SetFlags(PF_GREETED); // the opening lines are not what these tests follow
             g_Players[seat] = p;
             g_TurnOrder.AddTail(p);
         }
@@ -128,6 +131,20 @@ TEST_F(BoardGameSceneTest, QuitAndLoadLeaveAndAStatementComesFirst) {
         EXPECT_EQ(g_Map, nullptr) << c.flags;
         machine_->Stop();
     }
+}
+
+// A quit in the frame after a computer chose its tool, before the tool's own state took it,
+// frees the tool with the game (the fixture finds every surface released).
+TEST_F(BoardGameSceneTest, LeavingBeforeTheComputersToolRunsFreesTheTool) {
+    StartGame();
+    if (!g_ComputerToolObject) g_ComputerToolObject = CreateTool(36); // as the decision leaves it
+    ASSERT_NE(g_ComputerToolObject, nullptr);
+    g_GeneralFlag |= GENFLAG_QUIT;
+    Frame();
+    Frame();
+    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_TITLE);
+    EXPECT_EQ(g_ComputerToolObject, nullptr);
+    machine_->Stop();
 }
 
 TEST_F(BoardGameSceneTest, TheHandOverSkipsPlayersWhoHaveLeft) {

@@ -302,6 +302,18 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              FindSamplePack(s, "interface.dat")->members[21] = TwoFrames(AnimPause(0));
          },
          "interface.dat entry 21: marker: a pause"},
+        {"a marker in the weekday rest, which would end it early",
+         {"anime.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "anime.dat")->members[187] = TwoFrames(AnimMarker(0, 111));
+         },
+         "anime.dat entry 187: marker: must not carry any marker"},
+        {"a pause in the small weekday rest, which would never end",
+         {"anime.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "anime.dat")->members[624] = TwoFrames(AnimPause(0));
+         },
+         "anime.dat entry 624: marker: a pause, and the weekday rest waits"},
         {"an animation image that is not run-length",
          {"sprite1.dat", "sprite2.dat"},
          [](SAMPLESET* s) {

@@ -73,6 +73,7 @@ public:
     uint32_t GetVisible() const { return m_Visible; }
     void SetVisibleChain(uint32_t on);
     uint32_t SetBlendMode(uint32_t mode);
+    uint32_t GetBlendMode() const { return m_Blend; }
     void SetFrontmost(uint32_t on);
     void AlignHalfSquare();
     void SetQuarterOffset();

@@ -4,48 +4,31 @@
 #pragma once
 #include "rules/placed_tool.h"
 #include "rules/status_tool.h"
+#include "rules/status_tools.h"
 #include "rules/tool_obj.h"
 
 // The kind's row: uses, fan icon and use animations, masks and flag-word bits.
 const TOOLROW& GetToolRow(int32_t id);
 
-// Every kind with its base.
+// Every kind with its base; the status tools have classes of their own (status_tools.h).
 #define TOOL_KINDS(X)                                                                              \
     X(0, TOOLOBJ)                                                                                  \
     X(1, PLACEDTOOL)                                                                               \
     X(2, TOOLOBJ)                                                                                  \
-    X(3, STATUSTOOL)                                                                               \
     X(4, TOOLOBJ)                                                                                  \
-    X(5, STATUSTOOL)                                                                               \
     X(6, TOOLOBJ)                                                                                  \
-    X(7, STATUSTOOL)                                                                               \
     X(8, PLACEDTOOL)                                                                               \
-    X(9, STATUSTOOL)                                                                               \
-    X(10, STATUSTOOL)                                                                              \
-    X(11, STATUSTOOL)                                                                              \
     X(12, TOOLOBJ)                                                                                 \
     X(13, TOOLOBJ)                                                                                 \
     X(14, PLACEDTOOL)                                                                              \
-    X(15, STATUSTOOL)                                                                              \
-    X(16, STATUSTOOL)                                                                              \
-    X(17, STATUSTOOL)                                                                              \
-    X(18, STATUSTOOL)                                                                              \
-    X(19, STATUSTOOL)                                                                              \
     X(20, TOOLOBJ)                                                                                 \
     X(21, TOOLOBJ)                                                                                 \
-    X(22, STATUSTOOL)                                                                              \
     X(23, PLACEDTOOL)                                                                              \
     X(24, STATUSTOOL)                                                                              \
-    X(25, STATUSTOOL)                                                                              \
     X(26, TOOLOBJ)                                                                                 \
-    X(27, STATUSTOOL)                                                                              \
-    X(28, STATUSTOOL)                                                                              \
-    X(29, STATUSTOOL)                                                                              \
     X(30, TOOLOBJ)                                                                                 \
-    X(31, STATUSTOOL)                                                                              \
     X(32, STATUSTOOL)                                                                              \
     X(33, TOOLOBJ)                                                                                 \
-    X(34, STATUSTOOL)                                                                              \
     X(35, PLACEDTOOL)                                                                              \
     X(36, TOOLOBJ)                                                                                 \
     X(37, TOOLOBJ)                                                                                 \

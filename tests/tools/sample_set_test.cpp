@@ -199,6 +199,13 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              p->members[88] = p->members[89];
          },
          "Tools.dat entry 88: marker: must not carry 111"},
+        {"the ranking view's show without the marker that starts its fade",
+         {"Tools.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             SAMPLEPACK* p = FindSamplePack(s, "Tools.dat");
+             p->members[57] = p->members[27];
+         },
+         "Tools.dat entry 57: marker: 111 missing"},
         {"a building coming down without its marker",
          {"Building.dat", "sprite1.dat"},
          [](SAMPLESET* s) {

@@ -23,8 +23,9 @@ DLGCONTROL* DIALOG::DroppedCombo() {
     return nullptr;
 }
 
-void DIALOG::CloseDrop(DLGCONTROL* c, int keep) {
-    (void)keep; // the selection follows the keys as they move, as in a closed combo box
+void DIALOG::CloseDrop(DLGCONTROL* c) {
+    // The selection has followed the keys while the list was open, as in a closed combo box,
+    // so closing keeps it whichever key closed the list.
     c->dropped = 0;
 }
 
@@ -66,7 +67,7 @@ void DIALOG::Key(uint8_t vk, int shift) {
     if (DLGCONTROL* drop = DroppedCombo()) {
         // An open list takes Return and Escape for itself: they close it.
         if (vk == PLAT_VK_RETURN || vk == PLAT_VK_ESCAPE || vk == PLAT_VK_SPACE) {
-            CloseDrop(drop, vk != PLAT_VK_ESCAPE);
+            CloseDrop(drop);
             return;
         }
     }

@@ -71,7 +71,7 @@ DLGCONTROL* DIALOG::Focused() {
 void DIALOG::SetFocus(int index, int selectEdit) {
     if (index < 0 || index >= (int)m_Controls.size() || !m_Controls[(size_t)index].TakesFocus())
         return;
-    if (DLGCONTROL* old = Focused()) CloseDrop(old, 1);
+    if (DLGCONTROL* old = Focused()) CloseDrop(old);
     m_Focus = index;
     DLGCONTROL& c = m_Controls[(size_t)index];
     if (c.kind == DLGK_EDIT && selectEdit) EditSelectAll(&c);

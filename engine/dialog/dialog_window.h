@@ -70,7 +70,7 @@ private:
     void Press(DLGCONTROL* c);
     void ListKey(DLGCONTROL* c, uint8_t vk);
     void EditKey(DLGCONTROL* c, uint8_t vk, int shift);
-    void CloseDrop(DLGCONTROL* c, int keep);
+    void CloseDrop(DLGCONTROL* c);
     DLGCONTROL* DroppedCombo();
     int HitControl(int cx, int cy) const;
     void ListClick(DLGCONTROL* c, int cx, int cy, uint64_t ms, int screenX, int screenY);

@@ -9,6 +9,7 @@
 #include "engine/resource_globals.h"
 #include "game/little_dialogs.h"
 #include "game/mode_select_dialog.h"
+#include "game/new_game_reset.h"
 #include "game/print_picture.h"
 #include "game/select_player_dialog.h"
 #include "platform/files.h"
@@ -19,6 +20,7 @@
 #include "players/characters.h"
 #include "players/game_choices.h"
 #include "players/player.h"
+#include "rules/select_event_dialog.h"
 #include "tests/engine/dialog/dialog_driver.h"
 #include "tests/support/program_runner.h"
 
@@ -185,4 +187,17 @@ TEST_F(StartDialogsTest, ThePrintTestPageFillsThePageWidthAndLeavesTheRestWhite)
     EXPECT_EQ(at(200, height + 5)[0], 255);
     EXPECT_EQ(at(399, 599)[2], 255);
     PlatResetPrinters();
+}
+
+TEST_F(StartDialogsTest, ANewGameKeepsTheDebugSwitchesAndTheLastEventPick) {
+    g_DebugMode = 1;
+    g_EventSelection = 0;
+    g_MiniGameSelect = 0;
+    g_DebugEventPick = 7;
+    ResetForNewGame();
+    EXPECT_EQ(g_DebugMode, 1u);
+    EXPECT_EQ(g_EventSelection, 0u);
+    EXPECT_EQ(g_MiniGameSelect, 0u);
+    EXPECT_EQ(g_DebugEventPick, 7u);
+    g_DebugEventPick = 0;
 }

@@ -1,9 +1,13 @@
 // Tests of the event scene and the turn's event state: the pick, the group, the computer's
 // windows, the board given back, and what each drawn kind asks of the walk.
 #include "board/map_walker.h"
+#include "engine/dialog/dialog_calls.h"
 #include "engine/screen.h"
+#include "platform/keys.h"
 #include "rules/event_obj.h"
 #include "rules/event_scene.h"
+#include "rules/select_event_dialog.h"
+#include "tests/engine/dialog/dialog_driver.h"
 #include "tests/players/turn_fixture.h"
 
 extern uint32_t g_EventSceneDone;
@@ -112,6 +116,60 @@ TEST_F(EventSceneTest, ComputerDrawsTheForcedGroupAndGivesTheBoardBack) {
         delete p;
         g_Players[0] = nullptr;
     }
+}
+
+TEST_F(EventSceneTest, TheTestersPickReplacesTheDraw) {
+    // The player wants a bad event; the tester picks the last kind the player accepts, then
+    // Cancel takes the last pick again, and a dialog that does not end with 1 leaves the random
+    // draw.
+    PLAYER* probe = Place(0, 2, CONTROL_COMPUTER, 4);
+    Hold(probe, 0, STATUS_NO_GOOD_EVENTS);
+    uint32_t picked = EVENT_KIND_COUNT;
+    for (uint32_t kind = EVENT_KIND_COUNT; kind-- > 0 && picked == EVENT_KIND_COUNT;) {
+        EVENTOBJ* e = CreateEvent(kind);
+        if (e && e->CanApply(probe)) picked = kind;
+        delete e;
+    }
+    delete probe;
+    g_Players[0] = nullptr;
+    ASSERT_LT(picked, (uint32_t)EVENT_KIND_COUNT);
+    struct CASE {
+        std::vector<DIALOGSTEP> steps;
+        uint32_t kind; // the kind drawn, or EVENT_KIND_COUNT for the random draw
+    };
+    const CASE cases[] = {
+        {{[picked](DIALOG* d) {
+             SendDlgItemMessage(d, 1001, CB_SETCURSEL, picked, 0);
+             d->Key(PLAT_VK_RETURN, 0);
+         }},
+         picked},
+        {{PressKey(PLAT_VK_ESCAPE)}, picked},
+        {{[](DIALOG* d) { EndDialog(d, 0); }}, EVENT_KIND_COUNT},
+    };
+    g_DebugMode = 1;
+    g_EventSelection = 1;
+    g_DebugEventPick = 0;
+    for (const CASE& c : cases) {
+        PLAYER* p = Place(0, 2, CONTROL_COMPUTER, 4);
+        Hold(p, 0, STATUS_NO_GOOD_EVENTS);
+        EVENTSCENE scene;
+        scene.Begin(p);
+        DriveDialogs(c.steps, [&] {
+            for (int n = 0; n < 5000 && !Frame(scene, p); ++n) {
+            }
+        });
+        ASSERT_NE(scene.GetEvent(), nullptr);
+        if (c.kind < EVENT_KIND_COUNT)
+            EXPECT_EQ(scene.GetEvent()->GetKind(), c.kind);
+        else
+            EXPECT_EQ(scene.GetEvent()->GetGroup(), (uint32_t)EVENT_GROUP_BAD);
+        scene.End();
+        delete scene.GetEvent();
+        delete p;
+        g_Players[0] = nullptr;
+    }
+    g_DebugMode = 0;
+    g_DebugEventPick = 0;
 }
 
 // Cards and a host without their markers: every step goes on after its wait, and the draw

@@ -190,6 +190,8 @@ void PLAYER::ClearDisabled() {
         ClearFlags(PF_ACTION_LOCKED);
         m_WalkingRow = ROW_WALK;
         ReadPositionFromWalker();
+        // The player stands on its own figure's square again.
+        SetOnBoard(1);
         m_Facing = m_FacingCopy = m_Walker->GetFacing();
         RefreshSprite();
         m_StraightRun = 1.0f;

@@ -240,6 +240,10 @@ public:
     // away (the player stays when none is found), and to site 3's entry square.
     void WarpToRandomSquare();
     void SendToSite3();
+    // Frames until the figure raises a marker, at most 450; its followers lined up one square
+    // behind each other against the facing from (x, y).
+    void WaitWalkerMarker();
+    void LineUpFollowers(uint32_t x, uint32_t y, uint32_t facing);
     float GetSpeed() const { return m_Speed; }
     float GetStraightRun() const { return m_StraightRun; }
 
@@ -372,9 +376,7 @@ private:
     void SearchRoutes(float x, float y, uint32_t heading, uint32_t steps, float step, float run,
                       OBJLIST* out) const;
     bool FindWarpSquare(int32_t* x, int32_t* y, uint32_t* facing) const;
-    void WaitWalkerMarker();
     void PlaceFollowers();
-    void LineUpFollowers(uint32_t x, uint32_t y, uint32_t facing);
     // Site 1: the figure moved to a square, and taken into the site.
     void MoveFigureTo(int32_t x, int32_t y, uint32_t facing);
     void TakeIntoSite1();

@@ -4,13 +4,11 @@
 // an attack leaves.
 #include <cstdio>
 
-#include "board/board_map.h"
-#include "board/float_label.h"
-#include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "players/player.h"
 #include "players/tool_tables.h"
 #include "rules/event_obj.h"
+#include "rules/event_shows.h"
 #include "rules/tool_obj.h"
 
 namespace {
@@ -114,26 +112,7 @@ uint32_t PLAYER::AddEvent(EVENTOBJ* event) {
 void PLAYER::TakeEventPrice(float amount) {
     AddCash(amount, MONEY_EVENT);
     UpdateCash();
-    if (g_Map) {
-        char text[16];
-        snprintf(text, sizeof text, "%d", (int)amount);
-        int32_t cell[2], ox, oy;
-        GetCell(cell);
-        g_Map->GetViewOrigin(&ox, &oy);
-        FLOATLABEL* label = new FLOATLABEL(g_FontsPack, text, g_Backdrop1, 0, 0, 0);
-        MAPOBJ* coins =
-            new MAPOBJ(g_AnimePack, g_Sprite1Pack, COIN_ANIMATION, g_Backdrop1, ANIM_FLAG_KEEP);
-        label->Place((uint32_t)cell[0], (uint32_t)cell[1], 0, ox, oy);
-        label->SetDrawOffset(40, -60);
-        label->SetFacing(3);
-        coins->Place((uint32_t)cell[0], (uint32_t)cell[1], 0, ox, oy);
-        for (MAPOBJ* object : {(MAPOBJ*)label, coins}) {
-            object->SetMode(ANIM_MODE_ONCE);
-            g_Map->AdoptObject(object);
-            g_Map->AddObject(object);
-        }
-        g_Map->AddBusy(2);
-    }
+    PutAmountOnSquare(this, (int32_t)amount, COIN_ANIMATION, 0);
     ClearFlags(PF_IDLE_FIDGET | PF_AUTO_IDLE);
     SetAction(ACTION_CHEER);
     WaitBoardIdle();

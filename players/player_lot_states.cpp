@@ -14,6 +14,7 @@
 #include "engine/state_machine.h"
 #include "engine/voice.h"
 #include "players/building_codes.h"
+#include "players/lot_animation.h"
 #include "players/lot_states.h"
 #include "players/player.h"
 #include "players/turn_states.h"
@@ -24,11 +25,10 @@ enum : uint32_t {
     NO_SOUND = 82,
     LOT_TEXTS_BANK = 3, // the character's own texts are bank 3 + its id
     SELL_ONLY_TEXT = 53,
-    MARKER_PUT = 111,
-    MARKER_END = 101,
+    MARKER_PUT = LOT_MARKER_PUT,
+    MARKER_END = LOT_MARKER_END,
     TOWER_ANIMATION = 16,
     TEAR_DOWN_ANIMATION = 17,
-    SCREEN_DEPTH = 0xC0,
     CLICK_CHOSEN = 4,
 };
 const int32_t kOffScreen[2] = {640, 480};
@@ -80,68 +80,6 @@ int32_t RunWindow(MSGWINDOW* window) {
     BUTTONPOLL poll{};
     if (window->Run(&poll) != -1 && poll.clickCode == CLICK_CHOSEN) return poll.button;
     return -1;
-}
-
-// An animation of Building.dat standing on the lot, on the board or on a screen layer over
-// it. It plays held so that the board never deletes it under its owner. Null when the pack
-// lacks it: the lot then changes without an animation (the board would delete one that cannot
-// play at its first step).
-MAPOBJ* StartLotAnimation(uint32_t animation, uint32_t x, uint32_t y, bool onScreen,
-                          bool backwards) {
-    MAPOBJ* object = new MAPOBJ(g_BuildingPack, g_Sprite1Pack, animation, g_Backdrop1, 0);
-    if (!object->IsActive()) {
-        fprintf(stderr, "Building animation %u is missing\n", animation);
-        delete object;
-        return nullptr;
-    }
-    if (backwards) {
-        object->SetDirection(0);
-        object->ResetFrame(1);
-    }
-    object->SetMode(ANIM_MODE_HOLD);
-    int32_t ox = 0, oy = 0;
-    if (g_Map) g_Map->GetViewOrigin(&ox, &oy);
-    object->Place(x, y, 0, ox, oy);
-    if (onScreen) {
-        if (g_Screen) g_Screen->SetLayer(-1, object, SCREEN_DEPTH);
-    } else if (g_Map) {
-        g_Map->AddObject(object);
-    }
-    return object;
-}
-
-void EndLotAnimation(MAPOBJ* object, bool onScreen) {
-    if (!object) return;
-    if (onScreen) {
-        if (g_Screen) g_Screen->RemoveObject(object);
-    } else if (g_Map) {
-        g_Map->RemoveObject(object);
-    }
-    delete object;
-}
-
-// Runs frames until the animation raises a marker; the marker, or ~0 when it raised none in
-// the frames left (which then run out) or when there is no animation.
-uint32_t NextLotMarker(MAPOBJ* object, bool onScreen, uint32_t* framesLeft) {
-    if (!object) return ~0u;
-    while (*framesLeft > 0) {
-        --*framesLeft;
-        RunLotFrame();
-        // Only the board steps its own objects.
-        if (onScreen) object->Advance();
-        if (object->HasMarker()) return object->TakeMarker() & ~(uint32_t)ANIM_MARKER_PENDING;
-    }
-    fprintf(stderr, "A lot animation raised no marker in %u frames\n", (uint32_t)LOT_ANIM_FRAMES);
-    return ~0u;
-}
-
-// The square's building picture replaced by the code's (none for -1).
-void SetBuildingCode(int32_t code, uint32_t x, uint32_t y) {
-    if (!g_Map) return;
-    // The board keeps a second record for a square that has one: the old one goes first.
-    g_Map->SetBuilding(0xFFFFFFFFu, x, y);
-    if (code >= 0) g_Map->SetBuilding((uint32_t)code, x, y);
-    g_Map->RedrawTerrain(1);
 }
 
 void ReadLotWords(STATEMACHINE* machine, LOTCHANGEWORK* work) {

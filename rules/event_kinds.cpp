@@ -4,7 +4,9 @@
 #include <new>
 
 #include "engine/random.h"
+#include "players/player.h"
 #include "rules/bad_events.h"
+#include "rules/event_shows.h"
 #include "rules/good_events.h"
 
 EVENTKIND::EVENTKIND(uint32_t kind) {
@@ -39,6 +41,25 @@ void EVENTKIND::WriteDescription(int32_t amount, const char* toolName) {
         else
             AppendText(pieces[i]);
     }
+}
+
+void EVENTKIND::OnTrigger(PLAYER* holder, uint32_t, uint32_t) {
+    SayEventLine(holder, Row().onTrigger);
+}
+
+int EVENTKIND::ApplyToDrawer(PLAYER* drawer) {
+    drawer->AddEvent(this);
+    SayEventLine(drawer, Row().said);
+    return 1;
+}
+
+int EVENTKIND::ApplyToAll(PLAYER* drawer) {
+    if (EVENTOBJ::CanApply(drawer)) {
+        drawer->AddEvent(this);
+        SayEventLine(drawer, Row().said);
+    }
+    if (m_AllPlayers) HandToFurtherPlayers(this, drawer, FURTHERRULE{nullptr, nullptr});
+    return 1;
 }
 
 namespace {

@@ -113,18 +113,22 @@ void EVENTOBJ::AppendText(int entry) {
 
 void EVENTOBJ::AppendString(const char* piece) {
     if (!piece || !m_Text) return;
-    size_t used = strlen(m_Text), room = EVENT_TEXT_SIZE - 1 - used, n = strlen(piece);
-    if (n > room) {
-        // Cut on a character boundary: never keep the first byte of a double-byte character.
-        n = 0;
-        while (n < room) {
-            size_t step = ((uint8_t)piece[n] & 0x80) ? 2 : 1;
-            if (n + step > room) break;
-            n += step;
-        }
-    }
+    size_t used = strlen(m_Text), n = EventTextFit(piece, EVENT_TEXT_SIZE - 1 - used);
     memcpy(m_Text + used, piece, n);
     m_Text[used + n] = 0;
+}
+
+size_t EventTextFit(const char* piece, size_t room) {
+    size_t n = strlen(piece);
+    if (n <= room) return n;
+    // Cut on a character boundary: never keep the first byte of a double-byte character.
+    n = 0;
+    while (n < room) {
+        size_t step = ((uint8_t)piece[n] & 0x80) ? 2 : 1;
+        if (n + step > room) break;
+        n += step;
+    }
+    return n;
 }
 
 void EVENTOBJ::AppendNumber(int32_t amount, const char* format) {

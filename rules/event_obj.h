@@ -2,6 +2,7 @@
 // CreateEvent for its kind; instant kinds act once, lasting kinds are held by a player with a
 // days-left indicator, fold themselves into its action word and are saved with it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/node_list.h"
@@ -132,6 +133,9 @@ protected:
     char* m_Text = nullptr;
     uint32_t m_EffectClass = EVENT_CLASS_ALL;
 };
+
+// How many bytes of the piece fit into `room` bytes, cut on a character boundary.
+size_t EventTextFit(const char* piece, size_t room);
 
 // A new event of kind 0..34; null for any other kind (compared unsigned) or without memory.
 EVENTOBJ* CreateEvent(uint32_t kind);

@@ -1,7 +1,5 @@
-// The good event kinds 0..13: what each one sets up when it is made and the data it keeps.
-//
-// Stand-in: the kinds' own reach tests, effects and reactions are still to come; until then
-// every kind reaches a player as the base test says and its Apply does nothing (0).
+// The good event kinds 0..13: what each one sets up when it is made, the data it keeps, when it
+// may reach a player and what it does to the players, the board and the economy.
 #pragma once
 #include <cstdint>
 
@@ -11,6 +9,8 @@
 class EVENT0 : public EVENTKIND {
 public:
     EVENT0();
+    int CanApply(PLAYER* player) override;
+    int Apply(PLAYER* drawer) override;
     int32_t GetToolId() const { return m_ToolId; }
 
 protected:
@@ -20,17 +20,22 @@ protected:
 class EVENT1 : public EVENTKIND {
 public:
     EVENT1() : EVENTKIND(1) {}
+    int CanApply(PLAYER* player) override;
+    int Apply(PLAYER* drawer) override;
 };
 
 class EVENT2 : public EVENTKIND {
 public:
     EVENT2() : EVENTKIND(2) {}
+    int Apply(PLAYER* drawer) override;
 };
 
 // A free lot: its square is chosen by the reach test.
 class EVENT3 : public EVENTKIND {
 public:
     EVENT3() : EVENTKIND(3) {}
+    int CanApply(PLAYER* player) override;
+    int Apply(PLAYER* drawer) override;
 
 protected:
     uint32_t m_X = 0, m_Y = 0;
@@ -40,6 +45,8 @@ protected:
 class EVENT4 : public EVENTKIND {
 public:
     EVENT4() : EVENTKIND(4) {}
+    int CanApply(PLAYER* player) override;
+    int Apply(PLAYER* drawer) override;
 
 protected:
     uint32_t m_X = 0, m_Y = 0;
@@ -48,28 +55,33 @@ protected:
 class EVENT5 : public EVENTKIND {
 public:
     EVENT5() : EVENTKIND(5) {}
+    int Apply(PLAYER* drawer) override;
 };
 
 class EVENT6 : public EVENTKIND {
 public:
     EVENT6() : EVENTKIND(6) {}
+    int Apply(PLAYER* drawer) override;
 };
 
 class EVENT7 : public EVENTKIND {
 public:
     EVENT7() : EVENTKIND(7) {}
+    int Apply(PLAYER* drawer) override;
 };
 
 // Cash for the drawer or for everyone: 1000 at the current inflation, named in the text.
 class EVENT8 : public EVENTKIND {
 public:
     EVENT8();
+    int Apply(PLAYER* drawer) override;
 };
 
 // A rise of the bank interest by a drawn step of 0.01 .. 0.10.
 class EVENT9 : public EVENTKIND {
 public:
     EVENT9();
+    int Apply(PLAYER* drawer) override;
     float GetStep() const { return m_Step; }
 
 protected:
@@ -79,17 +91,23 @@ protected:
 class EVENT10 : public EVENTKIND {
 public:
     EVENT10() : EVENTKIND(10) {}
+    int CanApply(PLAYER* player) override;
+    int Apply(PLAYER* drawer) override;
 };
 
 class EVENT11 : public EVENTKIND {
 public:
     EVENT11() : EVENTKIND(11) {}
+    int CanApply(PLAYER* player) override;
+    int Apply(PLAYER* drawer) override;
 };
 
 // Income per built lot; the reach test counts them.
 class EVENT12 : public EVENTKIND {
 public:
     EVENT12() : EVENTKIND(12) {}
+    int CanApply(PLAYER* player) override;
+    int Apply(PLAYER* drawer) override;
 
 protected:
     uint32_t m_LotCount = 0;
@@ -98,4 +116,6 @@ protected:
 class EVENT13 : public EVENTKIND {
 public:
     EVENT13() : EVENTKIND(13) {}
+    int CanApply(PLAYER* player) override;
+    int Apply(PLAYER* drawer) override;
 };

@@ -14,9 +14,11 @@
 #include "engine/key_sequence.h"
 #include "engine/keyboard.h"
 #include "engine/palette.h"
+#include "engine/random.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
 #include "engine/scene_ids.h"
+#include "engine/screen.h"
 #include "game/board_game_hud.h"
 #include "game/board_palette_cycles.h"
 #include "game/save_game.h"
@@ -31,6 +33,7 @@
 #include "players/player.h"
 #include "players/player_result.h"
 #include "players/turn_work.h"
+#include "rules/event_obj.h"
 #include "rules/tool_obj.h"
 #include "tests/game/front_end_fixture.h"
 
@@ -333,5 +336,77 @@ TEST_F(BoardGameSceneTest, TheWinnersStandInShowsTheEntryAndLeadsToTheEnding) {
     EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_WINNER) << "it waits for button 1";
     Press(PAD_BUTTON1);
     EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_ENDING);
+}
+} // namespace
+
+namespace {
+// The current player's lot records and the squares' states say the same thing.
+void ExpectLotsAgree(PLAYER* p) {
+    for (const OWNEDLOT* lot = (const OWNEDLOT*)p->GetLots()->head; lot;
+         lot = (const OWNEDLOT*)lot->next) {
+        const LOTSTATE* state = g_Map->GetLot(lot->x, lot->y);
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->owner, p);
+        EXPECT_EQ(state->level, lot->level) << lot->x << "," << lot->y;
+        EXPECT_EQ(state->development != 0, lot->kind != 0) << lot->x << "," << lot->y;
+    }
+}
+
+// Seeds the random source so that its first Random (n) draw is `value`.
+void SeedDraw(int n, int value) {
+    for (uint32_t seed = 1; seed < (1u << 24); ++seed) {
+        SeedRandom(seed);
+        if (Random(n) == value) {
+            SeedRandom(seed);
+            return;
+        }
+    }
+}
+
+// Money, a free lot and a free level on it, the collapse, the shrink and the carry to site 3
+// act on the current player in the running play scene; each leaves a capture to look at.
+TEST_F(BoardGameSceneTest, EventsActOnTheCurrentPlayerInThePlayScene) {
+    StartGame();
+    PLAYER* p = g_CurrentPlayer;
+    ASSERT_NE(p, nullptr);
+    MONEYREC before;
+    p->GetMoney(&before);
+    const struct {
+        uint32_t kind;
+        const char* capture;
+    } kSteps[] = {{EVENT_CASH_GAIN, "event-08-money"},    {EVENT_FREE_LOT, "event-03-lot"},
+                  {EVENT_FREE_UPGRADE, "event-04-house"}, {EVENT_ID_27, "event-27-collapse"},
+                  {EVENT_SHRINK, "event-22-small"},       {EVENT_ID_30, "event-30-site3"}};
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.kind);
+        SeedDraw(1000, 0); // for one player
+        EVENTOBJ* event = CreateEvent(step.kind);
+        ASSERT_TRUE(event->CanApply(p));
+        event->BeforeApply(p);
+        event->Apply(p);
+        p->RefreshSprite();
+        p->ShowEffectIcons(1);
+        g_Map->RedrawTerrain(1);
+        g_Screen->Present();
+        Capture(step.capture);
+        if (!event->GetDuration() || !event->GetTarget()) delete event;
+        ExpectLotsAgree(p);
+    }
+    MONEYREC after;
+    p->GetMoney(&after);
+    EXPECT_FLOAT_EQ(after.cash, before.cash + 1000.0f);
+    ASSERT_EQ(p->GetLots()->Count(), 1u);
+    const OWNEDLOT* lot = (const OWNEDLOT*)p->GetLots()->head;
+    EXPECT_EQ(lot->level, 0u) << "built by the free level, flattened by the collapse";
+    EXPECT_NE(p->GetAnimSet(), 0u);
+    EXPECT_NE(p->GetEventEffect(EVENT_SHRINK), nullptr);
+    EXPECT_TRUE(p->GetFlags() & PF_IN_SITE3);
+    MAPPOINT site{};
+    ASSERT_TRUE(g_Map->GetSitePoint(3, &site));
+    int32_t at[2];
+    p->GetCell(at);
+    EXPECT_EQ(at[0], (int32_t)site.x);
+    EXPECT_EQ(at[1], (int32_t)site.y);
+    machine_->Stop();
 }
 } // namespace

@@ -161,11 +161,21 @@ TEST_F(PlayerFigureTest, ToolFourteensFigureStandsInWhileThePlayerIsOutOfAction)
     int32_t cell[2];
     player->GetCell(cell);
     EXPECT_EQ(cell[1], 2) << "the position comes from the stand-in";
+    // A turn's end puts the player on the square where the stand-in stands.
+    for (PLAYER*& p : board->GetSquareSlots(3, 3)->players)
+        if (p == player) p = nullptr;
+    player->SetOnBoard(1);
     player->ClearDisabled();
     EXPECT_EQ(player->GetWalker(), own);
     EXPECT_EQ(player->FindToolEffect(14), nullptr) << "the effect ended and was deleted";
     EXPECT_EQ(player->GetFlags() & (PF_TRANSFORMED | PF_ACTION_LOCKED), 0u);
     EXPECT_EQ(player->GetWalkingRow(), 0u);
+    int holding = 0;
+    for (PLAYER* p : board->GetSquareSlots(3, 3)->players)
+        holding += p == player;
+    EXPECT_EQ(holding, 1) << "the player stands on its own figure's square again";
+    for (PLAYER* p : board->GetSquareSlots(3, 2)->players)
+        EXPECT_NE(p, player) << "and no longer where the stand-in was";
     TimerStop();
 }
 } // namespace

@@ -64,6 +64,28 @@ TEST_F(EventRecordTest, ARecordLoadsIntoAFreshEventAndSavesToTheSameBytes) {
     }
 }
 
+TEST_F(EventRecordTest, EveryLastingKindComesBackWithItsTargetDaysGroupAndDigit) {
+    const uint32_t kLasting[] = {1, 2, 5, 6, 7, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    for (uint32_t kind : kLasting) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<EVENTOBJ> held(CreateEvent(kind));
+        ASSERT_NE(held->GetDuration(), 0u);
+        held->SetTarget(g_Players[2]);
+        held->DayPassed();
+        BYTES bytes = Saved(*held);
+        EVENTRECORD record;
+        ASSERT_EQ(1, ReadEventRecord(bytes.data(), (uint32_t)bytes.size(), &record));
+        std::unique_ptr<EVENTOBJ> loaded(CreateEvent(record.kind));
+        loaded->Load(&record);
+        EXPECT_EQ(loaded->GetKind(), kind);
+        EXPECT_EQ(loaded->GetTarget(), g_Players[2]);
+        EXPECT_EQ(loaded->GetDaysLeft(), held->GetDuration() - 1);
+        EXPECT_EQ(loaded->GetGroup(), kind < 14 ? 1u : 0u);
+        BYTES digit = Pixels(loaded->GetIndicator()->GetDigit());
+        EXPECT_EQ(eventfixture::DigitColour(loaded->GetDaysLeft()), digit[0]);
+    }
+}
+
 TEST_F(EventRecordTest, RecordsThatNameNothingHeldAreRefused) {
     const struct {
         const char* why;

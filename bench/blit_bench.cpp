@@ -1,6 +1,7 @@
 // Speed of the software blitter side by side with memcpy of the same bytes and with SDL2's own
 // SDL_BlitSurface on 8-bit surfaces (colour key 255, RLE acceleration on): opaque and keyed
-// full-screen copies, run-length sprites, blended sprites and a whole frame of 40 sprites.
+// full-screen copies (and each keyed row path alone), run-length sprites, blended sprites and a
+// whole frame of 40 sprites. The idle cost of the whole program is bench/idle_cpu.sh.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include "engine/blit/rle_sprite.h"
 #include "engine/blit/soft_blit.h"
+#include "platform/pixel_rows.h"
 #include "platform/surface.h"
 #include "tools/image_writer.h"
 
@@ -152,6 +154,42 @@ BENCHMARK(BM_PlatformBlit_FullScreen)
     ->Arg(PATTERN_SOLID)
     ->Arg(PATTERN_RANDOM)
     ->Arg(PATTERN_LONG_RUNS);
+
+// The keyed row paths one by one on the same screen: range(0) the path (0 per pixel, 1 words,
+// 2 SSE2, 3 AVX2, each where the machine has it), range(1) the pattern.
+void BM_KeyedRowPath(benchmark::State& state) {
+    typedef void (*ROWCOPY)(uint8_t*, const uint8_t*, int);
+    ROWCOPY copy = nullptr;
+    switch (state.range(0)) {
+    case 1: copy = PixelRowCopyKey255Words; break;
+#if defined(PIXEL_ROWS_SSE2)
+    case 2: copy = PixelRowCopyKey255Sse2; break;
+#endif
+#if defined(PIXEL_ROWS_AVX2)
+    case 3: copy = PixelRowsHaveAvx2() ? PixelRowCopyKey255Avx2 : nullptr; break;
+#endif
+    default: break;
+    }
+    if (state.range(0) != 0 && !copy) {
+        state.SkipWithError("this machine has no such path");
+        return;
+    }
+    BYTES src = MakePixels(W, H, (Pattern)state.range(1));
+    Screen screen;
+    for (auto _ : state) {
+        for (int y = 0; y < H; ++y) {
+            uint8_t* d = screen.pixels.data() + (size_t)y * W;
+            const uint8_t* s = src.data() + (size_t)y * W;
+            if (copy)
+                copy(d, s, W);
+            else
+                PixelRowCopyKeyedPlain(d, s, W, 255, 255);
+        }
+        benchmark::DoNotOptimize(screen.pixels.data());
+    }
+    state.SetBytesProcessed((int64_t)state.iterations() * W * H);
+}
+BENCHMARK(BM_KeyedRowPath)->ArgsProduct({{0, 1, 2, 3}, {PATTERN_RANDOM, PATTERN_LONG_RUNS}});
 
 // --- run-length sprites: 128 x 128, drawn 20 times a pass at spread places ---
 

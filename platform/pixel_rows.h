@@ -1,29 +1,27 @@
-// Row copies shared by the platform's blit and the game's software blitter: a keyed copy that
-// handles sixteen pixels at a time, transparent or not, without a branch per pixel.
+// Row copies shared by the platform's blit and the game's software blitter: the keyed copy of
+// 8-bit rows, with the wide paths it chooses between and the per-pixel reference they match.
 #pragma once
 #include <cstdint>
-#include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
-// Copies n pixels, leaving out those in key low..high (usually 255..255).
-inline void PixelRowCopyKeyed(uint8_t* dst, const uint8_t* src, int n, uint8_t keyLow,
-                              uint8_t keyHigh) {
-    int i = 0;
+// Copies n pixels, leaving out those in key low..high (usually 255..255), by the widest path
+// the machine has. The two rows must not overlap.
+void PixelRowCopyKeyed(uint8_t* dst, const uint8_t* src, int n, uint8_t keyLow, uint8_t keyHigh);
+
+// Copies n pixels one by one, leaving out those in key low..high: the reference of the wide
+// paths below and the path for any key other than 255 alone.
+void PixelRowCopyKeyedPlain(uint8_t* dst, const uint8_t* src, int n, uint8_t keyLow,
+                            uint8_t keyHigh);
+
+// The wide paths for key 255 alone. Words: eight pixels in a 64-bit word, for any machine.
+// Sse2 and Avx2: 64 pixels a step in vector registers; each exists only where the compiler can
+// make it, and Avx2 runs only where PixelRowsHaveAvx2() says the processor has it.
+void PixelRowCopyKey255Words(uint8_t* dst, const uint8_t* src, int n);
 #if defined(__SSE2__)
-    if (keyLow == 255 && keyHigh == 255) {
-        // Each destination byte is rewritten with itself where the source is transparent.
-        const __m128i key = _mm_set1_epi8((char)0xFF);
-        for (; i + 16 <= n; i += 16) {
-            __m128i s = _mm_loadu_si128((const __m128i*)(src + i));
-            __m128i d = _mm_loadu_si128((const __m128i*)(dst + i));
-            __m128i clear = _mm_cmpeq_epi8(s, key);
-            __m128i out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, s));
-            _mm_storeu_si128((__m128i*)(dst + i), out);
-        }
-    }
+#define PIXEL_ROWS_SSE2 1
+void PixelRowCopyKey255Sse2(uint8_t* dst, const uint8_t* src, int n);
 #endif
-    for (; i < n; ++i)
-        if (src[i] < keyLow || src[i] > keyHigh) dst[i] = src[i];
-}
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define PIXEL_ROWS_AVX2 1
+void PixelRowCopyKey255Avx2(uint8_t* dst, const uint8_t* src, int n);
+#endif
+bool PixelRowsHaveAvx2();

@@ -2,24 +2,25 @@
 #include "platform/pump.h"
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/timer_internal.h"
 
 namespace {
 std::vector<PLATPUMPHOOK> s_hooks;
-}
+constexpr int kMaxWaitMs = 10;
+} // namespace
 
 void PlatPump() {
     if (PlatIsHeadless()) {
         HeadlessStepClock();
     } else {
-        SdlPollEvents();
-        // A short pause keeps a waiting program from burning a whole core; it is far below the
-        // 6 ms tick, so pacing does not change.
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        // Nothing the program waits for can change before the next timer call or the next
+        // event: sleep until the first of them. Each timer call ends the wait at once, so the
+        // tick and the palette keep their timing; the cap only bounds a wait whose wake is lost.
+        SdlWaitEvents(ThreadTimerWaitMs(kMaxWaitMs));
     }
     for (size_t i = 0; i < s_hooks.size(); ++i)
         s_hooks[i]();

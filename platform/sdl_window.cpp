@@ -1,7 +1,10 @@
 // The SDL2 backend's window: desktop full screen or a window at a whole multiple of 640x480,
 // the 8-bit screen shown through a colour table, and SDL's events turned into our messages.
 #include <SDL.h>
+
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "platform/keys.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_state.h"
+#include "platform/timer_internal.h"
 #include "platform/video_internal.h"
 #include "platform/window.h"
 #include "platform/window_internal.h"
@@ -21,6 +25,40 @@ SDL_Texture* s_texture = nullptr;
 const PLATKEY* s_keyByScancode[SDL_NUM_SCANCODES];
 std::vector<uint32_t> s_lastPixels; // the last frame in window colours, shown again on expose
 bool s_destroyPosted = false;
+// The output is no whole multiple of the screen, so bars around the picture want clearing; where
+// the picture covers the whole output, a clear would only be painted over.
+bool s_bars = true;
+// The last frame as it came (its bytes and, for 8 bits, its palette): a present of the same
+// picture again changes nothing on the screen and is left out.
+std::vector<uint8_t> s_lastFrame;
+PLATRGB s_lastPalette[256];
+// The event a timer thread pushes to end the main thread's wait, and whether one is queued.
+uint32_t s_wakeEvent = (uint32_t)-1;
+std::atomic<bool> s_wakeQueued{false};
+
+// The timer threads' wake: one event at a time is enough to end a wait.
+void PushWake() {
+    if (s_wakeEvent == (uint32_t)-1 || s_wakeQueued.exchange(true)) return;
+    SDL_Event e = {};
+    e.type = s_wakeEvent;
+    if (SDL_PushEvent(&e) != 1) s_wakeQueued = false;
+}
+
+// True when the frame is the one on the screen already; else it becomes that one.
+bool SameFrame(const uint8_t* pixels, int rowBytes, int height, int pitch, const PLATRGB* palette) {
+    size_t size = (size_t)rowBytes * (size_t)height;
+    bool same = s_lastFrame.size() == size &&
+                (!palette || memcmp(s_lastPalette, palette, sizeof s_lastPalette) == 0);
+    for (int y = 0; y < height && same; ++y)
+        same = memcmp(&s_lastFrame[(size_t)y * rowBytes], pixels + (size_t)y * pitch,
+                      (size_t)rowBytes) == 0;
+    if (same) return true;
+    s_lastFrame.resize(size);
+    for (int y = 0; y < height; ++y)
+        memcpy(&s_lastFrame[(size_t)y * rowBytes], pixels + (size_t)y * pitch, (size_t)rowBytes);
+    if (palette) memcpy(s_lastPalette, palette, sizeof s_lastPalette);
+    return false;
+}
 
 void MapScancodes() {
     memset(s_keyByScancode, 0, sizeof s_keyByScancode);
@@ -50,16 +88,48 @@ void WindowedSize(int* w, int* h) {
 void UpdateScaling() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(g_SdlRenderer, &w, &h);
-    SDL_RenderSetIntegerScale(g_SdlRenderer,
-                              (w >= PLAT_SCREEN_WIDTH && h >= PLAT_SCREEN_HEIGHT) ? SDL_TRUE
-                                                                                  : SDL_FALSE);
+    s_bars = !(w > 0 && w % PLAT_SCREEN_WIDTH == 0 && h % PLAT_SCREEN_HEIGHT == 0 &&
+               w / PLAT_SCREEN_WIDTH == h / PLAT_SCREEN_HEIGHT);
+    SDL_RenderSetIntegerScale(
+        g_SdlRenderer, (w >= PLAT_SCREEN_WIDTH && h >= PLAT_SCREEN_HEIGHT) ? SDL_TRUE : SDL_FALSE);
+}
+
+// The OpenGL the accelerated renderer runs on draws on the processor (as in a virtual machine
+// or a remote session): there, SDL's own software renderer costs a third of it per frame.
+bool RendererIsSoftwareGl() {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(g_SdlRenderer, &info) != 0 || !info.name) return false;
+    if (strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return false;
+    typedef const unsigned char* (*GETSTRING)(unsigned int);
+    GETSTRING getString = (GETSTRING)SDL_GL_GetProcAddress("glGetString");
+    const char* name = getString ? (const char*)getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    return strstr(name, "llvmpipe") || strstr(name, "softpipe") ||
+           strstr(name, "Software Rasterizer") || strstr(name, "SWR");
+}
+
+// The accelerated renderer, or the software one where that is cheaper; a renderer the user
+// named in SDL_RENDER_DRIVER is taken as it is.
+SDL_Renderer* MakeRenderer() {
+    SDL_Renderer* renderer = SDL_CreateRenderer(g_SdlWindow, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) return SDL_CreateRenderer(g_SdlWindow, -1, 0);
+    if (getenv("SDL_RENDER_DRIVER")) return renderer;
+    g_SdlRenderer = renderer;
+    if (!RendererIsSoftwareGl()) return renderer;
+    SDL_DestroyRenderer(renderer);
+    // The window's own pixels straight to the display, not through OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(g_SdlWindow, -1, SDL_RENDERER_SOFTWARE);
+    return renderer ? renderer : SDL_CreateRenderer(g_SdlWindow, -1, SDL_RENDERER_ACCELERATED);
 }
 
 void ShowLast() {
     if (!s_texture || s_lastPixels.empty()) return;
     SDL_UpdateTexture(s_texture, nullptr, s_lastPixels.data(), PLAT_SCREEN_WIDTH * 4);
-    SDL_SetRenderDrawColor(g_SdlRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_SdlRenderer);
+    if (s_bars) {
+        SDL_SetRenderDrawColor(g_SdlRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(g_SdlRenderer);
+    }
     SDL_RenderCopy(g_SdlRenderer, s_texture, nullptr, nullptr);
     SDL_RenderPresent(g_SdlRenderer);
 }
@@ -83,13 +153,20 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
         PlatResetKeys();
         PlatPostMessage(PLAT_WM_ACTIVATEAPP, 0, 0);
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScaling(); ShowLast(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        UpdateScaling();
+        ShowLast();
+        break;
     case SDL_WINDOWEVENT_EXPOSED: ShowLast(); break;
     default: break;
     }
 }
 
 void HandleEvent(const SDL_Event& e) {
+    if (e.type == s_wakeEvent) {
+        s_wakeQueued = false;
+        return;
+    }
     SdlInputHandleEvent(e); // mouse, gamepads and the input side of focus changes
     switch (e.type) {
     case SDL_QUIT: PostDestroyOnce(); break;
@@ -129,32 +206,36 @@ int SdlCreateWindow(const char* title, int fullScreen) {
         flags |= SDL_WINDOW_RESIZABLE;
         WindowedSize(&w, &h);
     }
-    g_SdlWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   flags);
+    g_SdlWindow =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!g_SdlWindow) {
         fprintf(stderr, "SDL window: %s\n", SDL_GetError());
         return 0;
     }
-    g_SdlRenderer = SDL_CreateRenderer(g_SdlWindow, -1, SDL_RENDERER_ACCELERATED);
-    if (!g_SdlRenderer) g_SdlRenderer = SDL_CreateRenderer(g_SdlWindow, -1, 0);
+    g_SdlRenderer = MakeRenderer();
     if (!g_SdlRenderer) {
         fprintf(stderr, "SDL renderer: %s\n", SDL_GetError());
         return 0;
     }
     SDL_RenderSetLogicalSize(g_SdlRenderer, PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT);
     UpdateScaling();
-    s_texture = SDL_CreateTexture(g_SdlRenderer, SDL_PIXELFORMAT_ARGB8888,
-                                  SDL_TEXTUREACCESS_STREAMING, PLAT_SCREEN_WIDTH,
-                                  PLAT_SCREEN_HEIGHT);
+    s_texture =
+        SDL_CreateTexture(g_SdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                          PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT);
     s_lastPixels.assign((size_t)PLAT_SCREEN_WIDTH * PLAT_SCREEN_HEIGHT, 0xFF000000u);
     MapScancodes();
     SDL_StartTextInput();
     s_destroyPosted = false;
+    s_lastFrame.clear();
+    if (s_wakeEvent == (uint32_t)-1) s_wakeEvent = SDL_RegisterEvents(1);
+    s_wakeQueued = false;
+    ThreadTimerSetWake(PushWake);
     ShowLast();
     return 1;
 }
 
 void SdlShutdownVideo() {
+    ThreadTimerSetWake(nullptr);
     if (s_texture) SDL_DestroyTexture(s_texture);
     if (g_SdlRenderer) SDL_DestroyRenderer(g_SdlRenderer);
     if (g_SdlWindow) SDL_DestroyWindow(g_SdlWindow);
@@ -167,15 +248,20 @@ void SdlShutdownVideo() {
 void SdlPollEvents() {
     if (!g_SdlWindow) return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(e);
+    while (SDL_PollEvent(&e))
+        HandleEvent(e);
 }
 
 void SdlWaitEvents(int ms) {
     if (!g_SdlWindow) {
-        SDL_Delay((uint32_t)ms);
+        if (ms > 0) SDL_Delay((uint32_t)ms);
         return;
     }
     SDL_Event e;
+    if (ms <= 0) {
+        SdlPollEvents();
+        return;
+    }
     if (SDL_WaitEventTimeout(&e, ms)) HandleEvent(e);
     SdlPollEvents();
 }
@@ -184,6 +270,7 @@ void SdlPresent16(const uint8_t* pixels, int width, int height, int pitch) {
     if (!g_SdlWindow) return;
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
+    if (SameFrame(pixels, w * 2, h, pitch, nullptr)) return;
     for (int y = 0; y < h; ++y) {
         const uint8_t* src = pixels + (size_t)y * pitch;
         uint32_t* dst = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
@@ -217,16 +304,18 @@ int SdlToggleFullScreen() {
 
 void SdlPresent8(const uint8_t* pixels, int width, int height, int pitch, const PLATRGB* palette) {
     if (!g_SdlWindow) return;
-    uint32_t colours[256];
-    for (int i = 0; i < 256; ++i)
-        colours[i] = 0xFF000000u | (uint32_t)palette[i].r << 16 | (uint32_t)palette[i].g << 8 |
-                     palette[i].b;
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
+    if (SameFrame(pixels, w, h, pitch, palette)) return;
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i)
+        colours[i] =
+            0xFF000000u | (uint32_t)palette[i].r << 16 | (uint32_t)palette[i].g << 8 | palette[i].b;
     for (int y = 0; y < h; ++y) {
         const uint8_t* src = pixels + (size_t)y * pitch;
         uint32_t* dst = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
-        for (int x = 0; x < w; ++x) dst[x] = colours[src[x]];
+        for (int x = 0; x < w; ++x)
+            dst[x] = colours[src[x]];
     }
     ShowLast();
 }

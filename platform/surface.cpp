@@ -43,10 +43,14 @@ void BlitRows(PLATSURFACE* dst, int x, int y, const PLATSURFACE* src, const PLAT
         memcpy(d, s, (size_t)w * (size_t)(r.bottom - r.top)); // rows back to back on both sides
         return;
     }
+    // A keyed copy within one surface reads each source row whole before it writes.
+    std::vector<uint8_t> held(keyed && overlap ? (size_t)w : 0);
     for (int row = r.top; row < r.bottom; ++row) {
-        if (keyed && bytesPerPixel == 1)
-            PixelRowCopyKeyed(d, s, w, (uint8_t)src->keyLow, (uint8_t)src->keyHigh);
-        else if (overlap)
+        if (keyed && bytesPerPixel == 1) {
+            const uint8_t* from = s;
+            if (overlap) from = (const uint8_t*)memcpy(held.data(), s, (size_t)w);
+            PixelRowCopyKeyed(d, from, w, (uint8_t)src->keyLow, (uint8_t)src->keyHigh);
+        } else if (overlap)
             memmove(d, s, (size_t)w);
         else
             memcpy(d, s, (size_t)w);

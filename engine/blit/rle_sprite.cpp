@@ -36,9 +36,13 @@ uint32_t CheckRow(const uint8_t* data, uint32_t size, uint32_t offset, int width
 // overlap in the middle cover any length between one and two times their size.
 inline void CopyRun(uint8_t* d, const uint8_t* s, int n) {
     if (n < 4) {
-        if (n > 0) d[0] = s[0];
-        if (n > 1) d[1] = s[1];
-        if (n > 2) d[2] = s[2];
+        // Two or three pixels as two pairs that overlap in the middle.
+        if (n >= 2) {
+            memcpy(d, s, 2);
+            memcpy(d + n - 2, s + n - 2, 2);
+        } else if (n == 1) {
+            d[0] = s[0];
+        }
         return;
     }
     if (n >= 16) {
@@ -65,6 +69,48 @@ void BlendRun(uint8_t* d, const uint8_t* s, int n, const uint8_t* table) {
         d[i] = table[(unsigned)s[i] << 8 | d[i]];
 }
 
+// One run of a row that lies wholly inside the window: a skip, or a copy (plain or blended).
+template <bool BLEND>
+inline void DrawOneRun(uint8_t*& d, const uint8_t*& run, const uint8_t* table) {
+    int k = (int16_t)U16(run);
+    run += 2;
+    if (k < 0) {
+        d -= k;
+        return;
+    }
+    if (BLEND)
+        BlendRun(d, run, k, table);
+    else
+        CopyRun(d, run, k);
+    run += k;
+    d += k;
+}
+
+// Rows wholly inside the window: no run needs clipping; one loop for each kind of drawing keeps
+// the blend test out of the run loop. Where each run's place hangs on the length read before
+// it, short runs wait on their reads: two rows drawn side by side keep two chains of reads in
+// flight at once. Rows are never empty.
+template <bool BLEND>
+void DrawRowsRuns(uint8_t* d0, const uint8_t* run0, uint8_t* d1, const uint8_t* run1, int width,
+                  const uint8_t* table) {
+    uint8_t *end0 = d0 + width, *end1 = d1 + width;
+    while (d0 < end0 && d1 < end1) {
+        DrawOneRun<BLEND>(d0, run0, table);
+        DrawOneRun<BLEND>(d1, run1, table);
+    }
+    while (d0 < end0)
+        DrawOneRun<BLEND>(d0, run0, table);
+    while (d1 < end1)
+        DrawOneRun<BLEND>(d1, run1, table);
+}
+
+template <bool BLEND>
+void DrawRowRuns(uint8_t* d, const uint8_t* run, int width, const uint8_t* table) {
+    uint8_t* end = d + width;
+    while (d < end)
+        DrawOneRun<BLEND>(d, run, table);
+}
+
 inline void DrawSpan(uint8_t* d, const uint8_t* s, int n, const uint8_t* table) {
     if (table)
         BlendRun(d, s, n, table);
@@ -72,27 +118,11 @@ inline void DrawSpan(uint8_t* d, const uint8_t* s, int n, const uint8_t* table) 
         CopyRun(d, s, n);
 }
 
-// A row that lies wholly inside the window: no run needs clipping.
 void DrawRowUnclipped(uint8_t* line, const uint8_t* run, int width, const uint8_t* table) {
-    int x = 0;
-    while (x < width) {
-        int k = (int16_t)U16(run);
-        run += 2;
-        if (k < 0) {
-            // A skip is almost always followed by a copy: take both in one pass.
-            x -= k;
-            if (x >= width) break;
-            k = (int16_t)U16(run);
-            run += 2;
-            if (k < 0) {
-                x -= k;
-                continue;
-            }
-        }
-        DrawSpan(line + x, run, k, table);
-        run += k;
-        x += k;
-    }
+    if (table)
+        DrawRowRuns<true>(line, run, width, table);
+    else
+        DrawRowRuns<false>(line, run, width, nullptr);
 }
 
 // A row that meets the window's left or right edge: runs left of the window are stepped over
@@ -153,7 +183,20 @@ void RleDrawRows(const PICTURE* sprite, PICTURE* dst, const BLITRECT* rect, int 
     int width = sprite->width;
     uint8_t* line = dst->pixels + (ptrdiff_t)rect->dy * dst->width;
     bool inside = startX >= left && startX + width <= right;
-    for (int r = 0; r < rect->h; ++r, line += dst->width) {
+    int r = 0;
+    for (; inside && r + 2 <= rect->h; r += 2, line += 2 * dst->width) {
+        const uint8_t* run0 = row + 2;
+        row = run0 + U16(row);
+        const uint8_t* run1 = row + 2;
+        row = run1 + U16(row);
+        if (blendTable)
+            DrawRowsRuns<true>(line + startX, run0, line + dst->width + startX, run1, width,
+                               blendTable);
+        else
+            DrawRowsRuns<false>(line + startX, run0, line + dst->width + startX, run1, width,
+                                nullptr);
+    }
+    for (; r < rect->h; ++r, line += dst->width) {
         const uint8_t* run = row + 2;
         row = run + U16(row);
         if (inside)

@@ -1,11 +1,15 @@
 // The SDL2 backend on SDL's dummy video driver: the window opens, SDL's events become our
-// messages and key states, and a frame can be presented.
+// messages and key states, a frame can be presented, and the pump sleeps until a timer calls.
 #include <SDL.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "platform/pump.h"
+#include "platform/timer.h"
 #include "platform/video.h"
 #include "platform/window.h"
 
@@ -58,4 +62,21 @@ TEST_F(SdlBackend, PresentsAFrame) {
     static PLATRGB palette[256];
     EXPECT_TRUE(PlatVideoPresent8(pixels, PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT, PLAT_SCREEN_WIDTH,
                                   palette));
+}
+
+TEST_F(SdlBackend, PumpSleepsUntilATimerCalls) {
+    // A busy wait on a 6 ms timer: each pump sleeps until the timer's call ends it, where
+    // pausing a fraction of a millisecond and polling took some thirty pumps a call.
+    static std::atomic<int> calls{0};
+    calls = 0;
+    uint32_t id = PlatTimerStart(
+        6, [](uint32_t, void*) { ++calls; }, nullptr);
+    ASSERT_NE(id, 0u);
+    int pumps = 0;
+    while (calls < 10)
+        PlatPump(), ++pumps;
+    PlatTimerStop(id);
+    // A call that comes late (a busy machine holds its thread up) costs a few short waits.
+    EXPECT_LT(pumps, 10 * 8);
+    EXPECT_GE(pumps, 9);
 }

@@ -8,49 +8,14 @@
 #include "engine/blit/frame_soft.h"
 #include "engine/blit/rle_sprite.h"
 #include "engine/blit/soft_blit.h"
+#include "tests/engine/blit/blit_pictures.h"
 
 namespace {
 using BYTES = std::vector<uint8_t>;
 
-PICTURE Memory(BYTES* pixels, int width, int height, uint16_t kind = PIC_OPAQUE) {
-    PICTURE p = {};
-    p.width = (int16_t)width;
-    p.height = (int16_t)height;
-    p.pixels = pixels->data();
-    p.clip = {0, 0, (int16_t)width, (int16_t)height};
-    p.kind = kind;
-    return p;
-}
-
-void Put16(BYTES* b, int v) {
-    b->push_back((uint8_t)v);
-    b->push_back((uint8_t)(v >> 8));
-}
-
-// Run-length data from rows of runs: a negative number skips, a list of pixels copies.
-struct Run {
-    int skip;
-    BYTES pixels;
-};
-BYTES Rle(const std::vector<std::vector<Run>>& rows) {
-    BYTES out(rows.size() * 2);
-    for (size_t r = 0; r < rows.size(); ++r) {
-        out[r * 2] = (uint8_t)out.size();
-        out[r * 2 + 1] = (uint8_t)(out.size() >> 8);
-        BYTES body;
-        for (const Run& run : rows[r]) {
-            if (run.skip) {
-                Put16(&body, -run.skip);
-            } else {
-                Put16(&body, (int)run.pixels.size());
-                body.insert(body.end(), run.pixels.begin(), run.pixels.end());
-            }
-        }
-        Put16(&out, (int)body.size());
-        out.insert(out.end(), body.begin(), body.end());
-    }
-    return out;
-}
+using blit_pictures::Memory;
+using blit_pictures::Rle;
+using blit_pictures::RleOf;
 
 TEST(SoftBlit, KeyedCopyLeavesTransparentPixels) {
     BYTES src = {255, 7}, dst = {1, 1};
@@ -206,24 +171,6 @@ TEST(DrawFrameSoft, ClipsEachEdgeAndDrawsCornersOnce) {
 } // namespace
 
 namespace {
-// Run-length data of an image with 255 as the transparent colour.
-BYTES RleOf(const BYTES& px, int width, int height) {
-    std::vector<std::vector<Run>> rows(height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width;) {
-            int start = x;
-            bool clear = px[y * width + x] == 255;
-            while (x < width && (px[y * width + x] == 255) == clear)
-                ++x;
-            if (clear)
-                rows[y].push_back({x - start, {}});
-            else
-                rows[y].push_back(
-                    {0, BYTES(px.begin() + y * width + start, px.begin() + y * width + x)});
-        }
-    return Rle(rows);
-}
-
 TEST(SoftBlit, RunLengthDrawingMatchesAKeyedCopyClippedByTheWindow) {
     uint32_t seed = 7;
     auto next = [&seed](int n) {

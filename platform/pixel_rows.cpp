@@ -1,0 +1,138 @@
+// The keyed row copies. Each wide path passes over a step whose pixels are all transparent with
+// one test and merges any other step whole, without a branch per pixel or per block: rows of
+// long runs and rows of scattered pixels cost the same, and far less than a per-pixel loop.
+#include "platform/pixel_rows.h"
+
+#include <cstring>
+#if defined(PIXEL_ROWS_SSE2)
+#include <emmintrin.h>
+#endif
+#if defined(PIXEL_ROWS_AVX2)
+#include <immintrin.h>
+#endif
+
+namespace {
+// 0x80 in each byte of `v` that is 0xFF, 0 in the others: adding one to the low seven bits
+// carries into the top bit only when they are all set, and never into the next byte.
+uint64_t Key255Bytes(uint64_t v) {
+    return ((v & 0x7F7F7F7F7F7F7F7Full) + 0x0101010101010101ull) & v & 0x8080808080808080ull;
+}
+
+#if defined(PIXEL_ROWS_SSE2)
+// Sixteen pixels of `s`: the destination keeps its bytes where they are 255.
+inline void Merge16(uint8_t* dst, __m128i s) {
+    const __m128i clear = _mm_cmpeq_epi8(s, _mm_set1_epi8((char)0xFF));
+    __m128i d = _mm_loadu_si128((const __m128i*)dst);
+    _mm_storeu_si128((__m128i*)dst,
+                     _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, s)));
+}
+#endif
+
+#if defined(PIXEL_ROWS_AVX2)
+__attribute__((target("avx2"))) inline void Merge32(uint8_t* dst, __m256i s, __m256i clear) {
+    __m256i d = _mm256_loadu_si256((const __m256i*)dst);
+    _mm256_storeu_si256((__m256i*)dst, _mm256_blendv_epi8(s, d, clear));
+}
+#endif
+} // namespace
+
+void PixelRowCopyKeyedPlain(uint8_t* dst, const uint8_t* src, int n, uint8_t keyLow,
+                            uint8_t keyHigh) {
+    for (int i = 0; i < n; ++i)
+        if (src[i] < keyLow || src[i] > keyHigh) dst[i] = src[i];
+}
+
+void PixelRowCopyKey255Words(uint8_t* dst, const uint8_t* src, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t s, d;
+        memcpy(&s, src + i, 8);
+        uint64_t clear = Key255Bytes(s);
+        if (clear == 0x8080808080808080ull) continue;
+        if (clear) {
+            uint64_t keep = (clear >> 7) * 0xFF;
+            memcpy(&d, dst + i, 8);
+            s = (d & keep) | (s & ~keep);
+        }
+        memcpy(dst + i, &s, 8);
+    }
+    PixelRowCopyKeyedPlain(dst + i, src + i, n - i, 255, 255);
+}
+
+#if defined(PIXEL_ROWS_SSE2)
+// A row that does not end on a step ends with blocks of 16, the last one laid over the last
+// pixels: merging a pixel twice gives what merging it once gives.
+void PixelRowCopyKey255Sse2(uint8_t* dst, const uint8_t* src, int n) {
+    if (n < 16) {
+        PixelRowCopyKeyedPlain(dst, src, n, 255, 255);
+        return;
+    }
+    const __m128i key = _mm_set1_epi8((char)0xFF);
+    int i = 0;
+    for (; i + 64 <= n; i += 64) {
+        __m128i a = _mm_loadu_si128((const __m128i*)(src + i));
+        __m128i b = _mm_loadu_si128((const __m128i*)(src + i + 16));
+        __m128i c = _mm_loadu_si128((const __m128i*)(src + i + 32));
+        __m128i d = _mm_loadu_si128((const __m128i*)(src + i + 48));
+        // All 64 are 255 exactly when their AND is.
+        __m128i all = _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(all, key)) == 0xFFFF) continue;
+        Merge16(dst + i, a);
+        Merge16(dst + i + 16, b);
+        Merge16(dst + i + 32, c);
+        Merge16(dst + i + 48, d);
+    }
+    for (; i < n; i += 16) {
+        if (i + 16 > n) i = n - 16;
+        Merge16(dst + i, _mm_loadu_si128((const __m128i*)(src + i)));
+    }
+}
+#endif
+
+#if defined(PIXEL_ROWS_AVX2)
+// The same steps in 32-byte registers; the row's end goes the SSE2 way (every x86-64 has it).
+__attribute__((target("avx2"))) void PixelRowCopyKey255Avx2(uint8_t* dst, const uint8_t* src,
+                                                            int n) {
+    const __m256i key = _mm256_set1_epi8((char)0xFF);
+    int i = 0;
+    for (; i + 64 <= n; i += 64) {
+        __m256i a = _mm256_loadu_si256((const __m256i*)(src + i));
+        __m256i b = _mm256_loadu_si256((const __m256i*)(src + i + 32));
+        __m256i ca = _mm256_cmpeq_epi8(a, key), cb = _mm256_cmpeq_epi8(b, key);
+        if ((uint32_t)_mm256_movemask_epi8(_mm256_and_si256(ca, cb)) == 0xFFFFFFFFu) continue;
+        Merge32(dst + i, a, ca);
+        Merge32(dst + i + 32, b, cb);
+    }
+    if (i == n) return;
+    // Fewer than 64 left: the tail starts early enough to hold 16 when the row has them.
+    int from = n >= 16 && n - i < 16 ? n - 16 : i;
+    PixelRowCopyKey255Sse2(dst + from, src + from, n - from);
+}
+#endif
+
+bool PixelRowsHaveAvx2() {
+#if defined(PIXEL_ROWS_AVX2)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
+void PixelRowCopyKeyed(uint8_t* dst, const uint8_t* src, int n, uint8_t keyLow, uint8_t keyHigh) {
+    if (keyLow != 255 || keyHigh != 255) {
+        PixelRowCopyKeyedPlain(dst, src, n, keyLow, keyHigh);
+        return;
+    }
+#if defined(PIXEL_ROWS_AVX2)
+    if (PixelRowsHaveAvx2()) {
+        PixelRowCopyKey255Avx2(dst, src, n);
+        return;
+    }
+#endif
+#if defined(PIXEL_ROWS_SSE2)
+    PixelRowCopyKey255Sse2(dst, src, n);
+#else
+    PixelRowCopyKey255Words(dst, src, n);
+#endif
+}

@@ -153,12 +153,16 @@ void PLAYER::SetDisabled() {
         ClearFlags(PF_TRANSFORMED);
         return;
     }
+    PutStandInInPlace(standIn, follower);
+}
+
+void PLAYER::PutStandInInPlace(PLACEDTOOL* standIn, MAPWALKER* figure) {
     standIn->SetAttached(m_Walker, 0);
     m_Walker->Show(0);
     m_Walker->SetScreen(nullptr);
     m_Walker->Show(1);
     m_Walker->SetEndNotify(0);
-    m_Walker = follower;
+    m_Walker = figure;
     ReadPositionFromWalker();
     m_Facing = m_FacingCopy = m_Walker->GetFacing();
     SetFlags(PF_ACTION_LOCKED);

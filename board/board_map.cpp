@@ -130,6 +130,19 @@ void BOARDMAP::Clear() {
     m_Enabled = 1;
 }
 
+int ReadBoardSize(PACKFILE* mapPack, uint32_t* width, uint32_t* height) {
+    uint8_t head[GRIDHEADER_FILE_SIZE];
+    if (!mapPack || PackIsCompressed(mapPack) ||
+        !ReadMember(mapPack, MAP_MEMBER_GRID, head, sizeof head))
+        return 0;
+    GRIDHEADER h;
+    ReadGridHeader(head, &h);
+    if (!h.width || !h.height || h.width > MAP_MAX_SIDE || h.height > MAP_MAX_SIDE) return 0;
+    *width = h.width;
+    *height = h.height;
+    return 1;
+}
+
 BOARDMAP::BOARDMAP(PACKFILE* mapPack) {
     Clear();
     LOADER loader = {mapPack, nullptr, {}};

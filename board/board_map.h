@@ -99,6 +99,11 @@ public:
     // One new item, or the header's count of them, on random plain road squares.
     void ScatterItems(int one);
     void RemoveItem(uint32_t x, uint32_t y);
+    // The board's save block (board/map_save_block.h): a new block of the tools standing on the
+    // board and the square items (MemAlloc; the caller frees it), and the restore of a checked
+    // block on a board just built from the same map (1).
+    uint8_t* SaveState() const;
+    int LoadState(const uint8_t* block, uint32_t size);
     // A new picture of the play area, four pixels a square; the caller frees it.
     PICTURE* BuildOverviewPicture(int withPlayers);
 
@@ -204,5 +209,9 @@ private:
     uint32_t m_ShopCount = 0;
     SHOPRECORD* m_Shops = nullptr;
 };
+
+// The grid's size in squares read from an open map pack without building the board; 0 when the
+// pack holds no readable grid of a board's size.
+int ReadBoardSize(PACKFILE* mapPack, uint32_t* width, uint32_t* height);
 
 extern BOARDMAP* g_Map;

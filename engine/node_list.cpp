@@ -57,6 +57,16 @@ int Remove(LISTHEADER* list, void* element, LINKOF linkOf) {
     return 1;
 }
 
+// The n-th element from the head, the cursor at its successor; null (cursor unchanged) when the
+// list is shorter.
+void* At(LISTHEADER* list, uint32_t n, LINKOF linkOf) {
+    void* e = list->head;
+    for (uint32_t i = 0; e && i < n; ++i)
+        e = linkOf(e)->next;
+    if (e) list->cursor = linkOf(e)->next;
+    return e;
+}
+
 bool Contains(LISTHEADER* list, void* element, LINKOF linkOf) {
     for (void* e = list->head; e; e = linkOf(e)->next)
         if (e == element) return true;
@@ -133,11 +143,7 @@ NODELINK* OBJLIST::Next() {
 }
 
 NODELINK* OBJLIST::GetAt(uint32_t n) {
-    void* e = head;
-    for (uint32_t i = 0; e && i < n; ++i)
-        e = ObjLink(e)->next;
-    if (e) cursor = ObjLink(e)->next;
-    return ObjLink(e);
+    return ObjLink(At(this, n, ObjLink));
 }
 
 int OBJLIST::Remove(NODELINK* element) {
@@ -154,6 +160,10 @@ void NODELIST::AddTail(NODEOBJ* element) {
 
 NODEOBJ* NODELIST::First() {
     return static_cast<NODEOBJ*>(::First(this, NodeLink));
+}
+
+NODEOBJ* NODELIST::At(uint32_t n) {
+    return static_cast<NODEOBJ*>(::At(this, n, NodeLink));
 }
 
 NODEOBJ* NODELIST::Next() {

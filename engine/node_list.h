@@ -67,6 +67,8 @@ public:
     void AddTail(NODEOBJ* element);
     NODEOBJ* First();
     NODEOBJ* Next();
+    // The n-th element (from 0), cursor at its successor; null when the list is shorter.
+    NODEOBJ* At(uint32_t n);
     int Remove(NODEOBJ* element);
     void InsertSorted(NODEOBJ* element, COMPARE compare, void* context);
     // Calls callback for every element; it may unlink or delete its element.

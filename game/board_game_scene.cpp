@@ -15,10 +15,11 @@
 #include "game/board_game_hud.h"
 #include "game/board_game_keys.h"
 #include "game/board_palette_cycles.h"
+#include "game/game_teardown.h"
 #include "game/round_end.h"
+#include "game/save_game.h"
 #include "game/scenes.h"
 #include "game/system_menu_stand_in.h"
-#include "players/computer_decision.h"
 #include "players/game_settings.h"
 #include "players/player.h"
 #include "players/stand_in_panel.h"
@@ -89,14 +90,19 @@ void HandOver(STATEMACHINE* machine) {
         RunRoundEnd(machine);
 }
 
-// The system menu's quit and load; the later request stands when both are set. True when the
-// scene is being left.
+// The system menu's quit and load; the later request stands when both are set. A load whose file
+// fails its checks shows a message and is dropped. True when the scene is being left.
 bool ObeyLeaveRequests(STATEMACHINE* machine, PLAYER* p) {
     bool leaving = false;
     if (g_GeneralFlag & GENFLAG_QUIT) {
         p->StopTurn();
         ChangeTo(machine, SCENE_TITLE);
         leaving = true;
+    }
+    if ((g_GeneralFlag & GENFLAG_LOAD) && !SavedGameLoads(g_GeneralData, nullptr)) {
+        // The game goes on: the request is dropped before anything is taken down.
+        g_GeneralFlag &= ~GENFLAG_LOAD;
+        p->ShowMessage(0, kLoadFailedText, -1);
     }
     if (g_GeneralFlag & GENFLAG_LOAD) {
         p->StopTurn();
@@ -135,23 +141,9 @@ void BoardGameFrame(STATEMACHINE* machine) {
     HandOver(machine);
 }
 
-void DeleteGame() {
-    // A tool the computer chose in a turn that the leaving stopped goes with the game.
-    ResetComputerDecision();
-    for (PLAYER*& p : g_Players) {
-        delete p;
-        p = nullptr;
-    }
-    // Neither may point at the players just deleted.
-    g_CurrentPlayer = nullptr;
-    g_TurnOrder.Init();
-    delete g_Map;
-    g_Map = nullptr;
-}
-
 void ExitBoardGame() {
     FreeBoardHud(); // the flyer leaves the board first, so before the board goes
-    DeleteGame();
+    DeleteBoardGame();
     g_MakeSystemPanel = MakeStandInSystemPanel;
     PalFadeOut();
     FadeOutCDMusic(MUSIC_FADE_TICKS);

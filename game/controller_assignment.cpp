@@ -13,7 +13,10 @@ enum : uint32_t { CANDIDATE_KEYS = 4, CANDIDATE_MOUSE = 7, CANDIDATE_COUNT = 8 }
 CONTROLLER* MakeFromLayout(uint32_t kind, uint32_t device, bool used[CANDIDATE_COUNT]) {
     switch (kind) {
     case CTRL_KEYBOARD:
-        if (device < 3) used[CANDIDATE_KEYS + device] = true;
+        // There are three key sets; a seat named for another is filled by the second pass, so
+        // that no seat is left with a controller that can never act.
+        if (device >= 3) return nullptr;
+        used[CANDIDATE_KEYS + device] = true;
         return new KEYCONTROLLER(device);
     case CTRL_JOYSTICK:
         if (device >= g_JoystickCount) return nullptr;

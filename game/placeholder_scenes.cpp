@@ -5,9 +5,12 @@
 
 #include <cstdio>
 
+#include "engine/controller.h"
 #include "engine/placeholder_scene.h"
 #include "engine/scene_ids.h"
+#include "engine/seat_controllers.h"
 #include "game/front_end_return.h"
+#include "game/save_game.h"
 #include "players/game_settings.h"
 
 namespace {
@@ -35,18 +38,20 @@ uint32_t SceneBestRecord(STATEMACHINE*, STATEMACHINE* machine) {
     return RunFrontEndPlaceholder(machine);
 }
 
+// STAND-IN until the load-slot scene is built: button 1 loads slot 5, the game the round end
+// keeps, and Escape goes back.
 uint32_t SceneLoadSlots(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunFrontEndPlaceholder(machine);
-}
-
-// Stand-in until saved games load: the game that asked for the load is gone by now, so the way
-// leads to the title on the first frame.
-uint32_t SceneLoadGame(STATEMACHINE*, STATEMACHINE* machine) {
-    if ((machine->phase & 7) != SM_PHASE_UPDATE) return 1;
-    fprintf(stderr, "load game (stand-in): slot %u is not loaded\n", g_GeneralData);
-    machine->nextId = SCENE_TITLE;
-    machine->request = SM_REQ_CHANGE;
-    return 1;
+    uint32_t r = RunFrontEndPlaceholder(machine);
+    if ((machine->phase & 7) != SM_PHASE_UPDATE || machine->request || !g_AnyController) return r;
+    uint32_t newButtons = 0;
+    g_AnyController->GetButtonsEx(&newButtons);
+    if (newButtons & PAD_BUTTON1) {
+        fprintf(stderr, "load slots (stand-in): slot %u\n", (unsigned)SAVE_SLOT_AUTO);
+        g_GeneralData = SAVE_SLOT_AUTO;
+        machine->nextId = SCENE_LOAD_GAME;
+        machine->request = SM_REQ_CHANGE;
+    }
+    return r;
 }
 
 uint32_t SceneRecords(STATEMACHINE*, STATEMACHINE* machine) {

@@ -19,6 +19,7 @@ class NUMBERCAPTION;
 struct PLAYERRESULT;
 class STATEMACHINE;
 class TOOLOBJ;
+class PLACEDTOOL;
 struct SQUARESLOTS;
 
 enum : uint32_t {
@@ -253,6 +254,13 @@ public:
     PLAYERRESULT* MakeResult(uint32_t unused);
     void LeaveGame();
 
+    // The save record (players/player_record.h): a new block of the player, its lots, tool
+    // effects and events (MemAlloc; the caller frees it), and the rebuild from a checked record
+    // of `size` bytes of a player that CreatePlayer has just made with the record's character,
+    // control type and seat, on a board just built (1; 0 for a record whose counts do not fit).
+    uint8_t* SaveRecord() const;
+    int LoadRecord(const uint8_t* record, uint32_t size);
+
     // Whether a tool effect of the id is in force (the first such effect, or null).
     TOOLOBJ* FindToolEffect(int32_t id) const;
 
@@ -352,6 +360,13 @@ protected:
     uint32_t m_WaitCounter = 0;
 
 private:
+    struct RECORDFIELDS;
+    void LoadRecordFields(const uint8_t* record);
+    void LoadRecordLot(const uint8_t* entry);
+    void LoadRecordEffects(const uint8_t* at, uint32_t tools, uint32_t events);
+    void RestoreStandIn(PLACEDTOOL* standIn);
+    // Tool 14's figure becomes the player's walker, the player's own figure its companion.
+    void PutStandInInPlace(PLACEDTOOL* standIn, MAPWALKER* figure);
     // Unlinks a held tool, runs its end sequence and deletes it.
     void EndToolEffect(TOOLOBJ* tool);
     void DisplaceTools(TOOLOBJ* incoming, uint32_t matrix);
@@ -418,6 +433,9 @@ PLAYER* CreatePlayer(uint32_t character, uint32_t controlType, uint32_t seat);
 
 // Hides (0) or shows (1) the board's HUD around a board mini-game; 1.
 uint32_t MiniGameHudCallback(uint32_t show, PLAYER* player);
+// A message window with one button and no face, run until the controller's button 1 closes it
+// (by itself after the text when there is no controller).
+void ShowNotice(const char* text, CONTROLLER* controller, int32_t layer);
 // Clears the target chooser's state, as a new game does.
 void ResetTargetChooser();
 

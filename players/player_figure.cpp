@@ -162,6 +162,10 @@ void PLAYER::SetDisabled() {
         ClearFlags(PF_TRANSFORMED);
         return;
     }
+    PutStandInInPlace(standIn, follower);
+}
+
+void PLAYER::PutStandInInPlace(PLACEDTOOL* standIn, MAPWALKER* figure) {
     // The stand-in's square is where the player counts as present from now on.
     const bool onBoard = Registered(this, m_X, m_Y);
     if (onBoard) SetOnBoard(0);
@@ -170,7 +174,7 @@ void PLAYER::SetDisabled() {
     m_Walker->SetScreen(nullptr);
     m_Walker->Show(1);
     m_Walker->SetEndNotify(0);
-    m_Walker = follower;
+    m_Walker = figure;
     ReadPositionFromWalker();
     if (onBoard) SetOnBoard(1);
     m_Facing = m_FacingCopy = m_Walker->GetFacing();

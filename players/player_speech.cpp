@@ -129,6 +129,12 @@ char* MessageText(uint32_t character, uint32_t line, const char* text, bool* cop
 }
 } // namespace
 
+void ShowNotice(const char* text, CONTROLLER* controller, int32_t layer) {
+    // No character's face; without a controller the window closes by itself.
+    MESSAGERUN run = {PLAYER_NO_CHARACTER, controller, !controller};
+    RunMessageWindow(run, OneButton(), text, layer);
+}
+
 void PLAYER::Speak(uint32_t reaction, int32_t layer) {
     uint32_t line = ReactionLine(reaction);
     if (line) ShowMessage(line, nullptr, layer);

@@ -144,3 +144,6 @@ EVENTOBJ* CreateEvent(uint32_t kind);
 // of -1 or of a player in g_Players, a lasting kind of the record's group and days left above
 // 0. 1 with the record filled, else 0 with a diagnostic line.
 int ReadEventRecord(const uint8_t* bytes, uint32_t size, EVENTRECORD* out);
+// The same check with the seats that hold players given as a mask (bit n for seat n), for a
+// saved game checked before its players exist.
+int ReadEventRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, EVENTRECORD* out);

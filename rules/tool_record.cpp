@@ -24,8 +24,8 @@ enum : uint32_t {
     AT_FLAGS = 80,
 };
 
-bool SeatOk(int32_t seat) {
-    return seat == TOOL_NO_SEAT || (seat >= 0 && seat < 4 && g_Players[seat]);
+bool SeatOk(int32_t seat, uint32_t seats) {
+    return seat == TOOL_NO_SEAT || (seat >= 0 && seat < 4 && ((seats >> seat) & 1));
 }
 
 int32_t SeatOf(const PLAYER* player) {
@@ -72,7 +72,18 @@ const char* KindFault(const TOOLRECORD& r) {
 }
 } // namespace
 
+uint32_t SeatsWithPlayers() {
+    uint32_t seats = 0;
+    for (uint32_t seat = 0; seat < 4; ++seat)
+        if (g_Players[seat]) seats |= 1u << seat;
+    return seats;
+}
+
 int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out) {
+    return ReadToolRecordFor(bytes, size, SeatsWithPlayers(), out);
+}
+
+int ReadToolRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, TOOLRECORD* out) {
     if (!bytes || size < TOOL_RECORD_SIZE) {
         fprintf(stderr, "tool record: %u bytes, %u expected\n", size, (unsigned)TOOL_RECORD_SIZE);
         return 0;
@@ -91,7 +102,7 @@ int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out) {
         fprintf(stderr, "tool record: no tool of id %d\n", (int)r.id);
         return 0;
     }
-    if (!SeatOk(r.userSeat) || !SeatOk(r.targetSeat)) {
+    if (!SeatOk(r.userSeat, seats) || !SeatOk(r.targetSeat, seats)) {
         fprintf(stderr, "tool record: tool %d names seats %d and %d, not players\n", (int)r.id,
                 (int)r.userSeat, (int)r.targetSeat);
         return 0;
@@ -100,7 +111,7 @@ int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out) {
         fprintf(stderr, "tool record: tool %d keeps %s\n", (int)r.id, fault);
         return 0;
     }
-    *out = r;
+    if (out) *out = r;
     return 1;
 }
 

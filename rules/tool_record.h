@@ -28,5 +28,10 @@ struct TOOLRECORD {
 // square on the board and a direction 0..3. 1 with the record filled, else 0 with a diagnostic
 // line.
 int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out);
+// The same check with the seats that hold players given as a mask (bit n for seat n): a saved
+// game's records are checked before its players exist. `out` may be null.
+int ReadToolRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, TOOLRECORD* out);
+// The seats of g_Players that hold a player, as such a mask.
+uint32_t SeatsWithPlayers();
 // The record's bytes (TOOL_RECORD_SIZE, zero where nothing is kept).
 void WriteToolRecord(const TOOLRECORD* record, uint8_t* bytes);

@@ -13,6 +13,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sample_panel_pictures.h"
 #include "tools/sample_player_select.h"
+#include "tools/sample_save_pictures.h"
 #include "tools/sample_shop_panel.h"
 #include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_pictures.h"
@@ -367,6 +368,8 @@ IMAGE8 BitmapPicture(int id) {
     case 53: return MenuBackdrop("", true);
     case SHOP_PANEL_PICTURE: return ShopPanel();
     case 54: return MenuBackdrop("bitmaps 54: player select", false);
+    case SAVE_LOADING_PICTURE: return SaveLoadingPicture(false);
+    case RING_LOADING_PICTURE: return SaveLoadingPicture(true);
     case 171: return LoadingPicture();
     case 173: return LogoPicture();
     default: break;

@@ -21,6 +21,8 @@
 #include "tools/sample_event_texts.h"
 #include "tools/sample_map_checker.h"
 #include "tools/sample_markers.h"
+#include "tools/sample_palette.h"
+#include "tools/sample_save_pictures.h"
 #include "tools/sample_shop_panel.h"
 #include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_table.h"
@@ -86,6 +88,7 @@ struct PICTUREFACT {
     std::string form;
     int width = 0, height = 0;
     bool drawn = false; // some pixel is not 255, the keyed pictures' transparent colour
+    bool band = false;  // some pixel is of the cycling band 240..252
 };
 
 // The print test page is printed from its 8-bit pixels and colour table.
@@ -107,7 +110,10 @@ void CheckPicture(const std::string& name, size_t i, const BYTES& bytes, const c
     }
     const std::vector<uint8_t>& pixels = picture.image.pixels;
     bool drawn = std::any_of(pixels.begin(), pixels.end(), [](uint8_t c) { return c != 255; });
-    *fact = {picture.form, picture.image.width, picture.image.height, drawn};
+    bool band = std::any_of(pixels.begin(), pixels.end(), [](uint8_t c) {
+        return c >= COLOUR_CYCLE_FIRST && c <= COLOUR_CYCLE_LAST;
+    });
+    *fact = {picture.form, picture.image.width, picture.image.height, drawn, band};
     std::string want = !strcmp(content, "pcx") ? (IsBmpEntry(i) ? "bmp" : "pcx") : "image entry";
     if (picture.form != want) faults->push_back(Where(name, i) + ": picture: not " + want);
     bool rle = bytes.size() >= 2 && (bytes[0] | bytes[1] << 8) >= 0x8002 &&
@@ -584,6 +590,22 @@ void CheckShopPictures(const std::string& name, const std::vector<PICTUREFACT>& 
                        faults);
 }
 
+// The loading pictures of a saved game and of the autosave ring fill the screen and carry the
+// band of cycling colours that the load moves.
+void CheckSaveLoadingPictures(const std::string& name, const std::vector<PICTUREFACT>& pictures,
+                              FAULTS* faults) {
+    for (int id : {(int)SAVE_LOADING_PICTURE, (int)RING_LOADING_PICTURE}) {
+        if (id >= (int)pictures.size() || pictures[id].form.empty()) continue; // reported
+        const PICTUREFACT& p = pictures[id];
+        if (p.width != 640 || p.height != 480)
+            faults->push_back(Where(name, id) + ": picture: a loading picture of " + Size(p) +
+                              ", not 640 x 480");
+        if (!p.band)
+            faults->push_back(Where(name, id) +
+                              ": picture: a loading picture without the cycling band 240..252");
+    }
+}
+
 void CheckCount(const std::string& name, const PACKVIEW& view, int count, FAULTS* faults) {
     if ((int)view.members.size() < count)
         faults->push_back(name + ": ids: " + std::to_string(view.members.size()) +
@@ -618,7 +640,10 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
             CheckPicture(rule.name, i, bytes, rule.content, &pictures[i], faults);
     }
     CheckPanelPictures(rule.name, pictures, faults);
-    if (!strcmp(rule.name, "bitmaps.dat")) CheckTurnPanels(rule.name, pictures, faults);
+    if (!strcmp(rule.name, "bitmaps.dat")) {
+        CheckTurnPanels(rule.name, pictures, faults);
+        CheckSaveLoadingPictures(rule.name, pictures, faults);
+    }
     if (!strcmp(rule.name, "sprite2.dat")) {
         CheckTurnSprites(rule.name, pictures, faults);
         CheckCalendarIcons(rule.name, pictures, faults);

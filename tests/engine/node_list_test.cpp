@@ -121,6 +121,19 @@ TEST(NodeListTest, ForEachMayUnlinkEveryElement) {
     EXPECT_EQ(c.link.prev, nullptr);
 }
 
+TEST(NodeListTest, AtFindsTheNthAndTheNextGoesOnAfterIt) {
+    ITEM a(1), b(2), c(3);
+    NODELIST list;
+    for (ITEM* i : {&a, &b, &c})
+        list.AddTail(i);
+    EXPECT_EQ(list.At(1), &b);
+    EXPECT_EQ(list.Next(), &c);
+    EXPECT_EQ(list.Next(), nullptr);
+    EXPECT_EQ(list.At(0), &a);
+    EXPECT_EQ(list.At(3), nullptr);
+    EXPECT_EQ(list.Next(), &b) << "a miss leaves the cursor where it was";
+}
+
 TEST(NodeListTest, SortIsStable) {
     int keys[] = {4, 2, 4, 1, 3, 2, 0, 4};
     std::vector<ITEM> items;

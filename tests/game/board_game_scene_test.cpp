@@ -35,91 +35,34 @@
 #include "players/turn_work.h"
 #include "rules/event_obj.h"
 #include "rules/tool_obj.h"
-#include "tests/game/front_end_fixture.h"
+#include "tests/game/board_game_fixture.h"
 
 namespace {
-class BoardGameSceneTest : public FrontEndTest {
-protected:
-    void SetUp() override {
-        FrontEndTest::SetUp();
-        for (auto& [pack, name] : kPacks) {
-            *pack = new RESPACK();
-            ASSERT_NE((*pack)->Open(name, 1 << 21, 0), 0) << name;
-        }
-        ASSERT_TRUE(PlatDiSucceeded(PlatDirectInputCreate(0x500, &g_DirectInput)));
-        ASSERT_EQ(CreateKeyboardDevice(), 1);
-        g_LeadController = pad_;
-        g_SelectPlayerOpened = 0;
-    }
-    void TearDown() override {
-        for (const char* key : {"F2", "F11", "F12"})
-            PlatFeedKey(PlatFindKey(key), 0);
-        if (machine_) machine_->Stop();
-        g_DebugMode = 0;
-        g_LeadController = nullptr;
-        ReleaseKeyboardDevice();
-        PlatDirectInputRelease(g_DirectInput);
-        g_DirectInput = nullptr;
-        for (auto& [pack, name] : kPacks) {
-            delete *pack;
-            *pack = nullptr;
-        }
-        FrontEndTest::TearDown();
-    }
-    // A game as the game start leaves it on the sample town: four players on their start
-    // squares, computers but for the seats given, seat 0 current; then the play scene entered
-    // and its first frame.
-    void StartGame(uint32_t humanSeats = 0) {
-        SeatGame(humanSeats);
-        ResetGameSettings();
-        SetLiveCalendar({3, 10, 2031, 1, 0});
-        g_GameLength = GAME_LENGTH_UNLIMITED;
-        g_CurrentPlayer = static_cast<PLAYER*>(g_TurnOrder.First());
-        ASSERT_EQ(machine_->Enter(SCENE_BOARD_GAME), 1u);
-        Frame();
-    }
-    // The board and the four players as map select leaves them.
-    void SeatGame(uint32_t humanSeats) {
-        PACKFILE* pack = PackOpen("map0000.dat");
-        ASSERT_NE(pack, nullptr);
-        g_Map = new BOARDMAP(pack);
-        PackClose(pack);
-        g_TurnOrder.Init();
-        for (uint32_t seat = 0; seat < 4; ++seat) {
-            bool human = humanSeats & (1u << seat);
-            PLAYER* p = CreatePlayer(seat, human ? CONTROL_HUMAN : CONTROL_COMPUTER, seat);
-            MAPPOINT start{};
-            ASSERT_TRUE(g_Map->GetStartPoint(seat, &start));
-            const float at[2] = {(float)start.x, (float)start.y};
-            p->SetPosition(at);
-            p->SetController(pad_);
-            p->SetFlags(PF_GREETED); // the opening lines are not what these tests follow
-            g_Players[seat] = p;
-            g_TurnOrder.AddTail(p);
-        }
-    }
-    static void Key(const char* name, int down) { PlatFeedKey(PlatFindKey(name), down); }
-    const std::pair<RESPACK**, const char*> kPacks[3] = {
-        {&g_AnimePack, "anime.dat"}, {&g_FontsPack, "fonts.dat"}, {&g_EventsPack, "Events.dat"}};
-};
+class BoardGameSceneTest : public BoardGameTest {};
 
 // The system menu's quit and load lead away after the turn step; the later request stands,
-// and a statement asked for in the same frame opens first.
+// and a statement asked for in the same frame opens first. A load whose file does not pass its
+// checks is dropped with a message and the game goes on; one that does comes back in play.
 TEST_F(BoardGameSceneTest, QuitAndLoadLeaveAndAStatementComesFirst) {
+    enum : uint32_t { NO_FILE = 0, SAVED = 3 };
     const struct {
-        uint32_t flags;
+        uint32_t flags, slot;
         uint32_t first, then;
     } kCases[] = {
-        {GENFLAG_QUIT, SCENE_TITLE, SCENE_TITLE},     // the title stays
-        {GENFLAG_LOAD, SCENE_LOAD_GAME, SCENE_TITLE}, // the load's stand-in leads to the title
-        {GENFLAG_QUIT | GENFLAG_LOAD, SCENE_LOAD_GAME, SCENE_TITLE},
-        {GENFLAG_QUIT | GENFLAG_LOAD | GENFLAG_RANKING, SCENE_RANKING, SCENE_LOAD_GAME},
+        {GENFLAG_QUIT, NO_FILE, SCENE_TITLE, SCENE_TITLE}, // the title stays
+        {GENFLAG_LOAD, NO_FILE, SCENE_BOARD_GAME, SCENE_BOARD_GAME},
+        {GENFLAG_LOAD, SAVED, SCENE_LOAD_GAME, SCENE_BOARD_GAME},
+        {GENFLAG_QUIT | GENFLAG_LOAD, SAVED, SCENE_LOAD_GAME, SCENE_BOARD_GAME},
+        {GENFLAG_QUIT | GENFLAG_LOAD, NO_FILE, SCENE_TITLE, SCENE_TITLE},
+        {GENFLAG_QUIT | GENFLAG_LOAD | GENFLAG_RANKING, SAVED, SCENE_RANKING, SCENE_LOAD_GAME},
     };
     for (const auto& c : kCases) {
         StartGame();
+        ASSERT_EQ(SaveGame(SAVED), 1u);
+        g_GeneralData = c.slot;
         g_GeneralFlag |= c.flags;
         Frame();
-        EXPECT_EQ(CurrentScene(), c.first) << c.flags;
+        EXPECT_EQ(CurrentScene(), c.first) << c.flags << " slot " << c.slot;
         if (c.first == SCENE_RANKING) {
             EXPECT_NE(g_Map, nullptr) << "the game waits under the statement";
             for (int frames = 0; CurrentScene() == SCENE_RANKING && frames < 1000; ++frames) {
@@ -132,9 +75,14 @@ TEST_F(BoardGameSceneTest, QuitAndLoadLeaveAndAStatementComesFirst) {
             EXPECT_FALSE(g_GeneralFlag & GENFLAG_RANKING);
         }
         Frame();
-        EXPECT_EQ(CurrentScene(), c.then) << c.flags;
-        EXPECT_EQ(g_Map, nullptr) << c.flags;
+        EXPECT_EQ(CurrentScene(), c.then) << c.flags << " slot " << c.slot;
+        EXPECT_EQ(g_Map == nullptr, c.then == SCENE_TITLE) << c.flags << " slot " << c.slot;
+        EXPECT_FALSE(g_GeneralFlag & (GENFLAG_LOAD | GENFLAG_QUIT) && c.then == SCENE_BOARD_GAME)
+            << "neither request outlives the frame that obeyed it";
         machine_->Stop();
+        DeletePlayers(); // a game loaded under the load scene
+        delete g_Map;
+        g_Map = nullptr;
     }
 }
 

@@ -346,6 +346,13 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
                  BuildPcx(NewImage(90, 96, 1), SamplePalette());
          },
          "bitmaps.dat entry 31: picture: 90 x 96, not the size of portrait 23 (96 x 96)"},
+        {"the ring's loading picture without the cycling band",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[140] =
+                 BuildPcx(NewImage(640, 480, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 140: picture: a loading picture without the cycling band 240..252"},
         {"a status page larger than the screen",
          {"bitmaps.dat"},
          [](SAMPLESET* s) {

@@ -1,0 +1,134 @@
+// The board's save block written and read field by field, little-endian: the tools standing in
+// the first occupant slot of their square, then the square items, each kind in square order.
+// Everything else of the board comes back from the map files and the players' records.
+#include "board/map_save_block.h"
+
+#include <cstring>
+#include <vector>
+
+#include "board/board_map.h"
+#include "board/square_item.h"
+#include "engine/le_bytes.h"
+#include "engine/load_note.h"
+#include "engine/memory.h"
+#include "rules/tool_obj.h"
+#include "rules/tool_record.h"
+
+namespace {
+enum : uint32_t { ITEM_MARKER = 1 };
+
+uint64_t BlockRest(uint64_t tools, uint64_t items) {
+    return MAP_BLOCK_FIXED - 4 + MAP_BLOCK_TOOL * tools + MAP_BLOCK_ITEM * items;
+}
+
+// Entries of one kind: on the board and in strictly rising square order.
+int CheckSquares(const uint8_t* at, uint32_t count, uint32_t stride, uint32_t width,
+                 uint32_t height, const char* kind, LOADNOTE* note) {
+    uint64_t last = 0;
+    for (uint32_t i = 0; i < count; ++i, at += stride) {
+        const uint32_t x = LeGet32(at), y = LeGet32(at + 4);
+        if (x >= width || y >= height)
+            return LoadRefuse(note, "board block: %s %u on (%u, %u), off the board", kind, i, x, y);
+        const uint64_t index = (uint64_t)y * width + x + 1;
+        if (index <= last)
+            return LoadRefuse(note, "board block: %s %u on (%u, %u) out of square order", kind, i,
+                              x, y);
+        last = index;
+    }
+    return 1;
+}
+} // namespace
+
+int CheckMapSaveBlock(const uint8_t* block, uint32_t size, uint32_t width, uint32_t height,
+                      LOADNOTE* note) {
+    if (!block || size < MAP_BLOCK_FIXED)
+        return LoadRefuse(note, "board block: %u bytes, at least %u expected", size,
+                          (unsigned)MAP_BLOCK_FIXED);
+    const uint32_t tools = LeGet32(block + MAP_BLOCK_AT_TOOLS);
+    const uint32_t items = LeGet32(block + MAP_BLOCK_AT_ITEMS);
+    const uint64_t rest = BlockRest(tools, items);
+    if (LeGet32(block) != rest || rest != (uint64_t)size - 4)
+        return LoadRefuse(note,
+                          "board block: length %u does not fit %u tools and %u items in %u "
+                          "bytes",
+                          LeGet32(block), tools, items, size);
+    const uint8_t* at = block + MAP_BLOCK_FIXED;
+    if (!CheckSquares(at, tools, MAP_BLOCK_TOOL, width, height, "tool", note)) return 0;
+    for (uint32_t i = 0; i < tools; ++i)
+        if (!ReadToolRecordFor(at + MAP_BLOCK_TOOL * i + 8, TOOL_RECORD_SIZE, 0xF, nullptr))
+            return LoadRefuse(note, "board block: tool %u refused", i);
+    at += (size_t)MAP_BLOCK_TOOL * tools;
+    return CheckSquares(at, items, MAP_BLOCK_ITEM, width, height, "item", note);
+}
+
+uint8_t* BOARDMAP::SaveState() const {
+    struct NOTED {
+        uint32_t x, y;
+        const TOOLOBJ* tool;
+    };
+    std::vector<NOTED> tools, items;
+    uint32_t width = 0, height = 0;
+    if (GetSize(&width, &height) && m_Slots)
+        for (uint32_t i = 0; i < width * height; ++i) {
+            const SQUARESLOTS& s = m_Slots[i];
+            const TOOLOBJ* tool = (const TOOLOBJ*)s.occupants[0];
+            // Only the first slot is kept, and only a tool the board lists as standing on it.
+            if (tool && HasPlacedTool(tool)) tools.push_back({i % width, i / width, tool});
+            if (s.item) items.push_back({i % width, i / width, nullptr});
+        }
+    const uint64_t rest = BlockRest(tools.size(), items.size());
+    uint8_t* block = (uint8_t*)MemAlloc((size_t)rest + 4);
+    if (!block) return nullptr;
+    memset(block, 0, (size_t)rest + 4);
+    LePut32(block, (uint32_t)rest);
+    LePut32(block + MAP_BLOCK_AT_TOOLS, (uint32_t)tools.size());
+    LePut32(block + MAP_BLOCK_AT_ITEMS, (uint32_t)items.size());
+    uint8_t* at = block + MAP_BLOCK_FIXED;
+    for (const NOTED& t : tools) {
+        LePut32(at, t.x);
+        LePut32(at + 4, t.y);
+        uint8_t* record = t.tool->Save();
+        if (record) memcpy(at + 8, record, TOOL_RECORD_SIZE);
+        MemFree(record);
+        at += MAP_BLOCK_TOOL;
+    }
+    for (const NOTED& item : items) {
+        LePut32(at, item.x);
+        LePut32(at + 4, item.y);
+        LePut32(at + 8, ITEM_MARKER);
+        at += MAP_BLOCK_ITEM;
+    }
+    return block;
+}
+
+int BOARDMAP::LoadState(const uint8_t* block, uint32_t size) {
+    uint32_t width = 0, height = 0;
+    if (!GetSize(&width, &height) || !CheckMapSaveBlock(block, size, width, height, nullptr))
+        return 0;
+    const uint32_t tools = LeGet32(block + MAP_BLOCK_AT_TOOLS);
+    const uint32_t items = LeGet32(block + MAP_BLOCK_AT_ITEMS);
+    const uint8_t* at = block + MAP_BLOCK_FIXED;
+    for (uint32_t i = 0; i < tools; ++i, at += MAP_BLOCK_TOOL) {
+        TOOLRECORD record;
+        TOOLOBJ* tool =
+            ReadToolRecord(at + 8, TOOL_RECORD_SIZE, &record) ? CreateTool(record.id) : nullptr;
+        SQUARESLOTS* slots = GetSquareSlots(LeGet32(at), LeGet32(at + 4));
+        if (!tool || !slots || slots->occupants[0]) {
+            // A square a player's structure already holds keeps it; the entry is dropped.
+            if (tool) tool->DeletingDtor(1);
+            continue;
+        }
+        tool->Load(&record);
+        slots->occupants[0] = tool;
+        AddPlacedTool(tool);
+    }
+    for (uint32_t i = 0; i < items; ++i, at += MAP_BLOCK_ITEM) {
+        const uint32_t x = LeGet32(at), y = LeGet32(at + 4);
+        SQUARESLOTS* slots = GetSquareSlots(x, y);
+        if (!slots || slots->item) continue;
+        SQUAREITEM* item = new SQUAREITEM(x, y, this);
+        slots->item = item;
+        AddItem(item);
+    }
+    return 1;
+}

@@ -1,0 +1,21 @@
+// The board's save block: its layout, and the check of a block read from a file that runs
+// before anything is made of it.
+#pragma once
+#include <cstdint>
+
+struct LOADNOTE;
+
+enum : uint32_t {
+    MAP_BLOCK_FIXED = 268, // length word, A, B and the 256 reserved bytes
+    MAP_BLOCK_TOOL = 332,  // x, y and the tool's record
+    MAP_BLOCK_ITEM = 12,   // x, y and a marker
+    MAP_BLOCK_AT_TOOLS = 4,
+    MAP_BLOCK_AT_ITEMS = 8,
+};
+
+// Checks a block of `size` bytes (its length word included) against a board of width x height
+// squares: the length word against the counts, every entry's square on the board and in square
+// order, no square twice among the tools or among the items, and every tool record (an id the
+// factory makes, seats -1 or 0..3). 1, else 0 with the reason.
+int CheckMapSaveBlock(const uint8_t* block, uint32_t size, uint32_t width, uint32_t height,
+                      LOADNOTE* note);

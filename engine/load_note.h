@@ -1,0 +1,12 @@
+// The first reason a file was refused: kept for the caller (a tool that reports it, a message)
+// and printed as a diagnostic line.
+#pragma once
+#include <cstdint>
+
+struct LOADNOTE {
+    char text[192];
+};
+
+// Prints the reason and keeps it in `note` (when given and still empty); always 0, so that a
+// check can return it.
+int LoadRefuse(LOADNOTE* note, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -1,0 +1,288 @@
+// The player's save record written and read field by field, little-endian: the fixed part, the
+// owned lots, the tool effects and the event effects in list order; the check of a record read
+// from a file; and the rebuild of a player from a checked record, its figure and the board's lot
+// states included.
+#include "players/player_record.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "board/board_map.h"
+#include "board/map_walker.h"
+#include "engine/le_bytes.h"
+#include "engine/load_note.h"
+#include "engine/memory.h"
+#include "players/building_codes.h"
+#include "players/event_column.h"
+#include "players/player.h"
+#include "rules/event_obj.h"
+#include "rules/placed_tool.h"
+#include "rules/tool_obj.h"
+#include "rules/tool_record.h"
+
+namespace {
+enum : uint32_t {
+    LOT_AT_X = 0,
+    LOT_AT_Y = 4,
+    LOT_AT_WORD = 8,
+    LOT_AT_KIND = 12,
+    LOT_AT_LEVEL = 16,
+    LOT_AT_FACING = 20,
+    LOT_KINDS = 4,
+    LOT_LEVELS = 5,
+    FACINGS = 4,
+    AT_TOOL_COUNTS = 0x03C,
+    AT_PROFILE = 0x134,
+    AT_ATTITUDES = 0x13C,
+    AT_PREFERENCES = 0x158,
+    AT_PARAMETERS = 0x200,
+    CHARACTERS = 7,
+    ACTION_STAND_IN = 12, // tool 14's figure stood in for the player when it was saved
+    ACTION_DISABLED = 4,
+    TOOL_STAND_IN = 14,
+};
+
+// The length word a record of these counts has.
+uint64_t RecordRest(uint64_t lots, uint64_t tools, uint64_t events) {
+    return PLAYER_RECORD_FIXED - 4 + PLAYER_RECORD_LOT * lots + TOOL_RECORD_SIZE * tools +
+           EVENT_RECORD_SIZE * events;
+}
+
+int CheckLot(const uint8_t* lot, uint32_t n, const RECORDBOARD& board, LOADNOTE* note) {
+    const uint32_t x = LeGet32(lot + LOT_AT_X), y = LeGet32(lot + LOT_AT_Y);
+    const uint32_t kind = LeGet32(lot + LOT_AT_KIND), level = LeGet32(lot + LOT_AT_LEVEL);
+    const uint32_t facing = LeGet32(lot + LOT_AT_FACING);
+    if (x >= board.width || y >= board.height)
+        return LoadRefuse(note, "lot %u: square (%u, %u) is off the board", n, x, y);
+    if (kind >= LOT_KINDS) return LoadRefuse(note, "lot %u: no lot kind %u", n, kind);
+    if (level >= LOT_LEVELS) return LoadRefuse(note, "lot %u: no building level %u", n, level);
+    if (facing >= FACINGS) return LoadRefuse(note, "lot %u: no facing %u", n, facing);
+    return 1;
+}
+} // namespace
+
+// The words and floats of the fixed part that a record keeps as they are, one table for both
+// ways so that writing and reading never disagree.
+struct PLAYER::RECORDFIELDS {
+    struct WORD {
+        uint32_t at;
+        uint32_t PLAYER::*field;
+    };
+    struct REAL {
+        uint32_t at;
+        float PLAYER::*field;
+    };
+    static constexpr WORD kWords[] = {
+        {0x00C, &PLAYER::m_AnimMode},   {0x010, &PLAYER::m_WalkingRow},
+        {0x014, &PLAYER::m_Action},     {0x01C, &PLAYER::m_Reserved1},
+        {0x020, &PLAYER::m_Reserved2},  {0x030, &PLAYER::m_Reserved3},
+        {0x0E4, &PLAYER::m_Disabled},   {0x0F4, &PLAYER::m_AnimSet},
+        {0x0F8, &PLAYER::m_DieFaces},   {0x0FC, &PLAYER::m_Reserved4},
+        {0x100, &PLAYER::m_Reserved5},  {0x10C, &PLAYER::m_Facing},
+        {0x110, &PLAYER::m_FacingCopy}, {0x114, &PLAYER::m_BaseMask},
+        {0x118, &PLAYER::m_Flags},      {0x11C, &PLAYER::m_Reserved6},
+        {0x120, &PLAYER::m_PortraitId}, {0x130, &PLAYER::m_BankruptcyStep},
+    };
+    static constexpr REAL kReals[] = {
+        {0x024, &PLAYER::m_Cash},  {0x028, &PLAYER::m_Deposit},     {0x02C, &PLAYER::m_Interest},
+        {0x0E8, &PLAYER::m_X},     {0x0EC, &PLAYER::m_Y},           {0x0F0, &PLAYER::m_Points},
+        {0x104, &PLAYER::m_Speed}, {0x108, &PLAYER::m_StraightRun},
+    };
+};
+
+int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const RECORDBOARD& board,
+                      LOADNOTE* note) {
+    if (!record || size < PLAYER_RECORD_FIXED)
+        return LoadRefuse(note, "player record of seat %u: %u bytes, at least %u expected", seat,
+                          size, (unsigned)PLAYER_RECORD_FIXED);
+    const uint32_t tools = LeGet32(record + PLAYER_RECORD_AT_TOOLS);
+    const uint32_t events = LeGet32(record + PLAYER_RECORD_AT_EVENTS);
+    const uint32_t lots = LeGet32(record + PLAYER_RECORD_AT_LOTS);
+    const uint64_t rest = RecordRest(lots, tools, events);
+    if (LeGet32(record) != rest || rest != (uint64_t)size - 4)
+        return LoadRefuse(note,
+                          "player record of seat %u: length %u does not fit %u lots, %u tools "
+                          "and %u events in %u bytes",
+                          seat, LeGet32(record), lots, tools, events, size);
+    const uint32_t character = LeGet32(record + PLAYER_RECORD_AT_CHARACTER);
+    const uint32_t control = LeGet32(record + PLAYER_RECORD_AT_CONTROL);
+    const uint32_t ownSeat = LeGet32(record + PLAYER_RECORD_AT_SEAT);
+    if (character >= CHARACTERS)
+        return LoadRefuse(note, "player record of seat %u: no character %u", seat, character);
+    if (control > CONTROL_COMPUTER)
+        return LoadRefuse(note, "player record of seat %u: no control type %u", seat, control);
+    if (ownSeat != seat)
+        return LoadRefuse(note, "player record of seat %u holds seat %u", seat, ownSeat);
+    const uint8_t* at = record + PLAYER_RECORD_FIXED;
+    for (uint32_t i = 0; i < lots; ++i, at += PLAYER_RECORD_LOT)
+        if (!CheckLot(at, i, board, note)) return 0;
+    for (uint32_t i = 0; i < tools; ++i, at += TOOL_RECORD_SIZE)
+        if (!ReadToolRecordFor(at, TOOL_RECORD_SIZE, 0xF, nullptr))
+            return LoadRefuse(note, "player record of seat %u: tool effect %u refused", seat, i);
+    for (uint32_t i = 0; i < events; ++i, at += EVENT_RECORD_SIZE)
+        if (!ReadEventRecordFor(at, EVENT_RECORD_SIZE, 0xF, nullptr))
+            return LoadRefuse(note, "player record of seat %u: event effect %u refused", seat, i);
+    return 1;
+}
+
+uint8_t* PLAYER::SaveRecord() const {
+    const uint32_t tools = m_ToolEffects.Count(), events = m_EventEffects.Count();
+    const uint32_t lots = m_Lots.Count();
+    const uint64_t rest = RecordRest(lots, tools, events);
+    uint8_t* r = (uint8_t*)MemAlloc((size_t)rest + 4);
+    if (!r) return nullptr;
+    memset(r, 0, (size_t)rest + 4); // the reserved bytes are zeros
+    LePut32(r, (uint32_t)rest);
+    LePut32(r + PLAYER_RECORD_AT_CHARACTER, GetCharacterId());
+    LePut32(r + PLAYER_RECORD_AT_CONTROL, m_ControlType);
+    LePut32(r + PLAYER_RECORD_AT_SEAT, m_Seat);
+    float position[2];
+    GetPosition(position);
+    LePutF32(r + PLAYER_RECORD_AT_POSITION, position[0]);
+    LePutF32(r + PLAYER_RECORD_AT_POSITION + 4, position[1]);
+    for (const RECORDFIELDS::WORD& w : RECORDFIELDS::kWords)
+        LePut32(r + w.at, this->*w.field);
+    for (const RECORDFIELDS::REAL& f : RECORDFIELDS::kReals)
+        LePutF32(r + f.at, this->*f.field);
+    for (uint32_t i = 0; i < PLAYER_TOOL_KINDS; ++i) {
+        LePut32(r + AT_TOOL_COUNTS + 4 * i, m_ToolCounts[i]);
+        LePut32(r + AT_PREFERENCES + 4 * i, (uint32_t)m_ToolPreferences[i]);
+    }
+    LePut32(r + PLAYER_RECORD_AT_TOOLS, tools);
+    LePut32(r + PLAYER_RECORD_AT_EVENTS, events);
+    LePut32(r + PLAYER_RECORD_AT_LOTS, lots);
+    memcpy(r + AT_PROFILE, m_ProfileBytes, PLAYER_PROFILE_BYTES);
+    for (uint32_t i = 0; i < PLAYER_ATTITUDES; ++i)
+        LePut32(r + AT_ATTITUDES + 4 * i, (uint32_t)m_Attitudes[i]);
+    for (uint32_t i = 0; i < PLAYER_PARAMETERS; ++i)
+        LePut32(r + AT_PARAMETERS + 4 * i, (uint32_t)m_Parameters[i]);
+    uint8_t* at = r + PLAYER_RECORD_FIXED;
+    for (const OWNEDLOT* lot = (const OWNEDLOT*)m_Lots.head; lot;
+         lot = (const OWNEDLOT*)lot->next, at += PLAYER_RECORD_LOT) {
+        LePut32(at + LOT_AT_X, lot->x);
+        LePut32(at + LOT_AT_Y, lot->y);
+        LePut32(at + LOT_AT_WORD, lot->word);
+        LePut32(at + LOT_AT_KIND, lot->kind);
+        LePut32(at + LOT_AT_LEVEL, lot->level);
+        LePut32(at + LOT_AT_FACING, lot->facing);
+    }
+    for (NODEOBJ* e = (NODEOBJ*)m_ToolEffects.head; e; e = (NODEOBJ*)e->link.next) {
+        uint8_t* block = static_cast<TOOLOBJ*>(e)->Save();
+        if (block) memcpy(at, block, TOOL_RECORD_SIZE);
+        MemFree(block);
+        at += TOOL_RECORD_SIZE;
+    }
+    for (NODEOBJ* e = (NODEOBJ*)m_EventEffects.head; e; e = (NODEOBJ*)e->link.next) {
+        uint8_t* block = static_cast<EVENTOBJ*>(e)->Save();
+        if (block) memcpy(at, block, EVENT_RECORD_SIZE);
+        MemFree(block);
+        at += EVENT_RECORD_SIZE;
+    }
+    return r;
+}
+
+void PLAYER::LoadRecordFields(const uint8_t* r) {
+    for (const RECORDFIELDS::WORD& w : RECORDFIELDS::kWords)
+        this->*w.field = LeGet32(r + w.at);
+    // A fresh player takes its saved money as its constructor takes the character's: no change
+    // of money in the game, so nothing for the audit.
+    for (const RECORDFIELDS::REAL& f : RECORDFIELDS::kReals)
+        this->*f.field = LeGetF32(r + f.at);
+    for (uint32_t i = 0; i < PLAYER_TOOL_KINDS; ++i) {
+        m_ToolCounts[i] = LeGet32(r + AT_TOOL_COUNTS + 4 * i);
+        m_ToolPreferences[i] = (int32_t)LeGet32(r + AT_PREFERENCES + 4 * i);
+    }
+    memcpy(m_ProfileBytes, r + AT_PROFILE, PLAYER_PROFILE_BYTES);
+    for (uint32_t i = 0; i < PLAYER_ATTITUDES; ++i)
+        m_Attitudes[i] = (int32_t)LeGet32(r + AT_ATTITUDES + 4 * i);
+    for (uint32_t i = 0; i < PLAYER_PARAMETERS; ++i)
+        m_Parameters[i] = (int32_t)LeGet32(r + AT_PARAMETERS + 4 * i);
+    // The figure comes back where it stood, not where the board position was last stored.
+    m_X = LeGetF32(r + PLAYER_RECORD_AT_POSITION);
+    m_Y = LeGetF32(r + PLAYER_RECORD_AT_POSITION + 4);
+}
+
+void PLAYER::LoadRecordLot(const uint8_t* entry) {
+    const uint32_t x = LeGet32(entry + LOT_AT_X), y = LeGet32(entry + LOT_AT_Y);
+    const uint32_t kind = LeGet32(entry + LOT_AT_KIND), level = LeGet32(entry + LOT_AT_LEVEL);
+    const uint32_t facing = LeGet32(entry + LOT_AT_FACING);
+    OWNEDLOT* lot = AddOwnedLot(x, y, kind, level, facing);
+    if (lot) lot->word = LeGet32(entry + LOT_AT_WORD);
+    if (!g_Map) return;
+    if (LOTSTATE* state = g_Map->GetLot(x, y)) {
+        state->owner = this;
+        state->level = kind == 0 ? 0 : level;
+        state->development = kind;
+        state->squareObject = nullptr;
+    }
+    g_Map->SetBuilding(BuildingPictureCode(m_Seat, GetCharacterId(), kind, level, facing), x, y);
+}
+
+void PLAYER::LoadRecordEffects(const uint8_t* at, uint32_t tools, uint32_t events) {
+    for (uint32_t i = 0; i < tools; ++i, at += TOOL_RECORD_SIZE) {
+        TOOLRECORD record;
+        TOOLOBJ* tool =
+            ReadToolRecord(at, TOOL_RECORD_SIZE, &record) ? CreateTool(record.id) : nullptr;
+        if (!tool) continue; // a checked record never gets here
+        tool->Load(&record);
+        tool->OnHolderOnBoard(1);
+        m_ToolEffects.AddTail(tool);
+    }
+    if (TOOLOBJ* standIn = FindToolEffect(TOOL_STAND_IN); standIn && m_Disabled == 1)
+        RestoreStandIn(static_cast<PLACEDTOOL*>(standIn));
+    for (uint32_t i = 0; i < events; ++i, at += EVENT_RECORD_SIZE) {
+        EVENTRECORD record;
+        EVENTOBJ* event =
+            ReadEventRecord(at, EVENT_RECORD_SIZE, &record) ? CreateEvent(record.kind) : nullptr;
+        if (!event) continue;
+        event->Load(&record);
+        m_EventEffects.AddTail(event);
+        if (event->GetIndicator() && m_EventColumn)
+            m_EventColumn->Add(event->GetGroup(), event->GetIndicator(), 0);
+    }
+}
+
+// Tool 14's figure takes the player's place again, where the player's figure stood.
+void PLAYER::RestoreStandIn(PLACEDTOOL* standIn) {
+    MAPWALKER* figure = m_Walker ? m_Walker->GetFollower() : nullptr;
+    if (!figure) {
+        // Left out of action instead: the day's end takes the player back as without the tool.
+        fprintf(stderr, "Tool 14's figure is not beside the loaded player\n");
+        return;
+    }
+    m_Disabled = 0;
+    MAPWALKER* own = m_Walker;
+    float ownAt[2], figureAt[2];
+    own->GetPosition(ownAt);
+    figure->GetPosition(figureAt);
+    const uint32_t ownHeading = own->GetFacing(), figureHeading = figure->GetFacing();
+    SetOnBoard(0);
+    own->SetPosition(figureAt);
+    own->StoreHeading(figureHeading);
+    figure->SetPosition(ownAt);
+    figure->StoreHeading(ownHeading);
+    SetOnBoard(1);
+    PutStandInInPlace(standIn, figure);
+}
+
+int PLAYER::LoadRecord(const uint8_t* record, uint32_t size) {
+    if (!record || size < PLAYER_RECORD_FIXED) return 0;
+    const uint32_t tools = LeGet32(record + PLAYER_RECORD_AT_TOOLS);
+    const uint32_t events = LeGet32(record + PLAYER_RECORD_AT_EVENTS);
+    const uint32_t lots = LeGet32(record + PLAYER_RECORD_AT_LOTS);
+    if (RecordRest(lots, tools, events) != (uint64_t)size - 4) return 0;
+    LoadRecordFields(record);
+    const uint8_t* at = record + PLAYER_RECORD_FIXED;
+    for (uint32_t i = 0; i < lots; ++i, at += PLAYER_RECORD_LOT)
+        LoadRecordLot(at);
+    if (!IsInGame()) return 1; // no figure and no effects: its lists were empty when saved
+    if (m_Action == ACTION_STAND_IN) {
+        m_Disabled = 1;
+        m_Action = ACTION_DISABLED;
+        m_WalkingRow = 0;
+    }
+    CreateWalker();
+    LoadRecordEffects(at, tools, events);
+    if (m_Walker) m_Walker->AlignHalfSquare();
+    return 1;
+}

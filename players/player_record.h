@@ -1,0 +1,31 @@
+// The player's save record: its layout, and the check of a record read from a file that runs
+// before anything is made of it.
+#pragma once
+#include <cstdint>
+
+struct LOADNOTE;
+
+enum : uint32_t {
+    PLAYER_RECORD_FIXED = 0x13F0, // the fixed part, its length word included
+    PLAYER_RECORD_LOT = 280,
+    PLAYER_RECORD_AT_CHARACTER = 0x004,
+    PLAYER_RECORD_AT_CONTROL = 0x008,
+    PLAYER_RECORD_AT_SEAT = 0x018,
+    PLAYER_RECORD_AT_POSITION = 0x034,
+    PLAYER_RECORD_AT_BOARD_POSITION = 0x0E8,
+    PLAYER_RECORD_AT_TOOLS = 0x124, // T, then E, then L
+    PLAYER_RECORD_AT_EVENTS = 0x128,
+    PLAYER_RECORD_AT_LOTS = 0x12C,
+};
+
+// The board a record is checked against: its size in squares.
+struct RECORDBOARD {
+    uint32_t width, height;
+};
+
+// Checks the record of `size` bytes (its length word included) that a saved game keeps for
+// `seat`: the length word against the three counts, the character, the control type, the seat,
+// every owned lot (kind, level, facing, a square on the board), every tool effect (an id the
+// factory makes, seats -1 or 0..3) and every event effect. 1, else 0 with the reason.
+int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const RECORDBOARD& board,
+                      LOADNOTE* note);

@@ -1,0 +1,299 @@
+// The saved-game file read and written field by field, little-endian, and its checking reader:
+// a file is read whole and every length, seat and index is checked before the loader makes
+// anything of it.
+#include "players/save_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "board/map_save_block.h"
+#include "engine/block_list.h"
+#include "engine/le_bytes.h"
+#include "engine/load_note.h"
+#include "engine/memory.h"
+#include "platform/files.h"
+#include "players/player_record.h"
+
+const char kSaveTag[] = "Pelmutto save data";
+
+namespace {
+enum : uint32_t {
+    RING_NAME_BASE = 0xaeae,
+    RING_FIRST_SLOT = 10,
+    FILE_LIMIT = 8u << 20, // far beyond any game: a larger file is no save of this game
+    MIN_BODY = 4 + 4 * 10, // L and ten empty chunks
+};
+
+void PutCalendar(uint8_t* p, const CALENDAR& c) {
+    const uint32_t words[5] = {c.month, c.day, c.year, c.weekday, c.daysElapsed};
+    for (uint32_t i = 0; i < 5; ++i)
+        LePut32(p + 4 * i, words[i]);
+}
+
+CALENDAR GetCalendar(const uint8_t* p) {
+    return {LeGet32(p), LeGet32(p + 4), LeGet32(p + 8), LeGet32(p + 12), LeGet32(p + 16)};
+}
+
+// The globals' words after the two calendars, in file order, for both ways.
+struct GLOBALWORD {
+    uint32_t at;
+    uint32_t SAVEGLOBALS::*word;
+    float SAVEGLOBALS::*real;
+};
+const GLOBALWORD kGlobalWords[] = {
+    {40, &SAVEGLOBALS::currentSeat, nullptr},
+    {44, &SAVEGLOBALS::mapNumber, nullptr},
+    {48, &SAVEGLOBALS::roundPerDay, nullptr},
+    {52, &SAVEGLOBALS::roundPerDayCounter, nullptr},
+    {56, &SAVEGLOBALS::roundPerDayDays, nullptr},
+    {60, nullptr, &SAVEGLOBALS::inflation},
+    {64, nullptr, &SAVEGLOBALS::bankInterest},
+    {68, &SAVEGLOBALS::reserved, nullptr},
+    {76, &SAVEGLOBALS::layoutRow, nullptr},
+    {80, &SAVEGLOBALS::generalFlag, nullptr},
+    {84, &SAVEGLOBALS::generalData, nullptr},
+    {88, nullptr, &SAVEGLOBALS::paidRentTotal},
+    {92, nullptr, &SAVEGLOBALS::totalFine},
+    {96, &SAVEGLOBALS::bonus, nullptr},
+    {100, nullptr, &SAVEGLOBALS::toolShopDiscount},
+    {104, &SAVEGLOBALS::discountDays, nullptr},
+    {108, &SAVEGLOBALS::bankClosedDays, nullptr},
+    {144, &SAVEGLOBALS::leadSeat, nullptr},
+    {148, &SAVEGLOBALS::computerPlayerCount, nullptr},
+};
+enum : uint32_t { AT_GAME_LENGTH = 72, AT_KINDS = 112, AT_DEVICES = 128 };
+
+int CheckHeader(const uint8_t* bytes, uint32_t size, SAVEHEADER* header, LOADNOTE* note) {
+    if (size < (uint32_t)SAVE_HEADER_SIZE + MIN_BODY)
+        return LoadRefuse(note, "save file: %u bytes, too short for a saved game", size);
+    ReadSaveHeader(bytes, header);
+    if (header->headerLength != SAVE_HEADER_LENGTH)
+        return LoadRefuse(note, "save file: header length %u, %u expected", header->headerLength,
+                          (unsigned)SAVE_HEADER_LENGTH);
+    char tag[SAVE_TAG_SIZE] = {};
+    memcpy(tag, kSaveTag, strlen(kSaveTag));
+    if (memcmp(header->tag, tag, SAVE_TAG_SIZE) != 0)
+        return LoadRefuse(note, "save file: the tag is not this game's");
+    if (header->version != SAVE_VERSION)
+        return LoadRefuse(note, "save file: version 0x%x, 0x%x expected", header->version,
+                          (unsigned)SAVE_VERSION);
+    return 1;
+}
+
+// Walks the ten chunks of an unscrambled body of L + 4 bytes: each length word inside the
+// body, the chunks filling it exactly.
+int IndexChunks(const uint8_t* body, uint32_t bodySize, SAVEFILE* out, LOADNOTE* note) {
+    uint32_t at = 4;
+    for (uint32_t k = 0; k < SAVE_CHUNKS; ++k) {
+        if (bodySize - at < 4)
+            return LoadRefuse(note, "save file: chunk %u starts past the body's end", k);
+        const uint32_t n = LeGet32(body + at);
+        if (n > bodySize - at - 4)
+            return LoadRefuse(note, "save file: chunk %u of %u bytes runs past the body's end", k,
+                              n);
+        out->chunks[k] = body + at;
+        out->chunkSizes[k] = n + 4;
+        at += 4 + n;
+    }
+    if (at != bodySize)
+        return LoadRefuse(note, "save file: %u bytes after the last chunk", bodySize - at);
+    return 1;
+}
+
+int CheckChunkLengths(const SAVEFILE& f, LOADNOTE* note) {
+    if (f.chunkSizes[SAVE_CHUNK_GLOBALS] != SAVE_GLOBALS_SIZE + 4)
+        return LoadRefuse(note, "save file: globals chunk of %u bytes, %u expected",
+                          f.chunkSizes[SAVE_CHUNK_GLOBALS] - 4, (unsigned)SAVE_GLOBALS_SIZE);
+    for (uint32_t k = SAVE_CHUNK_BOARD + 1; k < SAVE_CHUNKS; ++k)
+        if (f.chunkSizes[k] != 4)
+            return LoadRefuse(note, "save file: chunk %u holds %u bytes, none expected", k,
+                              f.chunkSizes[k] - 4);
+    return 1;
+}
+
+int CheckGlobals(const SAVEFILE& f, LOADNOTE* note) {
+    const SAVEGLOBALS& g = f.globals;
+    if (g.currentSeat >= 4) return LoadRefuse(note, "save file: current seat %u", g.currentSeat);
+    if (g.leadSeat >= 4) return LoadRefuse(note, "save file: lead seat %u", g.leadSeat);
+    if (g.mapNumber != f.header.mapNumber)
+        return LoadRefuse(note, "save file: map %u in the globals, %u in the header", g.mapNumber,
+                          f.header.mapNumber);
+    if (g.live.month < 1 || g.live.month > 12 || g.live.day < 1 || g.live.day > 31 ||
+        g.live.weekday > 6)
+        return LoadRefuse(note, "save file: no date %u-%u (weekday %u)", g.live.month, g.live.day,
+                          g.live.weekday);
+    return 1;
+}
+
+int CheckRecords(const SAVEFILE& f, LOADNOTE* note) {
+    const RECORDBOARD board = {f.boardWidth, f.boardHeight};
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        const uint8_t* record = f.chunks[SAVE_CHUNK_PLAYERS + seat];
+        const uint32_t size = f.chunkSizes[SAVE_CHUNK_PLAYERS + seat];
+        if (!CheckPlayerRecord(record, size, seat, board, note)) return 0;
+        if (LeGet32(record + PLAYER_RECORD_AT_CHARACTER) != f.header.characters[seat])
+            return LoadRefuse(note, "save file: seat %u plays character %u, the header says %u",
+                              seat, LeGet32(record + PLAYER_RECORD_AT_CHARACTER),
+                              f.header.characters[seat]);
+    }
+    return CheckMapSaveBlock(f.chunks[SAVE_CHUNK_BOARD], f.chunkSizes[SAVE_CHUNK_BOARD],
+                             f.boardWidth, f.boardHeight, note);
+}
+
+int CheckBody(SAVEFILE* f, SAVEMAPSIZE mapSize, LOADNOTE* note) {
+    uint8_t* body = f->bytes + SAVE_HEADER_SIZE;
+    const uint32_t bodySize = f->size - SAVE_HEADER_SIZE;
+    UnscrambleSaveBody(body, bodySize);
+    const uint32_t length = LeGet32(body);
+    if ((uint64_t)length + 4 != bodySize)
+        return LoadRefuse(note, "save file: body length %u in a body of %u bytes", length,
+                          bodySize);
+    if (!IndexChunks(body, bodySize, f, note) || !CheckChunkLengths(*f, note)) return 0;
+    ReadSaveGlobals(f->chunks[SAVE_CHUNK_GLOBALS] + 4, &f->globals);
+    if (!CheckGlobals(*f, note)) return 0;
+    if (!mapSize(f->globals.mapNumber, &f->boardWidth, &f->boardHeight))
+        return LoadRefuse(note, "save file: the map file of map %u cannot be read",
+                          f->globals.mapNumber);
+    return CheckRecords(*f, note);
+}
+} // namespace
+
+void SaveSlotFileName(uint32_t slot, char* out, uint32_t size) {
+    if (slot < RING_FIRST_SLOT)
+        snprintf(out, size, "Save%04u.dat", (unsigned)slot);
+    else
+        snprintf(out, size, "Database%04x.dat", (unsigned)(slot + RING_NAME_BASE));
+}
+
+void WriteSaveHeader(const SAVEHEADER& h, uint8_t* b) {
+    memset(b, 0, SAVE_HEADER_SIZE);
+    LePut32(b, h.headerLength);
+    memcpy(b + 4, h.tag, SAVE_TAG_SIZE);
+    LePut32(b + 36, h.version);
+    PutCalendar(b + 40, h.date);
+    LePut32(b + 60, h.mapNumber);
+    for (uint32_t i = 0; i < 4; ++i)
+        LePut32(b + 64 + 4 * i, h.characters[i]);
+}
+
+void ReadSaveHeader(const uint8_t* b, SAVEHEADER* h) {
+    h->headerLength = LeGet32(b);
+    memcpy(h->tag, b + 4, SAVE_TAG_SIZE);
+    h->version = LeGet32(b + 36);
+    h->date = GetCalendar(b + 40);
+    h->mapNumber = LeGet32(b + 60);
+    for (uint32_t i = 0; i < 4; ++i)
+        h->characters[i] = LeGet32(b + 64 + 4 * i);
+}
+
+void WriteSaveGlobals(const SAVEGLOBALS& g, uint8_t* b) {
+    memset(b, 0, SAVE_GLOBALS_SIZE);
+    PutCalendar(b, g.live);
+    PutCalendar(b + 20, g.start);
+    for (const GLOBALWORD& w : kGlobalWords)
+        if (w.word)
+            LePut32(b + w.at, g.*w.word);
+        else
+            LePutF32(b + w.at, g.*w.real);
+    LePut32(b + AT_GAME_LENGTH, (uint32_t)g.gameLength);
+    for (uint32_t i = 0; i < 4; ++i) {
+        LePut32(b + AT_KINDS + 4 * i, g.controllerKinds[i]);
+        LePut32(b + AT_DEVICES + 4 * i, g.controllerDevices[i]);
+    }
+}
+
+void ReadSaveGlobals(const uint8_t* b, SAVEGLOBALS* g) {
+    g->live = GetCalendar(b);
+    g->start = GetCalendar(b + 20);
+    for (const GLOBALWORD& w : kGlobalWords)
+        if (w.word)
+            g->*w.word = LeGet32(b + w.at);
+        else
+            g->*w.real = LeGetF32(b + w.at);
+    g->gameLength = (int32_t)LeGet32(b + AT_GAME_LENGTH);
+    for (uint32_t i = 0; i < 4; ++i) {
+        g->controllerKinds[i] = LeGet32(b + AT_KINDS + 4 * i);
+        g->controllerDevices[i] = LeGet32(b + AT_DEVICES + 4 * i);
+    }
+}
+
+namespace {
+void XorBody(uint8_t* body, uint32_t size, uint32_t length) {
+    // The last four bytes of a whole body are plain: the XOR stops at L.
+    for (uint32_t i = 0; i < length && i < size; ++i)
+        body[i] ^= (uint8_t)(i & 0xFF);
+}
+} // namespace
+
+void ScrambleSaveBody(uint8_t* body, uint32_t size) {
+    if (size < 4) return;
+    XorBody(body, size, LeGet32(body));
+}
+
+void UnscrambleSaveBody(uint8_t* body, uint32_t size) {
+    if (size < 4) return;
+    for (uint32_t i = 0; i < 4; ++i)
+        body[i] ^= (uint8_t)i;
+    const uint32_t length = LeGet32(body);
+    for (uint32_t i = 4; i < length && i < size; ++i)
+        body[i] ^= (uint8_t)(i & 0xFF);
+}
+
+uint8_t* BuildSaveFile(const SAVEHEADER& header, const SAVEGLOBALS& globals,
+                       const uint8_t* const records[4], const uint8_t* board, uint32_t* size) {
+    uint8_t globalsBlock[4 + SAVE_GLOBALS_SIZE];
+    LePut32(globalsBlock, SAVE_GLOBALS_SIZE);
+    WriteSaveGlobals(globals, globalsBlock + 4);
+    const uint8_t* chunks[SAVE_CHUNKS] = {globalsBlock, records[0], records[1], records[2],
+                                          records[3]};
+    uint8_t* body = BlockListBuild(board, chunks, SAVE_CHUNK_BOARD, SAVE_CHUNKS);
+    if (!body) return nullptr;
+    const uint32_t bodySize = BlockLength(body) + 4;
+    uint8_t* file = (uint8_t*)MemAlloc((size_t)SAVE_HEADER_SIZE + bodySize);
+    if (file) {
+        WriteSaveHeader(header, file);
+        memcpy(file + SAVE_HEADER_SIZE, body, bodySize);
+        ScrambleSaveBody(file + SAVE_HEADER_SIZE, bodySize);
+        *size = SAVE_HEADER_SIZE + bodySize;
+    }
+    MemFree(body);
+    return file;
+}
+
+int CheckSaveBytes(uint8_t* bytes, uint32_t size, SAVEMAPSIZE mapSize, SAVEFILE* out,
+                   LOADNOTE* note) {
+    *out = SAVEFILE();
+    out->bytes = bytes;
+    out->size = size;
+    if (!bytes || !CheckHeader(bytes, size, &out->header, note) || !CheckBody(out, mapSize, note)) {
+        FreeSaveFile(out);
+        return 0;
+    }
+    return 1;
+}
+
+int ReadSaveFile(uint32_t slot, SAVEMAPSIZE mapSize, SAVEFILE* out, LOADNOTE* note) {
+    *out = SAVEFILE();
+    char name[SAVE_SLOT_NAME_SIZE];
+    SaveSlotFileName(slot, name, sizeof name);
+    FILE* f = PlatOpenRead(name);
+    if (!f) return LoadRefuse(note, "%s cannot be opened", name);
+    uint8_t* bytes = nullptr;
+    long size = -1;
+    if (fseek(f, 0, SEEK_END) == 0) size = ftell(f);
+    if (size >= 0 && size <= (long)FILE_LIMIT && fseek(f, 0, SEEK_SET) == 0) {
+        bytes = (uint8_t*)MemAlloc(size ? (size_t)size : 1);
+        if (bytes && fread(bytes, 1, (size_t)size, f) != (size_t)size) {
+            MemFree(bytes);
+            bytes = nullptr;
+        }
+    }
+    fclose(f);
+    if (!bytes) return LoadRefuse(note, "%s cannot be read whole", name);
+    return CheckSaveBytes(bytes, (uint32_t)size, mapSize, out, note);
+}
+
+void FreeSaveFile(SAVEFILE* file) {
+    MemFree(file->bytes);
+    *file = SAVEFILE();
+}

@@ -1,0 +1,100 @@
+// The saved-game file: its plain 80-byte header, the globals record, the scrambled body of ten
+// chunks (globals, the four players' records, the board's block, four empty ones), the slot
+// names, and the reader that checks a whole file before anything is made of it.
+#pragma once
+#include <cstdint>
+
+#include "players/game_settings.h"
+
+struct LOADNOTE;
+
+enum : uint32_t {
+    SAVE_HEADER_SIZE = 80,
+    SAVE_HEADER_LENGTH = 76,
+    SAVE_TAG_SIZE = 32,
+    SAVE_VERSION = 0x102,
+    SAVE_GLOBALS_SIZE = 152,
+    SAVE_CHUNKS = 10,
+    SAVE_CHUNK_GLOBALS = 0,
+    SAVE_CHUNK_PLAYERS = 1, // seats 0..3 in chunks 1..4
+    SAVE_CHUNK_BOARD = 5,
+    SAVE_SLOT_NAME_SIZE = 24,
+};
+
+extern const char kSaveTag[];
+
+struct SAVEHEADER {
+    uint32_t headerLength;
+    char tag[SAVE_TAG_SIZE];
+    uint32_t version;
+    CALENDAR date;
+    uint32_t mapNumber;
+    uint32_t characters[4];
+};
+
+struct SAVEGLOBALS {
+    CALENDAR live, start;
+    uint32_t currentSeat;
+    uint32_t mapNumber;
+    uint32_t roundPerDay, roundPerDayCounter, roundPerDayDays;
+    float inflation, bankInterest;
+    uint32_t reserved;
+    int32_t gameLength;
+    uint32_t layoutRow;
+    uint32_t generalFlag, generalData;
+    float paidRentTotal, totalFine;
+    uint32_t bonus;
+    float toolShopDiscount;
+    uint32_t discountDays, bankClosedDays;
+    uint32_t controllerKinds[4];
+    uint32_t controllerDevices[4];
+    uint32_t leadSeat;
+    uint32_t computerPlayerCount;
+};
+
+// "Save%04d.dat" below slot 10, else "Database%04x.dat" of slot + 0xaeae.
+void SaveSlotFileName(uint32_t slot, char* out, uint32_t size);
+
+// The header's 80 bytes and back (the reader does not judge them).
+void WriteSaveHeader(const SAVEHEADER& header, uint8_t* bytes);
+void ReadSaveHeader(const uint8_t* bytes, SAVEHEADER* out);
+// The globals' 152 bytes after their length word, and back.
+void WriteSaveGlobals(const SAVEGLOBALS& globals, uint8_t* bytes);
+void ReadSaveGlobals(const uint8_t* bytes, SAVEGLOBALS* out);
+
+// Scrambles or unscrambles a body in place: bytes 0..L-1 (L its first word, read plain when
+// scrambling, as stored when unscrambling) XORed with their index's low byte; the last four
+// bytes stay plain. `size` bounds the bytes touched.
+void ScrambleSaveBody(uint8_t* body, uint32_t size);
+void UnscrambleSaveBody(uint8_t* body, uint32_t size);
+
+// The whole file of a saved game from its parts: the header, the globals, the four players'
+// records and the board's block (each starting with its length word), the body scrambled. A
+// new MemAlloc block of *size bytes that the caller frees; null without memory.
+uint8_t* BuildSaveFile(const SAVEHEADER& header, const SAVEGLOBALS& globals,
+                       const uint8_t* const records[4], const uint8_t* board, uint32_t* size);
+
+// A file read whole and checked; the body is unscrambled in `bytes`, the chunks point into it
+// (each at its length word).
+struct SAVEFILE {
+    uint8_t* bytes = nullptr;
+    uint32_t size = 0;
+    SAVEHEADER header = {};
+    SAVEGLOBALS globals = {};
+    const uint8_t* chunks[SAVE_CHUNKS] = {};
+    uint32_t chunkSizes[SAVE_CHUNKS] = {}; // with the length word
+    uint32_t boardWidth = 0, boardHeight = 0;
+};
+
+// The board size of map `number`'s file; 0 when it cannot be read.
+typedef int (*SAVEMAPSIZE)(uint32_t number, uint32_t* width, uint32_t* height);
+
+// Checks a whole file's bytes (taken over by `out`, which frees them; scrambled as stored):
+// header length, tag and version, the file's size against L, each chunk's length against what
+// its record says of itself, the globals' seats, the map file, and every record. 1, else 0 with
+// the reason (the bytes freed).
+int CheckSaveBytes(uint8_t* bytes, uint32_t size, SAVEMAPSIZE mapSize, SAVEFILE* out,
+                   LOADNOTE* note);
+// The slot's file of the user directory read whole and checked as above.
+int ReadSaveFile(uint32_t slot, SAVEMAPSIZE mapSize, SAVEFILE* out, LOADNOTE* note);
+void FreeSaveFile(SAVEFILE* file);

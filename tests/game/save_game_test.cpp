@@ -1,0 +1,404 @@
+// Saved games on the sample town: a live game saved, loaded by the real path and saved again,
+// the file read field by field, the slot names, writes that fail, and what a load brings back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "board/map_save_block.h"
+#include "board/square_item.h"
+#include "engine/controller.h"
+#include "engine/le_bytes.h"
+#include "engine/load_note.h"
+#include "engine/memory.h"
+#include "engine/seat_controllers.h"
+#include "game/autosave_ring.h"
+#include "game/controller_assignment.h"
+#include "game/save_game.h"
+#include "game/system_menu_stand_in.h"
+#include "platform/files.h"
+#include "platform/safe_write.h"
+#include "players/player_record.h"
+#include "players/save_file.h"
+#include "rules/event_kind_table.h"
+#include "rules/event_obj.h"
+#include "rules/tool_obj.h"
+#include "tests/game/board_game_fixture.h"
+#include "tools/save_fixture.h"
+
+namespace {
+std::vector<uint8_t> UserFile(const char* name) {
+    std::vector<uint8_t> bytes;
+    FILE* f = PlatOpenRead(name);
+    if (!f) return bytes;
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        bytes.push_back((uint8_t)c);
+    fclose(f);
+    return bytes;
+}
+
+std::vector<uint8_t> SlotFile(uint32_t slot) {
+    char name[SAVE_SLOT_NAME_SIZE];
+    SaveSlotFileName(slot, name, sizeof name);
+    return UserFile(name);
+}
+
+int AnyBoard(uint32_t, uint32_t* width, uint32_t* height) {
+    *width = *height = 64;
+    return 1;
+}
+
+// The file's body unscrambled, with the fields a load rebuilds instead of restoring cleared:
+// each player's stored board position, which the load takes from the figure's position.
+std::vector<uint8_t> Comparable(std::vector<uint8_t> file) {
+    SAVEFILE f;
+    uint8_t* bytes = (uint8_t*)malloc(file.size());
+    memcpy(bytes, file.data(), file.size());
+    LOADNOTE note = {};
+    if (!CheckSaveBytes(bytes, (uint32_t)file.size(), AnyBoard, &f, &note)) {
+        ADD_FAILURE() << note.text;
+        return {};
+    }
+    std::vector<uint8_t> plain(f.bytes, f.bytes + f.size);
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        const size_t at = (size_t)(f.chunks[SAVE_CHUNK_PLAYERS + seat] - f.bytes);
+        for (uint32_t i = 0; i < 8; ++i)
+            plain[at + PLAYER_RECORD_AT_BOARD_POSITION + i] = 0;
+    }
+    FreeSaveFile(&f);
+    return plain;
+}
+
+// A pad whose button 1 goes down and up by itself every other poll, as a person pressing on,
+// so that a modal window waiting for the button closes.
+class PULSINGPAD : public CONTROLLER {
+public:
+    uint32_t Poll() override {
+        const uint32_t held = (++m_Polls / 2) % 2 ? (uint32_t)PAD_BUTTON1 : 0u;
+        m_newButtons = held & ~m_buttons;
+        m_buttons = held;
+        return 0;
+    }
+
+private:
+    uint32_t m_Polls = 0;
+};
+
+class SaveGameTest : public BoardGameTest {
+protected:
+    void SetUp() override {
+        BoardGameTest::SetUp();
+        const uint32_t kinds[4] = {CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_MOUSE};
+        const uint32_t devices[4] = {0, 1, 2, 0};
+        AssignControllers(kinds, devices);
+        g_LeadController = g_SlotControllers[1];
+    }
+    void TearDown() override {
+        PlatInjectWriteFaults(-1, 0);
+        if (machine_) machine_->Stop();
+        DeletePlayers();
+        delete g_Map;
+        g_Map = nullptr;
+        g_LeadController = nullptr;
+        DeleteSeatControllers();
+        BoardGameTest::TearDown();
+    }
+    // A game some rounds into the sample town, with lots of every kind and level, tool effects,
+    // events, tools standing on the board, square items, held tools and a player who has left.
+    void PlayLiveGame() {
+        StartGame();
+        for (uint32_t seat = 0; seat < 4; ++seat)
+            g_Players[seat]->SetController(g_SlotControllers[seat]);
+        SetFastPlay(true);
+        for (int frame = 0; frame < 20000 && g_DayCount < 3; ++frame)
+            Frame();
+        ASSERT_GE(g_DayCount, 3u);
+        Plant();
+    }
+    void Plant() {
+        std::vector<std::pair<uint32_t, uint32_t>> free;
+        uint32_t width = 0, height = 0;
+        ASSERT_TRUE(g_Map->GetSize(&width, &height));
+        for (uint32_t y = 0; y < height; ++y)
+            for (uint32_t x = 0; x < width; ++x) {
+                const LOTSTATE* lot = g_Map->GetLot(x, y);
+                if (g_Map->GetLandPrice(x, y) > 0 && lot && !lot->owner) free.push_back({x, y});
+            }
+        ASSERT_GE(free.size(), 8u);
+        const struct {
+            uint32_t seat, kind, level;
+        } kLots[] = {{0, 0, 0}, {0, 1, 1}, {0, 1, 2}, {0, 1, 3}, {0, 1, 4}, {1, 2, 1}, {1, 3, 0}};
+        for (size_t i = 0; i < sizeof kLots / sizeof *kLots; ++i) {
+            const auto [x, y] = free[i];
+            PLAYER* p = g_Players[kLots[i].seat];
+            p->AddOwnedLot(x, y, kLots[i].kind, kLots[i].level, (uint32_t)i % 4);
+            LOTSTATE* state = g_Map->GetLot(x, y);
+            state->owner = p;
+            state->development = kLots[i].kind;
+            state->level = kLots[i].level;
+            if (kLots[i].kind >= 2) PlaceTool(x, y, 39 + (int32_t)kLots[i].kind, p);
+        }
+        PlaceTool(free[7].first, free[7].second, 4, g_Players[2]);
+        for (int32_t id : {3, 20})
+            HoldTool(g_Players[0], id);
+        HoldTool(g_Players[2], 33);
+        for (uint32_t kind = 0; kind < 35; ++kind) {
+            const EVENTKINDROW* row = GetEventKindRow(kind);
+            if (row && row->duration && g_Players[1]->GetEventEffects().Count() < 2)
+                g_Players[1]->AddEvent(CreateEvent(kind));
+        }
+        g_Players[2]->GetToolCounts()[5] = 3;
+        g_Map->ScatterItems(1);
+        g_Players[3]->LeaveGame();
+    }
+    static void PlaceTool(uint32_t x, uint32_t y, int32_t id, PLAYER* user) {
+        TOOLOBJ* tool = CreateTool(id);
+        ASSERT_NE(tool, nullptr) << id;
+        tool->SetUser(user);
+        g_Map->GetSquareSlots(x, y)->occupants[0] = tool;
+        g_Map->AddPlacedTool(tool);
+    }
+    static void HoldTool(PLAYER* p, int32_t id) {
+        TOOLOBJ* tool = CreateTool(id);
+        ASSERT_NE(tool, nullptr) << id;
+        tool->SetUser(p);
+        p->GetToolEffects().AddTail(tool);
+    }
+    // The play scene left (the game deleted) and the slot loaded by the load scene's path.
+    uint32_t LeaveAndLoad(uint32_t slot) {
+        machine_->Stop();
+        LOADNOTE note = {};
+        const uint32_t result = LoadSavedGame(slot, &note);
+        EXPECT_EQ(result, (uint32_t)LOAD_DONE) << note.text;
+        return result;
+    }
+};
+
+TEST_F(SaveGameTest, ALiveGameSavedLoadedAndSavedAgainGivesTheSameBytes) {
+    PlayLiveGame();
+    ASSERT_EQ(SaveGame(0), 1u);
+    const std::vector<uint8_t> first = SlotFile(0);
+    ASSERT_EQ(LeaveAndLoad(0), (uint32_t)LOAD_DONE);
+    ASSERT_EQ(SaveGame(1), 1u);
+    const std::vector<uint8_t> second = SlotFile(1);
+    EXPECT_EQ(Comparable(first), Comparable(second))
+        << "all but the board positions the load rebuilds";
+    // Once rebuilt, nothing moves at all.
+    DeletePlayers();
+    delete g_Map;
+    g_Map = nullptr;
+    ASSERT_EQ(LoadSavedGame(1, nullptr), (uint32_t)LOAD_DONE);
+    ASSERT_EQ(SaveGame(2), 1u);
+    EXPECT_EQ(SlotFile(2), second);
+    EXPECT_FALSE(g_Players[3]->IsInGame());
+    EXPECT_EQ(g_Players[3]->GetWalker(), nullptr) << "a player who left has no figure";
+    EXPECT_GE(g_Players[0]->GetLots()->Count(), 5u) << "the planted lots and what it bought";
+    EXPECT_EQ(g_Players[1]->GetEventEffects().Count(), 2u);
+}
+
+TEST_F(SaveGameTest, TheFileReadFieldByField) {
+    StartGame();
+    ASSERT_EQ(SaveGame(SAVE_SLOT_AUTO), 1u);
+    const std::vector<uint8_t> file = SlotFile(SAVE_SLOT_AUTO);
+    ASSERT_GT(file.size(), 80u + 4 * 0x13F0);
+    EXPECT_EQ(LeGet32(&file[0]), 76u);
+    EXPECT_EQ(std::string((const char*)&file[4]), "Pelmutto save data");
+    EXPECT_EQ(file[4 + 31], 0);
+    EXPECT_EQ(LeGet32(&file[36]), 0x102u);
+    EXPECT_EQ(LeGet32(&file[40]), 3u) << "month";
+    EXPECT_EQ(LeGet32(&file[44]), 10u) << "day";
+    EXPECT_EQ(LeGet32(&file[60]), g_MapNumber);
+    for (uint32_t seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(LeGet32(&file[64 + 4 * seat]), g_Players[seat]->GetCharacterId());
+    // The body: byte i stored XOR (i & 0xFF) up to L, the last four bytes plain.
+    std::vector<uint8_t> body(file.begin() + 80, file.end());
+    for (size_t i = 0; i + 4 < body.size(); ++i)
+        body[i] ^= (uint8_t)(i & 0xFF);
+    const uint32_t L = LeGet32(&body[0]);
+    EXPECT_EQ(file.size(), 80u + L + 4);
+    EXPECT_EQ(LeGet32(&file[file.size() - 4]), 0u) << "chunk 9's length, stored plain";
+    size_t at = 4;
+    std::vector<uint32_t> lengths;
+    for (int k = 0; k < 10; ++k) {
+        lengths.push_back(LeGet32(&body[at]));
+        at += 4 + lengths.back();
+    }
+    EXPECT_EQ(at, body.size());
+    EXPECT_EQ(lengths[0], 152u);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(lengths[k], 0x13ECu) << "a player without lots or effects, chunk " << k;
+    EXPECT_EQ(lengths[5], 264u) << "a board without tools or items";
+    for (int k = 6; k < 10; ++k)
+        EXPECT_EQ(lengths[k], 0u);
+    // The pattern repeats past 256 bytes: byte 300 of the body is stored XOR 44.
+    const size_t seat1 = 4 + 4 + 152 + 4 + 0x13EC;
+    EXPECT_EQ(LeGet32(&body[seat1 + PLAYER_RECORD_AT_SEAT]), 1u);
+    EXPECT_EQ(file[80 + 300], body[300] ^ 44);
+    // The globals: the current seat and the lead seat.
+    EXPECT_EQ(LeGet32(&body[8 + 40]), 0u);
+    EXPECT_EQ(LeGet32(&body[8 + 144]), 1u) << "the lead controller's seat";
+    EXPECT_EQ(LeGet32(&body[8 + 128 + 12]), 0xFFFFFFFFu) << "a mouse seat's device word";
+}
+
+TEST_F(SaveGameTest, BoardBlockOfOneToolAndTwoItems) {
+    StartGame();
+    uint32_t width = 0, height = 0;
+    ASSERT_TRUE(g_Map->GetSize(&width, &height));
+    uint8_t* empty = g_Map->SaveState();
+    EXPECT_EQ(LeGet32(empty), 264u);
+    MemFree(empty);
+    PlaceTool(3, 7, 4, g_Players[0]);
+    for (auto [x, y] : {std::pair<uint32_t, uint32_t>{1, 9}, {10, 2}}) {
+        SQUAREITEM* item = new SQUAREITEM(x, y, g_Map);
+        g_Map->GetSquareSlots(x, y)->item = item;
+        g_Map->AddItem(item);
+    }
+    uint8_t* block = g_Map->SaveState();
+    EXPECT_EQ(LeGet32(block), 620u);
+    EXPECT_EQ(LeGet32(block + 4), 1u);
+    EXPECT_EQ(LeGet32(block + 8), 2u);
+    EXPECT_EQ(LeGet32(block + 268), 3u);
+    EXPECT_EQ(LeGet32(block + 272), 7u);
+    EXPECT_EQ(LeGet32(block + 276), 4u) << "the tool's record, its id first";
+    // In square order: (10, 2) before (1, 9) on any board wider than 10.
+    EXPECT_EQ(LeGet32(block + 600), 10u);
+    EXPECT_EQ(LeGet32(block + 612), 1u);
+    EXPECT_EQ(CheckMapSaveBlock(block, 624, width, height, nullptr), 1);
+    LePut32(block + 612, width); // off the board
+    EXPECT_EQ(CheckMapSaveBlock(block, 624, width, height, nullptr), 0);
+    MemFree(block);
+}
+
+TEST_F(SaveGameTest, SlotNames) {
+    const struct {
+        uint32_t slot;
+        const char* name;
+    } kNames[] = {{0, "Save0000.dat"},
+                  {5, "Save0005.dat"},
+                  {9, "Save0009.dat"},
+                  {10, "Databaseaeb8.dat"},
+                  {15, "Databaseaebd.dat"}};
+    for (const auto& n : kNames) {
+        char name[SAVE_SLOT_NAME_SIZE];
+        SaveSlotFileName(n.slot, name, sizeof name);
+        EXPECT_STREQ(name, n.name);
+    }
+}
+
+// A failing write keeps the old file byte for byte; a file of another case is replaced, never
+// doubled.
+TEST_F(SaveGameTest, FailedWritesKeepTheOldFile) {
+    StartGame();
+    ASSERT_EQ(SaveGame(3), 1u);
+    const std::vector<uint8_t> old = SlotFile(3);
+    ASSERT_EQ(rename((home_ + "/Save0003.dat").c_str(), (home_ + "/SAVE0003.DAT").c_str()), 0);
+    g_Players[0]->AddPoints(5.0f);
+    for (const auto& [after, rename] :
+         {std::pair<int64_t, int>{0, 0}, {100, 0}, {5000, 0}, {-1, 1}}) {
+        PlatInjectWriteFaults(after, rename);
+        EXPECT_EQ(SaveGame(3), 0u) << after << " " << rename;
+        EXPECT_EQ(SlotFile(3), old) << after << " " << rename;
+        EXPECT_FALSE(PlatFileExists("Save0003.dat.tmp"));
+    }
+    PlatInjectWriteFaults(-1, 0);
+    ASSERT_EQ(SaveGame(3), 1u);
+    EXPECT_NE(SlotFile(3), old);
+    std::string path;
+    EXPECT_TRUE(PlatResolvePath(PlatUserDir(), "SAVE0003.DAT", &path));
+    EXPECT_EQ(path, home_ + "/SAVE0003.DAT") << "the file of the other case was replaced";
+}
+
+// A ring file loads, and all six ring files go with it; the saved current player moves first,
+// then the seat order; the saved layout and speed come back; a request of the saving frame is
+// not in the file.
+TEST_F(SaveGameTest, WhatALoadBringsBack) {
+    StartGame();
+    for (uint32_t i = 0; i < AUTOSAVE_COUNT; ++i)
+        ASSERT_EQ(SaveGame(SAVE_SLOT_RING + i), 1u);
+    g_CurrentPlayer = g_Players[2];
+    SetFastPlay(true);
+    g_GeneralFlag |= GENFLAG_QUIT | GENFLAG_RANKING;
+    ASSERT_EQ(SaveGame(SAVE_SLOT_RING + 3), 1u);
+    g_GeneralFlag &= ~(GENFLAG_QUIT | GENFLAG_RANKING);
+    g_AutoSaveIndex = 4;
+    // The registry's layout at start-up was another one.
+    const uint32_t kinds[4] = {CTRL_MOUSE, CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_KEYBOARD};
+    const uint32_t devices[4] = {0, 2, 1, 0};
+    AssignControllers(kinds, devices);
+    machine_->Stop();
+    g_FramePeriod = 4;
+    ASSERT_EQ(LoadGame(SAVE_SLOT_RING + 3), 1u);
+    for (uint32_t i = 0; i < AUTOSAVE_COUNT; ++i) {
+        char name[32];
+        AutoSaveFileName(i, name, sizeof name);
+        EXPECT_FALSE(PlatFileExists(name)) << name;
+    }
+    EXPECT_EQ(g_AutoSaveIndex, 0u);
+    EXPECT_EQ(g_FramePeriod, 0u) << "a fast-play save loads fast";
+    EXPECT_FALSE(g_GeneralFlag & (GENFLAG_QUIT | GENFLAG_RANKING | GENFLAG_LOAD));
+    EXPECT_EQ(g_SlotControllers[3]->GetKind(), (uint32_t)CTRL_MOUSE) << "the saved layout";
+    EXPECT_EQ(g_SlotControllers[0]->GetDeviceNumber(), 0);
+    EXPECT_EQ(g_LeadController, g_SlotControllers[1]);
+    EXPECT_EQ(g_Players[1]->GetController(), g_SlotControllers[1]);
+    ASSERT_EQ(g_CurrentPlayer, g_Players[2]);
+    EXPECT_EQ(g_TurnOrder.Next(), g_Players[3]) << "then the seat order";
+    EXPECT_EQ(g_TurnOrder.Next(), nullptr);
+}
+// Every damaged copy is refused with a reason and changes nothing: the game saves the same
+// before and after, and the ring stays. From the play scene the game goes on; from the front
+// end no play scene comes.
+TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
+    PlayLiveGame();
+    ASSERT_EQ(SaveGame(4), 1u);
+    ASSERT_EQ(SaveGame(SAVE_SLOT_RING), 1u);
+    const std::vector<uint8_t> ring = SlotFile(SAVE_SLOT_RING);
+    const std::vector<SAVEDAMAGE> damaged = MakeDamagedSaves(SlotFile(4));
+    ASSERT_GT(damaged.size(), 60u);
+    ASSERT_EQ(SaveGame(6), 1u);
+    const std::vector<uint8_t> before = SlotFile(6);
+    for (const SAVEDAMAGE& d : damaged) {
+        ASSERT_EQ(PlatWriteUserFile("Save0004.dat", d.bytes.data(), (uint32_t)d.bytes.size()), 1);
+        LOADNOTE note = {};
+        EXPECT_EQ(SavedGameLoads(4, &note), 0) << d.name;
+        EXPECT_NE(note.text[0], 0) << d.name;
+        EXPECT_EQ(LoadSavedGame(4, nullptr), (uint32_t)LOAD_REFUSED) << d.name;
+    }
+    ASSERT_EQ(SaveGame(6), 1u);
+    EXPECT_EQ(SlotFile(6), before) << "the running game is unchanged";
+    EXPECT_EQ(SlotFile(SAVE_SLOT_RING), ring) << "the ring is untouched";
+    // Through the play scene's request: a message, and the game plays on.
+    g_GeneralData = 4;
+    g_GeneralFlag |= GENFLAG_LOAD;
+    Frame();
+    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_BOARD_GAME);
+    EXPECT_FALSE(g_GeneralFlag & GENFLAG_LOAD);
+    Frames(30);
+    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_BOARD_GAME);
+    // From the front end's slot list (its stand-in loads slot 5): back there with the message,
+    // no play scene.
+    const SAVEDAMAGE& cut = damaged.back();
+    ASSERT_EQ(PlatWriteUserFile("Save0005.dat", cut.bytes.data(), (uint32_t)cut.bytes.size()), 1);
+    machine_->Stop();
+    PULSINGPAD person;
+    delete g_AnyController; // the menus answer the person's presses
+    g_AnyController = new MULTICONTROLLER();
+    CONTROLLER* seats[4] = {&person, nullptr, nullptr, nullptr};
+    g_AnyController->SetControllers(seats);
+    ASSERT_EQ(machine_->Enter(SCENE_LOAD_SLOTS), 1u);
+    bool played = false, asked = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+        played |= CurrentScene() == SCENE_BOARD_GAME;
+        asked |= CurrentScene() == SCENE_LOAD_GAME;
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(played);
+    EXPECT_TRUE(CurrentScene() == SCENE_LOAD_SLOTS || CurrentScene() == SCENE_LOAD_GAME);
+    EXPECT_EQ(SlotFile(SAVE_SLOT_RING), ring);
+    machine_->Stop();
+    delete g_AnyController; // before the person's pad goes
+    g_AnyController = nullptr;
+}
+} // namespace

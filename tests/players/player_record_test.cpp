@@ -1,0 +1,152 @@
+// The player's save record: its size and the order of its parts, a player rebuilt from it, the
+// check that refuses a damaged record, and a record saved while tool 14's figure stood in.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/le_bytes.h"
+#include "engine/load_note.h"
+#include "engine/memory.h"
+#include "players/player_record.h"
+#include "rules/event_kind_table.h"
+#include "rules/event_obj.h"
+#include "rules/tool_record.h"
+#include "tests/players/turn_fixture.h"
+
+namespace {
+enum : uint32_t { LOTS_AT = PLAYER_RECORD_FIXED };
+
+std::vector<uint8_t> Record(const PLAYER* p) {
+    uint8_t* r = p->SaveRecord();
+    std::vector<uint8_t> bytes(r, r + LeGet32(r) + 4);
+    MemFree(r);
+    return bytes;
+}
+
+uint32_t LastingEvent() {
+    for (uint32_t kind = 0; kind < 35; ++kind)
+        if (const EVENTKINDROW* row = GetEventKindRow(kind); row && row->duration) return kind;
+    return 0;
+}
+
+class PlayerRecordTest : public TurnTest {
+protected:
+    // Two lots, one held tool and one held event, money, points and the computer's data.
+    PLAYER* Furnished() {
+        PLAYER* p = Place(1, 2, CONTROL_COMPUTER, 4);
+        p->AddOwnedLot(3, 3, 0, 0, 1);
+        p->AddOwnedLot(5, 3, 1, 4, 2);
+        Hold(p, 0, 0, 3);
+        p->AddEvent(CreateEvent(LastingEvent()));
+        const MONEYREC money = {1234.5f, 77.25f, 0.0f, 3.5f};
+        p->SetMoney(&money);
+        p->AddPoints(42.0f);
+        p->GetToolCounts()[7] = 2;
+        p->GetParameters()[127] = -9;
+        p->GetAttitudes()[6] = 5;
+        p->SetFlags(PF_GREETED | PF_HAS_PLAYED);
+        return p;
+    }
+};
+
+TEST_F(PlayerRecordTest, SizeAndOrderOfTheParts) {
+    PLAYER* p = Place(0, 0, CONTROL_HUMAN, 4);
+    EXPECT_EQ(Record(p).size(), 0x13F0u);
+    EXPECT_EQ(LeGet32(Record(p).data()), 0x13ECu);
+    p = Furnished();
+    const std::vector<uint8_t> r = Record(p);
+    ASSERT_EQ(r.size(), 0x13F0u + 560 + 324 + 272);
+    EXPECT_EQ(LeGet32(&r[PLAYER_RECORD_AT_LOTS]), 2u);
+    EXPECT_EQ(LeGet32(&r[PLAYER_RECORD_AT_TOOLS]), 1u);
+    EXPECT_EQ(LeGet32(&r[PLAYER_RECORD_AT_EVENTS]), 1u);
+    EXPECT_EQ(LeGet32(&r[PLAYER_RECORD_AT_SEAT]), 1u);
+    EXPECT_EQ(LeGet32(&r[PLAYER_RECORD_AT_CHARACTER]), 2u);
+    EXPECT_EQ(LeGet32(&r[LOTS_AT + 280 + 12]), 1u) << "the second lot's kind";
+    EXPECT_EQ(LeGet32(&r[LOTS_AT + 560]), 40u) << "the tool block follows the lots";
+    EXPECT_EQ(LeGet32(&r[LOTS_AT + 560 + 324]), LastingEvent()) << "then the event block";
+    for (size_t i = 0x400; i < 0x13F0; ++i)
+        ASSERT_EQ(r[i], 0) << "reserved byte " << i;
+}
+
+TEST_F(PlayerRecordTest, AFreshPlayerRebuiltFromTheRecord) {
+    PLAYER* old = Furnished();
+    const std::vector<uint8_t> saved = Record(old);
+    old->LeaveGame(); // its lots are free again
+    delete old;
+    PLAYER* p = CreatePlayer(2, CONTROL_COMPUTER, 1);
+    g_Players[1] = p;
+    ASSERT_EQ(p->LoadRecord(saved.data(), (uint32_t)saved.size()), 1);
+    std::vector<uint8_t> again = Record(p);
+    for (uint32_t i = 0; i < 8; ++i) // rebuilt from the figure's position
+        again[PLAYER_RECORD_AT_BOARD_POSITION + i] = saved[PLAYER_RECORD_AT_BOARD_POSITION + i];
+    EXPECT_EQ(again, saved);
+    MONEYREC money;
+    p->GetMoney(&money);
+    EXPECT_EQ(money.cash, 1234.5f);
+    EXPECT_EQ(money.interest, 3.5f);
+    EXPECT_NE(p->GetWalker(), nullptr);
+    const LOTSTATE* house = g_Map->GetLot(5, 3);
+    EXPECT_EQ(house->owner, p);
+    EXPECT_EQ(house->level, 4u);
+    EXPECT_EQ(house->development, 1u);
+    EXPECT_EQ(g_Map->GetLot(3, 3)->development, 0u);
+    EXPECT_EQ(p->GetEventEffects().Count(), 1u);
+    EXPECT_EQ(static_cast<EVENTOBJ*>(p->GetEventEffects().First())->GetTarget(), p);
+}
+
+TEST_F(PlayerRecordTest, ADamagedRecordIsRefused) {
+    const std::vector<uint8_t> good = Record(Furnished());
+    const RECORDBOARD board = {16, 16};
+    ASSERT_EQ(CheckPlayerRecord(good.data(), (uint32_t)good.size(), 1, board, nullptr), 1);
+    const struct {
+        const char* what;
+        uint32_t at, value;
+    } kDamage[] = {
+        {"length word", 0, 0x13EC + 560 + 324 + 272 + 1},
+        {"lot count", PLAYER_RECORD_AT_LOTS, 3},
+        {"tool count", PLAYER_RECORD_AT_TOOLS, 0},
+        {"event count", PLAYER_RECORD_AT_EVENTS, 0xFFFFFFFF},
+        {"character", PLAYER_RECORD_AT_CHARACTER, 7},
+        {"control type", PLAYER_RECORD_AT_CONTROL, 2},
+        {"own seat", PLAYER_RECORD_AT_SEAT, 2},
+        {"lot x", LOTS_AT, 16},
+        {"lot y", LOTS_AT + 4, 99},
+        {"lot kind", LOTS_AT + 12, 4},
+        {"lot level", LOTS_AT + 16, 5},
+        {"lot facing", LOTS_AT + 20, 4},
+        {"tool id", LOTS_AT + 560, 44},
+        {"tool user seat", LOTS_AT + 560 + 4, 4},
+        {"event kind", LOTS_AT + 560 + 324, 99},
+    };
+    for (const auto& d : kDamage) {
+        std::vector<uint8_t> bad = good;
+        LePut32(&bad[d.at], d.value);
+        LOADNOTE note = {};
+        EXPECT_EQ(CheckPlayerRecord(bad.data(), (uint32_t)bad.size(), 1, board, &note), 0)
+            << d.what;
+        EXPECT_NE(note.text[0], 0) << d.what;
+    }
+    EXPECT_EQ(CheckPlayerRecord(good.data(), (uint32_t)good.size() - 1, 1, board, nullptr), 0)
+        << "a record cut short";
+}
+
+// Without the figure of tool 14 beside it (its kind builds the figure when it is told its
+// holder stands on the board), the player comes back out of action, never half swapped.
+TEST_F(PlayerRecordTest, ARecordSavedWhileToolFourteenStoodIn) {
+    PLAYER* p = Place(0, 0, CONTROL_HUMAN, 4);
+    TOOLOBJ* standIn = CreateTool(14);
+    standIn->SetUser(p);
+    p->GetToolEffects().AddTail(standIn);
+    std::vector<uint8_t> saved = Record(p);
+    LePut32(&saved[0x014], 12); // the action of the figure standing in
+    delete p;
+    g_Players[0] = p = CreatePlayer(0, CONTROL_HUMAN, 0);
+    ASSERT_EQ(p->LoadRecord(saved.data(), (uint32_t)saved.size()), 1);
+    EXPECT_EQ(p->IsDisabled(), 1u);
+    EXPECT_EQ(p->GetAction(), 4u);
+    EXPECT_EQ(p->GetWalkingRow(), 0u);
+    EXPECT_NE(p->GetWalker(), nullptr);
+    EXPECT_TRUE(p->HasToolEffect(14));
+}
+} // namespace

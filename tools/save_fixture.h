@@ -1,0 +1,21 @@
+// Saved-game fixtures: a small saved game assembled by the game's own writers, and damaged
+// copies of a saved game's file, one per field that a loader must check: every length too small
+// and too large, the file cut at each chunk's start, each index out of range, a record in
+// another seat's chunk and a map that is not there. Tests and the fuzz corpus use them.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SAVEDAMAGE {
+    std::string name;
+    std::vector<uint8_t> bytes; // a whole file, scrambled as stored
+};
+
+// A saved game of map 0 (a board of at least 16 x 16 squares) by the game's writers, without a
+// board: four players (a lot, a held tool, a held event), an empty board block, seat 2 current.
+std::vector<uint8_t> MakeSampleSave();
+
+// The damaged copies of `file` (a file as SaveGame writes it); empty when the file itself does
+// not read as a saved game.
+std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file);

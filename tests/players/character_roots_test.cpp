@@ -32,8 +32,10 @@ protected:
 };
 
 TEST_F(CharacterRootTest, TheOpeningLineComesOnTheFirstUpdateOnceAGame) {
+    g_RoundPerDay = 3; // no game day, which would end a game of one player
     for (uint32_t control : {CONTROL_HUMAN, CONTROL_COMPUTER}) {
         SCOPED_TRACE(control);
+        g_RoundPerDayCounter = 0;
         PLAYER* p = Newcomer(2, control);
         driver.pads[0].SetAnswering(true);
         PlatHeadlessClearAudioEvents();

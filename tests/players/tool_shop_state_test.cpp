@@ -133,11 +133,12 @@ TEST_F(ToolShopVisitTest, ATurnPassingTheShopBuysThereToTheShopsMusicAndBack) {
     MONEYREC after{};
     p->GetMoney(&after);
     EXPECT_LE(after.cash, before.cash - 100.0f);
-    // The shop's track, then the board's (March: track 3).
+    // The board's track as the play scene opens (March: track 3), the shop's, then the board's.
     std::vector<int> tracks = CdTracks();
-    ASSERT_GE(tracks.size(), 2u);
-    EXPECT_EQ(tracks[0], 8);
-    EXPECT_EQ(tracks[1], 3);
+    ASSERT_GE(tracks.size(), 3u);
+    EXPECT_EQ(tracks[0], 3);
+    EXPECT_EQ(tracks[1], 8);
+    EXPECT_EQ(tracks[2], 3);
 }
 // Pirali spends up to 15 per cent of its 1000: of the tools it prefers, those the shop sells
 // dearer than 150 are passed over, and tool 1 (120) is bought; nothing else fits the 30 left.
@@ -159,6 +160,7 @@ TEST_F(ToolShopVisitTest, AComputerPassingTheShopBuysWhatItPrefersWithinItsShare
         EXPECT_EQ(p->GetToolCounts()[id], id == 1 ? 1u : 0u) << id;
     EXPECT_EQ(VoiceCount(2, 0, 13), 1) << "the shop's greeting";
     EXPECT_EQ(g_TurnWork.shopPanel, nullptr) << "no panel for a computer";
-    EXPECT_TRUE(CdTracks().empty()) << "nor the shop's music";
+    for (int track : CdTracks())
+        EXPECT_NE(track, 8) << "nor the shop's music";
 }
 } // namespace

@@ -81,6 +81,9 @@ TEST_F(TurnCycleTest, TheCountDownAndTheGiftComeOnceAGameDayAtItsFirstRound) {
     // Kelvar's gift on the first of the month is a tool 36.
     PLAYER* a = Place(0, 1, CONTROL_COMPUTER, 4);
     PLAYER* b = Place(1, 3, CONTROL_COMPUTER, 6);
+    // Four computer players, as a game of computers alone goes on past its first day.
+    Place(2, 4, CONTROL_COMPUTER, 8);
+    Place(3, 2, CONTROL_COMPUTER, 10);
     MASKTOOL* toolA = Hold(a, 0, 0);
     MASKTOOL* toolB = Hold(b, 0, 0);
     DAYSEVENT* eventB = HoldEvent(b, 9);

@@ -1,39 +1,47 @@
-// The play scene's duties around the turns, for tests: the HUD and menu, the frame, the
-// hand-over, the round end and the game day, and the seats' answers to their windows.
+// The play scene run for tests over the caller's game, and the seats' answers to their windows.
 #include "tests/players/turn_driver.h"
 
 #include "board/board_map.h"
 #include "engine/app_state.h"
 #include "engine/frame_wait.h"
-#include "engine/hud_globals.h"
-#include "engine/picture.h"
-#include "engine/resource_globals.h"
+#include "engine/scene_ids.h"
 #include "engine/screen.h"
 #include "engine/state_machine.h"
+#include "game/board_game_hud.h"
+#include "game/round_end.h"
+#include "game/scenes.h"
 #include "players/game_settings.h"
 #include "players/player.h"
-#include "players/turn_menu.h"
 #include "players/turn_work.h"
 
 namespace {
-enum : int { TOP_X = 361, TOP_Y = 290, TOP_LAYER = 12, BOTTOM_LAYER = 11, DEBT_DAYS = 14 };
+enum : uint32_t { SCENE_SLOTS = 8 };
 
-PICTURE* HudPicture(uint32_t id, int layer) {
-    PICTURE* p = LoadPackPicture(g_Sprite2Pack, id);
-    if (p && g_Screen) g_Screen->SetLayer(layer, p, 0);
-    return p;
+// The scenes the game's end leads to: the game is over for the driver, and nothing is shown.
+uint32_t GameEndScene(STATEMACHINE*, STATEMACHINE* machine) {
+    if ((machine->phase & 7) == SM_PHASE_UPDATE) machine->request = 0;
+    return 1;
 }
 
-void DropHudPicture(PICTURE*& p) {
-    if (!p) return;
-    if (g_Screen) g_Screen->RemoveObject(p);
-    FreePicture(p);
-    p = nullptr;
-}
-
-uint32_t DaysIn(uint32_t month, uint32_t year) {
-    if (month == 2) return year % 4 == 0 ? 29 : 28;
-    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+// The real play scene, but for its exit, which deletes the game: the board and the players are
+// the test's, so they are out of the globals while it runs (the HUD goes first, taking the
+// flyer off the board).
+uint32_t PlaySceneOverTheTestsGame(STATEMACHINE* self, STATEMACHINE* machine) {
+    if ((machine->phase & 7) != SM_PHASE_EXIT) return SceneBoardGame(self, machine);
+    FreeBoardHud();
+    BOARDMAP* board = g_Map;
+    PLAYER* players[4];
+    for (int seat = 0; seat < 4; ++seat) {
+        players[seat] = g_Players[seat];
+        if (players[seat]) g_TurnOrder.Remove(players[seat]);
+        g_Players[seat] = nullptr;
+    }
+    g_Map = nullptr;
+    uint32_t result = SceneBoardGame(self, machine);
+    g_Map = board;
+    for (int seat = 0; seat < 4; ++seat)
+        g_Players[seat] = players[seat];
+    return result;
 }
 } // namespace
 
@@ -121,27 +129,9 @@ uint32_t SEATPAD::Poll() {
     return 1;
 }
 
-void AdvanceCalendar() {
-    if (++g_Day > DaysIn(g_Month, g_Year)) {
-        g_Day = 1;
-        if (++g_Month > 12) {
-            g_Month = 1;
-            ++g_Year;
-        }
-    }
-    g_Weekday = (g_Weekday + 1) % 7;
-    ++g_DayCount;
-}
-
 void TURNDRIVER::Begin() {
+    End();
     ResetTurnWork();
-    g_HudPanelTop = HudPicture(0, TOP_LAYER);
-    if (g_HudPanelTop) {
-        g_HudPanelTop->x = TOP_X;
-        g_HudPanelTop->y = TOP_Y;
-    }
-    g_HudPanelBottom = HudPicture(1, BOTTOM_LAYER);
-    BuildTurnMenu(g_HudPanelBottom);
     g_TurnOrder.Init();
     for (uint32_t seat = 0; seat < 4; ++seat) {
         PLAYER* p = g_Players[seat];
@@ -150,11 +140,17 @@ void TURNDRIVER::Begin() {
         pads[seat].Watch(p);
         g_TurnOrder.AddTail(p);
     }
-    m_Begun = true;
-    g_CurrentPlayer = (PLAYER*)g_TurnOrder.First();
-    while (g_CurrentPlayer && !g_CurrentPlayer->IsInGame())
-        g_CurrentPlayer = (PLAYER*)g_TurnOrder.Next();
-    if (g_CurrentPlayer) Start(g_CurrentPlayer);
+    g_CurrentPlayer = FirstPlayerInGame();
+    gameOver = false;
+    m_DayCount = g_DayCount;
+    m_RoundCounter = g_RoundPerDayCounter;
+    m_Scenes = new STATEMACHINE(SCENE_SLOTS);
+    m_Scenes->AddState(PlaySceneOverTheTestsGame, SCENE_BOARD_GAME, 0);
+    m_Scenes->AddState(SceneRankingOverlay, SCENE_RANKING, SCENE_BOARD_GAME);
+    for (uint32_t id : {SCENE_WINNER, SCENE_ENDING, SCENE_GAME_OVER})
+        m_Scenes->AddState(GameEndScene, id, SCENE_BOARD_GAME);
+    g_PlaySceneObserver = this;
+    m_Scenes->Enter(SCENE_BOARD_GAME);
 }
 
 uint32_t TURNDRIVER::TurnsStarted() const {
@@ -164,23 +160,42 @@ uint32_t TURNDRIVER::TurnsStarted() const {
     return n;
 }
 
-void TURNDRIVER::Start(PLAYER* player) {
-    ++turnsStarted[player->GetIndex() & 3];
-    player->StartTurn();
+void TURNDRIVER::CountStart() {
+    m_Current = g_CurrentPlayer;
+    if (m_Current) ++turnsStarted[m_Current->GetIndex() & 3];
+}
+
+// A round end passes a game day or counts a round towards one.
+void TURNDRIVER::CountRounds() {
+    if (g_DayCount == m_DayCount && g_RoundPerDayCounter == m_RoundCounter) return;
+    ++rounds;
+    days += g_DayCount - m_DayCount;
+    m_DayCount = g_DayCount;
+    m_RoundCounter = g_RoundPerDayCounter;
+}
+
+void TURNDRIVER::AfterEnter() {
+    CountStart();
+}
+
+void TURNDRIVER::AfterHandOver(PLAYER*) {
+    CountRounds();
+    CountStart();
+}
+
+// The round's first turn after the month's statement starts when the scene resumes.
+void TURNDRIVER::AfterFrame() {
+    if (!m_Current && g_CurrentPlayer) CountStart();
+    m_Current = g_CurrentPlayer;
 }
 
 void TURNDRIVER::Frame() {
+    if (!m_Scenes) return;
     WaitNextFrame();
-    PLAYER* p = g_CurrentPlayer;
-    if (p) {
-        p->StepTurn();
-        if (p->PollTurnOver())
-            HandOver();
-        else if (g_Map)
-            g_Map->Update(0);
-    }
-    if (g_Screen) g_Screen->Present();
+    if (m_Scenes->RunFrame() && g_Screen) g_Screen->Present();
     g_FullRedraw = 0;
+    uint32_t scene = m_Scenes->current ? m_Scenes->current->id : 0;
+    gameOver = gameOver || (scene != SCENE_BOARD_GAME && scene != SCENE_RANKING);
 }
 
 int TURNDRIVER::RunUntil(const std::function<bool()>& done, int limit) {
@@ -192,59 +207,16 @@ int TURNDRIVER::RunUntil(const std::function<bool()>& done, int limit) {
     return frames;
 }
 
-void TURNDRIVER::HandOver() {
-    g_CurrentPlayer->StopTurn();
-    do
-        g_CurrentPlayer = (PLAYER*)g_TurnOrder.Next();
-    while (g_CurrentPlayer && !g_CurrentPlayer->IsInGame());
-    if (g_CurrentPlayer)
-        Start(g_CurrentPlayer);
-    else
-        EndRound();
-}
-
-void TURNDRIVER::EndRound() {
-    ++rounds;
-    if (++g_RoundPerDayCounter == g_RoundPerDay) PassDay();
-    if (gameOver) return;
-    g_CurrentPlayer = (PLAYER*)g_TurnOrder.First();
-    while (g_CurrentPlayer && !g_CurrentPlayer->IsInGame())
-        g_CurrentPlayer = (PLAYER*)g_TurnOrder.Next();
-    if (g_CurrentPlayer) Start(g_CurrentPlayer);
-}
-
-void TURNDRIVER::PassDay() {
-    ++days;
-    if (g_BankClosedDays) --g_BankClosedDays;
-    if (g_DiscountDays && --g_DiscountDays == 0) g_ToolShopDiscount = 100.0f;
-    for (PLAYER* p : g_Players)
-        if (p) p->AddDailyInterest();
-    g_RoundPerDayCounter = 0;
-    if (g_Map) g_Map->ExpirePlacedTools();
-    if (g_RoundPerDayDays && --g_RoundPerDayDays == 0) g_RoundPerDay = 1;
-    AdvanceCalendar();
-    // A player in debt for more than 14 days leaves the game (its leaving scene comes with the
-    // game flow).
-    uint32_t active = 0;
-    for (PLAYER* p : g_Players) {
-        if (!p || !p->IsInGame()) continue;
-        if (p->BankruptcyCountdown() > DEBT_DAYS)
-            p->SetFlags(PF_OUT_OF_GAME);
-        else
-            ++active;
-    }
-    gameOver = active == 0;
-}
-
 void TURNDRIVER::End() {
-    if (!m_Begun) return;
-    m_Begun = false;
+    if (!m_Scenes) return;
     if (g_CurrentPlayer) g_CurrentPlayer->StopTurn();
+    m_Scenes->Stop();
+    delete m_Scenes;
+    m_Scenes = nullptr;
+    if (g_PlaySceneObserver == this) g_PlaySceneObserver = nullptr;
     g_CurrentPlayer = nullptr;
+    m_Current = nullptr;
     ResetTurnWork();
-    FreeTurnMenu();
-    DropHudPicture(g_HudPanelTop);
-    DropHudPicture(g_HudPanelBottom);
     for (PLAYER* p : g_Players)
         if (p) {
             g_TurnOrder.Remove(p);

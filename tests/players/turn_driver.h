@@ -1,7 +1,7 @@
-// What the board-game play scene does around the turns, for tests until that scene exists: the
-// bottom HUD picture with the turn menu built on it, one frame at a time the turn's step and its
-// end, the hand-over along g_TurnOrder, the end of a round and the game day that follows, and a
-// scripted controller for each seat that answers the windows of its turn by a policy.
+// The board game's play scene run for tests: the real scene (HUD, turn menu, hand-over, round
+// end, game day, the month's statement) in a scene machine of its own over the caller's board
+// and players, which outlive it; and a scripted controller for each seat that answers the
+// windows of its turn by a policy.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "engine/controller.h"
+#include "game/play_scene_observer.h"
 
 class PLAYER;
+class STATEMACHINE;
 
 // Directions and buttons held for a number of polls.
 struct PADSTEP {
@@ -79,17 +81,23 @@ private:
     uint32_t m_PreviousDirections = 0, m_PreviousButtons = 0;
 };
 
-class TURNDRIVER {
+class TURNDRIVER : public PLAYSCENEOBSERVER {
 public:
-    // The HUD and the menu, each seat's pad, the turn order over the seats in seat order and
-    // the first turn. The players are the caller's (g_Players) and outlive End.
+    TURNDRIVER() = default;
+    TURNDRIVER(const TURNDRIVER&) = delete;
+    TURNDRIVER& operator=(const TURNDRIVER&) = delete;
+    ~TURNDRIVER() override { End(); }
+
+    // Each seat's pad, the turn order over the seats in seat order, and the play scene entered
+    // as the game start leaves it (its first turn started). The players and the board are the
+    // caller's (g_Players, g_Map) and outlive End.
     void Begin();
-    // One frame of the play scene, presented.
+    // One frame of the scene machine, presented.
     void Frame();
     // Frames until `done` answers true (looked at before each frame) or `limit` frames have
     // run; the frames run.
     int RunUntil(const std::function<bool()>& done, int limit);
-    // The current turn stopped, the menu and the HUD taken down.
+    // The current turn stopped and the play scene left, the board and the players kept.
     void End();
 
     // The turns started so far, all seats together.
@@ -97,16 +105,19 @@ public:
 
     SEATPAD pads[4];
     uint32_t turnsStarted[4] = {};
+    // Rounds ended and game days passed since Begin; the game has ended (game over or the
+    // winner), and the play scene with it.
     uint32_t rounds = 0, days = 0;
     bool gameOver = false;
 
-private:
-    void Start(PLAYER* player);
-    void HandOver();
-    void EndRound();
-    void PassDay();
-    bool m_Begun = false;
-};
+    void AfterEnter() override;
+    void AfterFrame() override;
+    void AfterHandOver(PLAYER* previous) override;
 
-// The calendar one day on: months of their lengths, leap years every fourth.
-void AdvanceCalendar();
+private:
+    void CountStart();
+    void CountRounds();
+    STATEMACHINE* m_Scenes = nullptr;
+    PLAYER* m_Current = nullptr;
+    uint32_t m_DayCount = 0, m_RoundCounter = 0;
+};

@@ -131,8 +131,8 @@ TEST_F(PlayerRecordTest, ADamagedRecordIsRefused) {
         << "a record cut short";
 }
 
-// Without the figure of tool 14 beside it (its kind builds the figure when it is told its
-// holder stands on the board), the player comes back out of action, never half swapped.
+// Tool 14's figure, built when its holder is put on the board, takes the player's place again:
+// the player comes back as it was saved, its stand-in walking for it.
 TEST_F(PlayerRecordTest, ARecordSavedWhileToolFourteenStoodIn) {
     PLAYER* p = Place(0, 0, CONTROL_HUMAN, 4);
     TOOLOBJ* standIn = CreateTool(14);
@@ -143,9 +143,9 @@ TEST_F(PlayerRecordTest, ARecordSavedWhileToolFourteenStoodIn) {
     delete p;
     g_Players[0] = p = CreatePlayer(0, CONTROL_HUMAN, 0);
     ASSERT_EQ(p->LoadRecord(saved.data(), (uint32_t)saved.size()), 1);
-    EXPECT_EQ(p->IsDisabled(), 1u);
-    EXPECT_EQ(p->GetAction(), 4u);
-    EXPECT_EQ(p->GetWalkingRow(), 0u);
+    EXPECT_EQ(p->IsDisabled(), 0u);
+    EXPECT_EQ(p->GetAction(), 12u);
+    EXPECT_EQ(p->GetWalkingRow(), 11u);
     EXPECT_NE(p->GetWalker(), nullptr);
     EXPECT_TRUE(p->HasToolEffect(14));
 }

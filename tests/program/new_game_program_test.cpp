@@ -108,58 +108,80 @@ TEST(NewGameProgram, FromTheTitleThroughTheSeatsAndTheMapsIntoTheGame) {
     }
 }
 
-// Seat 0 (the arrow keys, Delete as button 1) joins; the game runs from its first turn, in
-// which the system menu switches to fast play, the die is rolled and F11, held from then on,
-// hands the seat to the computer, so that four computer-controlled players play the year out.
+// A debugging game (the set-up dialog at start: windowed, debugging on) in which seat 0 (the
+// arrow keys, Delete as button 1) joins; in its first turn the system menu switches to fast
+// play, the players view sets its cash to -999999 (so that it leaves the game after fifteen
+// days in debt, whatever the dice do), the die is rolled and F11, held from then on, hands the
+// seat to the computer: four computer-controlled players play on until that leaving ends the
+// game.
 const char* const kWholeGame =
-    SEAT_ZERO_GAME_LINES "30 press Delete\n" // the opening line
-                         "120 capture %s/turn-menu.png\n"
-                         "130 press Right\n"
-                         "150 press Right\n"
-                         "170 press Delete\n" // the system menu
-                         "230 capture %s/system-menu.png\n"
-                         "250 press Delete\n" // fast play
-                         "320 press Left\n"
-                         "340 press Left\n"
-                         "360 press Delete\n" // roll
-                         "370 down F11\n"
-                         // The walk passes the tool shop: down past both grids
-                         // to the leave button, then what the rest of the turn asks.
-                         "490 press Down\n"
-                         "510 press Down\n"
-                         "530 press Down\n"
-                         "550 press Down\n"
-                         "580 press Delete\n"
-                         "660 press Delete\n"
-                         "700 press Delete\n"
-                         "740 press Delete\n"
-                         "780 press Delete\n"
-                         "820 press Delete\n"
-                         "860 press Delete\n"
-                         "2000 capture %s/next-day.png\n" // two days on
-                         "0 await 300\n"
-                         "40 capture %s/statement.png\n"
-                         "140 capture %s/ranking.png\n"
-                         "0 await 270 290\n"
-                         "200 capture %s/game-end.png\n"
-                         "400 press Delete\n"
-                         "0 await 100\n"
-                         "100 capture %s/title-again.png\n"
-                         "120 press Delete\n" // a second game, the same way
-                         "260 press Delete\n"
-                         "0 await 110\n"
-                         "120 press Delete\n"
-                         "0 await 220\n"
-                         "30 press Delete\n"
-                         "70 press Delete\n"
-                         "100 press Delete\n"
-                         "0 await 240\n"
-                         "150 press Delete\n"
-                         "230 press Delete\n"
-                         "0 await 260\n"
-                         "30 press Delete\n" // the opening line
-                         "120 capture %s/second-game.png\n"
-                         "140 quit\n";
+    "0 await MODESEL\n"
+    "5 press Tab\n"
+    "10 press Down\n" // windowed
+    "15 press Tab\n"
+    "20 press Tab\n"
+    "25 press Space\n" // debugging on
+    "30 press Return\n"
+    "0 await 100\n" SEAT_ZERO_GAME_LINES "30 press Delete\n" // the opening line
+    "120 capture %s/turn-menu.png\n"
+    "130 press Right\n"
+    "150 press Right\n"
+    "170 press Delete\n" // the system menu
+    "230 capture %s/system-menu.png\n"
+    "250 press Delete\n" // fast play
+    "300 press F2\n"
+    "0 await SELECTPLAYER\n"
+    "5 press Return\n" // View
+    "0 await HUMANINFO\n"
+    "5 press Tab\n"
+    "9 press Tab\n"
+    "13 press Tab\n"
+    "17 press Tab\n"
+    "21 press Tab\n" // Money, its text selected
+    "25 text -999999\n"
+    "30 press Return\n" // OK
+    "38 press Escape\n" // the players view's Exit
+    "80 press Left\n"
+    "100 press Left\n"
+    "120 press Delete\n" // roll
+    "130 down F11\n"
+    // What the rest of the person's turn asks: the tool shop's grids (down to the leave
+    // button) if the walk passes it, then answers.
+    "250 press Down\n"
+    "270 press Down\n"
+    "290 press Down\n"
+    "310 press Down\n"
+    "340 press Delete\n"
+    "420 press Delete\n"
+    "460 press Delete\n"
+    "500 press Delete\n"
+    "540 press Delete\n"
+    "580 press Delete\n"
+    "620 press Delete\n"
+    "1800 capture %s/next-day.png\n" // two days on
+    "0 await 300\n"
+    "40 capture %s/statement.png\n"
+    "140 capture %s/ranking.png\n"
+    "0 await 270 290\n"
+    "200 capture %s/game-end.png\n"
+    "400 press Delete\n"
+    "0 await 100\n"
+    "100 capture %s/title-again.png\n"
+    "120 press Delete\n" // a second game, the same way
+    "260 press Delete\n"
+    "0 await 110\n"
+    "120 press Delete\n"
+    "0 await 220\n"
+    "30 press Delete\n"
+    "70 press Delete\n"
+    "100 press Delete\n"
+    "0 await 240\n"
+    "150 press Delete\n"
+    "230 press Delete\n"
+    "0 await 260\n"
+    "30 press Delete\n" // the opening line
+    "120 capture %s/second-game.png\n"
+    "140 quit\n";
 
 // The share of a picture's pixels the capture shows in place, in percent.
 int InPlacePercent(const std::string& home, const PNGIMAGE& capture, int id, int x, int y,
@@ -171,13 +193,12 @@ int InPlacePercent(const std::string& home, const PNGIMAGE& capture, int id, int
 TEST(NewGameProgram, ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle) {
     std::string home = MakeTestDir("NewGameProgram.ABoardGameFromItsFirstTurnToItsEnd");
     ProgramRunner program(home);
-    program.AddArg("-w");
-    // With this seed a player leaves early in the year, which ends it on game over well within
-    // two minutes; another seed (or a change of the rules) may play the whole year out (some
-    // 300,000 frames) or end on the winner, and the test follows either end.
+    program.AddArg("-setup");
     program.SetEnv("PELMUTTO_SEED", "3");
     program.SetEnv("PELMUTTO_DATE", "2031-03-28");
-    program.SetEnv("PELMUTTO_MAX_FRAMES", "400000");
+    // The person's seat leaves some sixteen days in (about 12,000 frames); a year played out
+    // would take some 300,000.
+    program.SetEnv("PELMUTTO_MAX_FRAMES", "60000");
     program.SetScript(Script(home, kWholeGame));
     PROGRAMRUN result = program.Run();
     ASSERT_EQ(result.exitCode, 0) << "the game never came back to the title\n" << result.stderrText;
@@ -212,17 +233,12 @@ TEST(NewGameProgram, ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle) {
             << c.what;
     EXPECT_NE(menu.pixels, system.pixels) << "the system menu opened";
     EXPECT_NE(menu.pixels, nextDay.pixels);
-    // The game over screen shows each letter somewhere in its bounce; the winner (whose scene
-    // stands in for now, telling it on the error stream) shows its text over a backdrop.
-    if (result.stderrText.find("winner (stand-in)") == std::string::npos) {
-        for (int i = 0; i < 8; ++i) {
-            int best = 0;
-            for (int y = 182; y <= 189; ++y)
-                best = std::max(best, InPlacePercent(home, over, 550 + i, kLetterX[i], y));
-            EXPECT_EQ(best, 100) << "game-over letter " << i;
-        }
-    } else {
-        EXPECT_NE(over.pixels, nextDay.pixels) << "the winner's screen";
+    // The seat that left was the person's: game over, each letter somewhere in its bounce.
+    for (int i = 0; i < 8; ++i) {
+        int best = 0;
+        for (int y = 182; y <= 189; ++y)
+            best = std::max(best, InPlacePercent(home, over, 550 + i, kLetterX[i], y));
+        EXPECT_EQ(best, 100) << "game-over letter " << i;
     }
     // The second game's first turn shows the start date and a new player's money again, as the
     // first game's did.

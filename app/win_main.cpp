@@ -25,6 +25,10 @@ void SeedFromClock() {
 } // namespace
 
 int WinMain(const char* commandLine) {
+    return WinMainWithScenes(commandLine, RegisterScenes);
+}
+
+int WinMainWithScenes(const char* commandLine, SCENEREGISTRAR registerScenes) {
     AddSceneAwaitVerb();
     ApplyCommandLine(commandLine);
     if (IsModeSelTrigger(commandLine)) OpenModeSelDialog();
@@ -43,7 +47,7 @@ int WinMain(const char* commandLine) {
     }
     STATEMACHINE* scenes = new STATEMACHINE(SCENE_MACHINE_CAPACITY);
     FadeOutBeforeScenes();
-    RegisterScenes(scenes);
+    registerScenes(scenes);
 
     FRAMELOOP loop;
     FrameLoopInit(&loop, scenes);

@@ -15,6 +15,7 @@
 #include "game/board_game_hud.h"
 #include "game/board_game_keys.h"
 #include "game/board_palette_cycles.h"
+#include "game/play_scene_observer.h"
 #include "game/round_end.h"
 #include "game/scenes.h"
 #include "game/system_menu_stand_in.h"
@@ -73,11 +74,13 @@ void EnterBoardGame() {
     if (g_Screen) g_Screen->Present();
     PalFadeIn(); // play begins while the fade runs
     g_CurrentPlayer->StartTurn();
+    if (g_PlaySceneObserver) g_PlaySceneObserver->AfterEnter();
 }
 
 // The next player of the turn order still in the game starts; after the last one the round
 // ends.
 void HandOver(STATEMACHINE* machine) {
+    PLAYER* previous = g_CurrentPlayer;
     g_CurrentPlayer->StopTurn();
     do
         g_CurrentPlayer = static_cast<PLAYER*>(g_TurnOrder.Next());
@@ -86,6 +89,7 @@ void HandOver(STATEMACHINE* machine) {
         g_CurrentPlayer->StartTurn();
     else
         RunRoundEnd(machine);
+    if (g_PlaySceneObserver) g_PlaySceneObserver->AfterHandOver(previous);
 }
 
 // The system menu's quit and load; the later request stands when both are set. True when the
@@ -162,7 +166,10 @@ void ExitBoardGame() {
 uint32_t SceneBoardGame(STATEMACHINE*, STATEMACHINE* machine) {
     switch (machine->phase & 7) {
     case SM_PHASE_ENTER: EnterBoardGame(); break;
-    case SM_PHASE_UPDATE: BoardGameFrame(machine); break;
+    case SM_PHASE_UPDATE:
+        BoardGameFrame(machine);
+        if (g_PlaySceneObserver && !s_noGame) g_PlaySceneObserver->AfterFrame();
+        break;
     case SM_PHASE_EXIT: ExitBoardGame(); break;
     case SM_PHASE_RESUME:
         // The month's statement closed: the round goes on; one a tool opened leaves the turn

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/frame_loop.h"
 #include "app/modesel_dialog.h"
+#include "app/program_icon.h"
 #include "app/scene_await.h"
 #include "app/scene_table.h"
 #include "app/startup_sequence.h"
@@ -31,7 +32,8 @@ int WinMain(const char* commandLine) {
 int WinMainWithScenes(const char* commandLine, SCENEREGISTRAR registerScenes) {
     AddSceneAwaitVerb();
     ApplyCommandLine(commandLine);
-    if (IsModeSelTrigger(commandLine)) OpenModeSelDialog();
+    // The window of the set-up dialog closed instead of its OK: the program ends.
+    if (IsModeSelTrigger(commandLine) && !OpenModeSelDialog()) return 0;
     if (!PlatAcquireSingleInstance()) {
         PlatMessageBox("One copy of program is running", "Error", PLAT_MB_OK);
         return 1;
@@ -41,6 +43,7 @@ int WinMainWithScenes(const char* commandLine, SCENEREGISTRAR registerScenes) {
         PlatMessageBox("Cannot open the window, program cannot run!", "Error", PLAT_MB_OK);
         return 1;
     }
+    ShowProgramIcon();
     if (!RunStartupSequence()) {
         PlatDestroyWindow();
         return 1;

@@ -9,6 +9,7 @@
 #include "board/board_map.h"
 #include "board/map_obj.h"
 #include "engine/random.h"
+#include "engine/res_pack.h"
 #include "engine/screen.h"
 
 namespace {
@@ -87,6 +88,13 @@ int MAPWALKER::SetAnimations(const uint32_t* ids, uint32_t a, uint32_t keep) {
     for (int d = 0; d < 4; ++d)
         if (!ids || ids[d] == MAPWALKER_NO_ANIM) {
             fprintf(stderr, "Walker animations need all four facings\n");
+            return 0;
+        }
+    // A set the pack does not hold is refused: a figure without frames would end on the board
+    // and be deleted under the walker.
+    for (int d = 0; d < 4 && m_AnimPack; ++d)
+        if (!m_AnimPack->GetSize((int)ids[d])) {
+            fprintf(stderr, "Walker animation %u is not in its pack\n", ids[d]);
             return 0;
         }
     for (int d = 0; d < 4; ++d)

@@ -73,6 +73,7 @@ public:
     uint32_t GetVisible() const { return m_Visible; }
     void SetVisibleChain(uint32_t on);
     uint32_t SetBlendMode(uint32_t mode);
+    uint32_t GetBlendMode() const { return m_Blend; }
     void SetFrontmost(uint32_t on);
     void AlignHalfSquare();
     void SetQuarterOffset();
@@ -90,6 +91,9 @@ public:
     // Owner's words and callbacks.
     uint32_t GetMarkWord() const { return m_MarkWord; }
     void SetMarkWord(uint32_t word) { m_MarkWord = word; }
+    // A clone of its leader's figure is marked in the mark word, which the walk counts.
+    void SetCloneMark(uint32_t on) { m_MarkWord = on; }
+    uint32_t GetCloneMark() const { return m_MarkWord; }
     void SetMarkBits(uint32_t mask) { m_MarkBits |= mask; }
     void ClearMarkBits(uint32_t mask) { m_MarkBits &= ~mask; }
     uint32_t GetMarkBits() const { return m_MarkBits; }

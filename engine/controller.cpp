@@ -34,6 +34,12 @@ uint32_t CONTROLLER::Poll() {
     return 0;
 }
 
+void CONTROLLER::TakeHeldAsSeen() {
+    Poll();
+    m_newDirections = 0;
+    m_newButtons = 0;
+}
+
 uint32_t CONTROLLER::GetKind() {
     return CTRL_NONE;
 }

@@ -46,6 +46,9 @@ public:
     virtual uint32_t Poll();
     virtual uint32_t GetKind();
     virtual int32_t GetDeviceNumber();
+    // Reads the device and takes what is held now as already seen: a key held since before
+    // (for example the one that closed a dialog) is not a new press at the next poll.
+    void TakeHeldAsSeen();
 
 protected:
     uint32_t m_directions;    // held at the last poll

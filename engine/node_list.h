@@ -73,4 +73,6 @@ public:
     void ForEach(CALLBACK callback, void* argument);
     // A stable bubble sort over the links.
     void Sort(COMPARE compare, void* context);
+    // Where the next Next() goes on: a cursor saved from this list before.
+    void SetCursor(void* element) { cursor = element; }
 };

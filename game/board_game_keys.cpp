@@ -4,9 +4,7 @@
 #include "engine/app_state.h"
 #include "engine/key_sequence.h"
 #include "engine/keyboard.h"
-#include "engine/screen.h"
 #include "game/select_player_dialog.h"
-#include "platform/cursor.h"
 #include "players/player.h"
 
 namespace {
@@ -50,8 +48,5 @@ void PollDebugViewKey() {
     bool pressed = down && !s_f2WasDown;
     s_f2WasDown = down;
     if (!g_DebugMode || !pressed) return;
-    PlatShowCursor(1);
-    if (g_Screen) g_Screen->FlipToGDI();
     RunSelectPlayerDialog();
-    PlatShowCursor(0);
 }

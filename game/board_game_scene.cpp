@@ -19,6 +19,7 @@
 #include "game/round_end.h"
 #include "game/scenes.h"
 #include "game/system_menu_stand_in.h"
+#include "players/computer_decision.h"
 #include "players/game_settings.h"
 #include "players/player.h"
 #include "players/stand_in_panel.h"
@@ -139,6 +140,8 @@ void BoardGameFrame(STATEMACHINE* machine) {
 }
 
 void DeleteGame() {
+    // A tool the computer chose in a turn that the leaving stopped goes with the game.
+    ResetComputerDecision();
     for (PLAYER*& p : g_Players) {
         delete p;
         p = nullptr;

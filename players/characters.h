@@ -1,5 +1,6 @@
 // The seven character classes: each fixes its id, profile, frame ids, portrait, starting money,
-// marks, die and tools, and two of them give tools on the first day of each month.
+// marks, die and tools, two of them give tools on the first day of each month, every one greets
+// on its first turn and one rests on its weekday.
 #pragma once
 #include <cstdint>
 
@@ -12,9 +13,18 @@ public:
     uint32_t GetCharacterId() const override { return m_Character; }
     void LoadProfile() override;
     void MonthlyGift() override;
+    // The greeting, then the weekday action on the character's weekday, else the base root.
+    uint32_t HumanRoot(STATEMACHINE* machine) override;
+    uint32_t ComputerRoot(STATEMACHINE* machine) override;
 
 private:
     void GiveStartingTools();
+    // The opening line's frame; true when it took the place of the base root's.
+    bool Greet(STATEMACHINE* machine, int human);
+    bool RestsToday() const;
+    uint32_t WeekdayAction(STATEMACHINE* machine, int human);
+    void PlayRest(int human);
+    void WaitRestCycles();
     uint32_t m_Character;
 };
 

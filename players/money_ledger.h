@@ -26,6 +26,7 @@ enum : uint32_t {
     MONEY_CLAMP, // cash or deposit cut back to the counter's limit
     MONEY_WALK,  // points earned on the road
     MONEY_EVENT, // what an event or an event's price brings
+    MONEY_DEBUG, // a tester's edit in the player information dialog
     MONEY_CATEGORY_COUNT
 };
 

@@ -31,6 +31,15 @@ bool NoWalker(const MAPWALKER* walker) {
     fprintf(stderr, "The player has no figure yet\n");
     return true;
 }
+// Whether the player is in the slots of the square (x, y).
+bool Registered(const PLAYER* p, float x, float y) {
+    SQUARESLOTS* slots =
+        g_Map && x >= 0 && y >= 0 ? g_Map->GetSquareSlots((uint32_t)x, (uint32_t)y) : nullptr;
+    if (!slots) return false;
+    for (PLAYER* held : slots->players)
+        if (held == p) return true;
+    return false;
+}
 } // namespace
 
 const uint32_t* PLAYER::RowIds(uint32_t row) const {
@@ -153,6 +162,9 @@ void PLAYER::SetDisabled() {
         ClearFlags(PF_TRANSFORMED);
         return;
     }
+    // The stand-in's square is where the player counts as present from now on.
+    const bool onBoard = Registered(this, m_X, m_Y);
+    if (onBoard) SetOnBoard(0);
     standIn->SetAttached(m_Walker, 0);
     m_Walker->Show(0);
     m_Walker->SetScreen(nullptr);
@@ -160,6 +172,7 @@ void PLAYER::SetDisabled() {
     m_Walker->SetEndNotify(0);
     m_Walker = follower;
     ReadPositionFromWalker();
+    if (onBoard) SetOnBoard(1);
     m_Facing = m_FacingCopy = m_Walker->GetFacing();
     SetFlags(PF_ACTION_LOCKED);
     m_Action = ROW_STAND_IN;
@@ -178,6 +191,7 @@ void PLAYER::ClearDisabled() {
     if (effect && static_cast<PLACEDTOOL*>(effect)->GetAttached()) {
         PLACEDTOOL* standIn = static_cast<PLACEDTOOL*>(effect);
         ClearFlags(PF_TRANSFORMED);
+        const bool onBoard = Registered(this, m_X, m_Y);
         SetOnBoard(0);
         MAPWALKER* own = standIn->GetAttached();
         standIn->SetAttached(m_Walker, 0);
@@ -190,6 +204,8 @@ void PLAYER::ClearDisabled() {
         ClearFlags(PF_ACTION_LOCKED);
         m_WalkingRow = ROW_WALK;
         ReadPositionFromWalker();
+        // Back on its own figure's square.
+        if (onBoard) SetOnBoard(1);
         m_Facing = m_FacingCopy = m_Walker->GetFacing();
         RefreshSprite();
         m_StraightRun = 1.0f;

@@ -9,6 +9,7 @@
 #include "players/minigame_link.h"
 #include "players/minigame_square.h"
 #include "players/player.h"
+#include "players/select_game_dialog.h"
 #include "players/turn_states.h"
 #include "players/visit_music.h"
 
@@ -66,10 +67,7 @@ uint32_t PayPrizes(PLAYER* player) {
 void StartGame(PLAYER* player) {
     PlayVisitMusic(MUSIC_MINI_GAME);
     PickBoardMiniGame();
-    if (g_MiniGameSelect && g_DebugMode) {
-        // Stand-in: the tester's pick of the game ("SELECTGAME") comes with the dialog layer;
-        // until then the random pick stands, as it does when the dialog is cancelled.
-    }
+    AskForMiniGame();
     PlayVoice(player->GetCharacterId(), 0, VOICE_MINIGAME);
     DropGame();
     g_BoardMiniGame = g_MakeMiniGame ? g_MakeMiniGame(g_SelectedMiniGame) : nullptr;

@@ -10,6 +10,7 @@
 #include "players/player.h"
 #include "players/roll_walk_state.h"
 #include "rules/event_obj.h"
+#include "rules/road_objects.h"
 #include "rules/tool_obj.h"
 
 namespace {
@@ -38,13 +39,11 @@ uint32_t Bit(uint32_t d) {
     return 1u << d;
 }
 
-// Stand-ins: tool 37's moves wait for Tools I. Until then the transporter leaves the figure on
-// its own square and the walk goes on from there.
-void Tool37PickNewSquare(TOOLOBJ*) {}
-void Tool37PlayReaction(TOOLOBJ*) {}
-void Tool37StartMove(TOOLOBJ*) {}
-void Tool37LaunchMove(TOOLOBJ*, int32_t) {}
-void Tool37FaceDirection(TOOLOBJ*, uint32_t) {}
+// The transporter's own operations; the object in a square's first slot is one when its id
+// says so.
+TOOL37* Transporter(TOOLOBJ* object) {
+    return object && object->IsId(TOOL_ROAD_OBJECT_37) ? static_cast<TOOL37*>(object) : nullptr;
+}
 } // namespace
 
 SQUARESLOTS* PLAYER::SlotsAhead(uint32_t d) const {
@@ -98,7 +97,8 @@ uint32_t PLAYER::CheckWayAhead(uint32_t d, uint32_t mask, bool atStart, bool* ba
 
 bool PLAYER::MeetRoadObject(TOOLOBJ* object, bool own, int32_t marker, float stepWeight,
                             bool* counts) {
-    if (object->IsId(TOOL_ROAD_OBJECT_37)) {
+    // Only the player's own figure rides; its followers are set down behind it.
+    if (object->IsId(TOOL_ROAD_OBJECT_37) && own) {
         *counts = false;
         RideTransporter(object, stepWeight);
         return true;
@@ -168,11 +168,12 @@ void PLAYER::GrowAtGate() {
 void PLAYER::RideTransporter(TOOLOBJ* transporter, float stepWeight) {
     StopFigure();
     if (m_Facing == DIR_DOWN || m_Facing == DIR_RIGHT) m_Walker->SetFrontmost(0);
+    TOOL37* ride = Transporter(transporter);
     transporter->SetTarget(this);
-    Tool37PickNewSquare(transporter);
-    Tool37PlayReaction(transporter);
+    ride->PickNewSquare();
+    ride->PlayReaction();
     m_Walker->SetVisibleChain(0);
-    Tool37StartMove(transporter);
+    ride->StartMove();
     m_Walker->SetFrontmost(1);
     m_Walker->SetVisible(1);
     int32_t after = 1;
@@ -180,7 +181,7 @@ void PLAYER::RideTransporter(TOOLOBJ* transporter, float stepWeight) {
         f->ShowAfter(after++);
     WalkOn(false);
     g_StepsLeft += (int32_t)stepWeight;
-    Tool37LaunchMove(transporter, (int32_t)(16.0f * (stepWeight - 1.0f)));
+    ride->LaunchMove((int32_t)(16.0f * (stepWeight - 1.0f)));
 }
 
 void PLAYER::TurnFigureAround(MAPWALKER* who) {
@@ -212,7 +213,7 @@ void PLAYER::TurnPoint(MAPWALKER* who) {
         if (OffAxis(object, m_Facing) && !locked)
             TurnFigureAround(who);
         else
-            Tool37FaceDirection(object, m_Facing);
+            Transporter(object)->FaceDirection(m_Facing);
     }
     const TOOLOBJ* blockade = FindToolEffect(TOOL_ID_3);
     if (!blockade || !blockade->GetTarget() || !ahead) return;

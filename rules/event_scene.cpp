@@ -8,8 +8,10 @@
 #include "board/map_obj.h"
 #include "board/map_records.h"
 #include "board/map_walker.h"
+#include "engine/app_state.h"
 #include "engine/bank_text.h"
 #include "engine/controller.h"
+#include "engine/dialog/dialog_box.h"
 #include "engine/memory.h"
 #include "engine/msg_window.h"
 #include "engine/picture.h"
@@ -20,6 +22,7 @@
 #include "players/player.h"
 #include "players/player_bits.h"
 #include "rules/event_obj.h"
+#include "rules/select_event_dialog.h"
 
 EVENTSCENE* g_EventScene = nullptr;
 
@@ -363,14 +366,22 @@ void EVENTSCENE::StepDraw() {
     GoTo(8);
 }
 
+int EVENTSCENE::TakeDebugPick() {
+    if (!g_DebugMode || !g_EventSelection) return 1;
+    // The tester's pick, of whatever group; a kind the player refuses draws again.
+    if (OpenGameDialog("SELECTEVENT", nullptr, SelectEventDlgProc) != 1) return 1;
+    delete m_Event;
+    m_Event = CreateEvent(g_DebugEventPick);
+    return m_Event && m_Event->CanApply(m_Player);
+}
+
 void EVENTSCENE::DrawEvent() {
     for (uint32_t tries = 0; tries < EVENT_SCENE_DRAW_LIMIT; ++tries) {
         delete m_Event;
         m_Event = CreateEvent((uint32_t)Random((int)EVENT_KIND_COUNT));
-        if (m_Event && m_Event->GetGroup() == m_WantedGroup && m_Event->CanApply(m_Player))
-            // Stand-in: the debug pick of the kind comes with the dialog layer; until then
-            // the random kind stands.
-            return;
+        if (!m_Event || m_Event->GetGroup() != m_WantedGroup || !m_Event->CanApply(m_Player))
+            continue;
+        if (TakeDebugPick()) return;
     }
     delete m_Event;
     m_Event = nullptr;

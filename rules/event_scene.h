@@ -75,6 +75,9 @@ private:
     void PickCard();
     void ChooseGroup();
     void DrawEvent();
+    // With the debug switches on, the tester's pick replaces the drawn event; 0 when the
+    // player refuses the pick (the draw goes on).
+    int TakeDebugPick();
     void FaceOwnFigure(uint32_t facing);
     void DeleteAnim(MAPOBJ** anim);
 

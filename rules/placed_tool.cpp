@@ -2,6 +2,8 @@
 // and the companion's leaving.
 #include "rules/placed_tool.h"
 
+#include <cstdio>
+
 #include "board/board_map.h"
 #include "board/map_obj.h"
 #include "board/map_walker.h"
@@ -10,13 +12,14 @@
 #include "engine/state_machine.h"
 #include "players/player.h"
 #include "rules/status_tool.h"
+#include "rules/tool_board_objects.h"
 #include "rules/tool_states.h"
 
 namespace {
-enum : int32_t { SETTLE_FRAMES = 60 };
+enum : int32_t { SETTLE_FRAMES = 60, COUNTER_REPEATS = 10 };
+} // namespace
 
-// The square the figure came from: one step against its heading.
-void SquareBehind(const PLAYER* player, int32_t out[2]) {
+void SquareBehindPlayer(const PLAYER* player, int32_t out[2]) {
     float xy[2] = {0, 0};
     uint32_t heading = 0;
     if (MAPWALKER* walker = player ? player->GetWalker() : nullptr) {
@@ -27,10 +30,18 @@ void SquareBehind(const PLAYER* player, int32_t out[2]) {
     out[0] = (int32_t)xy[0] + (heading < 4 ? kBack[heading][0] : 0);
     out[1] = (int32_t)xy[1] + (heading < 4 ? kBack[heading][1] : 0);
 }
-} // namespace
 
 PLACEDTOOL::~PLACEDTOOL() {
-    delete m_Attached;
+    DeleteChainFigure(m_Attached);
+}
+
+void PLACEDTOOL::AttachBehind(MAPWALKER* walker) {
+    if (!walker || !m_Attached) return;
+    // Figures already behind the holder walk on behind the new companion.
+    MAPWALKER* behind = walker->GetFollower();
+    walker->SetFollower(m_Attached);
+    if (behind && behind != m_Attached) m_Attached->SetFollower(behind);
+    m_Attached->FaceWalker(walker);
 }
 
 void PLACEDTOOL::SetAttached(MAPWALKER* object, int deletePrevious) {
@@ -44,7 +55,7 @@ uint32_t PLACEDTOOL::StateAnimate(STATEMACHINE* machine) {
         FocusPlayer(m_ActedOn);
         m_Mode = TOOL_MODE_USE;
         int32_t square[2];
-        SquareBehind(m_ActedOn, square);
+        SquareBehindPlayer(m_ActedOn, square);
         DropUseObject();
         m_UseObject = PlaceUseAnimation(m_UseAnimation, square[0], square[1]);
         m_MarkerWait = 0;
@@ -69,20 +80,13 @@ uint32_t PLACEDTOOL::StateApply(STATEMACHINE* machine) {
     default: return 1;
     }
     int32_t square[2];
-    SquareBehind(m_ActedOn, square);
-    MAPWALKER* companion =
-        new MAPWALKER(g_ToolsPack, g_Sprite1Pack, m_StandingIds, g_Map, g_Backdrop1);
-    companion->SetCallback(FigureCallback, (uintptr_t)this);
-    float at[2] = {(float)square[0], (float)square[1]};
-    companion->SetPosition(at);
+    SquareBehindPlayer(m_ActedOn, square);
+    MAPWALKER* companion = MakeCompanion(square);
     companion->SetScreen(g_Screen);
     companion->Show(1);
     DropUseObject();
     SetAttached(companion, 1);
-    if (MAPWALKER* walker = m_ActedOn ? m_ActedOn->GetWalker() : nullptr) {
-        walker->SetFollower(companion);
-        companion->FaceWalker(walker);
-    }
+    AttachBehind(m_ActedOn ? m_ActedOn->GetWalker() : nullptr);
     if (m_ActedOn) m_ActedOn->AddToolEffect(this, ConflictMatrix());
     DrawBadge();
     m_FigureSet = 0;
@@ -134,4 +138,94 @@ uint32_t PLACEDTOOL::StateEnd(STATEMACHINE* machine) {
 
 uint32_t PLACEDTOOL::StateCountered(STATEMACHINE* machine) {
     return TOOLOBJ::StateCountered(machine);
+}
+
+void PLACEDTOOL::SetFigureSets(const FIGURESET& standing, const FIGURESET& walking,
+                               const FIGURESET& leaving) {
+    for (int d = 0; d < 4; ++d) {
+        m_StandingIds[d] = standing.ids[d];
+        m_WalkingIds[d] = walking.ids[d];
+        m_LeavingIds[d] = leaving.ids[d];
+    }
+}
+
+MAPWALKER* PLACEDTOOL::MakeCompanion(const int32_t square[2]) {
+    MAPWALKER* companion =
+        new MAPWALKER(g_ToolsPack, g_Sprite1Pack, m_StandingIds, g_Map, g_Backdrop1);
+    companion->SetCallback(FigureCallback, (uintptr_t)this);
+    float at[2] = {(float)square[0], (float)square[1]};
+    companion->SetPosition(at);
+    return companion;
+}
+
+void PLACEDTOOL::CompanionTakes(const uint32_t ids[4]) {
+    if (!m_Attached) return;
+    m_Attached->SetAnimations(ids, 0, 0);
+    m_Attached->SetFacing(m_Attached->GetFacing());
+    m_Attached->AlignHalfSquare();
+}
+
+bool PLACEDTOOL::CompanionEnded() {
+    if (!m_Attached) return true;
+    // Markers of the figures behind the companion are theirs, not its own.
+    if (MAPOBJ* own = m_Attached->GetCurrent(); own && own->HasMarker()) {
+        if (own->TakeMarker() == ANIM_MARKER_END) {
+            m_MarkerWait = 0;
+            return true;
+        }
+    }
+    if (++m_MarkerWait < TOOL_MODAL_FRAMES) return false;
+    m_MarkerWait = 0;
+    return true;
+}
+
+int PLACEDTOOL::OnFigureEvent(MAPWALKER*, uint32_t code, uint32_t a, uint32_t b) {
+    if (code != MAPWALKER_CB_REPLACED || !m_Attached) return 0;
+    bool changed = false;
+    if (a == 0 && m_FigureSet != 0) {
+        m_Attached->SetAnimations(m_StandingIds, 0, b);
+        changed = true;
+    } else if (a == 1 && m_FigureSet != 1) {
+        m_Attached->SetAnimations(m_WalkingIds, 1, b);
+        changed = true;
+    }
+    m_FigureSet = a ? 1 : 0;
+    if (changed || !m_FaceOnlyOnChange) m_Attached->SetFacing(m_Attached->GetFacing());
+    return 0;
+}
+
+void PLACEDTOOL::Load(const TOOLRECORD* record) {
+    TOOLOBJ::Load(record);
+    PLAYER* holder = Holder();
+    MAPWALKER* walker = holder ? holder->GetWalker() : nullptr;
+    if (!walker) {
+        fprintf(stderr, "Tool %d: its holder has no figure to walk behind\n", (int)m_Id);
+        return;
+    }
+    int32_t square[2];
+    SquareBehindPlayer(holder, square);
+    SetAttached(MakeCompanion(square), 1);
+    AttachBehind(walker);
+    m_FigureSet = 0;
+}
+
+uint32_t PLACEDTOOL::StateTwoSetCounter(STATEMACHINE* machine, const FIGURESET& first,
+                                        const FIGURESET& second, uint32_t message) {
+    switch (ToolPhase(machine)) {
+    case SM_PHASE_ENTER:
+        CompanionTakes(first.ids);
+        m_Work = 0;
+        m_MarkerWait = 0;
+        return 1;
+    case SM_PHASE_UPDATE: break;
+    default: return 1;
+    }
+    if (!CompanionEnded()) return 0;
+    if (m_Work == 0) CompanionTakes(second.ids);
+    // The first set plays once, the second ten times.
+    if (++m_Work <= COUNTER_REPEATS) return 0;
+    if (m_User) m_User->ShowMessage(message, nullptr, -1);
+    CompanionTakes(m_StandingIds);
+    ToolStop(machine);
+    return 1;
 }

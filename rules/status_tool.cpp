@@ -78,3 +78,76 @@ uint32_t STATUSTOOL::StateEnd(STATEMACHINE* machine) {
 uint32_t STATUSTOOL::StateCountered(STATEMACHINE* machine) {
     return TOOLOBJ::StateCountered(machine);
 }
+
+int STATUSTOOL::TargetScan(PLAYER* user, uint32_t message) {
+    for (PLAYER* p : g_Players)
+        if (p && p != user && CanTarget(p)) return 1;
+    Refuse(user, message);
+    return 0;
+}
+
+void STATUSTOOL::Refuse(PLAYER* user, uint32_t message) {
+    if (user && user->GetControlType() == CONTROL_HUMAN) user->ShowMessage(message, nullptr, 15);
+}
+
+int STATUSTOOL::ChooseOpponent(STATEMACHINE* machine, bool redirect, PLAYER** out) {
+    switch (ToolPhase(machine)) {
+    case SM_PHASE_ENTER:
+        if (m_User) m_User->ChooseTarget(1, nullptr, TOOLOBJ::TargetFilter, this);
+        return 0;
+    case SM_PHASE_EXIT:
+        if (m_User) m_User->ChooseTarget(2, nullptr, nullptr, nullptr);
+        return 0;
+    case SM_PHASE_UPDATE: break;
+    default: return 0;
+    }
+    PLAYER* chosen = nullptr;
+    if (!m_User || !m_User->ChooseTarget(0, &chosen, TOOLOBJ::TargetFilter, this)) return 0;
+    if (redirect) {
+        // Tool 7's show plays over the board, not over the chooser.
+        m_User->ChooseTarget(2, nullptr, nullptr, nullptr);
+        chosen = TurnAside(chosen);
+    }
+    *out = chosen;
+    return 1;
+}
+
+uint32_t STATUSTOOL::OpponentChoice(STATEMACHINE* machine, bool redirect) {
+    PLAYER* chosen = nullptr;
+    if (!ChooseOpponent(machine, redirect, &chosen)) return ToolPhase(machine) != SM_PHASE_UPDATE;
+    m_Target = m_ActedOn = chosen;
+    ToolChangeTo(machine, TOOL_STATE_ANIMATE);
+    return 0;
+}
+
+uint32_t STATUSTOOL::HoldOn(STATEMACHINE* machine, PLAYER* holder, uint32_t matrix, bool badge) {
+    switch (ToolPhase(machine)) {
+    case SM_PHASE_ENTER:
+        if (holder) holder->AddToolEffect(this, matrix);
+        if (badge) DrawBadge();
+        return 1;
+    case SM_PHASE_UPDATE: ToolStop(machine); return 1;
+    case SM_PHASE_EXIT: ClearShow(); return 1;
+    default: return 1;
+    }
+}
+
+uint32_t STATUSTOOL::PauseThenStop(STATEMACHINE* machine) {
+    if (m_Countdown > 0) {
+        --m_Countdown;
+        return 0;
+    }
+    ToolStop(machine);
+    return 1;
+}
+
+uint32_t STATUSTOOL::ReactWith(STATEMACHINE* machine, uint32_t message) {
+    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    // TriggerEffect has played the hit already; an icon off the screen does not play, so there
+    // is nothing to wait for.
+    bool shown = m_FanIcon && g_Screen && g_Screen->FindLayer(m_FanIcon) >= 0;
+    if (shown && !(m_FanIcon->HasMarker() && m_FanIcon->PeekMarker() == ANIM_MARKER_END)) return 0;
+    if (m_FanIcon && m_User) m_User->ShowMessage(message, nullptr, -1);
+    ToolStop(machine);
+    return 1;
+}

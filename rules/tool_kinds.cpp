@@ -70,6 +70,17 @@ TOOLOBJ* CreateTool(int32_t id, uint32_t) {
     case n: return new TOOL##n();
         TOOL_KINDS(TOOL_CASE)
 #undef TOOL_CASE
+#define STATUS_TOOL_CASE(n)                                                                        \
+    case n: return new TOOL##n();
+        STATUS_TOOL_KINDS(STATUS_TOOL_CASE)
+#undef STATUS_TOOL_CASE
+#define FAMILY_CASE(n)                                                                             \
+    case n: return new TOOL##n();
+        COMPANION_TOOL_IDS(FAMILY_CASE)
+        ROAD_TOOL_IDS(FAMILY_CASE)
+        TRANSFORM_TOOL_IDS(FAMILY_CASE)
+        CLONE_TOOL_IDS(FAMILY_CASE)
+#undef FAMILY_CASE
     default: return nullptr;
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "board/board_map.h"
 #include "engine/le_bytes.h"
 #include "engine/memory.h"
 #include "players/player.h"
@@ -34,6 +35,41 @@ int32_t SeatOf(const PLAYER* player) {
 PLAYER* PlayerAt(int32_t seat, PLAYER* otherwise) {
     return seat >= 0 && seat < 4 ? g_Players[seat] : otherwise;
 }
+
+enum : int32_t {
+    ID_ROAD_GATE = 6,
+    ID_STAND_IN = 14,
+    ID_CLONES = 24,
+    ID_TRANSPORTER = 37,
+    CLONE_COUNT = 3,
+    CLONE_SQUARE_BYTES = 12,
+};
+
+// A square the board has; without a board there is nothing to check against.
+bool OnBoard(const uint8_t* xy) {
+    uint32_t w = 0, h = 0;
+    if (!g_Map || !g_Map->GetSize(&w, &h)) return true;
+    return LeGet32(xy) < w && LeGet32(xy + 4) < h;
+}
+
+// The squares and directions that the kinds keeping figures or objects on the board saved.
+const char* KindFault(const TOOLRECORD& r) {
+    switch (r.id) {
+    case ID_ROAD_GATE:
+    case ID_TRANSPORTER:
+    case ID_STAND_IN:
+        if (!OnBoard(r.data)) return "a square off the board";
+        if ((uint32_t)r.value > 3) return "a direction above 3";
+        return nullptr;
+    case ID_CLONES:
+        for (int i = 0; i < CLONE_COUNT; ++i) {
+            if (!OnBoard(r.figureSquares + CLONE_SQUARE_BYTES * i)) return "a square off the board";
+            if (LeGet32(r.figureFacings + 4 * i) > 3) return "a direction above 3";
+        }
+        return nullptr;
+    default: return nullptr;
+    }
+}
 } // namespace
 
 int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out) {
@@ -58,6 +94,10 @@ int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out) {
     if (!SeatOk(r.userSeat) || !SeatOk(r.targetSeat)) {
         fprintf(stderr, "tool record: tool %d names seats %d and %d, not players\n", (int)r.id,
                 (int)r.userSeat, (int)r.targetSeat);
+        return 0;
+    }
+    if (const char* fault = KindFault(r)) {
+        fprintf(stderr, "tool record: tool %d keeps %s\n", (int)r.id, fault);
         return 0;
     }
     *out = r;

@@ -24,8 +24,9 @@ struct TOOLRECORD {
 };
 
 // Reads one record from its bytes, field by field, and checks it: the size, an id the tool
-// factory makes, and seats of -1 or of a player in g_Players. 1 with the record filled, else 0
-// with a diagnostic line.
+// factory makes, seats of -1 or of a player in g_Players, and for the kinds that keep them a
+// square on the board and a direction 0..3. 1 with the record filled, else 0 with a diagnostic
+// line.
 int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out);
 // The record's bytes (TOOL_RECORD_SIZE, zero where nothing is kept).
 void WriteToolRecord(const TOOLRECORD* record, uint8_t* bytes);

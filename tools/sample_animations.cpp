@@ -28,6 +28,8 @@
 #include "tools/sprite_bank.h"
 
 namespace {
+enum : int { WEEKDAY_REST_CHARACTER = 3 }; // the character whose weekday turns are rests
+
 // Where a figure stands in a board cell: its feet on the diamond's bottom corner (40, 40).
 void FeetHotSpot(const IMAGE8& image, int* x, int* y) {
     *x = 40 - image.width / 2;
@@ -77,7 +79,9 @@ std::vector<uint8_t> AnimeEntry(SPRITEBANK* bank, int id) {
     if (cheering >= 0) return FigureRowEntry(bank, CharacterLook(cheering, false), ROW_GLAD, 1);
     int character, row, facing;
     bool small;
-    if (id != 187 && id != 624 && CharacterRow(id, &character, &small, &row, &facing)) {
+    if (id == WEEKDAY_REST || id == WEEKDAY_REST_SMALL)
+        return RestEntry(bank, CharacterLook(WEEKDAY_REST_CHARACTER, id == WEEKDAY_REST_SMALL));
+    if (CharacterRow(id, &character, &small, &row, &facing)) {
         return FigureRowEntry(bank, CharacterLook(character, small), row, facing);
     }
     return Placeholder(bank, "anime", id, 0, true);

@@ -102,6 +102,31 @@ std::vector<uint8_t> OutOfAction(SPRITEBANK* bank, const FIGURELOOK& look, int f
     return entry.Bytes();
 }
 
+// The weekday rest: the figure faces the screen, eyes shut and arms down, breathing, while a
+// large and a small "z" ("Zz") rise from its head and start again; a plain loop without markers,
+// whose end the rest counts.
+std::vector<uint8_t> Rest(SPRITEBANK* bank, const FIGURELOOK& look) {
+    const int frames = 24, scale = look.small ? 2 : 1, facingDown = 1;
+    ROWENTRY entry(bank, look, frames);
+    FIGUREPOSE pose = Pose(facingDown);
+    pose.eyesShut = true;
+    pose.arms = ARMS_DOWN;
+    uint16_t figure = entry.Figure(pose);
+    pose.bowed = true;
+    uint16_t breathing = entry.Figure(pose);
+    const char* key = look.small ? "rest.s" : "rest.n";
+    uint16_t big =
+        entry.Image(std::string(key) + "Z", Snore(10 / scale), 40 + 4 / scale, 20 - 58 / scale);
+    uint16_t small =
+        entry.Image(std::string(key) + "z", Snore(6 / scale), 40 + 16 / scale, 20 - 66 / scale);
+    for (int f = 0; f < frames; ++f) {
+        entry.Add(AnimPart((uint16_t)f, f < frames / 2 ? figure : breathing, 0, 0));
+        entry.Add(AnimPart((uint16_t)f, big, (int16_t)(f / 4 / scale), (int16_t)(-f / 2 / scale)));
+        entry.Add(AnimPart((uint16_t)f, small, (int16_t)(f / 3 / scale), (int16_t)(-f / scale)));
+    }
+    return entry.Bytes();
+}
+
 // Glad: a jump with both arms up.
 std::vector<uint8_t> Glad(SPRITEBANK* bank, const FIGURELOOK& look, int facing) {
     static const int kLift[] = {0, 3, 5, 6, 5, 3, 0, 0};
@@ -235,4 +260,8 @@ std::vector<uint8_t> FigureRowEntry(SPRITEBANK* bank, const FIGURELOOK& look, in
     case ROW_SITE3_DEPARTURE: return Wave(bank, look, facing);
     default: return Stand(bank, look, facing, false);
     }
+}
+
+std::vector<uint8_t> RestEntry(SPRITEBANK* bank, const FIGURELOOK& look) {
+    return Rest(bank, look);
 }

@@ -1,6 +1,6 @@
 // The figure rows of the sample animations: a figure's walking cycles, with the markers the walk
 // waits for and the view scroll of every frame, and its standing poses, each row a short loop
-// with no marker on its last frame.
+// with no marker on its last frame; and the weekday rest.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -26,3 +26,5 @@ enum FIGUREROW {
 
 // The animation entry of `row` for `facing` (DIR_UP .. DIR_RIGHT), its pictures added to `bank`.
 std::vector<uint8_t> FigureRowEntry(SPRITEBANK* bank, const FIGURELOOK& look, int row, int facing);
+// The weekday rest ("Zz"), one entry for all four facings.
+std::vector<uint8_t> RestEntry(SPRITEBANK* bank, const FIGURELOOK& look);

@@ -19,5 +19,6 @@ const MARKERRULE kMarkerRules[] = {
     {"Tools.dat", 68, 68, MARKER_HIT, 0},     {"Tools.dat", 78, 78, MARKER_HIT, 0},
     {"Tools.dat", 80, 81, MARKER_HIT, 0},     {"Tools.dat", 91, 91, MARKER_HIT, 0},
     {"Tools.dat", 243, 262, MARKER_HIT, 0},   {"Tools.dat", 264, 264, MARKER_HIT, 0},
+    {"Tools.dat", 57, 57, MARKER_HIT, 0}, // the ranking view's fade starts there
 };
 const int kMarkerRuleCount = sizeof kMarkerRules / sizeof *kMarkerRules;

@@ -3,6 +3,10 @@
 #pragma once
 #include <cstdint>
 
+// The weekday rest of "anime.dat", normal and small set: it plays until its end has come twice,
+// so it carries no marker and never pauses.
+enum : int { WEEKDAY_REST = 187, WEEKDAY_REST_SMALL = 624 };
+
 enum : uint16_t {
     MARKER_HALFSTEP = 102,
     MARKER_TURN = 103,

@@ -337,6 +337,22 @@ IMAGE8 RankStamp(int rank) {
     return stamp;
 }
 
+// The page the main window's print command prints: framed, its name large, a bar of colours.
+IMAGE8 PrintTestPage() {
+    const int width = 600, height = 800;
+    IMAGE8 page = NewImage(width, height, SampleColour(250, 248, 236));
+    FrameRect(&page, 10, 10, width - 20, height - 20, COLOUR_BLACK, 8);
+    DrawTextCentred(&page, 0, 120, width, 120, "Print test", COLOUR_BLACK, 4);
+    static const uint8_t kBar[8][3] = {{220, 30, 30},  {240, 140, 20}, {240, 220, 30},
+                                       {40, 170, 60},  {30, 160, 200}, {40, 60, 200},
+                                       {140, 50, 180}, {20, 20, 20}};
+    for (int i = 0; i < 8; ++i)
+        FillRect(&page, 60 + i * 60, 420, 60, 120,
+                 SampleColour(kBar[i][0], kBar[i][1], kBar[i][2]));
+    DrawText(&page, 60, height - 64, "bitmaps 52: print test", COLOUR_DARK_GREY);
+    return page;
+}
+
 IMAGE8 BitmapPicture(int id) {
     // 165..168 would be character 6's pages, who never has a record, so they are rank stamps.
     if (id >= 141 && id <= 164) return PrintPage((id - 141) / 4, (id - 141) % 4);
@@ -347,6 +363,7 @@ IMAGE8 BitmapPicture(int id) {
     if (IsTurnPanelBitmap(id)) return TurnPanelBitmap(id);
     switch (id) {
     case 5: return MessageWindow(-1);
+    case 52: return PrintTestPage();
     case 53: return MenuBackdrop("", true);
     case SHOP_PANEL_PICTURE: return ShopPanel();
     case 54: return MenuBackdrop("bitmaps 54: player select", false);

@@ -88,8 +88,17 @@ struct PICTUREFACT {
     bool drawn = false; // some pixel is not 255, the keyed pictures' transparent colour
 };
 
+// The print test page is printed from its 8-bit pixels and colour table.
+void CheckPrintPage(const std::string& name, size_t i, const BYTES& bytes, FAULTS* faults) {
+    if (name != "bitmaps.dat" || i != 52) return;
+    if (bytes.size() < 30 || bytes[0] != 'B' || bytes[1] != 'M' ||
+        (bytes[28] | bytes[29] << 8) != 8)
+        faults->push_back(Where(name, i) + ": picture: the print test page is not an 8-bit BMP");
+}
+
 void CheckPicture(const std::string& name, size_t i, const BYTES& bytes, const char* content,
                   PICTUREFACT* fact, FAULTS* faults) {
+    CheckPrintPage(name, i, bytes, faults);
     DECODEDPICTURE picture;
     std::string error;
     if (!DecodePicture(bytes, &picture, &error)) {
@@ -390,6 +399,8 @@ int CheckAnimation(const std::string& name, size_t id, const BYTES& bytes, uint3
     // The menus wait for the end of the menu sprite and of their panels; a pause never ends.
     if (name == "interface.dat" && IsMenuAnimation((int)id) && m.pause)
         faults->push_back(where + ": marker: a pause, and the menus wait for its end");
+    if (name == "anime.dat" && (id == WEEKDAY_REST || id == WEEKDAY_REST_SMALL) && m.pause)
+        faults->push_back(where + ": marker: a pause, and the weekday rest waits for its ends");
     for (int r = 0; r < kMarkerRuleCount; ++r) {
         const MARKERRULE& rule = kMarkerRules[r];
         if (name == rule.pack && (int)id >= rule.first && (int)id <= rule.last)

@@ -79,7 +79,16 @@ std::string CharacterLine(int character, int n) {
     case 73: return "My insurance pays me for that!";
     // Entry n is message n + 1 (line 11, the owner's who may collect no rent, is among the
     // reactions). Entry 53 asks the owner of a lot that cannot be built on.
+    // The status tools' refusals (33, 34, 36) and reactions (66, 67, 69, 72, 73).
+    case 32: return "Nobody is free\\Nto be tied to me.";
+    case 33: return "I've seen the ranking\\Nalready this month.";
     case 34: return "There is nobody\\NI could aim that at.";
+    case 35: return "The days are already\\Ntwice as long!";
+    case 65: return "Your rent\\Ncomes to me now!";
+    case 66: return "Free pass:\\Nno rent for me!";
+    case 68: return "No event\\Ncan reach me!";
+    case 71: return "Rent Freeze:\\Nno rent for me!";
+    case 72: return "My lawyer got me\\Nout of that fine!";
     case 53: return "I can't build any more here.\\NShall I sell this lot?";
     case 60: return "Oh, something lies\\Non the road here!";
     case 62: return "The bank is closed today.";

@@ -4,9 +4,11 @@
 // is a burst of rays round the figure on its square under a plate naming the entry.
 #include "tools/sample_tool_animations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "players/character_table.h"
 #include "tools/anim_writer.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_markers.h"
@@ -77,6 +79,23 @@ std::vector<uint8_t> FanIcon(SPRITEBANK* bank, int id) {
     return entry.Bytes();
 }
 
+// The shows some status tools play besides their use: the mirror's use and its turning aside
+// by the linked opponent's character, the cloak's peek at each player it tours, the lawyer's two
+// steps on the fine square; "" for any other entry.
+std::string StatusShowLabel(int id) {
+    enum { MIRROR_USE = 229, MIRROR_TURN = 236, CHARACTERS = 7 };
+    if (id >= MIRROR_USE && id < MIRROR_USE + CHARACTERS)
+        return std::string("Mirror\nlinked to ") + g_Characters[id - MIRROR_USE].name;
+    if (id >= MIRROR_TURN && id < MIRROR_TURN + CHARACTERS)
+        return std::string("Mirror: on to\n") + g_Characters[id - MIRROR_TURN].name + " >>";
+    switch (id) {
+    case 58: return "Cloak\npeeks at you";
+    case 283: return "Lawyer\nobjects!";
+    case 284: return "Lawyer\nfine torn up";
+    default: return "";
+    }
+}
+
 // Rays round the middle of a figure, `length` long, with the figure's middle at (40, 20) of
 // its square.
 IMAGE8 Rays(int length, uint8_t colour, int* hotX, int* hotY) {
@@ -96,10 +115,20 @@ IMAGE8 Rays(int length, uint8_t colour, int* hotX, int* hotY) {
 // the tool's name, or "tool use" for an entry several tools use; the effect applies at the
 // marker, two thirds in.
 std::vector<uint8_t> UseAnimation(SPRITEBANK* bank, int id, bool hit) {
-    const int frames = 24, stages = 8, w = 100, h = 36;
+    const int frames = 24, stages = 8;
     std::vector<int> tools = ToolsShowing(id, USE);
     std::string label = "Tools " + std::to_string(id) + "\n" +
-                        (tools.size() == 1 ? kSampleTools[tools[0]].name : "tool use");
+                        (!StatusShowLabel(id).empty() ? StatusShowLabel(id)
+                         : tools.size() == 1          ? kSampleTools[tools[0]].name
+                                                      : "tool use");
+    // Wide and tall enough for its lines.
+    int w = 100, h = 4;
+    for (size_t at = 0; at <= label.size();) {
+        size_t end = std::min(label.find('\n', at), label.size());
+        w = std::max(w, TextWidth(label.substr(at, end - at)) + 8);
+        h += 16;
+        at = end + 1;
+    }
     BANKEDENTRY entry(bank, frames, 1);
     IMAGE8 plate = NewImage(w, h, SampleColour(40, 40, 90));
     FrameRect(&plate, 0, 0, w, h, SampleColour(250, 200, 40));
@@ -124,12 +153,13 @@ std::vector<uint8_t> UseAnimation(SPRITEBANK* bank, int id, bool hit) {
 
 bool IsToolShowAnimation(int id) {
     return id == SAMPLE_TOOL_CARD || !ToolsShowing(id, FAN).empty() ||
-           !ToolsShowing(id, USE).empty();
+           !ToolsShowing(id, USE).empty() || !StatusShowLabel(id).empty();
 }
 
 std::vector<uint8_t> ToolShowAnimation(SPRITEBANK* bank, int id, bool hit) {
     if (id == SAMPLE_TOOL_CARD) return CardFrame(bank);
     // Entry 0 is tool 0's fan icon, never shown (the tool acts once), and tool 1's use.
-    if (!ToolsShowing(id, USE).empty()) return UseAnimation(bank, id, hit);
+    if (!ToolsShowing(id, USE).empty() || !StatusShowLabel(id).empty())
+        return UseAnimation(bank, id, hit);
     return FanIcon(bank, id);
 }

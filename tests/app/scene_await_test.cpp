@@ -17,7 +17,9 @@ TEST(SceneAwaitTest, TheVerbTakesOneToEightSceneNumbers) {
     } kCases[] = {{"260", 1},
                   {" 100  290 270 ", 1},
                   {"", 0},
-                  {"title", 0},
+                  {"SELECTGAME", 1}, // a dialog's template name
+                  {"SELECTGAME 260", 0},
+                  {"SELECT-GAME", 0},
                   {"260x", 0},
                   {"1 2 3 4 5 6 7 8", 1},
                   {"1 2 3 4 5 6 7 8 9", 0},
@@ -27,6 +29,24 @@ TEST(SceneAwaitTest, TheVerbTakesOneToEightSceneNumbers) {
     ASSERT_TRUE(ParseSceneAwait("100 290"));
     EXPECT_TRUE(SceneAwaited(290));
     EXPECT_FALSE(SceneAwaited(260));
+    EXPECT_FALSE(DialogAwaited("SELECTGAME"));
+    ASSERT_TRUE(ParseSceneAwait("humaninfo"));
+    EXPECT_TRUE(DialogAwaited("HUMANINFO"));
+    EXPECT_FALSE(SceneAwaited(290));
+}
+
+TEST(SceneAwaitTest, OpeningAnAwaitedDialogReleasesTheScript) {
+    PlatInitBackend(PLAT_BACKEND_HEADLESS);
+    PlatHeadlessReset();
+    AddSceneAwaitVerb();
+    ASSERT_TRUE(PlatScriptLoadText("0 await HUMANINFO\n0 quit\n"));
+    PlatScriptRunFrame(0);
+    ASSERT_TRUE(PlatScriptWaiting());
+    NoteDialogOpened("SELECTPLAYER");
+    EXPECT_TRUE(PlatScriptWaiting());
+    NoteDialogOpened("HUMANINFO");
+    EXPECT_FALSE(PlatScriptWaiting());
+    PlatScriptClear();
 }
 
 uint32_t Idle(STATEMACHINE*, STATEMACHINE* machine) {

@@ -1,8 +1,10 @@
 // Writes the seed corpus of the tool-record fuzz target with the tools' own writer: a saved
-// tool of every id, one without a user, and one cut short.
+// tool of every id, one without a user, and one cut short; and the kinds that keep squares and
+// directions (the road objects, tool 14's companion, tool 24's clones) with some kept.
 #include <cstdio>
 #include <string>
 
+#include "engine/le_bytes.h"
 #include "engine/memory.h"
 #include "players/player.h"
 #include "rules/tool_obj.h"
@@ -28,6 +30,24 @@ int main(int argc, char** argv) {
         uint8_t* bytes = tool->Save();
         size_t size = id == 5 ? TOOL_RECORD_SIZE / 2 : TOOL_RECORD_SIZE;
         Write(dir + "/tool" + std::to_string(id) + ".rec", bytes, size);
+        MemFree(bytes);
+        tool->DeletingDtor(1);
+    }
+    // Squares and directions as those kinds keep them: x, y in the data words and the direction
+    // as the value; tool 24 three squares (x, y, 0) from offset 28 and three facings from 68.
+    for (int32_t id : {6, 14, 24, 37}) {
+        TOOLOBJ* tool = CreateTool(id);
+        tool->SetUser(user);
+        uint8_t* bytes = tool->Save();
+        LePut32(bytes + 16, 5);
+        LePut32(bytes + 20, 8);
+        LePut32(bytes + 64, 3);
+        for (uint32_t i = 0; i < 3; ++i) {
+            LePut32(bytes + 28 + 12 * i, 4 - i);
+            LePut32(bytes + 32 + 12 * i, 8);
+            LePut32(bytes + 68 + 4 * i, 3);
+        }
+        Write(dir + "/kept" + std::to_string(id) + ".rec", bytes, TOOL_RECORD_SIZE);
         MemFree(bytes);
         tool->DeletingDtor(1);
     }

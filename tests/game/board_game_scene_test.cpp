@@ -8,6 +8,8 @@
 
 #include "board/board_map.h"
 #include "engine/app_state.h"
+#include "engine/dialog/dialog_box.h"
+#include "engine/dialog/dialog_window.h"
 #include "engine/hud_globals.h"
 #include "engine/key_sequence.h"
 #include "engine/keyboard.h"
@@ -22,12 +24,14 @@
 #include "game/system_menu_stand_in.h"
 #include "platform/keyboard_device.h"
 #include "platform/keys.h"
+#include "players/computer_decision.h"
 #include "players/game_choices.h"
 #include "players/game_settings.h"
 #include "players/lead_controller.h"
 #include "players/player.h"
 #include "players/player_result.h"
 #include "players/turn_work.h"
+#include "rules/tool_obj.h"
 #include "tests/game/front_end_fixture.h"
 
 namespace {
@@ -86,6 +90,7 @@ protected:
             const float at[2] = {(float)start.x, (float)start.y};
             p->SetPosition(at);
             p->SetController(pad_);
+            p->SetFlags(PF_GREETED); // the opening lines are not what these tests follow
             g_Players[seat] = p;
             g_TurnOrder.AddTail(p);
         }
@@ -128,6 +133,20 @@ TEST_F(BoardGameSceneTest, QuitAndLoadLeaveAndAStatementComesFirst) {
         EXPECT_EQ(g_Map, nullptr) << c.flags;
         machine_->Stop();
     }
+}
+
+// A quit in the frame after a computer chose its tool, before the tool's own state took it,
+// frees the tool with the game (the fixture finds every surface released).
+TEST_F(BoardGameSceneTest, LeavingBeforeTheComputersToolRunsFreesTheTool) {
+    StartGame();
+    if (!g_ComputerToolObject) g_ComputerToolObject = CreateTool(36); // as the decision leaves it
+    ASSERT_NE(g_ComputerToolObject, nullptr);
+    g_GeneralFlag |= GENFLAG_QUIT;
+    Frame();
+    Frame();
+    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_TITLE);
+    EXPECT_EQ(g_ComputerToolObject, nullptr);
+    machine_->Stop();
 }
 
 TEST_F(BoardGameSceneTest, TheHandOverSkipsPlayersWhoHaveLeft) {
@@ -194,6 +213,8 @@ TEST_F(BoardGameSceneTest, FElevenHandsAPersonsSeatToTheComputerAndFTwelveBack) 
 
 TEST_F(BoardGameSceneTest, FTwoOpensThePlayersViewOncePerPressInDebuggingMode) {
     StartGame();
+    // The tester leaves the view at once.
+    SetDialogFrameHook([](DIALOG* view) { view->Key(PLAT_VK_ESCAPE, 0); });
     for (uint32_t debug : {0u, 1u}) {
         g_DebugMode = debug;
         g_SelectPlayerOpened = 0;
@@ -205,6 +226,7 @@ TEST_F(BoardGameSceneTest, FTwoOpensThePlayersViewOncePerPressInDebuggingMode) {
         }
         EXPECT_EQ(g_SelectPlayerOpened, debug ? 2u : 0u);
     }
+    SetDialogFrameHook(nullptr);
 }
 
 TEST_F(BoardGameSceneTest, TheExitLeavesNothingOfTheGame) {

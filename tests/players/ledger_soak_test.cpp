@@ -44,6 +44,40 @@ const PADSCRIPT kShopLeave = AnswerPick(PAD_DOWN, 5);
 const PADSCRIPT kShopBuy = Then(AnswerPick(PAD_RIGHT, 1), kShopLeave);
 const PADSCRIPT kShopSell = Then(AnswerPick(PAD_DOWN, 2), AnswerPick(PAD_DOWN, 3));
 
+// Pad presses that move the square chooser's cursor by (dx, dy) steps of 10 pixels.
+PADSCRIPT CursorMoves(int dx, int dy) {
+    PADSCRIPT s;
+    for (int i = 0; i < (dx < 0 ? -dx : dx); ++i) {
+        s.push_back({dx < 0 ? PAD_LEFT : PAD_RIGHT, 0, 1});
+        s.push_back({0, 0, 1});
+    }
+    for (int i = 0; i < (dy < 0 ? -dy : dy); ++i) {
+        s.push_back({dy < 0 ? PAD_UP : PAD_DOWN, 0, 1});
+        s.push_back({0, 0, 1});
+    }
+    return s;
+}
+
+// The square (dx, dy) steps from where the chooser's cursor begins taken, and the cursor back
+// there, so that every answer aims from the same place whichever comes first.
+PADSCRIPT AnswerAim(int dx, int dy) {
+    return Then(Then(CursorMoves(dx, dy), {{0, PAD_BUTTON1, 1}, {0, 0, 1}}), CursorMoves(-dx, -dy));
+}
+
+// A tool's choice: the player chooser's faces one and two steps on, or for a square tool the
+// squares one to three squares along either axis of the board on both sides of the chooser's
+// first square (a square lies 40 by 20 pixels off its neighbour), each aimed at a little off
+// its middle too.
+std::vector<PADSCRIPT> ToolChoiceAnswers() {
+    std::vector<PADSCRIPT> answers = {AnswerPick(PAD_LEFT, 1), AnswerPick(PAD_RIGHT, 2), kRoll};
+    for (int k = 1; k <= 3; ++k)
+        for (int jitter : {0, 1, -1})
+            for (int sx : {1, -1})
+                for (int sy : {1, -1})
+                    answers.push_back(AnswerAim(4 * k * sx + jitter, 2 * k * sy));
+    return answers;
+}
+
 class LedgerSoakTest : public TurnTest {
 protected:
     void SetUp() override {
@@ -116,7 +150,7 @@ protected:
             a.Set(TURN_ROOT, {kMenuRoll, kMenuRoll, kMenuRoll, kMenuTool});
             a.Set(TURN_USE_TOOL,
                   {kRoll, AnswerPick(PAD_RIGHT, 1), AnswerPick(PAD_DOWN, seat), AnswerLeave()});
-            a.Set(TURN_TOOL_DONE, {AnswerPick(PAD_LEFT, 1), AnswerPick(PAD_RIGHT, 2), kRoll});
+            a.Set(TURN_TOOL_DONE, ToolChoiceAnswers());
             driver.pads[seat].SetAnswering(true);
         }
     }

@@ -1,15 +1,19 @@
 // The die roll and the walk on a machine of their own, with the states they hand over to as
 // stand-ins that log their entry and return: fast play, the preview's dead end, a roll with no
-// way, character 0's fee, tolls, the size gate, the bank by the road and the day's walk event.
+// way, character 0's fee, tolls, the size gate, the bank by the road, the day's walk event,
+// the clones' walking points and the transporter.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/keyboard.h"
+#include "engine/le_bytes.h"
 #include "engine/state_machine.h"
 #include "platform/keys.h"
 #include "players/roll_walk_state.h"
 #include "players/turn_states.h"
+#include "rules/road_objects.h"
 #include "rules/tool_obj.h"
 #include "tests/players/walk_fixture.h"
 
@@ -330,5 +334,67 @@ TEST_F(RollWalkTest, OneWalkEventADay) {
     ReleaseKeyboardDevice();
     PlatDirectInputRelease(g_DirectInput);
     g_DirectInput = nullptr;
+}
+} // namespace
+
+namespace {
+TEST_F(RollWalkTest, EachCloneBehindTheFigureCountsForItsWalkingPoints) {
+    const struct {
+        int clones;
+        bool passThrough;
+        float points;
+    } cases[] = {{0, false, 4}, {1, false, 8}, {3, false, 16}, {3, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clones);
+        WALKPLAYER* p = Place(8, 9, DIR_RIGHT);
+        std::vector<MAPWALKER*> clones;
+        const uint32_t ids[4] = {WALK_ANIM_NORMAL, WALK_ANIM_NORMAL, WALK_ANIM_NORMAL,
+                                 WALK_ANIM_NORMAL};
+        MAPWALKER* leader = p->GetWalker();
+        for (int i = 0; i < c.clones; ++i) {
+            MAPWALKER* clone = new MAPWALKER(anims, images, ids, board, g_Backdrop1);
+            const int32_t at[2] = {7 - i, 9};
+            clone->SetSquare(at);
+            clone->SetFacing(DIR_RIGHT);
+            clone->SetCloneMark(1);
+            leader->SetFollower(clone);
+            clones.push_back(clone);
+            leader = clone;
+        }
+        // Tool 38 adds the status under which a walk earns nothing.
+        if (c.passThrough) p->GetToolEffects().AddTail(CreateTool(38));
+        Run(p, TURN_WALK, 4);
+        MONEYREC money;
+        p->GetMoney(&money);
+        EXPECT_EQ(money.points, c.points);
+        machine->Stop();
+        for (size_t i = clones.size(); i-- > 0;)
+            delete clones[i];
+        Drop(p);
+    }
+}
+
+TEST_F(RollWalkTest, TheTransporterCarriesTheFigureAwayAndItWalksOnFromThere) {
+    TOOLOBJ* transporter = CreateTool(37);
+    LePut32(transporter->GetData(), 10);
+    LePut32(transporter->GetData() + 4, 9);
+    transporter->SetValue(DIR_RIGHT);
+    board->GetSquareSlots(10, 9)->occupants[0] = transporter;
+    WALKPLAYER* p = Place(6, 9, DIR_RIGHT);
+    Run(p, TURN_WALK, 6);
+    EXPECT_EQ(CurrentId(), TURN_ARRIVE);
+    int32_t dropX, dropY;
+    uint32_t facing;
+    static_cast<TOOL37*>(transporter)->GetDrop(&dropX, &dropY, &facing);
+    ASSERT_GE(dropX, 0) << "a drop square was found";
+    EXPECT_GE((dropX - 10) * (dropX - 10) + (dropY - 9) * (dropY - 9), 10);
+    float at[2];
+    p->GetPosition(at);
+    EXPECT_LE(std::abs((int)at[0] - dropX) + std::abs((int)at[1] - dropY), 3)
+        << "it walked on from the drop square";
+    EXPECT_FALSE(at[0] == 12 && at[1] == 9) << "not where the road alone leads";
+    machine->Stop();
+    board->GetSquareSlots(10, 9)->occupants[0] = nullptr;
+    transporter->DeletingDtor(1);
 }
 } // namespace

@@ -39,6 +39,7 @@ inline PLAYER* SeatOnStartSquare(BOARDMAP* board, uint32_t seat, uint32_t charac
     p->SetFacing(facing);
     p->CreateWalker();
     p->SetOnBoard(1);
+    p->SetFlags(PF_GREETED); // as after its first turn: no opening line to answer
     g_Players[seat] = p;
     return p;
 }

@@ -70,12 +70,14 @@ protected:
         ToolTest::TearDown();
     }
 
-    // A player standing on the board's road, registered on its square.
+    // A player standing on the board's road, registered on its square, greeted already as
+    // after its first turn (a test of the greeting clears the flag).
     PLAYER* Place(uint32_t seat, uint32_t character, uint32_t control, uint32_t x) {
         PLAYER* p = Seat(seat, character, control, x);
         for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
             p->GetToolCounts()[id] = 0;
         p->SetOnBoard(1);
+        p->SetFlags(PF_GREETED);
         return p;
     }
     MASKTOOL* Hold(PLAYER* p, uint32_t denied, uint32_t added, uint32_t uses = 5) {

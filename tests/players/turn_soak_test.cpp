@@ -1,18 +1,22 @@
 // The soak: four computer players, rich from the start, take turn after turn on the sample
 // town, at normal and at fast speed, from a printed seed, for a thousand turns or until the
 // game is over. After every turn each figure stands in exactly one square
-// slot, on an open road square, facing a real direction, on a whole square at full speed, with
-// the board idle; after every step of a figure, and at every turn's end, the players' figures
-// stand in the board's display list in depth order (the ambient figures change their keys
-// between the steps that sort the list, so they are left out).
+// slot (and one on each other square where a clone of it stands), on an open road square, facing a
+// real direction, on a whole square at full speed, with the board idle; after every step of a
+// figure, and at every turn's end, the players' figures stand in the board's display list in depth
+// order (the ambient figures change their keys between the steps that sort the list, so they are
+// left out).
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "board/map_obj.h"
 #include "board/map_walker.h"
 #include "engine/frame_wait.h"
+#include "rules/tool_obj.h"
 #include "tests/players/start_squares.h"
 #include "tests/players/turn_fixture.h"
 
@@ -49,6 +53,21 @@ protected:
         return n;
     }
 
+    // The player counts as present once on its own square and on each other square that one
+    // of its clones stands on.
+    static uint32_t SquaresPresent(const MAPWALKER* w) {
+        std::set<std::pair<int32_t, int32_t>> squares;
+        int32_t at[2];
+        w->GetSquare(at);
+        squares.insert({at[0], at[1]});
+        for (const MAPWALKER* f = w->GetFollower(); f; f = f->GetFollower())
+            if (f->GetCloneMark()) {
+                f->GetSquare(at);
+                squares.insert({at[0], at[1]});
+            }
+        return (uint32_t)squares.size();
+    }
+
     bool FiguresSettled(uint32_t seed, uint32_t turn) {
         for (PLAYER* p : g_Players) {
             MAPWALKER* w = p ? p->GetWalker() : nullptr;
@@ -56,9 +75,13 @@ protected:
             float at[2];
             w->GetPosition(at);
             int32_t cell[2] = {(int32_t)at[0], (int32_t)at[1]};
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " turn " << turn << " seat "
-                                            << p->GetIndex() << " at " << at[0] << "," << at[1]);
-            EXPECT_EQ(SlotsHolding(p), 1u);
+            testing::Message held;
+            for (NODEOBJ* e = (NODEOBJ*)p->GetToolEffects().head; e; e = (NODEOBJ*)e->link.next)
+                held << " " << static_cast<TOOLOBJ*>(e)->GetId();
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << " turn " << turn << " seat " << p->GetIndex()
+                         << " at " << at[0] << "," << at[1] << " holding" << held);
+            EXPECT_EQ(SlotsHolding(p), SquaresPresent(w));
             EXPECT_NE(board->GetOpenSquare((uint32_t)cell[0], (uint32_t)cell[1], 0), nullptr);
             EXPECT_LT(w->GetFacing(), 4u);
             if (w->GetSpeed() == 1.0f) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/program/seat_zero_game.h"
 #include "tests/support/builder_tool.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
@@ -110,64 +111,55 @@ TEST(NewGameProgram, FromTheTitleThroughTheSeatsAndTheMapsIntoTheGame) {
 // Seat 0 (the arrow keys, Delete as button 1) joins; the game runs from its first turn, in
 // which the system menu switches to fast play, the die is rolled and F11, held from then on,
 // hands the seat to the computer, so that four computer-controlled players play the year out.
-const char* const kWholeGame = "80 press Delete\n"  // the title prompt
-                               "220 press Delete\n" // Board game
-                               "0 await 110\n"
-                               "120 press Delete\n" // New game
-                               "0 await 220\n"
-                               "30 press Delete\n"  // seat 0 joins
-                               "70 press Delete\n"  // confirms
-                               "100 press Delete\n" // accepts; the computer takes the rest
-                               "0 await 240\n"
-                               "150 press Delete\n" // this map
-                               "230 press Delete\n" // one year
-                               "0 await 260\n"
-                               "60 capture %s/turn-menu.png\n"
-                               "70 press Right\n"
-                               "90 press Right\n"
-                               "110 press Delete\n" // the system menu
-                               "170 capture %s/system-menu.png\n"
-                               "190 press Delete\n" // fast play
-                               "260 press Left\n"
-                               "280 press Left\n"
-                               "300 press Delete\n" // roll
-                               "310 down F11\n"
-                               // The walk passes the tool shop: down past both grids
-                               // to the leave button, then what the rest of the turn asks.
-                               "430 press Down\n"
-                               "450 press Down\n"
-                               "470 press Down\n"
-                               "490 press Down\n"
-                               "520 press Delete\n"
-                               "600 press Delete\n"
-                               "640 press Delete\n"
-                               "680 press Delete\n"
-                               "720 press Delete\n"
-                               "760 press Delete\n"
-                               "800 press Delete\n"
-                               "1500 capture %s/next-day.png\n"
-                               "0 await 300\n"
-                               "40 capture %s/statement.png\n"
-                               "140 capture %s/ranking.png\n"
-                               "0 await 270 290\n"
-                               "200 capture %s/game-end.png\n"
-                               "400 press Delete\n"
-                               "0 await 100\n"
-                               "100 capture %s/title-again.png\n"
-                               "120 press Delete\n" // a second game, the same way
-                               "260 press Delete\n"
-                               "0 await 110\n"
-                               "120 press Delete\n"
-                               "0 await 220\n"
-                               "30 press Delete\n"
-                               "70 press Delete\n"
-                               "100 press Delete\n"
-                               "0 await 240\n"
-                               "150 press Delete\n"
-                               "230 press Delete\n"
-                               "0 await 260\n"
-                               "60 capture %s/second-game.png\n"
-                               "80 quit\n";
+const char* const kWholeGame =
+    SEAT_ZERO_GAME_LINES "30 press Delete\n" // the opening line
+                         "120 capture %s/turn-menu.png\n"
+                         "130 press Right\n"
+                         "150 press Right\n"
+                         "170 press Delete\n" // the system menu
+                         "230 capture %s/system-menu.png\n"
+                         "250 press Delete\n" // fast play
+                         "320 press Left\n"
+                         "340 press Left\n"
+                         "360 press Delete\n" // roll
+                         "370 down F11\n"
+                         // The walk passes the tool shop: down past both grids
+                         // to the leave button, then what the rest of the turn asks.
+                         "490 press Down\n"
+                         "510 press Down\n"
+                         "530 press Down\n"
+                         "550 press Down\n"
+                         "580 press Delete\n"
+                         "660 press Delete\n"
+                         "700 press Delete\n"
+                         "740 press Delete\n"
+                         "780 press Delete\n"
+                         "820 press Delete\n"
+                         "860 press Delete\n"
+                         "2000 capture %s/next-day.png\n" // two days on
+                         "0 await 300\n"
+                         "40 capture %s/statement.png\n"
+                         "140 capture %s/ranking.png\n"
+                         "0 await 270 290\n"
+                         "200 capture %s/game-end.png\n"
+                         "400 press Delete\n"
+                         "0 await 100\n"
+                         "100 capture %s/title-again.png\n"
+                         "120 press Delete\n" // a second game, the same way
+                         "260 press Delete\n"
+                         "0 await 110\n"
+                         "120 press Delete\n"
+                         "0 await 220\n"
+                         "30 press Delete\n"
+                         "70 press Delete\n"
+                         "100 press Delete\n"
+                         "0 await 240\n"
+                         "150 press Delete\n"
+                         "230 press Delete\n"
+                         "0 await 260\n"
+                         "30 press Delete\n" // the opening line
+                         "120 capture %s/second-game.png\n"
+                         "140 quit\n";
 
 // The share of a picture's pixels the capture shows in place, in percent.
 int InPlacePercent(const std::string& home, const PNGIMAGE& capture, int id, int x, int y,
@@ -180,9 +172,12 @@ TEST(NewGameProgram, ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle) {
     std::string home = MakeTestDir("NewGameProgram.ABoardGameFromItsFirstTurnToItsEnd");
     ProgramRunner program(home);
     program.AddArg("-w");
-    program.SetEnv("PELMUTTO_SEED", "5");
+    // With this seed a player leaves early in the year, which ends it on game over well within
+    // two minutes; another seed (or a change of the rules) may play the whole year out (some
+    // 300,000 frames) or end on the winner, and the test follows either end.
+    program.SetEnv("PELMUTTO_SEED", "3");
     program.SetEnv("PELMUTTO_DATE", "2031-03-28");
-    program.SetEnv("PELMUTTO_MAX_FRAMES", "150000");
+    program.SetEnv("PELMUTTO_MAX_FRAMES", "400000");
     program.SetScript(Script(home, kWholeGame));
     PROGRAMRUN result = program.Run();
     ASSERT_EQ(result.exitCode, 0) << "the game never came back to the title\n" << result.stderrText;
@@ -217,14 +212,17 @@ TEST(NewGameProgram, ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle) {
             << c.what;
     EXPECT_NE(menu.pixels, system.pixels) << "the system menu opened";
     EXPECT_NE(menu.pixels, nextDay.pixels);
-    // With this seed the year ends on the game-over screen (the seat the person handed to the
-    // computer is not the richest; a change of the rules may change that): each letter
-    // somewhere in its bounce.
-    for (int i = 0; i < 8; ++i) {
-        int best = 0;
-        for (int y = 182; y <= 189; ++y)
-            best = std::max(best, InPlacePercent(home, over, 550 + i, kLetterX[i], y));
-        EXPECT_EQ(best, 100) << "game-over letter " << i;
+    // The game over screen shows each letter somewhere in its bounce; the winner (whose scene
+    // stands in for now, telling it on the error stream) shows its text over a backdrop.
+    if (result.stderrText.find("winner (stand-in)") == std::string::npos) {
+        for (int i = 0; i < 8; ++i) {
+            int best = 0;
+            for (int y = 182; y <= 189; ++y)
+                best = std::max(best, InPlacePercent(home, over, 550 + i, kLetterX[i], y));
+            EXPECT_EQ(best, 100) << "game-over letter " << i;
+        }
+    } else {
+        EXPECT_NE(over.pixels, nextDay.pixels) << "the winner's screen";
     }
     // The second game's first turn shows the start date and a new player's money again, as the
     // first game's did.

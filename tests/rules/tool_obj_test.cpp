@@ -165,7 +165,7 @@ TEST_F(ToolObjTest, NamesEndAtTheFirstMarkupAndNeverCutADoubleByteCharacter) {
 TEST_F(ToolObjTest, ARecordWrittenAndReadBackIsTheSameBytes) {
     PLAYER* user = Seat(0, 0, CONTROL_HUMAN);
     PLAYER* target = Seat(2, 1, CONTROL_COMPUTER, 6);
-    for (int32_t id : {3, 14, 40}) {
+    for (int32_t id : {3, 18, 40}) {
         SCOPED_TRACE(id);
         TOOLOBJ* tool = CreateTool(id);
         tool->SetUser(user);

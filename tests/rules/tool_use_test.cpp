@@ -51,9 +51,9 @@ TEST_F(ToolUseTest, TheCardPlaysTwiceWithTheVoiceThenTheChoiceByControlType) {
         EXPECT_LE(steps, 2 * frames + 2);
         EXPECT_EQ(StateOf(tool), c.next);
         EXPECT_FALSE(g_GeneralFlag & GENFLAG_TOOL_IN_USE);
-        EXPECT_GT(StepToEnd(tool), 0) << "the base states go through to the end";
-        tool->DeletingDtor(1);
-        delete user;
+        EXPECT_GT(StepToEnd(tool), 0) << "the use goes through to the end";
+        EXPECT_TRUE(user->HasToolEffect(18)) << "and leaves the tool on its user";
+        delete user; // with the tool it holds
         g_Players[0] = nullptr;
     }
 }
@@ -68,6 +68,8 @@ TEST_F(ToolUseTest, AUsedToolStartedCounteredRunsItsWholeCounterSequence) {
     // Let the icon settle on its last frame before the hit replays it.
     for (int i = 0; i < 3; ++i)
         g_Screen->Present();
+    // Set off as TriggerEffect sets it off: the hit first.
+    tool->OnHit();
     tool->Start(TOOL_MODE_COUNTERED);
     EXPECT_EQ(tool->GetMode(), (uint32_t)TOOL_MODE_COUNTERED);
     EXPECT_EQ(tool->Step(), 0) << "the request left by the use is not taken again";
@@ -77,7 +79,7 @@ TEST_F(ToolUseTest, AUsedToolStartedCounteredRunsItsWholeCounterSequence) {
     EXPECT_GT(ran, 1u);
     EXPECT_LT(ran, (uint32_t)TOOL_MODAL_FRAMES);
     EXPECT_EQ(tool->GetMachine()->current, nullptr);
-    tool->DeletingDtor(1);
+    EXPECT_TRUE(user->HasToolEffect(18)) << "a set-off tool stays held";
 }
 
 // A tool whose end never finishes.

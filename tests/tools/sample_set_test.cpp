@@ -145,6 +145,10 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
          {"Events.dat"},
          [](SAMPLESET* s) { s->packs.pop_back(); },
          "Events.dat: missing"},
+        {"a print test page of 24-bit colour",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) { FindSamplePack(s, "bitmaps.dat")->members[52][28] = 24; },
+         "bitmaps.dat entry 52: picture: the print test page is not an 8-bit BMP"},
         {"a missing id",
          {"sprite2.dat"},
          [](SAMPLESET* s) { FindSamplePack(s, "sprite2.dat")->members.pop_back(); },
@@ -195,6 +199,13 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              p->members[88] = p->members[89];
          },
          "Tools.dat entry 88: marker: must not carry 111"},
+        {"the ranking view's show without the marker that starts its fade",
+         {"Tools.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             SAMPLEPACK* p = FindSamplePack(s, "Tools.dat");
+             p->members[57] = p->members[27];
+         },
+         "Tools.dat entry 57: marker: 111 missing"},
         {"a building coming down without its marker",
          {"Building.dat", "sprite1.dat"},
          [](SAMPLESET* s) {
@@ -302,6 +313,18 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              FindSamplePack(s, "interface.dat")->members[21] = TwoFrames(AnimPause(0));
          },
          "interface.dat entry 21: marker: a pause"},
+        {"a marker in the weekday rest, which would end it early",
+         {"anime.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "anime.dat")->members[187] = TwoFrames(AnimMarker(0, 111));
+         },
+         "anime.dat entry 187: marker: must not carry any marker"},
+        {"a pause in the small weekday rest, which would never end",
+         {"anime.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "anime.dat")->members[624] = TwoFrames(AnimPause(0));
+         },
+         "anime.dat entry 624: marker: a pause, and the weekday rest waits"},
         {"an animation image that is not run-length",
          {"sprite1.dat", "sprite2.dat"},
          [](SAMPLESET* s) {

@@ -1,0 +1,97 @@
+// The picture print of the main window.
+#include "game/print_picture.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/bmp_image.h"
+#include "engine/dialog/dialog_box.h"
+#include "engine/dialog/dialog_calls.h"
+#include "engine/resource_globals.h"
+#include "engine/screen.h"
+#include "platform/cursor.h"
+#include "platform/printer.h"
+
+int32_t g_PrintChoice = -1;
+
+namespace {
+const char* const DOCUMENT_NAME = "Print by Dunel";
+
+// The 8-bit picture's rows top first and its colour table as a palette; 0 for another depth.
+int ReadPicture(const BMPIMAGE& bmp, std::vector<uint8_t>* rows, PLATRGB palette[256]) {
+    int w = bmp.GetWidth(), h = bmp.GetHeight();
+    if (bmp.GetBitsPerPixel() != 8 || w <= 0 || h <= 0 || !bmp.GetBits() || !bmp.GetColourTable())
+        return 0;
+    for (uint32_t i = 0; i < 256; ++i) {
+        const uint8_t* q = bmp.GetColourTable() + 4 * i;
+        palette[i] = i < bmp.GetColourCount() ? PLATRGB{q[2], q[1], q[0]} : PLATRGB{0, 0, 0};
+    }
+    size_t pitch = ((size_t)w + 3) & ~(size_t)3;
+    rows->resize((size_t)w * (size_t)h);
+    for (int y = 0; y < h; ++y) // the file keeps its bottom row first
+        for (int x = 0; x < w; ++x)
+            (*rows)[(size_t)y * (size_t)w + (size_t)x] =
+                bmp.GetBits()[(size_t)(h - 1 - y) * pitch + (size_t)x];
+    return 1;
+}
+
+void PrintOn(int printer) {
+    const PLATPRINTER* caps = PlatPrinterAt(printer);
+    PLATPRINTDOC* doc = PlatPrintStartDoc(printer, DOCUMENT_NAME);
+    if (!caps || !doc) {
+        fprintf(stderr, "Print: the printer cannot start a document\n");
+        return;
+    }
+    PlatPrintStartPage(doc);
+    BMPIMAGE bmp(g_BitmapsPack, PRINT_PICTURE_ENTRY);
+    std::vector<uint8_t> rows;
+    PLATRGB palette[256];
+    if (ReadPicture(bmp, &rows, palette)) {
+        int32_t h = PrintedHeight(bmp.GetWidth(), bmp.GetHeight(), caps->horzRes, caps->logPixelsX,
+                                  caps->logPixelsY);
+        PlatPrintStretch(doc, 0, 0, caps->horzRes, h, rows.data(), bmp.GetWidth(), bmp.GetHeight(),
+                         bmp.GetWidth(), palette);
+    } else {
+        fprintf(stderr, "Print: picture %d of bitmaps.dat is not an 8-bit BMP\n",
+                (int)PRINT_PICTURE_ENTRY);
+    }
+    PlatPrintEndPage(doc);
+    PlatPrintEndDoc(doc);
+}
+} // namespace
+
+intptr_t PrintDlgProc(DIALOG* d, uint32_t message, uintptr_t w, intptr_t) {
+    if (message == WM_INITDIALOG) {
+        for (int i = 0; i < PlatPrinterCount(); ++i)
+            SendDlgItemMessage(d, 1001, CB_ADDSTRING, 0, (intptr_t)PlatPrinterAt(i)->name.c_str());
+        SendDlgItemMessage(d, 1001, CB_SETCURSEL, 0, 0);
+        CentreDialog(d);
+        return 1;
+    }
+    if (message != WM_COMMAND) return 0;
+    if (CommandId(w) == IDOK) {
+        g_PrintChoice = (int32_t)SendDlgItemMessage(d, 1001, CB_GETCURSEL, 0, 0);
+        EndDialog(d, g_PrintChoice >= 0 ? 1 : 0); // no printer: nothing was chosen
+        return 1;
+    }
+    if (CommandId(w) == IDCANCEL) {
+        EndDialog(d, 0);
+        return 1;
+    }
+    return 0;
+}
+
+int32_t PrintedHeight(int32_t w, int32_t h, int32_t horzRes, int32_t logPixelsX,
+                      int32_t logPixelsY) {
+    if (w <= 0 || h <= 0 || horzRes <= 0 || logPixelsX <= 0 || logPixelsY <= 0) return 0;
+    double height = (double)h * horzRes * logPixelsY / ((double)w * logPixelsX);
+    return height > 1e9 ? (int32_t)1e9 : (int32_t)height;
+}
+
+void PrintPicture() {
+    if (g_Screen) g_Screen->FlipToGDI();
+    PlatShowCursor(1);
+    g_PrintChoice = -1;
+    if (DialogBoxParam("PRINT", nullptr, PrintDlgProc, 0) == 1) PrintOn(g_PrintChoice);
+    PlatShowCursor(0);
+}

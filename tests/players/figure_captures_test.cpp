@@ -1,0 +1,122 @@
+// Pictures of the figure tools at work on the sample set's first map, written as PNGs into the
+// test's folder for a person to look at: a card, a transformation's show over the dimmed board,
+// the companion of tool 8 behind its holder, tool 24's clones, the transporter on its road and
+// the fan of held tools.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "board/map_walker.h"
+#include "engine/le_bytes.h"
+#include "engine/palette.h"
+#include "platform/video.h"
+#include "rules/tool_kinds.h"
+#include "tests/players/start_squares.h"
+#include "tests/players/turn_fixture.h"
+#include "tests/support/program_runner.h"
+
+namespace {
+class FigureCapturesTest : public TurnTest {
+protected:
+    void SetUp() override {
+        TurnTest::SetUp();
+        ASSERT_NE(ReplaceBoard(board, "map0000.dat"), nullptr);
+        g_Screen->SetLayer(0, g_Backdrop1, 0);
+        g_Screen->StorePalette((const PALETTE*)board->GetPalette());
+        out = MakeTestDir(std::string("FigureCaptures/") +
+                          testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void Capture(const char* name) {
+        std::string png = out + "/" + name;
+        ASSERT_TRUE(PlatWritePng8(png.c_str(), PlatHeadlessLastFrame().data(), 640, 480, 640,
+                                  PlatHeadlessLastPalette()));
+        printf("capture: %s\n", png.c_str());
+    }
+    // Steps the tool a frame at a time with the board drawn until `done` holds (or it has
+    // finished, or 2000 frames); whether the tool has finished.
+    bool StepUntil(TOOLOBJ* tool, const std::function<bool()>& done) {
+        for (int n = 0; n < 2000; ++n) {
+            if (done()) return false;
+            int finished = tool->Step();
+            board->Update(0);
+            g_Screen->Present();
+            if (finished) return true;
+        }
+        return false;
+    }
+    static uint32_t State(TOOLOBJ* tool) {
+        STATEMACHINE* m = tool->GetMachine();
+        return m->current ? m->current->id : 0xFFFFFFFFu;
+    }
+    TOOLOBJ* Begin(PLAYER* user, int32_t id, PLAYER* target) {
+        TOOLOBJ* tool = CreateTool(id);
+        tool->SetUser(user);
+        if (target) tool->SetTarget(target);
+        tool->Start(TOOL_MODE_USE);
+        return tool;
+    }
+    void Settle(int frames) {
+        for (int n = 0; n < frames; ++n) {
+            board->Update(0);
+            g_Screen->Present();
+        }
+    }
+    std::string out;
+};
+
+TEST_F(FigureCapturesTest, CardShowCompanionClonesTransporterAndFan) {
+    PLAYER* user = SeatOnStartSquare(board, 0, 2, CONTROL_COMPUTER);
+    PLAYER* other = SeatOnStartSquare(board, 1, 4, CONTROL_COMPUTER);
+    user->GetWalker()->CenterViewOnSquare();
+    board->RedrawTerrain(0);
+
+    TOOLOBJ* transform = Begin(user, 4, other);
+    StepUntil(transform, [&] { return false; }); // keep stepping
+    Settle(2);
+    EXPECT_TRUE(other->IsDisabled());
+
+    TOOLOBJ* strike = Begin(user, 8, nullptr);
+    int frames = 0;
+    StepUntil(strike, [&] { return ++frames > 30; }); // the card half way
+    Capture("card_tool8.png");
+    StepUntil(strike, [&] { return State(strike) == TOOL_STATE_APPLY; });
+    Capture("show_tool8.png");
+    StepUntil(strike, [] { return false; });
+    Settle(4);
+    Capture("companion_tool8.png");
+    EXPECT_NE(static_cast<PLACEDTOOL*>(strike)->GetAttached(), nullptr);
+
+    TOOLOBJ* clones = Begin(user, 24, nullptr);
+    StepUntil(clones, [] { return false; });
+    Settle(4);
+    Capture("clones_tool24.png");
+    EXPECT_EQ(user->FindToolEffect(8), nullptr) << "the clones took the companion's place";
+
+    // The transporter on the first square near the user that takes it.
+    int32_t at[2];
+    user->GetCell(at);
+    TOOLOBJ* transporter = CreateTool(37);
+    transporter->SetUser(user);
+    int32_t found[2] = {-1, -1};
+    for (int r = 1; r < 8 && found[0] < 0; ++r)
+        for (int dy = -r; dy <= r && found[0] < 0; ++dy)
+            for (int dx = -r; dx <= r && found[0] < 0; ++dx)
+                if (transporter->AcceptSquare(at[0] + dx, at[1] + dy))
+                    found[0] = at[0] + dx, found[1] = at[1] + dy;
+    ASSERT_GE(found[0], 0) << "no square near the user takes a road object";
+    LePut32(transporter->GetData(), (uint32_t)found[0]);
+    LePut32(transporter->GetData() + 4, (uint32_t)found[1]);
+    transporter->Start(TOOL_MODE_USE);
+    StepUntil(transporter, [&] { return State(transporter) == TOOL_STATE_APPLY; });
+    Capture("placing_tool37.png");
+    StepUntil(transporter, [] { return false; });
+    EXPECT_EQ(board->GetSquareSlots((uint32_t)found[0], (uint32_t)found[1])->occupants[0],
+              transporter);
+    user->GetWalker()->CenterViewOnSquare();
+    board->RedrawTerrain(0);
+    user->ShowEffectIcons(1);
+    Settle(4);
+    Capture("transporter_and_fan.png");
+}
+} // namespace

@@ -1,0 +1,18 @@
+// The script lines that lead a whole run from the title into a new board game in which seat 0
+// (the arrow keys, Delete as button 1) plays and the computer takes the other seats, for one
+// year on the first map, up to the play scene's first frame.
+#pragma once
+
+#define SEAT_ZERO_GAME_LINES                                                                       \
+    "80 press Delete\n"  /* the title prompt */                                                    \
+    "220 press Delete\n" /* Board game */                                                          \
+    "0 await 110\n"                                                                                \
+    "120 press Delete\n" /* New game */                                                            \
+    "0 await 220\n"                                                                                \
+    "30 press Delete\n"  /* seat 0 joins */                                                        \
+    "70 press Delete\n"  /* confirms */                                                            \
+    "100 press Delete\n" /* accepts; the computer takes the rest */                                \
+    "0 await 240\n"                                                                                \
+    "150 press Delete\n" /* this map */                                                            \
+    "230 press Delete\n" /* one year */                                                            \
+    "0 await 260\n"

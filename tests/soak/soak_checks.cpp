@@ -14,6 +14,7 @@
 #include "players/building_codes.h"
 #include "players/computer_decision.h"
 #include "players/game_settings.h"
+#include "rules/clone_tools.h"
 #include "tests/players/money_audit.h"
 #include "tests/soak/soak_run.h"
 
@@ -132,29 +133,23 @@ void SOAKCHECKS::AfterHandOver(PLAYER* previous) {
     if (g_SoakRun.options.turnLimit && g_SoakRun.turns >= g_SoakRun.options.turnLimit) SoakQuit();
 }
 
-int64_t SOAKCHECKS::BuildingAt(uint32_t x, uint32_t y) const {
-    int64_t code = -1;
-    uint32_t records = 0;
-    for (NODELINK* n = (NODELINK*)g_Map->GetBuildingList().head; n; n = (NODELINK*)n->next) {
-        const BUILDINGREC* r = (const BUILDINGREC*)n;
-        if (r->x != x || r->y != y) continue;
-        code = r->code;
-        ++records;
-    }
-    if (records > 1)
-        SoakFail("lots", std::to_string(records) + " building records on square " +
-                             std::to_string(x) + "," + std::to_string(y));
-    return code;
-}
-
 // The board's lot records, the owners' lot lists and the pictures agree.
 void SOAKCHECKS::CheckLots() {
+    // The building shown on each square, and at most one record a square.
+    std::map<std::pair<uint32_t, uint32_t>, int64_t> buildings;
+    for (NODELINK* n = (NODELINK*)g_Map->GetBuildingList().head; n; n = (NODELINK*)n->next) {
+        const BUILDINGREC* r = (const BUILDINGREC*)n;
+        if (!buildings.emplace(std::make_pair(r->x, r->y), (int64_t)r->code).second)
+            SoakFail("lots", "two building records on square " + std::to_string(r->x) + "," +
+                                 std::to_string(r->y));
+    }
     uint32_t w = 0, h = 0;
     g_Map->GetSize(&w, &h);
     for (uint32_t y = 0; y < h; ++y)
         for (uint32_t x = 0; x < w; ++x) {
             const LOTSTATE* lot = g_Map->GetLot(x, y);
-            const int64_t shown = BuildingAt(x, y);
+            const auto building = buildings.find({x, y});
+            const int64_t shown = building == buildings.end() ? -1 : building->second;
             if (!lot) continue;
             const std::string at = " on lot " + std::to_string(x) + "," + std::to_string(y);
             if (!lot->owner) {
@@ -198,14 +193,20 @@ void SOAKCHECKS::CheckFigures() {
         w->GetPosition(at);
         const std::string where =
             SeatText(p) + " at " + std::to_string(at[0]) + "," + std::to_string(at[1]);
-        if (SlotsHolding(p) != 1)
-            SoakFail("figures", where + " is in " + std::to_string(SlotsHolding(p)) + " slots");
+        // The clones of tools 24 and 32 hold their holder in the slots of their squares too.
+        const uint32_t allowed =
+            1 + (p->HasToolEffect(24) ? TOOL24_CLONES : 0) + (p->HasToolEffect(32) ? 1 : 0);
+        const uint32_t holding = SlotsHolding(p);
+        if (holding < 1 || holding > allowed)
+            SoakFail("figures", where + " is in " + std::to_string(holding) + " slots");
         SQUARESLOTS* slots = g_Map->GetSquareSlots((uint32_t)at[0], (uint32_t)at[1]);
-        bool here = false;
+        uint32_t here = 0;
         if (slots)
             for (PLAYER* held : slots->players)
-                here |= held == p;
-        if (!here) SoakFail("figures", where + " is not in its own square's slot");
+                here += held == p;
+        if (here != 1)
+            SoakFail("figures",
+                     where + " is in " + std::to_string(here) + " slots of its own square");
         if (!g_Map->GetOpenSquare((uint32_t)at[0], (uint32_t)at[1], 0))
             SoakFail("figures", where + " is off the open road");
         if (w->GetFacing() > 3)

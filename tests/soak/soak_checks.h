@@ -48,7 +48,6 @@ private:
     void CheckComputer();
     void CheckDisplayOrder();
     void WriteHash(PLAYER* previous);
-    int64_t BuildingAt(uint32_t x, uint32_t y) const;
 
     std::unique_ptr<MONEYAUDIT> m_Audit;
     std::unique_ptr<MONEYWATCH> m_Watch;

@@ -26,6 +26,10 @@ void SeedFromClock() {
 } // namespace
 
 int WinMain(const char* commandLine) {
+    return WinMainWithScenes(commandLine, RegisterScenes);
+}
+
+int WinMainWithScenes(const char* commandLine, SCENEREGISTRAR registerScenes) {
     AddSceneAwaitVerb();
     ApplyCommandLine(commandLine);
     // The window of the set-up dialog closed instead of its OK: the program ends.
@@ -46,7 +50,7 @@ int WinMain(const char* commandLine) {
     }
     STATEMACHINE* scenes = new STATEMACHINE(SCENE_MACHINE_CAPACITY);
     FadeOutBeforeScenes();
-    RegisterScenes(scenes);
+    registerScenes(scenes);
 
     FRAMELOOP loop;
     FrameLoopInit(&loop, scenes);

@@ -195,9 +195,15 @@ void BOARDMAP::DrawObjects() {
 }
 
 int BOARDMAP::Update(int) {
-    if (!m_Enabled) return 0;
+    // Keys change between the walkers' steps too (a figure brought to the front, a warp): the
+    // list is kept in depth order every frame, drawn or not.
+    if (!m_Enabled) {
+        SortObjects();
+        return 0;
+    }
     m_SavedClip = SaveClip(g_Backdrop1);
     AdvanceObjects();
+    SortObjects();
     if (g_Backdrop1) CopyPicture(g_Backdrop1, m_Terrain);
     DrawObjects();
     RestoreClip(g_Backdrop1, m_SavedClip);

@@ -3,12 +3,10 @@
 // the new game is built with the four players on their start squares.
 #include <cstdio>
 
-#include "board/board_map.h"
 #include "engine/anim_seq.h"
 #include "engine/cd_music.h"
 #include "engine/controller.h"
 #include "engine/memory.h"
-#include "engine/pack_file.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
@@ -20,12 +18,12 @@
 #include "engine/state_machine.h"
 #include "engine/text_picture.h"
 #include "game/backdrop_picture.h"
+#include "game/game_board_setup.h"
 #include "game/map_choice.h"
 #include "game/menu_panel.h"
 #include "game/scenes.h"
 #include "players/game_choices.h"
 #include "players/lead_controller.h"
-#include "players/player.h"
 
 namespace {
 enum : uint8_t {
@@ -421,37 +419,12 @@ void LengthStep(MAPSELECT* m) {
     }
 }
 
-// Each seat's player on its start square, facing the map's start facing; a facing the map does
-// not give is taken from the road at the square.
-void SeatPlayers() {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
-        PLAYER* p = g_Players[seat];
-        MAPPOINT start{};
-        if (!p || !g_Map->GetStartPoint(seat, &start)) continue;
-        uint32_t facing = g_Map->PickDirection(start.x, start.y);
-        if (facing > DIR_RIGHT) facing = DIR_RIGHT;
-        g_Map->GetStartFacing(seat, &facing);
-        const float at[2] = {(float)start.x, (float)start.y};
-        p->SetPosition(at);
-        p->SetFacing(facing);
-    }
-}
-
 void BuildStep(STATEMACHINE* machine, MAPSELECT* m) {
-    char name[32];
-    MapFileName(g_MapNumber, name, sizeof name);
-    PACKFILE* pack = PackOpen(name);
-    if (!pack) {
+    if (!SetUpGameBoard(g_MapNumber)) {
         // The file went away after it was found: back to player select as without maps.
         EnterWithoutMaps(m);
         return;
     }
-    // A board an earlier game left goes, and with it nothing of it may stay on the screen.
-    BOARDMAP::ResetChooser();
-    delete g_Map;
-    g_Map = new BOARDMAP(pack);
-    PackClose(pack);
-    SeatPlayers();
     machine->nextId = SCENE_GAME_START;
     machine->request = SM_REQ_CHANGE;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/no_draw.h"
 #include "platform/pixel_rows.h"
 #include "platform/surface_internal.h"
 
@@ -163,7 +164,7 @@ PLATVIDEORESULT PlatSurfaceBlit(PLATSURFACE* dst, int x, int y, PLATSURFACE* src
     if (!RectFits(placed, dst)) return PLAT_VIDEO_INVALID;
     if (dst->lost || src->lost) return PLAT_VIDEO_SURFACE_LOST;
     if (TakeStillDrawing()) return PLAT_VIDEO_STILL_DRAWING;
-    BlitRows(dst, x, y, src, r, useSourceKey && src->hasKey);
+    if (!g_NoDraw) BlitRows(dst, x, y, src, r, useSourceKey && src->hasKey);
     if (dst->isPrimary && !dst->back) DisplayShow(dst);
     return PLAT_VIDEO_OK;
 }

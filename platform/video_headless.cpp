@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/no_draw.h"
 #include "platform/platform.h"
 #include "platform/script.h"
 #include "platform/surface_internal.h"
@@ -33,6 +34,7 @@ void CheckFrameLimit() {
 void HeadlessPresent8(const uint8_t* pixels, int width, int height, int pitch,
                       const PLATRGB* palette) {
     CheckFrameLimit();
+    if (g_NoDraw) return FramePresented();
     std::fill(s_frame.begin(), s_frame.end(), 0);
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
@@ -45,6 +47,7 @@ void HeadlessPresent8(const uint8_t* pixels, int width, int height, int pitch,
 
 void HeadlessPresent16(const uint8_t* pixels, int width, int height, int pitch) {
     CheckFrameLimit();
+    if (g_NoDraw) return FramePresented();
     std::fill(s_frame16.begin(), s_frame16.end(), 0);
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;

@@ -29,10 +29,10 @@ mover 14 36 30
 patrol 15 12 31 26
 shuttle 9 12 24
 items 6
-// TOOLS (T) sells the first 21 tools (two pages of its stock), MART (U) a few later ones
-// dearer; both buy everything back.
+// TOOLS (T) sells the first 21 tools (two pages of its stock), MART (U) the other 21 dearer;
+// both buy everything back.
 shop 18 11 buy 0-20:100+20 sell 0-41:40+8
-shop 30 15 buy 30-34:300+25 sell 0-41:60+10
+shop 30 15 buy 21-41:260+12 sell 0-41:60+10
 layer 0
 ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
 ~~~~~~~~~~~~~~~~~~~~~~:~~~~~~~~~~~~~~~~~~~~~~~~~

@@ -352,6 +352,38 @@ void CheckFacilities(const std::string& name, const GRIDREAD& g, const ELEMENTSE
     }
 }
 
+// Every rule of the computer's can fire on every map: each tool has a buy price in some shop,
+// and the map has each of the squares its rules look for.
+void CheckToolPrices(const std::string& name, const std::pair<const uint8_t*, uint32_t>& member,
+                     FAULTS* faults) {
+    const uint32_t count = CheckU32(member.first);
+    for (uint32_t tool = 0; tool < MAPW_SHOP_TOOLS; ++tool) {
+        bool priced = false;
+        for (uint32_t i = 0; i < count && !priced; ++i)
+            priced = CheckU32(member.first + 4 + MAPW_SHOP_SIZE * i + 12 + 4 * tool) != 0;
+        if (!priced)
+            faults->push_back(name + Format(": tool %u has no buy price in any shop", tool));
+    }
+}
+
+void CheckSquareKinds(const std::string& name, const GRIDREAD& g, FAULTS* faults) {
+    static const struct {
+        uint8_t square;
+        const char* what;
+    } kNeeded[] = {{MAPW_SQUARE_BANK, "bank"},
+                   {MAPW_SQUARE_TOOLSHOP, "tool shop"},
+                   {MAPW_SQUARE_EVENT, "event square"},
+                   {MAPW_SQUARE_FINE, "fine square"},
+                   {MAPW_SQUARE_SITE3_WARP, "site-3 warp square"}};
+    for (const auto& needed : kNeeded) {
+        bool found = false;
+        for (uint32_t y = 0; y < g.height && !found; ++y)
+            for (uint32_t x = 0; x < g.width && !found; ++x)
+                found = g.Top(x, y).square == needed.square;
+        if (!found) faults->push_back(name + ": no " + needed.what);
+    }
+}
+
 // Site 1 is entered through the square object of its first square, row by row, which must
 // raise marker 123 before its end.
 void CheckSite1(const std::string& name, const GRIDREAD& g, const ELEMENTSET& e,
@@ -439,8 +471,9 @@ bool CheckMapMembers(const std::string& name, const PACKVIEW& pack, FAULTS* faul
     return ok;
 }
 
+// `played`: a map that map select offers, on which games are played.
 void CheckMapPack(const std::string& name, const BYTES& file,
-                  const std::map<uint32_t, ELEMENTSET>& sets, FAULTS* faults) {
+                  const std::map<uint32_t, ELEMENTSET>& sets, bool played, FAULTS* faults) {
     PACKVIEW pack;
     if (!ReadPack(file.data(), (uint32_t)file.size(), &pack)) {
         faults->push_back(name + ": not a pack");
@@ -465,6 +498,10 @@ void CheckMapPack(const std::string& name, const BYTES& file,
     CheckCells(name, grid, set->second, faults);
     CheckPoints(name, grid, header, faults);
     CheckFacilities(name, grid, set->second, shops, faults);
+    if (played) {
+        CheckToolPrices(name, pack.members[3], faults);
+        CheckSquareKinds(name, grid, faults);
+    }
     CheckSite1(name, grid, set->second, header.regions[1], faults);
     CheckPlayArea(name, grid, header, faults);
 }
@@ -485,7 +522,7 @@ std::vector<std::string> CheckSampleMapFiles(const std::vector<SAMPLEFILE>& file
         uint32_t number;
         if (!NumberedName(file.name, "map", &number)) continue;
         offered = offered || number < MAP_SELECT_MAPS;
-        CheckMapPack(file.name, file.bytes, sets, &faults);
+        CheckMapPack(file.name, file.bytes, sets, number < MAP_SELECT_MAPS, &faults);
     }
     if (!offered)
         faults.push_back("map0000.dat .. map0019.dat: missing, so map select finds no map");

@@ -6,6 +6,7 @@
 
 #include "engine/blit/clip_rect.h"
 #include "engine/blit/rle_sprite.h"
+#include "platform/no_draw.h"
 #include "platform/pixel_rows.h"
 
 namespace {
@@ -60,7 +61,7 @@ int SoftBlit(const PICTURE* src, PICTURE* dst, const BLITRECT* rect) {
     PICCLIP sc = PictureSafeClip(src), dc = PictureSafeClip(dst);
     BLITRECT r;
     if (!ClipBlitRect(&sc, &dc, rect, &r)) return 0;
-    if (src->kind == PIC_SKIP) return -1;
+    if (src->kind == PIC_SKIP || g_NoDraw) return -1;
     // A sprite held in memory is drawn by its runs whichever of the two run-length kinds it
     // carries: its pixels are run-length data, never plain rows.
     if (src->kind == PIC_RLE || src->kind == PIC_RLE_MEMORY) {
@@ -87,6 +88,7 @@ int FillRectSoft(PICTURE* pic, const BLITRECT* rect, uint8_t colour, int mode) {
     PICCLIP c = PictureSafeClip(pic);
     BLITRECT r;
     if (!ClipBlitRect(&c, &c, rect, &r)) return 0;
+    if (g_NoDraw) return 1;
     uint8_t* d = pic->pixels + (ptrdiff_t)r.dy * pic->width + r.dx;
     for (int y = 0; y < r.h; ++y, d += pic->width)
         memset(d, colour, (size_t)r.w);

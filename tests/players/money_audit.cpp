@@ -56,6 +56,8 @@ void MONEYAUDIT::OnMoneyChange(const MONEYCHANGE& change) {
     // A clamp cuts the money back wherever it happens; it is a sink of its own.
     if (category == MONEY_CLAMP) {
         ++m_Transactions[MONEY_CLAMP];
+        // A clamp inside a lot deal cuts the dealer's assets as well as its cash.
+        if (m_Open && m_Dealer && change.player == m_Dealer) m_ClampedInDeal += Delta(change);
         if (!(change.before > change.after)) Fault("a clamp that does not cut back");
         return;
     }
@@ -73,6 +75,7 @@ void MONEYAUDIT::Open(const MONEYCHANGE& first) {
     m_Category = first.category;
     m_Changes.clear();
     m_Dealer = nullptr;
+    m_ClampedInDeal = 0;
     if (first.category != MONEY_BUY && first.category != MONEY_BUILD &&
         first.category != MONEY_SALE)
         return;
@@ -191,8 +194,8 @@ void MONEYAUDIT::CheckLotDeal() {
     const double paid = m_Category == MONEY_SALE ? shown : -shown;
     CheckConserved("cash against the shown amount", cash - paid, scale);
     const double assets = (double)m_Dealer->TotalAssets() - m_AssetsBefore;
-    CheckConserved("the total assets against cash and the lots' value", assets - cash - valueStep,
-                   scale + std::fabs(m_AssetsBefore));
+    CheckConserved("the total assets against cash and the lots' value",
+                   assets - cash - valueStep - m_ClampedInDeal, scale + std::fabs(m_AssetsBefore));
 }
 
 std::string MONEYAUDIT::Summary() const {

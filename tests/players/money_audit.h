@@ -56,6 +56,7 @@ private:
     PLAYER* m_Dealer = nullptr;
     LOTMAP m_LotsBefore;
     double m_AssetsBefore = 0;
+    double m_ClampedInDeal = 0; // what clamps took from the dealer during the deal
 
     std::vector<std::string> m_Faults;
     uint32_t m_Transactions[MONEY_CATEGORY_COUNT] = {};

@@ -57,7 +57,7 @@ void ProgramRunner::SetScript(const std::string& scriptText) {
 
 int ProgramRunner::Start() {
     std::vector<char*> argv, envp;
-    std::string exe = PELMUTTO_EXE;
+    std::string exe = exe_;
     argv.push_back(exe.data());
     for (std::string& a : args_)
         argv.push_back(a.data());

@@ -19,6 +19,8 @@ public:
     void SetEnv(const std::string& name, const std::string& value);
     void SetScript(const std::string& scriptText); // written beside the user directory
     void AddArg(const std::string& arg) { args_.push_back(arg); }
+    // Another program of the build in place of the game (the soak).
+    void SetProgram(const std::string& path) { exe_ = path; }
 
     // Starts the program and returns its process id (for runs that go on while a test acts).
     int Start();
@@ -31,6 +33,7 @@ public:
 
 private:
     std::string home_;
+    std::string exe_ = PELMUTTO_EXE;
     std::vector<std::string> env_;
     std::vector<std::string> args_;
     int pid_ = -1;

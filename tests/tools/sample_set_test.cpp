@@ -775,6 +775,17 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              PlantInMap(s, [](MAPSOURCE* m) { m->header.regions[0] = {10, 10, 0, 30, 14, 0}; });
          },
          "region 0 is no wider than a view"},
+        {"a tool that no shop of a map sells", kMap,
+         [](SAMPLESET* s) { PlantInMap(s, [](MAPSOURCE* m) { m->shops[1].buy[30] = 0; }); },
+         "map0000.dat: tool 30 has no buy price in any shop"},
+        {"a map without a fine square", kMap,
+         [](SAMPLESET* s) {
+             PlantInMap(s, [](MAPSOURCE* m) {
+                 for (MAPWCELL& c : m->grid.cells)
+                     if (c.squareKind == MAPW_SQUARE_FINE) c.squareKind = MAPW_SQUARE_PLAIN;
+             });
+         },
+         "map0000.dat: no fine square"},
         {"too little plain road for the square items", kMap,
          [](SAMPLESET* s) { PlantInMap(s, [](MAPSOURCE* m) { m->header.itemCount = 1000; }); },
          "plain road squares for 1000 square items"},

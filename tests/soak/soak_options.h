@@ -1,0 +1,32 @@
+// What one soak game is: its seed, variant and the way it runs, read from the command line.
+#pragma once
+#include <cstdint>
+#include <string>
+
+enum : uint32_t {
+    SOAK_FAST = 0,   // fast play, as the system menu's speed option sets it
+    SOAK_NORMAL = 1, // normal speed
+    SOAK_POOR = 2,   // fast, with a fifth of the starting cash and no deposit
+    SOAK_HUMAN = 3,  // fast, one seat a person chose handed to the computer
+    SOAK_VARIANTS = 4,
+};
+
+struct SOAKOPTIONS {
+    uint32_t seed = 1;
+    uint32_t variant = SOAK_FAST;
+    bool noDraw = false;
+    std::string home;       // the user directory; empty for one made beside the data
+    std::string hashLog;    // one state hash a hand-over is appended to it; empty for none
+    uint32_t turnLimit = 0; // the run quits after that many hand-overs; 0 plays to the end
+    // After that hand-over the harness changes a computer parameter behind the game's back, so
+    // that a test sees the checks report a fault; 0 for none.
+    uint32_t plantAt = 0;
+};
+
+// Reads "--seed N --variant NAME --no-draw --home DIR --hash-log FILE --turns N --plant N"; false
+// with the reason in `error` for anything else.
+bool ParseSoakOptions(int argc, char** argv, SOAKOPTIONS* out, std::string* error);
+// "fast", "normal", "poor", "human".
+const char* SoakVariantName(uint32_t variant);
+// The command line that plays the same game again.
+std::string SoakReplayCommand(const char* program, const SOAKOPTIONS& options);

@@ -26,6 +26,7 @@ enum : uint32_t {
     MONEY_CLAMP, // cash or deposit cut back to the counter's limit
     MONEY_WALK,  // points earned on the road
     MONEY_EVENT, // what an event or an event's price brings
+    MONEY_SWAP,  // two players' fortunes exchanged by a tool
     MONEY_CATEGORY_COUNT
 };
 

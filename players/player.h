@@ -240,6 +240,8 @@ public:
     // away (the player stays when none is found), and to site 3's entry square.
     void WarpToRandomSquare();
     void SendToSite3();
+    // The followers put in a line behind the figure on (x, y) facing that way.
+    void LineUpFollowers(uint32_t x, uint32_t y, uint32_t facing);
     float GetSpeed() const { return m_Speed; }
     float GetStraightRun() const { return m_StraightRun; }
 
@@ -374,7 +376,6 @@ private:
     bool FindWarpSquare(int32_t* x, int32_t* y, uint32_t* facing) const;
     void WaitWalkerMarker();
     void PlaceFollowers();
-    void LineUpFollowers(uint32_t x, uint32_t y, uint32_t facing);
     // Site 1: the figure moved to a square, and taken into the site.
     void MoveFigureTo(int32_t x, int32_t y, uint32_t facing);
     void TakeIntoSite1();

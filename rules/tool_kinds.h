@@ -11,9 +11,7 @@ const TOOLROW& GetToolRow(int32_t id);
 
 // Every kind with its base.
 #define TOOL_KINDS(X)                                                                              \
-    X(0, TOOLOBJ)                                                                                  \
     X(1, PLACEDTOOL)                                                                               \
-    X(2, TOOLOBJ)                                                                                  \
     X(3, STATUSTOOL)                                                                               \
     X(4, TOOLOBJ)                                                                                  \
     X(5, STATUSTOOL)                                                                               \
@@ -23,16 +21,12 @@ const TOOLROW& GetToolRow(int32_t id);
     X(9, STATUSTOOL)                                                                               \
     X(10, STATUSTOOL)                                                                              \
     X(11, STATUSTOOL)                                                                              \
-    X(12, TOOLOBJ)                                                                                 \
-    X(13, TOOLOBJ)                                                                                 \
     X(14, PLACEDTOOL)                                                                              \
     X(15, STATUSTOOL)                                                                              \
     X(16, STATUSTOOL)                                                                              \
     X(17, STATUSTOOL)                                                                              \
     X(18, STATUSTOOL)                                                                              \
     X(19, STATUSTOOL)                                                                              \
-    X(20, TOOLOBJ)                                                                                 \
-    X(21, TOOLOBJ)                                                                                 \
     X(22, STATUSTOOL)                                                                              \
     X(23, PLACEDTOOL)                                                                              \
     X(24, STATUSTOOL)                                                                              \
@@ -41,18 +35,13 @@ const TOOLROW& GetToolRow(int32_t id);
     X(27, STATUSTOOL)                                                                              \
     X(28, STATUSTOOL)                                                                              \
     X(29, STATUSTOOL)                                                                              \
-    X(30, TOOLOBJ)                                                                                 \
     X(31, STATUSTOOL)                                                                              \
     X(32, STATUSTOOL)                                                                              \
-    X(33, TOOLOBJ)                                                                                 \
     X(34, STATUSTOOL)                                                                              \
     X(35, PLACEDTOOL)                                                                              \
     X(36, TOOLOBJ)                                                                                 \
     X(37, TOOLOBJ)                                                                                 \
-    X(38, TOOLOBJ)                                                                                 \
     X(39, TOOLOBJ)                                                                                 \
-    X(40, TOOLOBJ)                                                                                 \
-    X(41, TOOLOBJ)                                                                                 \
     X(42, TOOLOBJ)                                                                                 \
     X(43, TOOLOBJ)
 

@@ -9,6 +9,7 @@
 #include "engine/memory.h"
 #include "players/player.h"
 #include "rules/tool_obj.h"
+#include "rules/trap_tools.h"
 
 namespace {
 enum : uint32_t {
@@ -60,6 +61,7 @@ int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out) {
                 (int)r.userSeat, (int)r.targetSeat);
         return 0;
     }
+    if (!CheckStructureRecord(&r)) return 0;
     *out = r;
     return 1;
 }

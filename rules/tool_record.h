@@ -24,7 +24,8 @@ struct TOOLRECORD {
 };
 
 // Reads one record from its bytes, field by field, and checks it: the size, an id the tool
-// factory makes, and seats of -1 or of a player in g_Players. 1 with the record filled, else 0
+// factory makes, seats of -1 or of a player in g_Players, and a structure standing on its
+// user's lot of its kind (CheckStructureRecord). 1 with the record filled, else 0
 // with a diagnostic line.
 int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out);
 // The record's bytes (TOOL_RECORD_SIZE, zero where nothing is kept).

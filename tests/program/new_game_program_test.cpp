@@ -182,7 +182,8 @@ TEST(NewGameProgram, ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle) {
     program.AddArg("-w");
     program.SetEnv("PELMUTTO_SEED", "5");
     program.SetEnv("PELMUTTO_DATE", "2031-03-28");
-    program.SetEnv("PELMUTTO_MAX_FRAMES", "150000");
+    // The tools act in full: a year of shows takes more frames than the bare turns did.
+    program.SetEnv("PELMUTTO_MAX_FRAMES", "400000");
     program.SetScript(Script(home, kWholeGame));
     PROGRAMRUN result = program.Run();
     ASSERT_EQ(result.exitCode, 0) << "the game never came back to the title\n" << result.stderrText;

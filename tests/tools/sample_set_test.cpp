@@ -195,6 +195,13 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              p->members[88] = p->members[89];
          },
          "Tools.dat entry 88: marker: must not carry 111"},
+        {"a lot tool's show without its blow",
+         {"Tools.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             SAMPLEPACK* p = FindSamplePack(s, "Tools.dat");
+             p->members[55] = p->members[27];
+         },
+         "Tools.dat entry 55: marker: 111 missing"},
         {"a building coming down without its marker",
          {"Building.dat", "sprite1.dat"},
          [](SAMPLESET* s) {

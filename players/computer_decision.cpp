@@ -7,6 +7,8 @@
 
 #include "players/player.h"
 #include "players/tool_tables.h"
+#include "rules/lot_tools.h"
+#include "rules/move_tools.h"
 #include "rules/tool_obj.h"
 
 int32_t g_ComputerToolChoice = COMPUTER_TOOL_NONE;
@@ -106,9 +108,12 @@ void GiveAim(TOOLOBJ* tool, PLAYER* player, int32_t id, const TOOLRULERESULT& r)
     case 35:
     case 36:
     case 39: tool->SetTarget(target); break;
-    case 6:
-    case 13:
     case 21:
+        static_cast<TOOL21*>(tool)->SetSquares(r.squares[0][0], r.squares[0][1], r.squares[1][0],
+                                               r.squares[1][1]);
+        break;
+    case 13: static_cast<TOOL13*>(tool)->SetDestination(r.squares[0][0], r.squares[0][1]); break;
+    case 6:
     case 37:
         PutWord(tool, 0, r.squares[0][0]);
         PutWord(tool, 1, r.squares[0][1]);

@@ -8,7 +8,8 @@ MONEYOBSERVER* g_MoneyObserver = nullptr;
 namespace {
 const char* const kCategoryNames[MONEY_CATEGORY_COUNT] = {
     "other", "rent", "toll",  "transfer", "fine",     "jackpot", "bonus", "buy",   "build",
-    "sale",  "shop", "prize", "fee",      "interest", "clamp",   "walk",  "event", "debug"};
+    "sale",  "shop", "prize", "fee",      "interest", "clamp",   "walk",  "event", "debug",
+    "swap"};
 
 void SetTotal(float* total, uint32_t figure, float value, uint32_t category) {
     const float before = *total;

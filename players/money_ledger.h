@@ -27,6 +27,7 @@ enum : uint32_t {
     MONEY_WALK,  // points earned on the road
     MONEY_EVENT, // what an event or an event's price brings
     MONEY_DEBUG, // a tester's edit in the player information dialog
+    MONEY_SWAP,  // two players' fortunes exchanged by a tool
     MONEY_CATEGORY_COUNT
 };
 

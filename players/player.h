@@ -241,9 +241,9 @@ public:
     // away (the player stays when none is found), and to site 3's entry square.
     void WarpToRandomSquare();
     void SendToSite3();
-    // Frames until the figure raises a marker, at most 450; its followers lined up one square
-    // behind each other against the facing from (x, y).
+    // Frames until the figure raises a marker, at most 450.
     void WaitWalkerMarker();
+    // The followers put in a line behind the figure on (x, y) facing that way.
     void LineUpFollowers(uint32_t x, uint32_t y, uint32_t facing);
     float GetSpeed() const { return m_Speed; }
     float GetStraightRun() const { return m_StraightRun; }

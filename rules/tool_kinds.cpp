@@ -2,6 +2,11 @@
 // kind of an id.
 #include "rules/tool_kinds.h"
 
+#include "rules/lasting_tools.h"
+#include "rules/lot_tools.h"
+#include "rules/move_tools.h"
+#include "rules/trap_tools.h"
+
 namespace {
 // By id: uses (0 acts once), fan icon animation, use animation, denied actions, added
 // statuses, flag-word bits.
@@ -57,19 +62,19 @@ const TOOLROW& GetToolRow(int32_t id) {
     return kToolRows[(uint32_t)id < (uint32_t)TOOL_KIND_COUNT ? id : 0];
 }
 
-#define TOOL_KIND(n, BASE)                                                                         \
-    TOOL##n::TOOL##n() : BASE(n) {                                                                 \
-        SetKind(kToolRows[n]);                                                                     \
-    }
-TOOL_KINDS(TOOL_KIND)
-#undef TOOL_KIND
-
 TOOLOBJ* CreateTool(int32_t id, uint32_t) {
     switch (id) {
-#define TOOL_CASE(n, BASE)                                                                         \
-    case n: return new TOOL##n();
-        TOOL_KINDS(TOOL_CASE)
-#undef TOOL_CASE
+    case 0: return new TOOL0();
+    case 2: return new TOOL2();
+    case 21: return new TOOL21();
+    case 13: return new TOOL13();
+    case 30: return new TOOL30();
+    case 33: return new TOOL33();
+    case 40: return new TOOL40();
+    case 41: return new TOOL41();
+    case 12: return new TOOL12();
+    case 20: return new TOOL20();
+    case 38: return new TOOL38();
 #define STATUS_TOOL_CASE(n)                                                                        \
     case n: return new TOOL##n();
         STATUS_TOOL_KINDS(STATUS_TOOL_CASE)

@@ -10,6 +10,7 @@
 #include "engine/memory.h"
 #include "players/player.h"
 #include "rules/tool_obj.h"
+#include "rules/trap_tools.h"
 
 namespace {
 enum : uint32_t {
@@ -111,6 +112,7 @@ int ReadToolRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, TOOLR
         fprintf(stderr, "tool record: tool %d keeps %s\n", (int)r.id, fault);
         return 0;
     }
+    if (!CheckStructureRecord(&r)) return 0;
     if (out) *out = r;
     return 1;
 }

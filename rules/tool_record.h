@@ -24,9 +24,9 @@ struct TOOLRECORD {
 };
 
 // Reads one record from its bytes, field by field, and checks it: the size, an id the tool
-// factory makes, seats of -1 or of a player in g_Players, and for the kinds that keep them a
-// square on the board and a direction 0..3. 1 with the record filled, else 0 with a diagnostic
-// line.
+// factory makes, seats of -1 or of a player in g_Players, for the kinds that keep them a square
+// on the board and a direction 0..3, and a structure standing on its user's lot of its kind
+// (CheckStructureRecord). 1 with the record filled, else 0 with a diagnostic line.
 int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out);
 // The same check with the seats that hold players given as a mask (bit n for seat n): a saved
 // game's records are checked before its players exist. `out` may be null.

@@ -1,4 +1,5 @@
 // Which animations must carry which markers (0xFFFF: any one): effects, banners and new buildings
+// (the lot tools' blows, the pose, the exchanges and the launcher's throw among them)
 // apply at 111, a building coming down goes at its marker before the end, and
 // the event column's takes switch their indicator to its plain look there; tool 36's failed
 // outcome relies on Tools 88 having no 111, the tool card (27) ends plainly, and character 3's
@@ -20,5 +21,8 @@ const MARKERRULE kMarkerRules[] = {
     {"Tools.dat", 80, 81, MARKER_HIT, 0},     {"Tools.dat", 91, 91, MARKER_HIT, 0},
     {"Tools.dat", 243, 262, MARKER_HIT, 0},   {"Tools.dat", 264, 264, MARKER_HIT, 0},
     {"Tools.dat", 57, 57, MARKER_HIT, 0}, // the ranking view's fade starts there
+    {"Tools.dat", 41, 42, MARKER_HIT, 0},     {"Tools.dat", 55, 56, MARKER_HIT, 0},
+    {"Tools.dat", 75, 75, MARKER_HIT, 0},     {"Tools.dat", 85, 85, MARKER_HIT, 0},
+    {"Tools.dat", 263, 263, MARKER_HIT, 0},
 };
 const int kMarkerRuleCount = sizeof kMarkerRules / sizeof *kMarkerRules;

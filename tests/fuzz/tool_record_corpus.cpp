@@ -1,6 +1,7 @@
 // Writes the seed corpus of the tool-record fuzz target with the tools' own writer: a saved
-// tool of every id, one without a user, and one cut short; and the kinds that keep squares and
-// directions (the road objects, tool 14's companion, tool 24's clones) with some kept.
+// tool of every id, one without a user, and one cut short; the kinds that keep squares and
+// directions (the road objects, tool 14's companion, tool 24's clones) with some kept; tool 12
+// with its good outcome and the two structures standing on a lot.
 #include <cstdio>
 #include <string>
 
@@ -50,6 +51,29 @@ int main(int argc, char** argv) {
         Write(dir + "/kept" + std::to_string(id) + ".rec", bytes, TOOL_RECORD_SIZE);
         MemFree(bytes);
         tool->DeletingDtor(1);
+    }
+    // The outcome and the structures' lot and facing as their uses leave them.
+    struct SEED {
+        int32_t id;
+        uint8_t data[8];
+        int32_t value;
+        uint32_t flagWord;
+    } seeds[] = {{12, {}, 0, 0x80000008u},
+                 {40, {3, 0, 0, 0, 4, 0, 0, 0}, 2, 0x80000000u},
+                 {41, {5, 0, 0, 0, 1, 0, 0, 0}, 0, 0x80000000u}};
+    for (const SEED& seed : seeds) {
+        TOOLRECORD r = {};
+        r.id = seed.id;
+        r.userSeat = 0;
+        r.targetSeat = 0;
+        r.uses = seed.id == 12 ? 8 : TOOL_USES_UNLIMITED;
+        for (int i = 0; i < 8; ++i)
+            r.data[i] = seed.data[i];
+        r.value = seed.value;
+        r.flagWord = seed.flagWord;
+        uint8_t bytes[TOOL_RECORD_SIZE];
+        WriteToolRecord(&r, bytes);
+        Write(dir + "/used" + std::to_string(seed.id) + ".rec", bytes, sizeof bytes);
     }
     g_Players[0] = nullptr;
     delete user;

@@ -148,6 +148,15 @@ void MONEYAUDIT::Close() {
     case MONEY_BUY:
     case MONEY_BUILD:
     case MONEY_SALE: CheckLotDeal(); break;
+    case MONEY_SWAP: {
+        // An exchange of fortunes moves each figure between the two players and makes none.
+        double figures[MONEY_FIGURE_COUNT] = {};
+        for (const MONEYCHANGE& c : m_Changes)
+            figures[c.figure < MONEY_FIGURE_COUNT ? c.figure : 0] += Delta(c);
+        for (double sum : figures)
+            CheckConserved("the two players' sum", sum, scale);
+        break;
+    }
     default: break;
     }
 }

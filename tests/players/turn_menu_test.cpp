@@ -15,11 +15,12 @@
 namespace {
 class TurnMenuTest : public TurnTest {
 protected:
-    // A human with one tool 0 in the bag, its turn begun and the menu slid in.
+    // A human with one tool 20 in the bag (usable wherever it stands), its turn begun and the
+    // menu slid in.
     PLAYER* MenuUp(uint32_t character) {
         PLAYER* p = Place(0, character, CONTROL_HUMAN, 4);
         Place(1, 3, CONTROL_COMPUTER, 6);
-        p->GetToolCounts()[0] = 1;
+        p->GetToolCounts()[20] = 1;
         driver.Begin();
         slideFrames = driver.RunUntil([] { return !g_TurnWork.sliding; }, 40);
         PlatHeadlessClearAudioEvents();
@@ -109,7 +110,7 @@ TEST_F(TurnMenuTest, AUsedToolEndsTheTurnThirtyFramesAfterItsSequenceWithoutARol
         },
         2000);
     ASSERT_EQ(StateOf(p), TURN_TOOL_DONE);
-    EXPECT_EQ(p->GetToolCounts()[0], 0u) << "taken from the bag";
+    EXPECT_EQ(p->GetToolCounts()[20], 0u) << "taken from the bag";
     // Thirty frames of wait, and the turn ends in the frame after them.
     driver.RunUntil([] { return false; }, 30);
     EXPECT_EQ(g_CurrentPlayer, p);

@@ -165,7 +165,9 @@ TEST_F(ToolObjTest, NamesEndAtTheFirstMarkupAndNeverCutADoubleByteCharacter) {
 TEST_F(ToolObjTest, ARecordWrittenAndReadBackIsTheSameBytes) {
     PLAYER* user = Seat(0, 0, CONTROL_HUMAN);
     PLAYER* target = Seat(2, 1, CONTROL_COMPUTER, 6);
-    for (int32_t id : {3, 18, 40}) {
+    // A structure's record must stand on its user's lot (the trap tests read those), and tool
+    // 14's keeps a checked square; tools 18 and 7 are others that are never used up.
+    for (int32_t id : {3, 18, 7}) {
         SCOPED_TRACE(id);
         TOOLOBJ* tool = CreateTool(id);
         tool->SetUser(user);

@@ -206,6 +206,13 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              p->members[57] = p->members[27];
          },
          "Tools.dat entry 57: marker: 111 missing"},
+        {"a lot tool's show without its blow",
+         {"Tools.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             SAMPLEPACK* p = FindSamplePack(s, "Tools.dat");
+             p->members[55] = p->members[27];
+         },
+         "Tools.dat entry 55: marker: 111 missing"},
         {"a building coming down without its marker",
          {"Building.dat", "sprite1.dat"},
          [](SAMPLESET* s) {

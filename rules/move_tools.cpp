@@ -224,6 +224,10 @@ void ExchangeFortunes(PLAYER* user, PLAYER* target) {
     target->GetMoney(&theirs);
     user->SetMoney(&theirs, MONEY_SWAP);
     target->SetMoney(&mine, MONEY_SWAP);
+    // Either may have held more than the limit (the month's statement pays past it until the
+    // player's next cash update): the exchanged money is held to it as any cash change is.
+    user->UpdateCash();
+    target->UpdateCash();
     uint32_t* a = user->GetToolCounts();
     uint32_t* b = target->GetToolCounts();
     for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)

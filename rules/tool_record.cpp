@@ -108,12 +108,16 @@ int ReadToolRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, TOOLR
                 (int)r.userSeat, (int)r.targetSeat);
         return 0;
     }
+    // The squares and lots a kind keeps are checked against the board and the players the record
+    // is built into; before they exist (a saved game's first check) there is nothing to check
+    // them against.
+    if (!out) return 1;
     if (const char* fault = KindFault(r)) {
         fprintf(stderr, "tool record: tool %d keeps %s\n", (int)r.id, fault);
         return 0;
     }
     if (!CheckStructureRecord(&r)) return 0;
-    if (out) *out = r;
+    *out = r;
     return 1;
 }
 

@@ -28,8 +28,9 @@ struct TOOLRECORD {
 // on the board and a direction 0..3, and a structure standing on its user's lot of its kind
 // (CheckStructureRecord). 1 with the record filled, else 0 with a diagnostic line.
 int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out);
-// The same check with the seats that hold players given as a mask (bit n for seat n): a saved
-// game's records are checked before its players exist. `out` may be null.
+// The same check with the seats that hold players given as a mask (bit n for seat n). With `out`
+// null it is a saved game's first check, before its board and players exist: the squares and
+// lots the kinds keep wait for the record's build.
 int ReadToolRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, TOOLRECORD* out);
 // The seats of g_Players that hold a player, as such a mask.
 uint32_t SeatsWithPlayers();

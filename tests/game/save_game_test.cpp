@@ -24,6 +24,8 @@
 #include "rules/event_kind_table.h"
 #include "rules/event_obj.h"
 #include "rules/tool_obj.h"
+#include "rules/tool_record.h"
+#include "rules/trap_tools.h"
 #include "tests/game/board_game_fixture.h"
 #include "tools/save_fixture.h"
 
@@ -138,7 +140,7 @@ protected:
             state->owner = p;
             state->development = kLots[i].kind;
             state->level = kLots[i].level;
-            if (kLots[i].kind >= 2) PlaceTool(x, y, 39 + (int32_t)kLots[i].kind, p);
+            if (kLots[i].kind >= 2) StandOn(x, y, kLots[i].kind == 2 ? 41 : 40, kLots[i].seat);
         }
         PlaceTool(free[7].first, free[7].second, 4, g_Players[2]);
         for (int32_t id : {3, 20})
@@ -159,6 +161,22 @@ protected:
         tool->SetUser(user);
         g_Map->GetSquareSlots(x, y)->occupants[0] = tool;
         g_Map->AddPlacedTool(tool);
+    }
+    // A structure as its build leaves it: its user's lot in its record, standing in the lot's
+    // first slot.
+    static void StandOn(uint32_t x, uint32_t y, int32_t id, uint32_t seat) {
+        TOOLRECORD r = {};
+        r.id = id;
+        r.userSeat = (int32_t)seat;
+        r.targetSeat = TOOL_NO_SEAT;
+        r.uses = TOOL_USES_UNLIMITED;
+        LePut32(r.data, x);
+        LePut32(r.data + 4, y);
+        TOOLOBJ* tool = CreateTool(id);
+        ASSERT_NE(tool, nullptr) << id;
+        tool->SetUser(g_Players[seat]);
+        tool->Load(&r);
+        ASSERT_EQ(StandStructure(tool), 1) << id;
     }
     static void HoldTool(PLAYER* p, int32_t id) {
         TOOLOBJ* tool = CreateTool(id);

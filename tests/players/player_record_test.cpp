@@ -30,6 +30,8 @@ uint32_t LastingEvent() {
     return 0;
 }
 
+enum : int32_t { HELD_TOOL = 20 };
+
 class PlayerRecordTest : public TurnTest {
 protected:
     // Two lots, one held tool and one held event, money, points and the computer's data.
@@ -37,7 +39,9 @@ protected:
         PLAYER* p = Place(1, 2, CONTROL_COMPUTER, 4);
         p->AddOwnedLot(3, 3, 0, 0, 1);
         p->AddOwnedLot(5, 3, 1, 4, 2);
-        Hold(p, 0, 0, 3);
+        TOOLOBJ* held = CreateTool(HELD_TOOL); // a lasting tool on its user
+        held->SetUser(p);
+        p->GetToolEffects().AddTail(held);
         p->AddEvent(CreateEvent(LastingEvent()));
         const MONEYREC money = {1234.5f, 77.25f, 0.0f, 3.5f};
         p->SetMoney(&money);
@@ -63,7 +67,7 @@ TEST_F(PlayerRecordTest, SizeAndOrderOfTheParts) {
     EXPECT_EQ(LeGet32(&r[PLAYER_RECORD_AT_SEAT]), 1u);
     EXPECT_EQ(LeGet32(&r[PLAYER_RECORD_AT_CHARACTER]), 2u);
     EXPECT_EQ(LeGet32(&r[LOTS_AT + 280 + 12]), 1u) << "the second lot's kind";
-    EXPECT_EQ(LeGet32(&r[LOTS_AT + 560]), 40u) << "the tool block follows the lots";
+    EXPECT_EQ(LeGet32(&r[LOTS_AT + 560]), (uint32_t)HELD_TOOL) << "the tool block follows the lots";
     EXPECT_EQ(LeGet32(&r[LOTS_AT + 560 + 324]), LastingEvent()) << "then the event block";
     for (size_t i = 0x400; i < 0x13F0; ++i)
         ASSERT_EQ(r[i], 0) << "reserved byte " << i;

@@ -15,9 +15,10 @@
 #include "players/turn_work.h"
 
 namespace {
-enum : uint32_t { SCENE_SLOTS = 8 };
+enum : uint32_t { SCENE_SLOTS = 12 };
 
-// The scenes the game's end leads to: the game is over for the driver, and nothing is shown.
+// The scenes the play scene leads away to: the game is over for the driver, and nothing is
+// shown.
 uint32_t GameEndScene(STATEMACHINE*, STATEMACHINE* machine) {
     if ((machine->phase & 7) == SM_PHASE_UPDATE) machine->request = 0;
     return 1;
@@ -147,7 +148,8 @@ void TURNDRIVER::Begin() {
     m_Scenes = new STATEMACHINE(SCENE_SLOTS);
     m_Scenes->AddState(PlaySceneOverTheTestsGame, SCENE_BOARD_GAME, 0);
     m_Scenes->AddState(SceneRankingOverlay, SCENE_RANKING, SCENE_BOARD_GAME);
-    for (uint32_t id : {SCENE_WINNER, SCENE_ENDING, SCENE_GAME_OVER})
+    // Where the play scene leads away: the game's end, a quit to the title, a load.
+    for (uint32_t id : {SCENE_WINNER, SCENE_ENDING, SCENE_GAME_OVER, SCENE_TITLE, SCENE_LOAD_GAME})
         m_Scenes->AddState(GameEndScene, id, SCENE_BOARD_GAME);
     g_PlaySceneObserver = this;
     m_Scenes->Enter(SCENE_BOARD_GAME);

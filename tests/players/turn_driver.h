@@ -105,8 +105,8 @@ public:
 
     SEATPAD pads[4];
     uint32_t turnsStarted[4] = {};
-    // Rounds ended and game days passed since Begin; the game has ended (game over or the
-    // winner), and the play scene with it.
+    // Rounds ended and game days passed since Begin; the play scene has been left (game over,
+    // the winner, a quit or a load).
     uint32_t rounds = 0, days = 0;
     bool gameOver = false;
 

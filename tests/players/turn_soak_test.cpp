@@ -8,6 +8,8 @@
 // left out).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <climits>
 #include <cmath>
 #include <set>
@@ -112,6 +114,17 @@ protected:
         return true;
     }
 
+    // Where a turn that never ends stands: the player, its turn state and the tool in use.
+    static std::string Where() {
+        PLAYER* p = g_CurrentPlayer;
+        if (!p) return "no current player";
+        std::string where =
+            "seat " + std::to_string(p->GetIndex()) + " in state " + std::to_string(StateOf(p));
+        if (const TOOLOBJ* tool = g_TurnWork.tool)
+            where += ", tool " + std::to_string(tool->GetId());
+        return where;
+    }
+
     void Soak(uint32_t seed, bool normalSpeed) {
         SeedRandom(seed);
         if (normalSpeed)
@@ -138,7 +151,7 @@ protected:
             }
         }
         EXPECT_TRUE(seen >= SOAK_TURNS || driver.gameOver)
-            << "seed " << seed << ": " << seen << " turns in " << frames << " frames";
+            << "seed " << seed << ": " << seen << " turns in " << frames << " frames; " << Where();
         RecordProperty("frames", (int)frames);
     }
 };

@@ -24,9 +24,7 @@ protected:
         g_BuildingPack = new RESPACK();
         ASSERT_NE(g_BuildingPack->Open("Building.dat", 1 << 21, 0), 0);
         g_PaidRentTotal = 0;
-        machine = new STATEMACHINE(TURN_TABLE_SLOTS);
-        AddTurnStates(machine, 0);
-        machine->AddState(HostState, HOST_STATE, 0);
+        machine = MakeHostMachine();
     }
     void TearDown() override {
         machine->Stop();

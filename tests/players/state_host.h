@@ -27,6 +27,14 @@ inline uint32_t HostState(STATEMACHINE*, STATEMACHINE* m) {
     return 1;
 }
 
+// A turn machine with every turn state and the host (the caller deletes it).
+inline STATEMACHINE* MakeHostMachine() {
+    STATEMACHINE* machine = new STATEMACHINE(TURN_TABLE_SLOTS);
+    AddTurnStates(machine, 0);
+    machine->AddState(HostState, HOST_STATE, 0);
+    return machine;
+}
+
 // The machine enters the host for the player, its words given, to start `state` at the host's
 // first update.
 inline void StartUnderHost(STATEMACHINE* machine, PLAYER* p, uint32_t state,

@@ -16,6 +16,7 @@
 #include "rules/tool_record.h"
 #include "tests/players/state_host.h"
 #include "tests/players/turn_fixture.h"
+#include "tests/support/script_pad.h"
 
 namespace {
 // An event of a chosen group without the kinds' own behaviour.
@@ -32,9 +33,7 @@ class StatusToolsTest : public TurnTest {
 protected:
     void SetUp() override {
         TurnTest::SetUp();
-        machine = new STATEMACHINE(TURN_TABLE_SLOTS);
-        AddTurnStates(machine, 0);
-        machine->AddState(HostState, HOST_STATE, 0);
+        machine = MakeHostMachine();
     }
     void TearDown() override {
         machine->Stop();
@@ -310,6 +309,39 @@ TEST_F(StatusToolsTest, ToolSevenTurnsOneToolAsideAndLeaves) {
     Use(27, user, opponent);
     EXPECT_TRUE(opponent->HasToolEffect(27));
     EXPECT_TRUE(opponent->HasToolEffect(7));
+}
+
+TEST_F(StatusToolsTest, AHumanPicksTheOpponentAndAMirrorMayTurnTheToolAside) {
+    enum { USER, OPPONENT, THIRD };
+    const struct {
+        int32_t id;
+        bool mirrored;
+        int holder;
+    } cases[] = {{15, false, OPPONENT}, {15, true, THIRD}, {27, true, OPPONENT}, {7, false, USER}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id * 10 + c.mirrored);
+        SeatThree(CONTROL_HUMAN);
+        SCRIPTPAD pad;
+        user->SetController(&pad);
+        if (c.mirrored) Use(7, opponent, third);
+        TOOLOBJ* tool = CreateTool(c.id);
+        tool->SetUser(user);
+        tool->Start(TOOL_MODE_USE);
+        int done = 0;
+        // Button 1 again and again: the chooser confirms its first face, the opponent's.
+        for (int n = 0; n < 3000 && !done; ++n) {
+            pad.Set(0, n % 2 ? (uint32_t)PAD_BUTTON1 : 0u);
+            done = tool->Step();
+            g_Map->Update(0);
+            g_Screen->Present();
+        }
+        EXPECT_TRUE(done);
+        PLAYER* holder = c.holder == USER ? user : c.holder == OPPONENT ? opponent : third;
+        EXPECT_EQ(holder->GetToolEffect(c.id), tool);
+        EXPECT_EQ(tool->GetTarget(), c.holder == USER ? opponent : holder);
+        user->SetController(nullptr);
+        Unseat();
+    }
 }
 
 TEST_F(StatusToolsTest, TheTourVisitsTheOthersInTurnOrderPastAnyoneOutOfTheGame) {

@@ -18,6 +18,7 @@
 #include "players/coin_animations.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
+#include "tools/sample_event_column.h"
 #include "tools/sample_event_texts.h"
 #include "tools/sample_map_checker.h"
 #include "tools/sample_markers.h"
@@ -89,6 +90,7 @@ struct PICTUREFACT {
     int width = 0, height = 0;
     bool drawn = false; // some pixel is not 255, the keyed pictures' transparent colour
     bool band = false;  // some pixel is of the cycling band 240..252
+    uint64_t look = 0;  // a hash of the size and the pixels, to tell pictures apart
 };
 
 // The print test page is printed from its 8-bit pixels and colour table.
@@ -113,7 +115,11 @@ void CheckPicture(const std::string& name, size_t i, const BYTES& bytes, const c
     bool band = std::any_of(pixels.begin(), pixels.end(), [](uint8_t c) {
         return c >= COLOUR_CYCLE_FIRST && c <= COLOUR_CYCLE_LAST;
     });
-    *fact = {picture.form, picture.image.width, picture.image.height, drawn, band};
+    uint64_t look = 1469598103934665603ull ^ (uint64_t)picture.image.width << 32 ^
+                    (uint64_t)picture.image.height;
+    for (uint8_t c : pixels)
+        look = (look ^ c) * 1099511628211ull;
+    *fact = {picture.form, picture.image.width, picture.image.height, drawn, band, look};
     std::string want = !strcmp(content, "pcx") ? (IsBmpEntry(i) ? "bmp" : "pcx") : "image entry";
     if (picture.form != want) faults->push_back(Where(name, i) + ": picture: not " + want);
     bool rle = bytes.size() >= 2 && (bytes[0] | bytes[1] << 8) >= 0x8002 &&
@@ -176,6 +182,20 @@ void CheckCalendarIcons(const std::string& name, const std::vector<PICTUREFACT>&
         check(BADGE_FIRST_ICON_PICTURE + month, "month " + std::to_string(month));
     for (int day = 0; day < 7; ++day)
         check(BADGE_SECOND_ICON_PICTURE + day, "weekday " + std::to_string(day));
+}
+
+// The event column's effect icons: one look for each kind of effect, or two effects would read
+// the same.
+void CheckEventIcons(const std::string& name, const std::vector<PICTUREFACT>& pictures,
+                     FAULTS* faults) {
+    for (int id = SAMPLE_EVENT_ICON; id < SAMPLE_EVENT_ICON + SAMPLE_EVENT_ICON_COUNT; ++id)
+        for (int other = SAMPLE_EVENT_ICON; other < id; ++other)
+            if (id < (int)pictures.size() && !pictures[id].form.empty() &&
+                pictures[id].look == pictures[other].look) {
+                faults->push_back(Where(name, id) + ": picture: the same as entry " +
+                                  std::to_string(other));
+                break;
+            }
 }
 
 // A picture that must hold (or fit) a box of `w` x `h`: a fault naming what it is.
@@ -647,6 +667,7 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
     if (!strcmp(rule.name, "sprite2.dat")) {
         CheckTurnSprites(rule.name, pictures, faults);
         CheckCalendarIcons(rule.name, pictures, faults);
+        CheckEventIcons(rule.name, pictures, faults);
         std::vector<PICTURESIZE> sizes;
         for (const PICTUREFACT& p : pictures)
             sizes.push_back({p.width, p.height, !p.form.empty()});

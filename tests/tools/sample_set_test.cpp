@@ -181,6 +181,13 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
                  BuildImageEntry(NewImage(40, 18, 255), IMAGE_ENTRY_KEYED);
          },
          "sprite2.dat entry 176: picture: month 12's icon is missing"},
+        {"two effects with one icon",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             SAMPLEPACK* p = FindSamplePack(s, "sprite2.dat");
+             p->members[335] = p->members[330];
+         },
+         "sprite2.dat entry 335: picture: the same as entry 330"},
         {"weekday icons past the end of the pack",
          {"sprite2.dat"},
          [](SAMPLESET* s) { FindSamplePack(s, "sprite2.dat")->members.resize(142); },

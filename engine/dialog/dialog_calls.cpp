@@ -124,7 +124,7 @@ int SetWindowPos(DIALOG* window, DIALOG*, int32_t x, int32_t y, int32_t, int32_t
 
 void CentreDialog(DIALOG* dialog) {
     ShowWindow(dialog, SW_HIDE);
-    DLGWINRECT box, desk;
+    DLGWINRECT box = {}, desk = {}; // a window the call cannot read stays empty
     GetWindowRect(dialog, &box);
     GetWindowRect(GetDesktopWindow(), &desk);
     int w = box.right - box.left, h = box.bottom - box.top;

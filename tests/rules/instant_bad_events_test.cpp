@@ -1,10 +1,14 @@
 // What the instant bad kinds do: cash lost at the day's inflation, the trap and property taxes
-// with the price a tool-34 holder gets back, the cash shared out, the interest cut, a tool lost,
-// a group of buildings flattened whoever owns them, the bank closed and the autosave reload.
+// with the price a tool-34 holder gets back, the cash shared out with each player's reaction,
+// the interest cut, a tool lost, a group of buildings flattened whoever owns them (and the faults
+// the flood meets), the bank closed and the autosave reload.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "platform/audio_headless.h"
 #include "platform/files.h"
 #include "rules/bad_events.h"
 #include "tests/rules/event_act_fixture.h"
@@ -61,9 +65,23 @@ TEST_F(InstantBadEventsTest, TheShareLeavesEveryoneTheMeanOfThePositiveCash) {
         players[s] = Computer(s, s, 2 + 3 * s, cash[s]);
     auto share = Make(EVENT_SHARE_MONEY);
     ASSERT_TRUE(share->CanApply(players[1]));
+    PlatHeadlessClearAudioEvents();
     Act(share, players[1]);
     for (PLAYER* p : players)
         EXPECT_FLOAT_EQ(Cash(p), 375.0f);
+    // Seat 0 lost by the share and says a line of reaction 3 (lines 6..9); the others gained
+    // and say one of reaction 2 (lines 2..5), the drawer too.
+    const uint32_t kFirst[4] = {6, 2, 2, 2};
+    for (uint32_t s = 0; s < 4; ++s) {
+        SCOPED_TRACE(s);
+        std::vector<uint32_t> heard; // the character's spoken lines (1..26) that were played
+        for (const PLATAUDIOEVENT& e : PlatHeadlessAudioEvents())
+            for (uint32_t line = 1; e.kind == PLAT_AUDIO_EV_PLAY && line <= 26; ++line)
+                if (VoiceHash(s, 0, line - 1) == e.hash) heard.push_back(line);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_GE(heard[0], kFirst[s]);
+        EXPECT_LE(heard[0], kFirst[s] + 3);
+    }
 }
 
 TEST_F(InstantBadEventsTest, TheInterestCutAndTheBankClosureActOnTheWholeGame) {
@@ -120,6 +138,33 @@ TEST_F(InstantBadEventsTest, TheCollapseTakesTouchingBuildingsOfEveryOwnerAndNoO
     }
     EXPECT_EQ(g_Map->GetLot(6, LOT_ROW_ABOVE)->level, 1u);
     EXPECT_EQ(c->FindLot(6, LOT_ROW_ABOVE)->kind, 1u);
+}
+
+// Faults the kinds meet on their own: each is told on stderr, the step is skipped and the
+// event still ends.
+TEST_F(InstantBadEventsTest,
+       AStructureWithoutItsToolAndAVictimDrawThatFindsNobodyAreToldAndSkipped) {
+    PLAYER* a = Computer(0, 0, 2);
+    PLAYER* b = Computer(1, 2, 8);
+    GiveLot(a, 3, LOT_ROW_ABOVE, 2, 0); // a structure's lot whose tool is not on the board
+    auto collapse = Make(EVENT_ID_27);
+    ASSERT_TRUE(collapse->CanApply(a));
+    testing::internal::CaptureStderr();
+    Act(collapse, a);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("has no tool"), std::string::npos);
+    EXPECT_EQ(g_Map->GetLot(3, LOT_ROW_ABOVE)->development, 0u);
+    EXPECT_EQ(a->FindLot(3, LOT_ROW_ABOVE)->kind, 0u);
+
+    // Applied where nothing fits (the scene asks first): the victim's draw gives up.
+    a->RemoveLot(3, LOT_ROW_ABOVE);
+    *g_Map->GetLot(3, LOT_ROW_ABOVE) = {};
+    auto nothing = Make(EVENT_ID_27);
+    ASSERT_FALSE(nothing->CanApply(b));
+    testing::internal::CaptureStderr();
+    Act(nothing, b);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                  "No player with a building was drawn in 10000 draws"),
+              std::string::npos);
 }
 
 TEST_F(InstantBadEventsTest, TheReloadNeedsTheOldestAutosaveAndAsksForItsSlot) {

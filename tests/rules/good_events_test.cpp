@@ -1,10 +1,14 @@
 // What the good kinds do: money for the drawer or everyone at the inflation of the day, income
 // per built lot, the tool shop's sale and its redraw, the gift that never gives some tools, a
-// free lot and a free building level, the players out of action set free.
+// free lot and a free building level, the players out of action set free, and texts built at the
+// draw cut on a character boundary.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "platform/files.h"
 #include "players/building_codes.h"
 #include "rules/good_events.h"
 #include "tests/rules/event_act_fixture.h"
@@ -151,5 +155,36 @@ TEST_F(GoodEventsTest, InterestRisesByItsStepAndTheExtraTurnIsNotGivenTwice) {
     Act(extra, drawer);
     EXPECT_TRUE(drawer->GetPermissions() & PERM_EXTRA_TURN);
     EXPECT_FALSE(Make(EVENT_ID_1)->CanApply(drawer));
+}
+
+TEST_F(GoodEventsTest, TextsBuiltAtTheDrawAreCutOnACharacterBoundary) {
+    // Every description entry two single-byte characters and 600 double-byte ones: 1,202 bytes
+    // for a buffer of 1,023.
+    std::string text = "ab";
+    for (int i = 0; i < 600; ++i)
+        text += "\x82\xA0";
+    BYTES entry(text.begin(), text.end());
+    entry.push_back(0);
+    WritePack("long.dat", std::vector<BYTES>(51, entry));
+    PlatSetDirs(dir_.c_str(), (dir_ + "/home").c_str()); // the bank is read from here at use
+    RESPACK* bank = new RESPACK();
+    ASSERT_NE(bank->Open("long.dat", 1 << 20, 0), 0);
+    delete g_StringBanks[2];
+    g_StringBanks[2] = bank;
+    PLAYER* drawer = Computer(0, 0, 2);
+    GiveLot(drawer, 2, LOT_ROW_ABOVE, 1, 2); // a built lot for kinds 4 and 12
+    for (uint32_t kind : {EVENT_FREE_LOT, EVENT_FREE_UPGRADE, EVENT_LOT_INCOME}) {
+        SCOPED_TRACE(kind);
+        auto event = Make(kind);
+        ASSERT_TRUE(event->CanApply(drawer));
+        // The long entry keeps 1,022 bytes; an amount after it keeps what single-byte room is
+        // left, never half a character.
+        const char* shown = event->GetText();
+        ASSERT_GE(strlen(shown), 1022u);
+        EXPECT_LE(strlen(shown), 1023u);
+        EXPECT_EQ(memcmp(text.data(), shown, 1022), 0);
+        EXPECT_LT((uint8_t)shown[1022], 0x80);
+    }
+    PlatSetDirs(PELMUTTO_BUILD_DIR "/data", (dir_ + "/home").c_str());
 }
 } // namespace

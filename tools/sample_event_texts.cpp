@@ -48,10 +48,10 @@ const char* const kDescriptions[SAMPLE_EVENT_TEXT_COUNT] = {
     "coins.",
     "LOST TOOLS FOR ALL\\NEvery player loses a tool.",
     "LOST TOOL\\NYou lose one of your tools.",
-    "COLLAPSE\\NA building of a player drawn\\Nat random falls down.",
+    "COLLAPSE\\NA block of touching buildings,\\Nwhoever owns them, falls down.",
     "INTEREST DOWN\\NThe bank cuts its\\Ninterest rate.",
-    "HOUSE TAX\\NEvery house owner pays\\N", // then the amount
-    " coins for each house.",
+    "TRAP HOUSE TAX\\NEvery owner of trap houses pays\\N", // then the amount
+    " coins for each trap house.",
     "SENT AWAY FOR ALL\\NEveryone is carried off to\\Nthe far end of town.",
     "SENT AWAY\\NYou are carried off to\\Nthe far end of town.",
     "BANK CLOSED\\NThe bank closes its doors\\Nfor ten days.",
@@ -91,7 +91,7 @@ const char* const kEventLines[] = {
     "Closed to me? Not fair!",
     "No mini-games for me.",
     "I can't play this game now.",
-    "Oh no, what have I become?",
+    "Oh no, I'm under a spell!",
     "I'm shrinking!",
     "A gloomy spell falls on me.", // 120
     "Gloom again! Nothing goes right.",
@@ -100,18 +100,12 @@ const char* const kEventLines[] = {
     "One of my tools is gone!",
     nullptr,
     nullptr,
-    "Taxes on my houses...",
+    "A tax on my trap houses...",
     "Where are they taking me?",
     nullptr,
     "Property tax? Already?", // 130
 };
 } // namespace
-
-const EVENTTEXTJOIN kEventTextJoins[] = {
-    {0, 1, "name"},     {10, 11, "amount"}, {12, 13, "amount"}, {17, 18, "amount"},
-    {35, 36, "amount"}, {37, 38, "amount"}, {43, 44, "number"},
-};
-const int kEventTextJoinCount = sizeof kEventTextJoins / sizeof *kEventTextJoins;
 
 std::string SampleEventText(int n) {
     return kDescriptions[n];

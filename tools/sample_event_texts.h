@@ -10,13 +10,3 @@ enum : int { SAMPLE_EVENT_TEXT_COUNT = 51 };
 std::string SampleEventText(int n);
 // Entry n of a character's own bank when it is one of the event lines; empty otherwise.
 std::string SampleEventLine(int n);
-
-// How the game joins description pieces: entry `first`, then a tool name or an amount, then
-// entry `second`.
-struct EVENTTEXTJOIN {
-    int first, second;
-    const char* piece; // "name", "amount" ("%d "), or "number" ("%d")
-};
-
-extern const EVENTTEXTJOIN kEventTextJoins[];
-extern const int kEventTextJoinCount;

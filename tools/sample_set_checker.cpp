@@ -16,6 +16,8 @@
 #include "players/character_frames.h"
 #include "players/character_table.h"
 #include "players/coin_animations.h"
+#include "rules/event_kind_table.h"
+#include "rules/event_obj.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_event_column.h"
@@ -702,8 +704,42 @@ bool Nested(const std::string& where, const PACKVIEW& outer, size_t i, PACKVIEW*
     return true;
 }
 
-// The event descriptions that the game joins around a tool name or an amount still fit the
-// event window with the longest tool name and a seven-digit amount.
+// A text up to its NUL.
+BYTES Unended(const BYTES& text) {
+    return BYTES(text.begin(), std::find(text.begin(), text.end(), 0));
+}
+
+// A description as an event kind joins it: its bank-2 entries in order, `name` for the tool's
+// name and `amount` for the amount; false when an entry is missing (the count rule reports it).
+bool JoinDescription(const int16_t* pieces, const std::vector<BYTES>& bank, const BYTES& name,
+                     const BYTES& amount, BYTES* joined) {
+    joined->clear();
+    for (int i = 0; i < EVENT_TEXT_PIECES && pieces[i] != EVENT_TEXT_END; ++i) {
+        const int piece = pieces[i];
+        if (piece >= 0 && piece >= (int)bank.size()) return false;
+        BYTES part = piece == EVENT_TEXT_TOOL     ? name
+                     : piece == EVENT_TEXT_AMOUNT ? amount
+                                                  : Unended(bank[(size_t)piece]);
+        joined->insert(joined->end(), part.begin(), part.end());
+    }
+    return true;
+}
+
+// Whether the pieces join something worked out at use (an amount or a tool's name) between two
+// entries; `middle` names it.
+bool JoinsAroundAPiece(const int16_t* pieces, std::string* middle) {
+    if (pieces[0] < 0 || pieces[2] < 0) return false;
+    if (pieces[1] == EVENT_TEXT_TOOL)
+        *middle = "name";
+    else if (pieces[1] == EVENT_TEXT_AMOUNT)
+        *middle = "amount";
+    return pieces[1] == EVENT_TEXT_TOOL || pieces[1] == EVENT_TEXT_AMOUNT;
+}
+
+// The event descriptions, as the event kinds join them, still fit the event window with the
+// longest tool name and a seven-digit amount, and the 1,024 bytes of an event's text with the
+// widest amount; so do the lines a character says around a tool's name (found on the road,
+// lost to an event) in the 1,024 bytes the game joins them in.
 void CheckJoinedDescriptions(const std::vector<std::vector<BYTES>>& texts, FAULTS* faults) {
     BYTES longest;
     for (const BYTES& text : texts[1]) {
@@ -711,19 +747,38 @@ void CheckJoinedDescriptions(const std::vector<std::vector<BYTES>>& texts, FAULT
         if (ToolName(text, &name) && name.size() > longest.size()) longest = name;
     }
     const std::vector<BYTES>& bank = texts[2];
-    for (int j = 0; j < kEventTextJoinCount; ++j) {
-        const EVENTTEXTJOIN& join = kEventTextJoins[j];
-        if (join.second >= (int)bank.size()) continue; // the count rule reports it
-        std::string piece = join.piece;
-        BYTES joined(bank[join.first].begin(),
-                     std::find(bank[join.first].begin(), bank[join.first].end(), 0));
-        BYTES middle = piece == "name" ? longest : Text(piece == "amount" ? "9999999 " : "9999999");
-        joined.insert(joined.end(), middle.begin(), middle.end());
-        joined.insert(joined.end(), bank[join.second].begin(), bank[join.second].end());
-        if (TextLines(joined, 276) > 4)
-            faults->push_back("strings.dat bank 2 entry " + std::to_string(join.first) +
-                              ": text: joined with entry " + std::to_string(join.second) +
-                              " around the " + piece + ", it does not fit the event window");
+    for (uint32_t kind = 0; kind < EVENT_KIND_COUNT; ++kind) {
+        const EVENTKINDROW& row = *GetEventKindRow(kind);
+        for (const int16_t* pieces : {row.single, row.all}) {
+            BYTES shown, widest;
+            if (!JoinDescription(pieces, bank, longest, Text("9999999 "), &shown) ||
+                !JoinDescription(pieces, bank, longest, Text("-2147483648 "), &widest))
+                continue;
+            std::string middle;
+            if (JoinsAroundAPiece(pieces, &middle) && TextLines(shown, 276) > 4)
+                faults->push_back("strings.dat bank 2 entry " + std::to_string(pieces[0]) +
+                                  ": text: joined with entry " + std::to_string(pieces[2]) +
+                                  " around the " + middle + ", it does not fit the event window");
+            if (widest.size() + 1 > EVENT_TEXT_SIZE)
+                faults->push_back("strings.dat bank 2 entry " + std::to_string(pieces[0]) +
+                                  ": text: event kind " + std::to_string(kind) +
+                                  " joins it past the 1,024 bytes of an event's text");
+        }
+    }
+    // Entry 133 or 134, the tool's name, entry 135.
+    enum { FOUND_BEFORE = 133, LOST_BEFORE = 134, NAME_AFTER = 135 };
+    for (size_t b = 3; b < texts.size(); ++b) {
+        if (texts[b].size() <= NAME_AFTER) continue;
+        for (int before : {FOUND_BEFORE, LOST_BEFORE}) {
+            BYTES joined = Unended(texts[b][(size_t)before]);
+            joined.insert(joined.end(), longest.begin(), longest.end());
+            BYTES after = Unended(texts[b][NAME_AFTER]);
+            joined.insert(joined.end(), after.begin(), after.end());
+            if (joined.size() + 1 > EVENT_TEXT_SIZE)
+                faults->push_back(Where("strings.dat bank " + std::to_string(b), (size_t)before) +
+                                  ": text: with a tool's name and entry 135 it runs past the "
+                                  "1,024 bytes of a message");
+        }
     }
 }
 

@@ -1,9 +1,9 @@
 // The sample sounds. Effects: a pitch from two octaves and one of six shapes (blip, rise, fall,
-// chord, arpeggio, long tone), the train's looping rumble, and the die's ticks and the menus'
-// click, short and dry. Voices: two-syllable tones (spoken lines and menus) or three-syllable
-// ones (tool use and event lines) pitched by character, shaped by category and sample, and the
-// turn menu's items and the round end's lines, tunes of their own; 8 kHz 8-bit so that 1,710 of
-// them stay small.
+// chord, arpeggio, long tone), the train's looping rumble, a held tool's hit, a blow, and the
+// die's ticks and the menus' click, short and dry. Voices: two-syllable tones (spoken lines and
+// menus) or three-syllable ones (tool use and event lines) pitched by character, shaped by
+// category and sample, and the turn menu's items, the round end's lines and the cry of a caught
+// player, tunes of their own; 8 kHz 8-bit so that 1,710 of them stay small.
 #include "tools/sample_sounds.h"
 
 #include <algorithm>
@@ -23,6 +23,20 @@ float Step(float hz, int semitones) {
 
 NOTE One(float hz, uint32_t ms) {
     return NOTE{{hz, 0, 0}, ms};
+}
+
+// 16-bit little-endian samples of `v`, scaled so that its peak is `level` of full scale.
+std::vector<uint8_t> Pcm16(const std::vector<double>& v, double level) {
+    double peak = 1e-9;
+    for (double x : v)
+        peak = std::max(peak, std::fabs(x));
+    std::vector<uint8_t> out;
+    for (double x : v) {
+        int sample = (int)std::lround(x / peak * level * 32767);
+        out.push_back((uint8_t)(sample & 0xFF));
+        out.push_back((uint8_t)(sample >> 8 & 0xFF));
+    }
+    return out;
 }
 
 // The train's running sound, one second that loops without a seam: a low rumble of noise, the
@@ -59,16 +73,27 @@ std::vector<uint8_t> Rumble(uint32_t rate) {
             v[i] += 0.35 * std::exp(-t / 0.012) * std::sin(twoPi * 190 * t) +
                     0.25 * std::exp(-t / 0.006) * noise[(i * 7) % n];
         }
-    double peak = 0;
-    for (double x : v)
-        peak = std::max(peak, std::fabs(x));
-    std::vector<uint8_t> out;
-    for (double x : v) {
-        int sample = (int)std::lround(x / peak * 0.7 * 32767);
-        out.push_back((uint8_t)(sample & 0xFF));
-        out.push_back((uint8_t)(sample >> 8 & 0xFF));
+    return Pcm16(v, 0.7);
+}
+
+// The tool's hit when a held tool is set off: a thump that drops from 150 to 50 Hz, a crack of
+// noise and a short metallic ring over it, loudest at once and gone within a third of a second,
+// so that it sounds like a blow and like none of the tones.
+std::vector<uint8_t> Hit(uint32_t rate) {
+    const uint32_t n = rate * 3 / 10;
+    const double twoPi = 6.283185307179586;
+    std::vector<double> v(n);
+    uint32_t seed = 4321;
+    double phase = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        double t = (double)i / rate;
+        seed = seed * 1103515245u + 12345u;
+        double noise = (double)(seed >> 16 & 0x7FFF) / 16384.0 - 1.0;
+        phase += twoPi * (50 + 100 * std::exp(-t / 0.03)) / rate;
+        v[i] = std::exp(-t / 0.07) * std::sin(phase) + 0.6 * std::exp(-t / 0.006) * noise +
+               0.25 * std::exp(-t / 0.04) * std::sin(twoPi * 1250 * t);
     }
-    return out;
+    return Pcm16(v, 0.9);
 }
 
 std::vector<NOTE> EffectNotes(uint32_t n) {
@@ -143,11 +168,24 @@ std::vector<uint8_t> Phrase(const PLATWAVEFORMAT& f, float base, int phrase, uin
         notes.push_back(One(Step(base, kSteps[phrase][i]), i == 3 ? ms - 3 * syllable : syllable));
     return BuildWaveImage(f, SynthNotes(f, notes, 0.6f));
 }
+
+// The cry of a player caught by a trap or carried off, in the character's pitch: a wail that
+// leaps up a fifth in quick steps and slides down an octave and a half, pulsing as it goes
+// ("whoa-a-a-a").
+std::vector<uint8_t> Cry(const PLATWAVEFORMAT& f, float base) {
+    std::vector<NOTE> notes;
+    for (int step = 0; step <= 7; step += 2)
+        notes.push_back(One(Step(base, step + 5), 30));
+    for (int step = 7; step >= -12; --step)
+        notes.push_back(One(Step(base, step + 5), 35));
+    return BuildWaveImage(f, SynthNotes(f, notes, 0.7f));
+}
 } // namespace
 
 std::vector<uint8_t> SampleEffect(uint32_t n) {
     const PLATWAVEFORMAT f = PcmFormat(1, 22050, 16);
     if (n == SAMPLE_LOOPING_EFFECT) return BuildWaveImage(f, Rumble(f.samplesPerSec));
+    if (n == SAMPLE_HIT_EFFECT) return BuildWaveImage(f, Hit(f.samplesPerSec));
     return BuildWaveImage(f, SynthNotes(f, EffectNotes(n), 0.5f));
 }
 
@@ -155,6 +193,7 @@ std::vector<uint8_t> SampleVoice(uint32_t group, uint32_t category, uint32_t sam
     const PLATWAVEFORMAT f = PcmFormat(1, 8000, 8);
     float base = 180.0f + 40.0f * (float)group;
     if (category >= 2) return ThreeSyllables(f, base, category, sample);
+    if (category == 0 && sample == SAMPLE_CRY_VOICE) return Cry(f, base);
     if (category == 1 && sample >= SAMPLE_MENU_VOICE_FIRST &&
         sample < SAMPLE_MENU_VOICE_FIRST + SAMPLE_MENU_VOICES)
         return MenuVoice(f, base, sample - SAMPLE_MENU_VOICE_FIRST);

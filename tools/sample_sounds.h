@@ -13,6 +13,8 @@ enum : uint32_t {
     SAMPLE_TICK_EFFECT = 77,    // the die's ticks, alternating; also the menus' hover
     SAMPLE_TOCK_EFFECT = 78,
     SAMPLE_CLICK_EFFECT = 89, // the turn menu's click
+    SAMPLE_HIT_EFFECT = 19,   // a held tool set off: a blow, loud at once and short
+    SAMPLE_CRY_VOICE = 54,    // category 0: the cry of a player caught or carried off
     SAMPLE_MENU_VOICE_FIRST =
         11, // category 1: the turn menu's items roll, tool, system, map, status
     SAMPLE_MENU_VOICES = 5,

@@ -76,19 +76,41 @@ std::string CharacterLine(int character, int n) {
     case 86: return "Do you really want to do that?";
     case 87: return "Shall we go on?";
     case 88: return "Is that your final answer?";
-    case 73: return "My insurance pays me for that!";
     // Entry n is message n + 1 (line 11, the owner's who may collect no rent, is among the
-    // reactions). Entry 53 asks the owner of a lot that cannot be built on.
-    // The status tools' refusals (33, 34, 36) and reactions (66, 67, 69, 72, 73).
-    case 32: return "Nobody is free\\Nto be tied to me.";
+    // reactions). The tools' refusals to a human come first: the lot tools' and the traps'
+    // (28, 29, 31, 32, 37, 42-44), the chosen players' (33 for tools 3, 4 and 27, 35 for the
+    // others), the status tools' (34, 36), the clones' (38), the spell shift's (39-41).
+    case 27: return "That lot has no building\\Nto knock down.";
+    case 28: return "There is no lot\\Nbeside me here.";
+    case 30: return "Nobody owns that lot:\\Nthere is nothing to take.";
+    case 31: return "That lot is mine already!";
+    case 32: return "Nobody can be chosen\\Nfor that right now.";
     case 33: return "I've seen the ranking\\Nalready this month.";
     case 34: return "There is nobody\\NI could aim that at.";
     case 35: return "The days are already\\Ntwice as long!";
+    case 36: return "There aren't two built lots\\Nin town to swap.";
+    case 37: return "There's no room on the road\\Nbehind me for three clones.";
+    case 38: return "Nobody is under a spell:\\Nthere is nothing to move.";
+    case 39: return "There is nobody the spell\\Ncould be moved to.";
+    case 40: return "And who gets\\Nthe spell now?";
+    case 41: return "This lot is built on:\\Nthere's no room for that.";
+    case 42: return "That won't work on this lot:\\Nit has the wrong owner, or none.";
+    case 43: return "There is no lot beside me\\Nto build on.";
+    // Voice 54 is the cry of a player caught by a trap or carried off; its entry says it too.
+    case 54: return "Whoa-a-a-a!";
+    // The held tools' answers when they are set off: the helper's (64), the rent thief's (66),
+    // the free pass's (67), the fine guard's (68), the event guard's (69), the bodyguard's
+    // (70), the rent freeze's (72), the lawyer's (73) and the insurance's (74).
+    case 63: return "My helper saw to it:\\Nno rent for me!";
     case 65: return "Your rent\\Ncomes to me now!";
     case 66: return "Free pass:\\Nno rent for me!";
+    case 67: return "My fine guard\\Nkept my money safe!";
     case 68: return "No event\\Ncan reach me!";
+    case 69: return "My bodyguard kept\\Nthat away from me!";
     case 71: return "Rent Freeze:\\Nno rent for me!";
     case 72: return "My lawyer got me\\Nout of that fine!";
+    case 73: return "My insurance pays me for that!";
+    // Entry 53 asks the owner of a lot that cannot be built on.
     case 53: return "I can't build any more here.\\NShall I sell this lot?";
     case 60: return "Oh, something lies\\Non the road here!";
     case 62: return "The bank is closed today.";
@@ -103,7 +125,7 @@ std::string CharacterLine(int character, int n) {
     case 82: return "I can't use that tool now:\\Nit clashes with something\\Nalready on me.";
     case 83: return "The fine jackpot is empty.";
     // The found and the lost tool's name goes between the piece and the closing one.
-    case 133: return "I found a ";
+    case 133: return "I found a new tool: ";
     case 134: return "Oh no, I lost my ";
     case 135: return "!";
     default: break;

@@ -14,6 +14,7 @@
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_tool_pictures.h"
+#include "tools/sample_tool_scenes.h"
 #include "tools/sample_tool_table.h"
 #include "tools/sprite_bank.h"
 
@@ -152,12 +153,13 @@ std::vector<uint8_t> UseAnimation(SPRITEBANK* bank, int id, bool hit) {
 } // namespace
 
 bool IsToolShowAnimation(int id) {
-    return id == SAMPLE_TOOL_CARD || !ToolsShowing(id, FAN).empty() ||
+    return id == SAMPLE_TOOL_CARD || IsToolScene(id) || !ToolsShowing(id, FAN).empty() ||
            !ToolsShowing(id, USE).empty() || !StatusShowLabel(id).empty();
 }
 
 std::vector<uint8_t> ToolShowAnimation(SPRITEBANK* bank, int id, bool hit) {
     if (id == SAMPLE_TOOL_CARD) return CardFrame(bank);
+    if (IsToolScene(id)) return ToolScene(bank, id, hit);
     // Entry 0 is tool 0's fan icon, never shown (the tool acts once), and tool 1's use.
     if (!ToolsShowing(id, USE).empty() || !StatusShowLabel(id).empty())
         return UseAnimation(bank, id, hit);

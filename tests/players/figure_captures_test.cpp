@@ -8,10 +8,12 @@
 #include <functional>
 
 #include "board/map_walker.h"
+#include "engine/frame_wait.h"
 #include "engine/le_bytes.h"
 #include "engine/palette.h"
 #include "platform/video.h"
 #include "rules/tool_kinds.h"
+#include "rules/tool_shows.h"
 #include "tests/players/start_squares.h"
 #include "tests/players/turn_fixture.h"
 #include "tests/support/program_runner.h"
@@ -118,5 +120,53 @@ TEST_F(FigureCapturesTest, CardShowCompanionClonesTransporterAndFan) {
     user->ShowEffectIcons(1);
     Settle(4);
     Capture("transporter_and_fan.png");
+}
+
+// The demolisher's wrecking ball over a three-storey house beside its user and the house a floor
+// lower after it; the lucky wheel spinning over its user and stopped on its verdict; the fine
+// guard's shield on its user.
+TEST_F(FigureCapturesTest, WreckingBallAndLuckyWheel) {
+    PLAYER* user = SeatOnStartSquare(board, 0, 2, CONTROL_COMPUTER);
+    PLAYER* owner = SeatOnStartSquare(board, 1, 4, CONTROL_COMPUTER);
+    uint32_t x, y;
+    ASSERT_TRUE(LotBeside(user, &x, &y)) << "no lot beside seat 0's start square";
+    LOTSTATE* lot = board->GetLot(x, y);
+    *lot = {owner, 3, 1, lot->squareObject};
+    PaintLot(x, y, owner->AddOwnedLot(x, y, 1, 3, board->PickDirection(x, y))->facing);
+    user->GetWalker()->CenterViewOnSquare();
+    board->RedrawTerrain(0);
+
+    TOOLOBJ* ball = Begin(user, 0, nullptr);
+    int frames = 0;
+    StepUntil(ball, [&] { return State(ball) == TOOL_STATE_ANIMATE && ++frames > 8; });
+    Capture("ball_swinging_tool0.png");
+    StepUntil(ball, [&] { return lot->level < 3; });
+    Settle(1);
+    Capture("ball_blow_tool0.png");
+    StepUntil(ball, [] { return false; });
+    Settle(4);
+    Capture("ball_after_tool0.png");
+    EXPECT_EQ(lot->level, 2u);
+    ball->DeletingDtor(1); // it acts once and is held by nobody
+
+    // At the game's pace: the computer stops the wheel once its voice has ended.
+    TOOLOBJ* wheel = Begin(user, 12, nullptr);
+    frames = 0;
+    auto paced = [&](const std::function<bool()>& done) {
+        return StepUntil(wheel, [&] { return WaitNextFrame(), done(); });
+    };
+    paced([&] { return State(wheel) == TOOL_STATE_ANIMATE && ++frames > 24; });
+    Capture("wheel_spinning_tool12.png");
+    paced([&] { return State(wheel) == TOOL_STATE_APPLY; });
+    Capture("wheel_stopped_tool12.png");
+    paced([] { return false; });
+    EXPECT_EQ(user->FindToolEffect(12), wheel) << "the user holds the wheel's verdict";
+
+    TOOLOBJ* guard = Begin(user, 20, nullptr);
+    frames = 0;
+    StepUntil(guard, [&] { return State(guard) == TOOL_STATE_ANIMATE && ++frames > 16; });
+    Capture("shield_tool20.png");
+    StepUntil(guard, [] { return false; });
+    EXPECT_EQ(user->FindToolEffect(20), guard);
 }
 } // namespace

@@ -418,6 +418,23 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              FindSamplePack(s, "strings.dat")->nested[2].members[11] = Entry("coins\\Nfor\\Nall.");
          },
          "bank 2 entry 10: text: joined with entry 11 around the amount, it does not fit"},
+        {"an event description that runs past an event's text once its amount is joined in",
+         {"strings.dat"},
+         [](SAMPLESET* s) {
+             // Each piece alone is short enough.
+             for (int entry : {17, 18})
+                 FindSamplePack(s, "strings.dat")->nested[2].members[entry] =
+                     Entry(std::string(600, 'x'));
+         },
+         "bank 2 entry 17: text: event kind 12 joins it past the 1,024 bytes"},
+        {"a lost-tool line that runs past a message once a tool's name is joined in",
+         {"strings.dat"},
+         [](SAMPLESET* s) {
+             for (int entry : {134, 135})
+                 FindSamplePack(s, "strings.dat")->nested[4].members[entry] =
+                     Entry(std::string(600, 'x'));
+         },
+         "bank 4 entry 134: text: with a tool's name and entry 135 it runs past"},
         {"a tool card that draws nothing",
          {"sprite2.dat"},
          [](SAMPLESET* s) {

@@ -176,6 +176,64 @@ TEST_F(SampleSoundsTest, TheRoundEndsLinesAreVoicedForEveryCharacter) {
     CloseVoiceBanks();
 }
 
+// The loudest sample of a 16-bit wave within samples [from, to), as a magnitude.
+int Loudest(const WAVEIMAGE& w, uint32_t from, uint32_t to) {
+    int loudest = 0;
+    for (uint32_t i = from; i < to && 2 * i + 1 < w.length; ++i)
+        loudest = std::max(loudest,
+                           std::abs((int)(int16_t)(w.samples[2 * i] | w.samples[2 * i + 1] << 8)));
+    return loudest;
+}
+
+// A held tool's hit is a blow: at its loudest within 10 ms, gone within a third of a second;
+// no other effect is a blow of that kind (the die's ticks are loud at once, but a click).
+TEST(SampleSoundsHit, AToolsHitIsLoudAtOnceAndShort) {
+    auto parse = [](uint32_t n, WAVEIMAGE* w) {
+        static std::vector<uint8_t> bytes;
+        bytes = SampleEffect(n);
+        return ParseWaveImage(bytes.data(), bytes.size(), w) == WAVE_PARSE_OK;
+    };
+    const uint32_t ms = 22050 / 1000;
+    WAVEIMAGE hit;
+    ASSERT_TRUE(parse(SAMPLE_HIT_EFFECT, &hit));
+    const uint32_t samples = hit.length / 2;
+    EXPECT_LE(samples, 330 * ms);
+    const int peak = Loudest(hit, 0, samples);
+    EXPECT_GT(peak, 25000);
+    EXPECT_EQ(Loudest(hit, 0, 10 * ms), peak);
+    EXPECT_LT(Loudest(hit, samples - 30 * ms, samples), peak / 10);
+    for (uint32_t n = 0; n < SAMPLE_EFFECT_COUNT; ++n) {
+        WAVEIMAGE other;
+        if (n == SAMPLE_HIT_EFFECT || n == SAMPLE_LOOPING_EFFECT || !parse(n, &other)) continue;
+        const uint32_t length = other.length / 2;
+        const int loudest = Loudest(other, 0, length);
+        const bool blow = Loudest(other, 0, 10 * ms) >= loudest / 2 && length > 100 * ms &&
+                          Loudest(other, length - 30 * ms, length) < loudest / 10;
+        EXPECT_FALSE(blow) << n;
+    }
+}
+
+// The cry of a caught or carried-off player is in every character's voice group, unlike any
+// other voice of that character, and the longest of its spoken voices.
+TEST(SampleSoundsVoices, TheCaughtPlayersCryIsItsOwn) {
+    for (uint32_t g = 0; g < 6; ++g) {
+        std::vector<uint8_t> cry = SampleVoice(g, 0, SAMPLE_CRY_VOICE);
+        WAVEIMAGE c;
+        ASSERT_EQ(ParseWaveImage(cry.data(), cry.size(), &c), WAVE_PARSE_OK);
+        for (uint32_t category = 0; category < 4; ++category)
+            for (uint32_t s = 0; s < kSampleVoiceCounts[category]; ++s) {
+                if (category == 0 && s == SAMPLE_CRY_VOICE) continue;
+                std::vector<uint8_t> other = SampleVoice(g, category, s);
+                EXPECT_NE(other, cry) << g << " " << category << " " << s;
+                WAVEIMAGE o;
+                ASSERT_EQ(ParseWaveImage(other.data(), other.size(), &o), WAVE_PARSE_OK);
+                if (category == 0) {
+                    EXPECT_LT(o.length, c.length) << g << " " << s;
+                }
+            }
+    }
+}
+
 TEST_F(SampleSoundsTest, CdTracksMakeADiscOfElevenTracks) {
     ASSERT_EQ(CreateCDMusic(), 1u);
     EXPECT_EQ(GetCDTrackCount(), 11u);

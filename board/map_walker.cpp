@@ -23,6 +23,14 @@ bool Whole(float v) {
     return v == std::trunc(v);
 }
 
+// A set whose entry could not be read has ended before its first frame: on the board it would
+// be deleted under its walker, so such a figure is never shown.
+bool Unreadable(const MAPOBJ* object, uint32_t id) {
+    if (object->IsActive()) return false;
+    fprintf(stderr, "Walker animation %u cannot be shown\n", id);
+    return true;
+}
+
 // The frame of the first `marker` (at it, or right after it), left as it was when there is none.
 void SeekMarker(MAPOBJ* object, uint32_t marker, int where) {
     int32_t frame = object->GetFrame();
@@ -74,6 +82,7 @@ void MAPWALKER::TakeOff() {
 }
 
 void MAPWALKER::PutOn() {
+    if (Unreadable(m_Current, m_Ids[m_Moving & 3])) return;
     if (m_Screen) {
         m_Screen->SetLayer(-1, m_Current, SCREEN_SPRITE);
         int32_t dx = 0, dy = 0;
@@ -115,6 +124,7 @@ int MAPWALKER::SetAnimations(const uint32_t* ids, uint32_t a, uint32_t keep) {
                 o->SetDepthBias(MAPWALKER_FRONT_BIAS);
             }
         }
+        if (m_Current && Unreadable(m_Current, m_Ids[m_Moving & 3])) TakeOff();
     } else {
         if (m_Current) m_Current->SetCallback(nullptr, 0);
         TakeOff();
@@ -438,7 +448,7 @@ int MAPWALKER::Show(int on) {
 }
 
 int MAPWALKER::ShowSelf(int on) {
-    if (!m_Current) return 0;
+    if (!m_Current || (on && Unreadable(m_Current, m_Ids[m_Moving & 3]))) return 0;
     if (m_Screen)
         return on ? m_Screen->SetLayer(-1, m_Current, SCREEN_SPRITE)
                   : m_Screen->RemoveObject(m_Current);

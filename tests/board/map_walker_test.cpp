@@ -21,6 +21,7 @@ std::vector<BYTES> WalkAnims() {
         a.records.push_back(AnimMarker(4, ANIM_MARKER_HALFSTEP));
         out.push_back(AnimWriteEntry(a));
     }
+    out.push_back(BYTES(12, 0xFF)); // FIX_ANIMS + 4: an entry that cannot be read
     return out;
 }
 
@@ -266,6 +267,25 @@ TEST_F(MapWalkerTest, CallsThatWouldBreakAWalkerAreRefused) {
     delete a;
     delete w;
     EXPECT_EQ(board->GetDisplayList().Count(), 0u);
+}
+
+TEST_F(MapWalkerTest, AnUnreadableSetNeverStandsOnTheBoard) {
+    const uint32_t bad[4] = {FIX_ANIMS + 4, FIX_ANIMS + 4, FIX_ANIMS + 4, FIX_ANIMS + 4};
+    testing::internal::CaptureStderr();
+    // Made with it, and reloaded to it in place while standing on the board.
+    MAPWALKER* made = new MAPWALKER(anims, images, bad, board, g_Backdrop1);
+    made->SetFacing(DIR_UP);
+    MAPWALKER* reloaded = Walker(5, 5, DIR_UP);
+    ASSERT_EQ(board->GetDisplayList().Count(), 1u);
+    reloaded->SetAnimations(bad, 0, 1);
+    EXPECT_EQ(reloaded->ShowSelf(1), 0);
+    for (int i = 0; i < 5; ++i)
+        board->Update(0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot be shown"), std::string::npos) << err;
+    EXPECT_EQ(board->GetDisplayList().Count(), 0u);
+    delete made;
+    delete reloaded;
 }
 
 TEST_F(MapWalkerTest, AShowWaitsForItsMovesWhileTheWalkerIsHidden) {

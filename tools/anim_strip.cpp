@@ -132,24 +132,25 @@ bool RenderAnimStrip(RESPACK* anims, RESPACK* bank, int index, IMAGE8* out, std:
     out->width = cellW * frames;
     out->height = cellH;
     out->pixels.assign((size_t)out->width * out->height, ANIMSTRIP_BACKGROUND);
-    PICTURE* strip = CreatePicture(out->width, out->height, ANIMSTRIP_BACKGROUND);
-    if (!strip) return Fail(error, "no memory");
-    seq.SetTarget(strip);
+    // Each frame drawn into a picture of its cell's size, so that a strip may be wider than a
+    // picture can be.
     for (int f = first; f <= last; ++f) {
-        seq.SetPosition((f - first) * cellW + kPad + kOrigin - box.left,
-                        kLabelHeight + kPad + kOrigin - box.top);
+        PICTURE* cell = CreatePicture(cellW, cellH, ANIMSTRIP_BACKGROUND);
+        if (!cell) return Fail(error, "no memory");
+        seq.SetTarget(cell);
+        seq.SetPosition(kPad + kOrigin - box.left, kLabelHeight + kPad + kOrigin - box.top);
         seq.SetFrame(f);
         seq.BuildFrame(1);
+        seq.SetTarget(nullptr);
+        if (PICTURE* locked = LockPicture(cell)) {
+            for (int y = 0; y < cellH; ++y)
+                memcpy(&out->pixels[(size_t)y * out->width + (size_t)(f - first) * cellW],
+                       locked->pixels + (size_t)y * locked->width, (size_t)cellW);
+            UnlockPicture(cell);
+            MemFree(locked);
+        }
+        FreePicture(cell);
     }
-    PICTURE* locked = LockPicture(strip);
-    if (locked) {
-        for (int y = 0; y < out->height; ++y)
-            memcpy(&out->pixels[(size_t)y * out->width], locked->pixels + (size_t)y * locked->width,
-                   (size_t)out->width);
-        UnlockPicture(strip);
-        MemFree(locked);
-    }
-    FreePicture(strip);
     for (int f = 0; f < frames; ++f) {
         DrawText(out, f * cellW + 2, 1, AnimStripLabel(seq, first + f));
         for (int y = 0; y < out->height; ++y) // a line between cells

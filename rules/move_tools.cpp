@@ -2,11 +2,13 @@
 // takes there, and the exchange of places (tools 30 and 33) and of fortunes (tool 33).
 #include "rules/move_tools.h"
 
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
 #include "board/board_map.h"
 #include "board/map_obj.h"
+#include "board/map_walker.h"
 #include "engine/anim_seq.h"
 #include "engine/random.h"
 #include "engine/screen.h"
@@ -201,6 +203,17 @@ uint32_t TOOL13::StateApply(STATEMACHINE* machine) {
     return FinishMove(machine, this, &m_UseObject);
 }
 
+namespace {
+// A small figure may stand half way along a square; a full-size one taking its place stands on
+// that square itself, as a full-size figure always does.
+void TakePlaceOf(PLAYER* player, const float at[2]) {
+    const MAPWALKER* walker = player->GetWalker();
+    const bool whole = !walker || walker->GetSpeed() != 0.5f;
+    const float place[2] = {whole ? std::trunc(at[0]) : at[0], whole ? std::trunc(at[1]) : at[1]};
+    player->SetPosition(place);
+}
+} // namespace
+
 void ExchangePlaces(PLAYER* user, PLAYER* target) {
     float userAt[2], targetAt[2];
     user->GetPosition(userAt);
@@ -208,9 +221,9 @@ void ExchangePlaces(PLAYER* user, PLAYER* target) {
     const uint32_t userFacing = user->GetFacing(), targetFacing = target->GetFacing();
     user->SetOnBoard(0);
     target->SetOnBoard(0);
-    user->SetPosition(targetAt);
+    TakePlaceOf(user, targetAt);
     user->SetFacing(targetFacing);
-    target->SetPosition(userAt);
+    TakePlaceOf(target, userAt);
     target->SetFacing(userFacing);
     user->SetOnBoard(1);
     target->SetOnBoard(1);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/anim_seq.h"
 #include "engine/memory.h"
@@ -15,6 +16,9 @@ enum : int {
     kLabelHeight = 8,
     kScratch = 2048,
     kOrigin = 1024,
+    kSheetScale = 2, // the entry numbers of a sheet, twice the size of the frame labels
+    kSheetMaxEntries = 256,
+    kMaxSide = 32000,
 };
 
 // Rows of 3 bits, top first.
@@ -36,18 +40,19 @@ const uint8_t* Glyph(char c) {
     }
 }
 
-void DrawText(IMAGE8* im, int x, int y, const std::string& text) {
+// `scale` pixels a glyph pixel.
+void DrawText(IMAGE8* im, int x, int y, const std::string& text, int scale = 1) {
     for (char c : text) {
         if (const uint8_t* g = Glyph(c)) {
-            for (int row = 0; row < 5; ++row)
-                for (int col = 0; col < 3; ++col)
-                    if (g[row] >> (2 - col) & 1) {
+            for (int row = 0; row < 5 * scale; ++row)
+                for (int col = 0; col < 3 * scale; ++col)
+                    if (g[row / scale] >> (2 - col / scale) & 1) {
                         int px = x + col, py = y + row;
                         if (px >= 0 && px < im->width && py >= 0 && py < im->height)
                             im->pixels[(size_t)py * im->width + px] = ANIMSTRIP_LABEL;
                     }
         }
-        x += 4;
+        x += 4 * scale;
     }
 }
 
@@ -122,32 +127,70 @@ bool RenderAnimStrip(RESPACK* anims, RESPACK* bank, int index, IMAGE8* out, std:
     if (box.right <= box.left) box = {kOrigin, kOrigin, kOrigin + 1, kOrigin + 1};
     const int cellW = std::max(box.right - box.left, labelWidth) + 2 * kPad;
     const int cellH = box.bottom - box.top + kLabelHeight + 2 * kPad;
-    if ((int64_t)cellW * frames > 32000 || cellH > 32000) return Fail(error, "too large a strip");
+    if ((int64_t)cellW * frames > kMaxSide || cellH > kMaxSide)
+        return Fail(error, "too large a strip");
     out->width = cellW * frames;
     out->height = cellH;
     out->pixels.assign((size_t)out->width * out->height, ANIMSTRIP_BACKGROUND);
-    PICTURE* strip = CreatePicture(out->width, out->height, ANIMSTRIP_BACKGROUND);
-    if (!strip) return Fail(error, "no memory");
-    seq.SetTarget(strip);
+    // Each frame drawn into a picture of its cell's size, so that a strip may be wider than a
+    // picture can be.
     for (int f = first; f <= last; ++f) {
-        seq.SetPosition((f - first) * cellW + kPad + kOrigin - box.left,
-                        kLabelHeight + kPad + kOrigin - box.top);
+        PICTURE* cell = CreatePicture(cellW, cellH, ANIMSTRIP_BACKGROUND);
+        if (!cell) return Fail(error, "no memory");
+        seq.SetTarget(cell);
+        seq.SetPosition(kPad + kOrigin - box.left, kLabelHeight + kPad + kOrigin - box.top);
         seq.SetFrame(f);
         seq.BuildFrame(1);
+        seq.SetTarget(nullptr);
+        if (PICTURE* locked = LockPicture(cell)) {
+            for (int y = 0; y < cellH; ++y)
+                memcpy(&out->pixels[(size_t)y * out->width + (size_t)(f - first) * cellW],
+                       locked->pixels + (size_t)y * locked->width, (size_t)cellW);
+            UnlockPicture(cell);
+            MemFree(locked);
+        }
+        FreePicture(cell);
     }
-    PICTURE* locked = LockPicture(strip);
-    if (locked) {
-        for (int y = 0; y < out->height; ++y)
-            memcpy(&out->pixels[(size_t)y * out->width], locked->pixels + (size_t)y * locked->width,
-                   (size_t)out->width);
-        UnlockPicture(strip);
-        MemFree(locked);
-    }
-    FreePicture(strip);
     for (int f = 0; f < frames; ++f) {
         DrawText(out, f * cellW + 2, 1, AnimStripLabel(seq, first + f));
         for (int y = 0; y < out->height; ++y) // a line between cells
             out->pixels[(size_t)y * out->width + f * cellW] = ANIMSTRIP_LABEL;
+    }
+    return true;
+}
+
+bool RenderAnimSheet(RESPACK* anims, RESPACK* bank, int first, int last, IMAGE8* out,
+                     std::string* error) {
+    if (first < 0 || last < first || last - first >= kSheetMaxEntries)
+        return Fail(error,
+                    "a sheet holds 1 to " + std::to_string((int)kSheetMaxEntries) + " entries");
+    std::vector<IMAGE8> rows;
+    int rowsWidth = 0, height = 0;
+    for (int index = first; index <= last; ++index) {
+        IMAGE8 row;
+        std::string why;
+        if (!RenderAnimStrip(anims, bank, index, &row, &why))
+            return Fail(error, "entry " + std::to_string(index) + ": " + why);
+        rowsWidth = std::max(rowsWidth, row.width);
+        height += row.height + 1; // and a line below it
+        if (height > kMaxSide) return Fail(error, "too large a sheet");
+        rows.push_back(std::move(row));
+    }
+    const int labelWidth = (int)std::to_string(last).size() * 4 * kSheetScale + 2 * kPad;
+    if (labelWidth + rowsWidth > kMaxSide) return Fail(error, "too large a sheet");
+    out->width = labelWidth + rowsWidth;
+    out->height = height;
+    out->pixels.assign((size_t)out->width * out->height, ANIMSTRIP_BACKGROUND);
+    int y = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const IMAGE8& row = rows[r];
+        for (int j = 0; j < row.height; ++j)
+            memcpy(&out->pixels[(size_t)(y + j) * out->width + labelWidth],
+                   &row.pixels[(size_t)j * row.width], (size_t)row.width);
+        DrawText(out, kPad, y + kPad, std::to_string(first + (int)r), kSheetScale);
+        y += row.height;
+        memset(&out->pixels[(size_t)y * out->width], ANIMSTRIP_LABEL, (size_t)out->width);
+        ++y;
     }
     return true;
 }

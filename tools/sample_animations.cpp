@@ -14,6 +14,7 @@
 #include "tools/sample_ambient_figures.h"
 #include "tools/sample_board_props.h"
 #include "tools/sample_canvas.h"
+#include "tools/sample_companions.h"
 #include "tools/sample_counter_animations.h"
 #include "tools/sample_event_column.h"
 #include "tools/sample_figure_rows.h"
@@ -21,6 +22,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
 #include "tools/sample_player_select.h"
+#include "tools/sample_road_objects.h"
 #include "tools/sample_square_animations.h"
 #include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_animations.h"
@@ -162,11 +164,12 @@ std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
 }
 
 // Tools.dat: every animation applies its effect at 111 except the card, the fan icons, the
-// companions' standing, walking and leaving sets and 88 (tool 36's failure has none).
+// companions' sets and 88 (tool 36's failure has none); tool 35's companion vanishes at the
+// 111 of its end animation, 181.
 bool ToolHasHit(int id) {
     static const int kWithout[][2] = {{1, 20},    {27, 27},   {36, 40},   {88, 88},
-                                      {92, 107},  {109, 124}, {126, 145}, {181, 181},
-                                      {206, 227}, {269, 269}, {272, 273}, {275, 282}};
+                                      {92, 107},  {109, 124}, {126, 145}, {206, 227},
+                                      {269, 269}, {272, 273}, {275, 282}};
     for (const auto& range : kWithout)
         if (id >= range[0] && id <= range[1]) return false;
     return true;
@@ -174,9 +177,8 @@ bool ToolHasHit(int id) {
 
 std::vector<uint8_t> ToolsEntry(SPRITEBANK* bank, int id) {
     if (id == GIFT_BOX_ANIMATION) return GiftBoxAnimation(bank);
-    // The stand-in's standing and walking rows.
-    if (id >= 113 && id <= 116) return FigureRowEntry(bank, StandInLook(), ROW_IDLE, id - 113);
-    if (id >= 117 && id <= 120) return FigureRowEntry(bank, StandInLook(), ROW_WALK, id - 117);
+    if (IsCompanionAnimation(id)) return CompanionAnimation(bank, id);
+    if (IsRoadObjectAnimation(id)) return RoadObjectAnimation(bank, id, ToolHasHit(id));
     if (IsToolShowAnimation(id)) return ToolShowAnimation(bank, id, ToolHasHit(id));
     if (IsTurnAnimation(id)) return TurnAnimation(bank, id);
     return Placeholder(bank, "Tools", id, ToolHasHit(id) ? MARKER_HIT : 0, true);

@@ -2,9 +2,9 @@
 // (the lot tools' blows, the pose, the exchanges and the launcher's throw among them)
 // apply at 111, a building coming down goes at its marker before the end, and
 // the event column's takes switch their indicator to its plain look there; tool 36's failed
-// outcome relies on Tools 88 having no 111, the tool card (27) ends plainly, and character 3's
-// weekday action counts two plain ends. The walking rows, whose markers move and turn the figures,
-// have rules of their own (the checker's).
+// outcome relies on Tools 88 having no 111, tool 35's companion leaves at the 111 of Tools 181, the
+// tool card (27) ends plainly, and character 3's weekday action counts two plain ends. The walking
+// rows, whose markers move and turn the figures, have rules of their own (the checker's).
 #include "tools/sample_markers.h"
 
 const MARKERRULE kMarkerRules[] = {
@@ -23,6 +23,6 @@ const MARKERRULE kMarkerRules[] = {
     {"Tools.dat", 57, 57, MARKER_HIT, 0}, // the ranking view's fade starts there
     {"Tools.dat", 41, 42, MARKER_HIT, 0},     {"Tools.dat", 55, 56, MARKER_HIT, 0},
     {"Tools.dat", 75, 75, MARKER_HIT, 0},     {"Tools.dat", 85, 85, MARKER_HIT, 0},
-    {"Tools.dat", 263, 263, MARKER_HIT, 0},
+    {"Tools.dat", 263, 263, MARKER_HIT, 0},   {"Tools.dat", 181, 181, MARKER_HIT, 0},
 };
 const int kMarkerRuleCount = sizeof kMarkerRules / sizeof *kMarkerRules;

@@ -20,6 +20,7 @@
 #include "rules/event_obj.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
+#include "tools/sample_companions.h"
 #include "tools/sample_event_column.h"
 #include "tools/sample_event_texts.h"
 #include "tools/sample_map_checker.h"
@@ -312,11 +313,11 @@ void CheckRule(const std::string& where, const MARKERS& m, uint16_t required, ui
             (forbidden == 0xFFFF ? std::string("any marker") : std::to_string(forbidden)));
 }
 
-// The walking rows: the characters' in both sets of "anime.dat" and the stand-in's in
+// The walking rows: the characters' in both sets of "anime.dat" and the companions' in
 // "Tools.dat"; whether the row is of the small set, and its facing.
 bool WalkingRow(const std::string& name, int id, bool* small, int* facing) {
-    if (name == "Tools.dat" && id >= 117 && id <= 120) {
-        *small = false, *facing = id - 117;
+    if (name == "Tools.dat" && CompanionWalkingRow(id, facing)) {
+        *small = false;
         return true;
     }
     if (name != "anime.dat") return false;

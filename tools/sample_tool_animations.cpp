@@ -13,6 +13,7 @@
 #include "tools/sample_canvas.h"
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
+#include "tools/sample_road_objects.h"
 #include "tools/sample_tool_pictures.h"
 #include "tools/sample_tool_scenes.h"
 #include "tools/sample_tool_table.h"
@@ -65,13 +66,20 @@ std::vector<uint8_t> FanIcon(SPRITEBANK* bank, int id) {
     std::vector<int> tools = ToolsShowing(id, FAN);
     std::string label = std::to_string(id);
     if (tools.size() == 1) label += "\nt" + std::to_string(tools[0]);
+    const std::string tiny =
+        std::to_string(id) + (tools.size() == 1 ? " T" + std::to_string(tools[0]) : "");
     BANKEDENTRY entry(bank, frames, 0x8001);
     for (int lit = 0; lit < 2; ++lit) {
         IMAGE8 token = NewImage(w, h, COLOUR_KEY);
         FillDisc(&token, w / 2, h / 2, h / 2 - 1, SampleColour(60, 40, 120));
         FillDisc(&token, w / 2, h / 2, h / 2 - 3,
                  lit ? SampleColour(250, 220, 60) : SampleColour(130, 100, 210));
-        DrawTextCentred(&token, 0, 0, w, h, label, lit ? COLOUR_BLACK : COLOUR_WHITE);
+        // A road object's picture, its numbers small below it.
+        if (DrawRoadObjectPictogram(&token, id))
+            DrawTinyText(&token, (w - TinyTextWidth(tiny)) / 2, h - 9, tiny,
+                         lit ? COLOUR_BLACK : COLOUR_WHITE);
+        else
+            DrawTextCentred(&token, 0, 0, w, h, label, lit ? COLOUR_BLACK : COLOUR_WHITE);
         entry.Image("fan " + label + (lit ? " lit" : ""), token, 16, 0);
     }
     for (int f = 0; f < frames; ++f)

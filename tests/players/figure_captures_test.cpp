@@ -1,11 +1,13 @@
 // Pictures of the figure tools at work on the sample set's first map, written as PNGs into the
 // test's folder for a person to look at: a card, a transformation's show over the dimmed board,
 // the companion of tool 8 behind its holder, tool 24's clones, the transporter on its road and
-// the fan of held tools.
+// the fan of held tools; every other companion, each of its own look, behind its holder, and the
+// size gate.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include "board/map_walker.h"
 #include "engine/frame_wait.h"
@@ -64,6 +66,29 @@ protected:
             g_Screen->Present();
         }
     }
+    // A road object started on the first square near the user that takes it (`found`); null
+    // when there is none.
+    TOOLOBJ* StartRoadObject(PLAYER* user, int32_t id, int32_t found[2]) {
+        int32_t at[2];
+        user->GetCell(at);
+        TOOLOBJ* tool = CreateTool(id);
+        tool->SetUser(user);
+        found[0] = found[1] = -1;
+        for (int r = 1; r < 8 && found[0] < 0; ++r)
+            for (int dy = -r; dy <= r && found[0] < 0; ++dy)
+                for (int dx = -r; dx <= r && found[0] < 0; ++dx)
+                    if (tool->AcceptSquare(at[0] + dx, at[1] + dy))
+                        found[0] = at[0] + dx, found[1] = at[1] + dy;
+        if (found[0] < 0) {
+            ADD_FAILURE() << "no square near the user takes a road object";
+            delete tool;
+            return nullptr;
+        }
+        LePut32(tool->GetData(), (uint32_t)found[0]);
+        LePut32(tool->GetData() + 4, (uint32_t)found[1]);
+        tool->Start(TOOL_MODE_USE);
+        return tool;
+    }
     std::string out;
 };
 
@@ -95,21 +120,9 @@ TEST_F(FigureCapturesTest, CardShowCompanionClonesTransporterAndFan) {
     Capture("clones_tool24.png");
     EXPECT_EQ(user->FindToolEffect(8), nullptr) << "the clones took the companion's place";
 
-    // The transporter on the first square near the user that takes it.
-    int32_t at[2];
-    user->GetCell(at);
-    TOOLOBJ* transporter = CreateTool(37);
-    transporter->SetUser(user);
-    int32_t found[2] = {-1, -1};
-    for (int r = 1; r < 8 && found[0] < 0; ++r)
-        for (int dy = -r; dy <= r && found[0] < 0; ++dy)
-            for (int dx = -r; dx <= r && found[0] < 0; ++dx)
-                if (transporter->AcceptSquare(at[0] + dx, at[1] + dy))
-                    found[0] = at[0] + dx, found[1] = at[1] + dy;
-    ASSERT_GE(found[0], 0) << "no square near the user takes a road object";
-    LePut32(transporter->GetData(), (uint32_t)found[0]);
-    LePut32(transporter->GetData() + 4, (uint32_t)found[1]);
-    transporter->Start(TOOL_MODE_USE);
+    int32_t found[2];
+    TOOLOBJ* transporter = StartRoadObject(user, 37, found);
+    ASSERT_NE(transporter, nullptr);
     StepUntil(transporter, [&] { return State(transporter) == TOOL_STATE_APPLY; });
     Capture("placing_tool37.png");
     StepUntil(transporter, [] { return false; });
@@ -168,5 +181,39 @@ TEST_F(FigureCapturesTest, WreckingBallAndLuckyWheel) {
     Capture("shield_tool20.png");
     StepUntil(guard, [] { return false; });
     EXPECT_EQ(user->FindToolEffect(20), guard);
+}
+
+// The helper (1), the stand-in (14) and the bodyguard (23) behind the user, one picture each as
+// it comes (each takes the last one's place), and the jinx (35) behind the opponent it was set
+// on; a person tells each by its colour, head and initial. Then the size gate on the road.
+TEST_F(FigureCapturesTest, EachCompanionOfItsOwnLookBehindItsHolderAndTheGate) {
+    PLAYER* user = SeatOnStartSquare(board, 0, 2, CONTROL_COMPUTER);
+    PLAYER* other = SeatOnStartSquare(board, 1, 4, CONTROL_COMPUTER);
+    const struct {
+        int32_t id;
+        bool aimed;
+    } kCompanions[] = {{1, false}, {14, false}, {23, false}, {35, true}};
+    for (const auto& c : kCompanions) {
+        SCOPED_TRACE(c.id);
+        PLAYER* holder = c.aimed ? other : user;
+        TOOLOBJ* tool = Begin(user, c.id, c.aimed ? other : nullptr);
+        StepUntil(tool, [] { return false; });
+        holder->GetWalker()->CenterViewOnSquare();
+        board->RedrawTerrain(0);
+        Settle(4);
+        Capture(("companion_tool" + std::to_string(c.id) + ".png").c_str());
+        EXPECT_EQ(holder->FindToolEffect(c.id), tool);
+        EXPECT_NE(static_cast<PLACEDTOOL*>(tool)->GetAttached(), nullptr);
+    }
+    // The size gate standing on the road near the user, its arrow along its direction.
+    int32_t found[2];
+    TOOLOBJ* gate = StartRoadObject(user, 6, found);
+    ASSERT_NE(gate, nullptr);
+    StepUntil(gate, [] { return false; });
+    user->GetWalker()->CenterViewOnSquare();
+    board->RedrawTerrain(0);
+    Settle(4);
+    Capture("gate_tool6.png");
+    EXPECT_EQ(board->GetSquareSlots((uint32_t)found[0], (uint32_t)found[1])->occupants[0], gate);
 }
 } // namespace

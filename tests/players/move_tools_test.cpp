@@ -153,6 +153,32 @@ TEST_F(MoveToolsTest, ToolsThirtyAndThirtyThreeExchangePlacesWithTheChosenPlayer
     }
 }
 
+// A small figure half way along a square and a full-size one exchange places: the small one
+// takes the other's square, the full-size one the whole square the small one stood on.
+TEST_F(MoveToolsTest, AFullSizeFigureTakesAWholeSquareFromASmallOneHalfWayAlong) {
+    PLAYER* user = Place(0, 1, CONTROL_COMPUTER, 2);
+    PLAYER* target = Place(1, 4, CONTROL_COMPUTER, 10);
+    user->SetSmall(1);
+    user->SetOnBoard(0);
+    const float halfWay[2] = {5.5f, (float)ROAD_Y};
+    user->SetPosition(halfWay);
+    user->SetOnBoard(1);
+    ExchangePlaces(user, target);
+    float at[2];
+    target->GetPosition(at);
+    EXPECT_EQ(at[0], 5.0f);
+    EXPECT_EQ(at[1], (float)ROAD_Y);
+    EXPECT_EQ(board->GetSquareSlots(5, ROAD_Y)->players[0], target);
+    user->GetPosition(at);
+    EXPECT_EQ(at[0], 10.0f);
+    EXPECT_EQ(board->GetSquareSlots(10, ROAD_Y)->players[0], user);
+    for (PLAYER*& p : g_Players) {
+        if (p) p->SetOnBoard(0);
+        delete p;
+        p = nullptr;
+    }
+}
+
 TEST_F(MoveToolsTest, ToolsThirtyAndThirtyThreeAreRefusedWithMessageThirtyFiveWithNobodyToChoose) {
     PLAYER* user = Place(0, 3, CONTROL_HUMAN, 2);
     PLAYER* out = Place(1, 4, CONTROL_COMPUTER, 10);

@@ -242,16 +242,24 @@ TEST(NewGameProgram, ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle) {
     }
     // The second game's first turn shows the start date and a new player's money again, as the
     // first game's did. The badge's box ends at its right edge: the board beside it may hold a
-    // square item in one game and not in the other.
+    // square item in one game and not in the other. The colours are compared, not the indexes:
+    // the palette holds some colours twice (black, white, the cycling band's ramp), and either
+    // index shows the same picture.
     const struct {
         int x0, y0, x1, y1;
         const char* what;
     } kAgain[] = {{0, 340, 100, 470, "the calendar badge"}, {400, 425, 640, 465, "the counters"}};
+    ASSERT_EQ(menu.palette.size(), 768u);
+    ASSERT_EQ(second.palette.size(), 768u);
+    auto colour = [](const PNGIMAGE& shot, int x, int y) {
+        const uint8_t* c = &shot.palette[3 * (size_t)shot.pixels[(size_t)y * 640 + x]];
+        return (uint32_t)c[0] << 16 | (uint32_t)c[1] << 8 | c[2];
+    };
     for (const auto& r : kAgain) {
         int differ = 0;
         for (int y = r.y0; y < r.y1; ++y)
             for (int x = r.x0; x < r.x1; ++x)
-                differ += menu.pixels[(size_t)y * 640 + x] != second.pixels[(size_t)y * 640 + x];
+                differ += colour(menu, x, y) != colour(second, x, y);
         EXPECT_EQ(differ, 0) << r.what;
     }
 }

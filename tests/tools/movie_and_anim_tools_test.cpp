@@ -1,5 +1,6 @@
 // The builder's movie and animation tools: the sample logo movie read back through the game's
-// reader, its frames written as PNG files, and an animation entry drawn as a labelled strip.
+// reader, its frames written as PNG files, an animation entry drawn as a labelled strip, and a
+// companion's sets of the sample data on one sheet.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -174,4 +175,58 @@ TEST_F(BuilderToolsTest, AnAnimationStripShowsEveryFrameWithItsCodes) {
                                           "/images.dat' '" + dir + "/lit.png' --palette '" + dir +
                                           "/images.dat'");
     EXPECT_EQ(1, r.code) << "a pack holds no palette";
+}
+
+// A companion's sets of the sample data on one sheet: the guard dog's 16 entries, each row the
+// entry's own strip beside its number, the rows split by lines across the sheet.
+TEST_F(BuilderToolsTest, ASheetOfACompanionsSetsRowsEachEntrysStrip) {
+    const std::string data = std::string(PELMUTTO_BUILD_DIR) + "/data/";
+    const std::string packs = "'" + data + "Tools.dat' '" + data + "sprite1.dat' ";
+    BUILDERRUN r = RunBuilderTool(dir + "/home",
+                                  "anim-strip " + packs + "'" + dir + "/dog.png' --entries 92-107");
+    ASSERT_EQ(0, r.code) << r.out;
+    PNGIMAGE sheet;
+    ASSERT_EQ(1, ReadPng8(dir + "/dog.png", &sheet));
+    int y = 0;
+    for (int entry = 92; entry <= 107; ++entry) {
+        r = RunBuilderTool(dir + "/home", "anim-strip '" + data + "Tools.dat' " +
+                                              std::to_string(entry) + " '" + data +
+                                              "sprite1.dat' '" + dir + "/one.png'");
+        ASSERT_EQ(0, r.code) << r.out;
+        PNGIMAGE strip;
+        ASSERT_EQ(1, ReadPng8(dir + "/one.png", &strip));
+        ASSERT_LE(y + strip.height + 1, sheet.height) << entry;
+        // The strip stands right of the number, from its first cell's line down the whole row.
+        int left = 0;
+        for (bool line = false; !line && ++left < sheet.width - strip.width;) {
+            line = true;
+            for (int j = 0; j < strip.height; ++j)
+                line &= sheet.pixels[(size_t)(y + j) * sheet.width + left] == ANIMSTRIP_LABEL;
+        }
+        int same = 0, label = 0;
+        for (int j = 0; j < strip.height; ++j) {
+            for (int i = 0; i < strip.width; ++i)
+                same += sheet.pixels[(size_t)(y + j) * sheet.width + left + i] ==
+                        strip.pixels[(size_t)j * strip.width + i];
+            for (int i = 0; i < left; ++i)
+                label += sheet.pixels[(size_t)(y + j) * sheet.width + i] == ANIMSTRIP_LABEL;
+        }
+        EXPECT_EQ(strip.width * strip.height, same) << "entry " << entry << "'s row";
+        EXPECT_GT(label, 20) << "entry " << entry << "'s number";
+        y += strip.height;
+        for (int i = 0; i < sheet.width; ++i)
+            ASSERT_EQ(ANIMSTRIP_LABEL, sheet.pixels[(size_t)y * sheet.width + i]) << entry;
+        ++y;
+    }
+    EXPECT_EQ(sheet.height, y);
+
+    // Past the pack's end, a range backwards, --frames with it, an entry number besides it.
+    for (const std::string& bad : {packs + "'" + dir + "/x.png' --entries 280-290",
+                                   packs + "'" + dir + "/x.png' --entries 9-2",
+                                   packs + "'" + dir + "/x.png' --entries 1-4 --frames 0-1",
+                                   "'" + data + "Tools.dat' 5 '" + data + "sprite1.dat' '" + dir +
+                                       "/x.png' --entries 1-4"}) {
+        r = RunBuilderTool(dir + "/home", "anim-strip " + bad);
+        EXPECT_NE(0, r.code) << bad;
+    }
 }

@@ -831,6 +831,59 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
     }
 }
 
+// The shows the game acts on at their 111 (the exchange, the swirls, the landing, the jinx
+// leaving, every trap's build, the buildings rising): each one planted without its marker, and
+// each one found; the rows the carries to site 3 wait through, in both sets, with a marker or
+// a pause planted; the companions' walking rows without their turn point. One set a pack, all its
+// plants at once.
+TEST(SampleSetTest, EachShowIsCheckedForTheMarkerItsActWaitsFor) {
+    const struct {
+        const char* pack;
+        std::vector<int> entries;
+        std::function<std::vector<uint8_t>()> planted;
+        const char* fault;
+    } kCases[] = {
+        {"Tools.dat",
+         {33, 57, 68, 78, 89, 91, 181, 243, 250, 258, 264},
+         [] { return TwoFrames(AnimPart(0, 0, 0, 2)); },
+         "marker: 111 missing"},
+        {"Building.dat",
+         {1, 3, 5, 7, 9, 11, 13, 16},
+         [] { return TwoFrames(AnimPart(0, 0, 0, 2)); },
+         "marker: 111 missing"},
+        // Landing (row 7: 131, 396) and departure (row 9: 224, 496, 616) of several characters,
+        // in the normal set and the small; then pauses in both rows of both sets.
+        {"anime.dat",
+         {131, 224, 396, 496, 616},
+         [] { return TwoFrames(AnimMarker(0, 111)); },
+         "marker: 111 in a row the warps wait through"},
+        {"anime.dat",
+         {95, 179, 476, 576},
+         [] { return TwoFrames(AnimPause(0)); },
+         "marker: a pause, and the warp waits for its end"},
+        // The companions' walking rows move and turn them as the characters' do: the helper's,
+        // the guard dog's, the bodyguard's and the jinx's.
+        {"Tools.dat",
+         {13, 101, 136, 282},
+         [] { return TwoFrames(AnimPart(0, 0, 0, 2)); },
+         "marker: 103 missing"},
+    };
+    for (const auto& c : kCases) {
+        SAMPLESET set = SmallSet({c.pack, "sprite1.dat"});
+        auto where = [&](int entry) {
+            return std::string(c.pack) + " entry " + std::to_string(entry) + ": " + c.fault;
+        };
+        std::vector<std::string> before = CheckSampleFiles(LayOutSampleSet(set));
+        for (int entry : c.entries) {
+            EXPECT_FALSE(AnyFaultHas(before, where(entry))) << "found before it was planted";
+            FindSamplePack(&set, c.pack)->members[entry] = c.planted();
+        }
+        std::vector<std::string> after = CheckSampleFiles(LayOutSampleSet(set));
+        for (int entry : c.entries)
+            EXPECT_TRUE(AnyFaultHas(after, where(entry))) << where(entry);
+    }
+}
+
 TEST(SampleSetTest, AFaultySetIsNotWritten) {
     std::string dir = MakeTestDir("SampleSetTest.Faulty") + "/data";
     SAMPLESET set = Set();

@@ -1,4 +1,4 @@
-// The demolisher's wrecking ball, the lucky wheel and the fine guard's shield, frame by frame.
+// The lot tools' scenes, the lucky wheel and the fine guard's shield, frame by frame.
 #include "tools/sample_tool_scenes.h"
 
 #include <algorithm>
@@ -16,6 +16,16 @@ const double kPi = 3.14159265358979;
 
 double Radians(double degrees) {
     return degrees * kPi / 180;
+}
+
+// The tool's name on a plate over its scene, centred on the square's middle with its bottom
+// `bottom` pixels from the square's top; its image in the entry.
+uint16_t NamePlate(BANKEDENTRY* entry, const std::string& name, int bottom) {
+    const int w = TextWidth(name) + 12, h = 20;
+    IMAGE8 plate = NewImage(w, h, SampleColour(40, 40, 90));
+    FrameRect(&plate, 0, 0, w, h, SampleColour(250, 200, 40));
+    DrawTextCentred(&plate, 0, 2, w, h - 4, name, COLOUR_WHITE);
+    return entry->Image("plate " + name, plate, 40 - w / 2, bottom - h);
 }
 
 // The ball's swing, in degrees from straight down (negative: to the left, over the lot's left
@@ -79,19 +89,66 @@ IMAGE8 BallFrame(int f) {
 
 std::vector<uint8_t> WreckingBall(SPRITEBANK* bank, bool hit) {
     BANKEDENTRY entry(bank, BALL_FRAMES, 1);
-    const std::string label = "Tools 55\nDemolisher";
-    const int pw = TextWidth("Demolisher") + 12, ph = 36;
-    IMAGE8 plate = NewImage(pw, ph, SampleColour(40, 40, 90));
-    FrameRect(&plate, 0, 0, pw, ph, SampleColour(250, 200, 40));
-    DrawTextCentred(&plate, 0, 2, pw, ph - 4, label, COLOUR_WHITE);
     // Over the crane, clear of the swing.
-    uint16_t plateImage = entry.Image("ball plate", plate, 40 - pw / 2, -160 - ph);
+    uint16_t plateImage = NamePlate(&entry, "Demolisher", -160);
     for (int f = 0; f < BALL_FRAMES; ++f) {
         uint16_t frame = entry.Image("wrecking ball " + std::to_string(f), BallFrame(f), -70, -160);
         entry.Add(AnimPart((uint16_t)f, frame, 0, 0));
         entry.Add(AnimPart((uint16_t)f, plateImage, 0, 0));
     }
     if (hit) entry.Add(AnimMarker(BALL_BLOW, MARKER_HIT));
+    return entry.Bytes();
+}
+
+// The eviction's sign: a post with "EVICTED!" on its board drops onto the lot (its middle at
+// (40, 20) of the square) and is driven in, under the tool's name.
+std::vector<uint8_t> EvictionSign(SPRITEBANK* bank, bool hit) {
+    const int frames = 30, landing = 10;
+    BANKEDENTRY entry(bank, frames, 1);
+    IMAGE8 sign = NewImage(76, 70, COLOUR_KEY);
+    const uint8_t wood = SampleColour(150, 100, 50);
+    FillRect(&sign, 35, 24, 6, 46, wood);
+    FillRect(&sign, 0, 0, 76, 28, SampleColour(250, 245, 220));
+    FrameRect(&sign, 0, 0, 76, 28, wood, 2);
+    DrawTextCentred(&sign, 0, 2, 76, 24, "EVICTED!", SampleColour(200, 30, 30));
+    uint16_t plateImage = NamePlate(&entry, "Eviction", -90);
+    uint16_t signImage = entry.Image("eviction sign", sign, 0, 0);
+    for (int f = 0; f < frames; ++f) {
+        double t = std::min(1.0, (double)f / landing);
+        // It falls from above, then sinks a little into the ground with each blow.
+        int y = f <= landing ? (int)std::lround(-140 + 90 * t * t) : -50 + std::min(6, f - landing);
+        entry.Add(AnimPart((uint16_t)f, signImage, 40 - 38, (int16_t)y));
+        entry.Add(AnimPart((uint16_t)f, plateImage, 0, 0));
+    }
+    if (hit) entry.Add(AnimMarker(landing, MARKER_HIT));
+    return entry.Bytes();
+}
+
+// The lot swap over one of its lots: two arrows chasing each other round the square and "SWAP"
+// between them; the lots change places at the marker, half way.
+std::vector<uint8_t> LotSwap(SPRITEBANK* bank, bool hit) {
+    const int frames = 24;
+    BANKEDENTRY entry(bank, frames, 1);
+    for (int f = 0; f < frames; ++f) {
+        IMAGE8 image = NewImage(96, 64, COLOUR_KEY);
+        for (int arrow = 0; arrow < 2; ++arrow) {
+            const double start = 2 * kPi * f / 12 + arrow * kPi;
+            const uint8_t colour = arrow ? SampleColour(60, 200, 250) : SampleColour(250, 200, 40);
+            int px = 0, py = 0;
+            for (int k = 0; k <= 8; ++k) {
+                double a = start + k * 0.25;
+                int x = 48 + (int)(40 * std::cos(a)), y = 32 + (int)(20 * std::sin(a));
+                if (k) DrawLine(&image, px, py, x, y, 3, colour);
+                px = x, py = y;
+            }
+            FillDisc(&image, px, py, 5, colour);
+        }
+        DrawTextCentred(&image, 0, 24, 96, 16, "SWAP", COLOUR_WHITE, 1, COLOUR_BLACK);
+        entry.Add(AnimPart((uint16_t)f,
+                           entry.Image("lot swap " + std::to_string(f), image, 40 - 48, 20 - 40), 0,
+                           0));
+    }
+    if (hit) entry.Add(AnimMarker(frames / 2, MARKER_HIT));
     return entry.Bytes();
 }
 
@@ -225,11 +282,7 @@ IMAGE8 Shield(double scale) {
 std::vector<uint8_t> GuardArriving(SPRITEBANK* bank, bool hit) {
     const int frames = 24, landing = 12;
     BANKEDENTRY entry(bank, frames, 1);
-    const int pw = TextWidth("Fine Guard") + 12, ph = 20;
-    IMAGE8 plate = NewImage(pw, ph, SampleColour(40, 40, 90));
-    FrameRect(&plate, 0, 0, pw, ph, SampleColour(250, 200, 40));
-    DrawTextCentred(&plate, 0, 2, pw, ph - 4, "Fine Guard", COLOUR_WHITE);
-    uint16_t plateImage = entry.Image("guard plate", plate, 40 - pw / 2, -140);
+    uint16_t plateImage = NamePlate(&entry, "Fine Guard", -120);
     for (int f = 0; f < frames; ++f) {
         double t = std::min(1.0, (double)f / landing);
         int drop = (int)std::lround(-80 * (1 - t) * (1 - t));
@@ -268,12 +321,15 @@ std::vector<uint8_t> GuardTearing(SPRITEBANK* bank, bool hit) {
 } // namespace
 
 bool IsToolScene(int id) {
-    return id == SAMPLE_WRECKING_BALL || (id >= SAMPLE_WHEEL_BAD && id <= SAMPLE_WHEEL_OPENING) ||
-           id == SAMPLE_GUARD_ARRIVING || id == SAMPLE_GUARD_TEARING;
+    return id == SAMPLE_WRECKING_BALL || id == SAMPLE_EVICTION_SIGN || id == SAMPLE_LOT_SWAP ||
+           (id >= SAMPLE_WHEEL_BAD && id <= SAMPLE_WHEEL_OPENING) || id == SAMPLE_GUARD_ARRIVING ||
+           id == SAMPLE_GUARD_TEARING;
 }
 
 std::vector<uint8_t> ToolScene(SPRITEBANK* bank, int id, bool hit) {
     if (id == SAMPLE_WRECKING_BALL) return WreckingBall(bank, hit);
+    if (id == SAMPLE_EVICTION_SIGN) return EvictionSign(bank, hit);
+    if (id == SAMPLE_LOT_SWAP) return LotSwap(bank, hit);
     if (id == SAMPLE_WHEEL_OPENING) return WheelOpening(bank, hit);
     if (id == SAMPLE_GUARD_ARRIVING) return GuardArriving(bank, hit);
     if (id == SAMPLE_GUARD_TEARING) return GuardTearing(bank, hit);

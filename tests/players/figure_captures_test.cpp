@@ -136,8 +136,8 @@ TEST_F(FigureCapturesTest, CardShowCompanionClonesTransporterAndFan) {
 }
 
 // The demolisher's wrecking ball over a three-storey house beside its user and the house a floor
-// lower after it; the lucky wheel spinning over its user and stopped on its verdict; the fine
-// guard's shield on its user.
+// lower after it, then its sign when the eviction takes it; the lucky wheel spinning over its user
+// and stopped on its verdict; the fine guard's shield on its user.
 TEST_F(FigureCapturesTest, WreckingBallAndLuckyWheel) {
     PLAYER* user = SeatOnStartSquare(board, 0, 2, CONTROL_COMPUTER);
     PLAYER* owner = SeatOnStartSquare(board, 1, 4, CONTROL_COMPUTER);
@@ -161,6 +161,14 @@ TEST_F(FigureCapturesTest, WreckingBallAndLuckyWheel) {
     Capture("ball_after_tool0.png");
     EXPECT_EQ(lot->level, 2u);
     ball->DeletingDtor(1); // it acts once and is held by nobody
+
+    TOOLOBJ* eviction = Begin(user, 2, nullptr);
+    frames = 0;
+    StepUntil(eviction, [&] { return State(eviction) == TOOL_STATE_ANIMATE && ++frames > 14; });
+    Capture("eviction_tool2.png");
+    StepUntil(eviction, [] { return false; });
+    EXPECT_EQ(lot->owner, nullptr) << "the lot is nobody's";
+    eviction->DeletingDtor(1);
 
     // At the game's pace: the computer stops the wheel once its voice has ended.
     TOOLOBJ* wheel = Begin(user, 12, nullptr);

@@ -110,6 +110,46 @@ __attribute__((target("avx2"))) void PixelRowCopyKey255Avx2(uint8_t* dst, const 
 }
 #endif
 
+#if defined(PIXEL_ROWS_AVX512)
+namespace {
+// 64 pixels of `src` over the destination: its bytes stay where the source is 255. Plain loads
+// and stores with a blend beat the byte-masked store, which is slow on unaligned rows.
+__attribute__((target("avx512f,avx512bw"))) inline void Merge64(uint8_t* dst, const uint8_t* src) {
+    __m512i s = _mm512_loadu_si512(src);
+    __mmask64 keep = _mm512_cmpneq_epi8_mask(s, _mm512_set1_epi8((char)0xFF));
+    _mm512_storeu_si512(dst, _mm512_mask_blend_epi8(keep, _mm512_loadu_si512(dst), s));
+}
+} // namespace
+
+// A row of 64 or more ends with a step laid over its last 64 pixels (merging a pixel twice
+// gives what merging it once gives); a shorter row is one step whose loads and stores are
+// masked to its length, so that no byte outside it is read or written.
+__attribute__((target("avx512f,avx512bw"))) void
+PixelRowCopyKey255Avx512(uint8_t* dst, const uint8_t* src, int n) {
+    if (n < 64) {
+        if (n <= 0) return;
+        __mmask64 take = (1ull << n) - 1;
+        __m512i s = _mm512_maskz_loadu_epi8(take, src);
+        __mmask64 keep = _mm512_mask_cmpneq_epi8_mask(take, s, _mm512_set1_epi8((char)0xFF));
+        _mm512_mask_storeu_epi8(dst, keep, s);
+        return;
+    }
+    int i = 0;
+    for (; i + 64 <= n; i += 64)
+        Merge64(dst + i, src + i);
+    if (i < n) Merge64(dst + n - 64, src + n - 64);
+}
+#endif
+
+bool PixelRowsHaveAvx512() {
+#if defined(PIXEL_ROWS_AVX512)
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return has;
+#else
+    return false;
+#endif
+}
+
 bool PixelRowsHaveAvx2() {
 #if defined(PIXEL_ROWS_AVX2)
     static const bool has = __builtin_cpu_supports("avx2");
@@ -124,6 +164,12 @@ void PixelRowCopyKeyed(uint8_t* dst, const uint8_t* src, int n, uint8_t keyLow, 
         PixelRowCopyKeyedPlain(dst, src, n, keyLow, keyHigh);
         return;
     }
+#if defined(PIXEL_ROWS_AVX512)
+    if (PixelRowsHaveAvx512()) {
+        PixelRowCopyKey255Avx512(dst, src, n);
+        return;
+    }
+#endif
 #if defined(PIXEL_ROWS_AVX2)
     if (PixelRowsHaveAvx2()) {
         PixelRowCopyKey255Avx2(dst, src, n);

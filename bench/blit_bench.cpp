@@ -156,7 +156,7 @@ BENCHMARK(BM_PlatformBlit_FullScreen)
     ->Arg(PATTERN_LONG_RUNS);
 
 // The keyed row paths one by one on the same screen: range(0) the path (0 per pixel, 1 words,
-// 2 SSE2, 3 AVX2, each where the machine has it), range(1) the pattern.
+// 2 SSE2, 3 AVX2, 4 AVX-512, each where the machine has it), range(1) the pattern.
 void BM_KeyedRowPath(benchmark::State& state) {
     typedef void (*ROWCOPY)(uint8_t*, const uint8_t*, int);
     ROWCOPY copy = nullptr;
@@ -167,6 +167,9 @@ void BM_KeyedRowPath(benchmark::State& state) {
 #endif
 #if defined(PIXEL_ROWS_AVX2)
     case 3: copy = PixelRowsHaveAvx2() ? PixelRowCopyKey255Avx2 : nullptr; break;
+#endif
+#if defined(PIXEL_ROWS_AVX512)
+    case 4: copy = PixelRowsHaveAvx512() ? PixelRowCopyKey255Avx512 : nullptr; break;
 #endif
     default: break;
     }
@@ -189,7 +192,7 @@ void BM_KeyedRowPath(benchmark::State& state) {
     }
     state.SetBytesProcessed((int64_t)state.iterations() * W * H);
 }
-BENCHMARK(BM_KeyedRowPath)->ArgsProduct({{0, 1, 2, 3}, {PATTERN_RANDOM, PATTERN_LONG_RUNS}});
+BENCHMARK(BM_KeyedRowPath)->ArgsProduct({{0, 1, 2, 3, 4}, {PATTERN_RANDOM, PATTERN_LONG_RUNS}});
 
 // --- run-length sprites: 128 x 128, drawn 20 times a pass at spread places ---
 

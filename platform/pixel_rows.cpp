@@ -1,6 +1,6 @@
-// The keyed row copies. Each wide path passes over a step whose pixels are all transparent with
-// one test and merges any other step whole, without a branch per pixel or per block: rows of
-// long runs and rows of scattered pixels cost the same, and far less than a per-pixel loop.
+// The keyed row copies. Each wide path merges a step of pixels whole, without a branch per pixel
+// or per block (the SSE2 and word paths pass over a wholly transparent step with one test): rows
+// of long runs and rows of scattered pixels cost the same, and far less than a per-pixel loop.
 #include "platform/pixel_rows.h"
 
 #include <cstring>
@@ -19,19 +19,21 @@ uint64_t Key255Bytes(uint64_t v) {
 }
 
 #if defined(PIXEL_ROWS_SSE2)
-// Sixteen pixels of `s`: the destination keeps its bytes where they are 255.
+// Sixteen pixels of `s`: the destination keeps its bytes where they are 255. A transparent
+// source byte has all bits set, so s & (d | ~clear) is d there and s elsewhere: two plain
+// operations, ~(~d & clear) & s.
 inline void Merge16(uint8_t* dst, __m128i s) {
     const __m128i clear = _mm_cmpeq_epi8(s, _mm_set1_epi8((char)0xFF));
     __m128i d = _mm_loadu_si128((const __m128i*)dst);
-    _mm_storeu_si128((__m128i*)dst,
-                     _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, s)));
+    _mm_storeu_si128((__m128i*)dst, _mm_andnot_si128(_mm_andnot_si128(d, clear), s));
 }
 #endif
 
 #if defined(PIXEL_ROWS_AVX2)
 __attribute__((target("avx2"))) inline void Merge32(uint8_t* dst, __m256i s, __m256i clear) {
+    // The same two operations as Merge16: cheaper than a variable blend on many processors.
     __m256i d = _mm256_loadu_si256((const __m256i*)dst);
-    _mm256_storeu_si256((__m256i*)dst, _mm256_blendv_epi8(s, d, clear));
+    _mm256_storeu_si256((__m256i*)dst, _mm256_andnot_si256(_mm256_andnot_si256(d, clear), s));
 }
 #endif
 } // namespace
@@ -90,7 +92,9 @@ void PixelRowCopyKey255Sse2(uint8_t* dst, const uint8_t* src, int n) {
 #endif
 
 #if defined(PIXEL_ROWS_AVX2)
-// The same steps in 32-byte registers; the row's end goes the SSE2 way (every x86-64 has it).
+// 64 pixels a step in 32-byte registers, merged without a test: a test to pass over transparent
+// steps costs more than it saves at this width. The row's end goes the SSE2 way (every x86-64
+// has it).
 __attribute__((target("avx2"))) void PixelRowCopyKey255Avx2(uint8_t* dst, const uint8_t* src,
                                                             int n) {
     const __m256i key = _mm256_set1_epi8((char)0xFF);
@@ -99,7 +103,6 @@ __attribute__((target("avx2"))) void PixelRowCopyKey255Avx2(uint8_t* dst, const 
         __m256i a = _mm256_loadu_si256((const __m256i*)(src + i));
         __m256i b = _mm256_loadu_si256((const __m256i*)(src + i + 32));
         __m256i ca = _mm256_cmpeq_epi8(a, key), cb = _mm256_cmpeq_epi8(b, key);
-        if ((uint32_t)_mm256_movemask_epi8(_mm256_and_si256(ca, cb)) == 0xFFFFFFFFu) continue;
         Merge32(dst + i, a, ca);
         Merge32(dst + i + 32, b, cb);
     }
@@ -109,6 +112,46 @@ __attribute__((target("avx2"))) void PixelRowCopyKey255Avx2(uint8_t* dst, const 
     PixelRowCopyKey255Sse2(dst + from, src + from, n - from);
 }
 #endif
+
+#if defined(PIXEL_ROWS_AVX512)
+namespace {
+// 64 pixels of `src` over the destination: its bytes stay where the source is 255. Plain loads
+// and stores with a blend beat the byte-masked store, which is slow on unaligned rows.
+__attribute__((target("avx512f,avx512bw"))) inline void Merge64(uint8_t* dst, const uint8_t* src) {
+    __m512i s = _mm512_loadu_si512(src);
+    __mmask64 keep = _mm512_cmpneq_epi8_mask(s, _mm512_set1_epi8((char)0xFF));
+    _mm512_storeu_si512(dst, _mm512_mask_blend_epi8(keep, _mm512_loadu_si512(dst), s));
+}
+} // namespace
+
+// A row of 64 or more ends with a step laid over its last 64 pixels (merging a pixel twice
+// gives what merging it once gives); a shorter row is one step whose loads and stores are
+// masked to its length, so that no byte outside it is read or written.
+__attribute__((target("avx512f,avx512bw"))) void
+PixelRowCopyKey255Avx512(uint8_t* dst, const uint8_t* src, int n) {
+    if (n < 64) {
+        if (n <= 0) return;
+        __mmask64 take = (1ull << n) - 1;
+        __m512i s = _mm512_maskz_loadu_epi8(take, src);
+        __mmask64 keep = _mm512_mask_cmpneq_epi8_mask(take, s, _mm512_set1_epi8((char)0xFF));
+        _mm512_mask_storeu_epi8(dst, keep, s);
+        return;
+    }
+    int i = 0;
+    for (; i + 64 <= n; i += 64)
+        Merge64(dst + i, src + i);
+    if (i < n) Merge64(dst + n - 64, src + n - 64);
+}
+#endif
+
+bool PixelRowsHaveAvx512() {
+#if defined(PIXEL_ROWS_AVX512)
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return has;
+#else
+    return false;
+#endif
+}
 
 bool PixelRowsHaveAvx2() {
 #if defined(PIXEL_ROWS_AVX2)
@@ -124,6 +167,12 @@ void PixelRowCopyKeyed(uint8_t* dst, const uint8_t* src, int n, uint8_t keyLow, 
         PixelRowCopyKeyedPlain(dst, src, n, keyLow, keyHigh);
         return;
     }
+#if defined(PIXEL_ROWS_AVX512)
+    if (PixelRowsHaveAvx512()) {
+        PixelRowCopyKey255Avx512(dst, src, n);
+        return;
+    }
+#endif
 #if defined(PIXEL_ROWS_AVX2)
     if (PixelRowsHaveAvx2()) {
         PixelRowCopyKey255Avx2(dst, src, n);

@@ -13,8 +13,10 @@ void PixelRowCopyKeyedPlain(uint8_t* dst, const uint8_t* src, int n, uint8_t key
                             uint8_t keyHigh);
 
 // The wide paths for key 255 alone. Words: eight pixels in a 64-bit word, for any machine.
-// Sse2 and Avx2: 64 pixels a step in vector registers; each exists only where the compiler can
-// make it, and Avx2 runs only where PixelRowsHaveAvx2() says the processor has it.
+// Sse2 and Avx2: 64 pixels a step in vector registers. Avx512: 64 pixels a step written through
+// a byte mask, so that the destination is never read. Each exists only where the compiler can
+// make it; Avx2 and Avx512 run only where PixelRowsHaveAvx2() and PixelRowsHaveAvx512() say the
+// processor has them.
 void PixelRowCopyKey255Words(uint8_t* dst, const uint8_t* src, int n);
 #if defined(__SSE2__)
 #define PIXEL_ROWS_SSE2 1
@@ -23,5 +25,8 @@ void PixelRowCopyKey255Sse2(uint8_t* dst, const uint8_t* src, int n);
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define PIXEL_ROWS_AVX2 1
 void PixelRowCopyKey255Avx2(uint8_t* dst, const uint8_t* src, int n);
+#define PIXEL_ROWS_AVX512 1
+void PixelRowCopyKey255Avx512(uint8_t* dst, const uint8_t* src, int n);
 #endif
 bool PixelRowsHaveAvx2();
+bool PixelRowsHaveAvx512();

@@ -69,48 +69,6 @@ void BlendRun(uint8_t* d, const uint8_t* s, int n, const uint8_t* table) {
         d[i] = table[(unsigned)s[i] << 8 | d[i]];
 }
 
-// One run of a row that lies wholly inside the window: a skip, or a copy (plain or blended).
-template <bool BLEND>
-inline void DrawOneRun(uint8_t*& d, const uint8_t*& run, const uint8_t* table) {
-    int k = (int16_t)U16(run);
-    run += 2;
-    if (k < 0) {
-        d -= k;
-        return;
-    }
-    if (BLEND)
-        BlendRun(d, run, k, table);
-    else
-        CopyRun(d, run, k);
-    run += k;
-    d += k;
-}
-
-// Rows wholly inside the window: no run needs clipping; one loop for each kind of drawing keeps
-// the blend test out of the run loop. Where each run's place hangs on the length read before
-// it, short runs wait on their reads: two rows drawn side by side keep two chains of reads in
-// flight at once. Rows are never empty.
-template <bool BLEND>
-void DrawRowsRuns(uint8_t* d0, const uint8_t* run0, uint8_t* d1, const uint8_t* run1, int width,
-                  const uint8_t* table) {
-    uint8_t *end0 = d0 + width, *end1 = d1 + width;
-    while (d0 < end0 && d1 < end1) {
-        DrawOneRun<BLEND>(d0, run0, table);
-        DrawOneRun<BLEND>(d1, run1, table);
-    }
-    while (d0 < end0)
-        DrawOneRun<BLEND>(d0, run0, table);
-    while (d1 < end1)
-        DrawOneRun<BLEND>(d1, run1, table);
-}
-
-template <bool BLEND>
-void DrawRowRuns(uint8_t* d, const uint8_t* run, int width, const uint8_t* table) {
-    uint8_t* end = d + width;
-    while (d < end)
-        DrawOneRun<BLEND>(d, run, table);
-}
-
 inline void DrawSpan(uint8_t* d, const uint8_t* s, int n, const uint8_t* table) {
     if (table)
         BlendRun(d, s, n, table);
@@ -118,19 +76,57 @@ inline void DrawSpan(uint8_t* d, const uint8_t* s, int n, const uint8_t* table) 
         CopyRun(d, s, n);
 }
 
-void DrawRowUnclipped(uint8_t* line, const uint8_t* run, int width, const uint8_t* table) {
-    if (table)
-        DrawRowRuns<true>(line, run, width, table);
+// A row being drawn: where its next run goes, that run's record, and where drawing stops (the
+// row's end, or the window's right edge when that comes first). Done when `d` reaches `limit`.
+struct ROWCURSOR {
+    uint8_t* d;
+    const uint8_t* run;
+    uint8_t* limit;
+};
+
+// One run: a skip, or a copy (plain or blended). With CLAMP the copy stops at the cursor's
+// limit, which then ends the row; without, the row lies inside the window and no run needs it.
+template <bool BLEND, bool CLAMP>
+inline void DrawOneRun(ROWCURSOR& c, const uint8_t* table) {
+    int k = (int16_t)U16(c.run);
+    c.run += 2;
+    if (k < 0) {
+        c.d -= k;
+        return;
+    }
+    int n = k;
+    if (CLAMP && n > c.limit - c.d) n = (int)(c.limit - c.d);
+    if (BLEND)
+        BlendRun(c.d, c.run, n, table);
     else
-        DrawRowRuns<false>(line, run, width, nullptr);
+        CopyRun(c.d, c.run, n);
+    c.run += k;
+    c.d += k;
 }
 
-// A row that meets the window's left or right edge: runs left of the window are stepped over
-// (a run that straddles the edge loses its first pixels), the part inside goes the fast way, and
-// a run that passes the right edge is shortened and ends the row.
-void DrawRowClipped(uint8_t* line, const uint8_t* run, int x, int width, int left, int right,
-                    const uint8_t* table) {
+// Two rows drawn side by side. Where each run's place hangs on the length read before it, short
+// runs wait on their reads: two rows keep two chains of reads in flight at once. One loop for
+// each kind of drawing keeps the blend test out of the run loop.
+template <bool BLEND, bool CLAMP>
+void DrawRowPair(ROWCURSOR c0, ROWCURSOR c1, const uint8_t* table) {
+    while (c0.d < c0.limit && c1.d < c1.limit) {
+        DrawOneRun<BLEND, CLAMP>(c0, table);
+        DrawOneRun<BLEND, CLAMP>(c1, table);
+    }
+    while (c0.d < c0.limit)
+        DrawOneRun<BLEND, CLAMP>(c0, table);
+    while (c1.d < c1.limit)
+        DrawOneRun<BLEND, CLAMP>(c1, table);
+}
+
+// The cursor of a row that starts at column x of `line` and meets the window's left or right
+// edge: runs left of the window are stepped over here (a run that straddles the edge loses its
+// first pixels, and one that also passes the right edge is cut there too); the rest of the row
+// is drawn up to the right edge.
+ROWCURSOR ClippedCursor(uint8_t* line, const uint8_t* run, int x, int width, int left, int right,
+                        const uint8_t* table) {
     int end = x + width;
+    int stop = end < right ? end : right;
     while (x < left && x < end) {
         int k = (int16_t)U16(run);
         run += 2;
@@ -143,21 +139,36 @@ void DrawRowClipped(uint8_t* line, const uint8_t* run, int x, int width, int lef
         run += k;
         x += k;
     }
-    if (x >= end || x >= right) return;
-    if (end <= right) {
-        DrawRowUnclipped(line + x, run, end - x, table);
-        return;
+    if (x >= stop) return {line + stop, run, line + stop};
+    return {line + x, run, line + stop};
+}
+
+// A row record's runs, and the record after it in `row`.
+const uint8_t* NextRow(const uint8_t*& row) {
+    const uint8_t* runs = row + 2;
+    row = runs + U16(row);
+    return runs;
+}
+
+// Rows wholly inside the window, two at a time: no run needs clipping.
+template <bool BLEND>
+void DrawRowsInside(const uint8_t* row, uint8_t* line, int pitch, int rows, int width,
+                    const uint8_t* table) {
+    for (; rows > 0; rows -= 2, line += 2 * pitch) {
+        ROWCURSOR c0 = {line, NextRow(row), line + width}, c1 = {};
+        if (rows > 1) c1 = {line + pitch, NextRow(row), line + pitch + width};
+        DrawRowPair<BLEND, false>(c0, c1, table);
     }
-    while (x < right) {
-        int k = (int16_t)U16(run);
-        run += 2;
-        if (k < 0) {
-            x -= k;
-            continue;
-        }
-        DrawSpan(line + x, run, (x + k < right ? x + k : right) - x, table);
-        run += k;
-        x += k;
+}
+
+// Rows that meet the window's left or right edge, two at a time.
+template <bool BLEND>
+void DrawRowsClipped(const uint8_t* row, uint8_t* line, int pitch, int rows, int x, int width,
+                     int left, int right, const uint8_t* table) {
+    for (; rows > 0; rows -= 2, line += 2 * pitch) {
+        ROWCURSOR c0 = ClippedCursor(line, NextRow(row), x, width, left, right, table), c1 = {};
+        if (rows > 1) c1 = ClippedCursor(line + pitch, NextRow(row), x, width, left, right, table);
+        DrawRowPair<BLEND, true>(c0, c1, table);
     }
 }
 } // namespace
@@ -180,28 +191,16 @@ void RleDrawRows(const PICTURE* sprite, PICTURE* dst, const BLITRECT* rect, int 
     const uint8_t* data = sprite->pixels;
     const uint8_t* row = data + U16(data + 2 * rect->sy);
     int left = window->x, right = window->x + window->width;
-    int width = sprite->width;
-    uint8_t* line = dst->pixels + (ptrdiff_t)rect->dy * dst->width;
-    bool inside = startX >= left && startX + width <= right;
-    int r = 0;
-    for (; inside && r + 2 <= rect->h; r += 2, line += 2 * dst->width) {
-        const uint8_t* run0 = row + 2;
-        row = run0 + U16(row);
-        const uint8_t* run1 = row + 2;
-        row = run1 + U16(row);
+    int width = sprite->width, pitch = dst->width;
+    uint8_t* line = dst->pixels + (ptrdiff_t)rect->dy * pitch;
+    if (startX >= left && startX + width <= right) {
         if (blendTable)
-            DrawRowsRuns<true>(line + startX, run0, line + dst->width + startX, run1, width,
-                               blendTable);
+            DrawRowsInside<true>(row, line + startX, pitch, rect->h, width, blendTable);
         else
-            DrawRowsRuns<false>(line + startX, run0, line + dst->width + startX, run1, width,
-                                nullptr);
-    }
-    for (; r < rect->h; ++r, line += dst->width) {
-        const uint8_t* run = row + 2;
-        row = run + U16(row);
-        if (inside)
-            DrawRowUnclipped(line + startX, run, width, blendTable);
-        else
-            DrawRowClipped(line, run, startX, width, left, right, blendTable);
+            DrawRowsInside<false>(row, line + startX, pitch, rect->h, width, nullptr);
+    } else if (blendTable) {
+        DrawRowsClipped<true>(row, line, pitch, rect->h, startX, width, left, right, blendTable);
+    } else {
+        DrawRowsClipped<false>(row, line, pitch, rect->h, startX, width, left, right, nullptr);
     }
 }

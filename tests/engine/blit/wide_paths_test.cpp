@@ -75,6 +75,9 @@ std::vector<RowPath> RowPaths() {
 #if defined(PIXEL_ROWS_AVX2)
     if (PixelRowsHaveAvx2()) paths.push_back({"avx2", PixelRowCopyKey255Avx2});
 #endif
+#if defined(PIXEL_ROWS_AVX512)
+    if (PixelRowsHaveAvx512()) paths.push_back({"avx512", PixelRowCopyKey255Avx512});
+#endif
     return paths;
 }
 

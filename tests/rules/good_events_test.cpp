@@ -1,10 +1,11 @@
 // What the good kinds do: money for the drawer or everyone at the inflation of the day, income
 // per built lot, the tool shop's sale and its redraw, the gift that never gives some tools, a
-// free lot and a free building level, the players out of action set free, and texts built at the
-// draw cut on a character boundary.
+// free lot and a free building level, the players out of action set free, texts built at the
+// draw cut on a character boundary, and lot shows whose animations never raise a marker.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "players/building_codes.h"
 #include "rules/good_events.h"
 #include "tests/rules/event_act_fixture.h"
+#include "tools/anim_writer.h"
 
 namespace {
 using GoodEventsTest = EventActTest;
@@ -185,6 +187,53 @@ TEST_F(GoodEventsTest, TextsBuiltAtTheDrawAreCutOnACharacterBoundary) {
         EXPECT_EQ(memcmp(text.data(), shown, 1022), 0);
         EXPECT_LT((uint8_t)shown[1022], 0x80);
     }
+    PlatSetDirs(PELMUTTO_BUILD_DIR "/data", (dir_ + "/home").c_str());
+}
+
+// Two frames and a pause on the first: the animation holds there and never raises a marker.
+BYTES StuckAnimation() {
+    ANIMWRITEENTRY e;
+    e.frameCount = 2;
+    e.imageIds = {0};
+    e.records = {AnimPart(0, 0, 0, 0), AnimPause(0), AnimPart(1, 0, 0, 0)};
+    return AnimWriteEntry(e);
+}
+
+TEST_F(GoodEventsTest, LotShowsWhoseAnimationsRaiseNoMarkerEndAfter450Frames) {
+    // The sample set with a Building.dat of stuck animations; every other file is its own.
+    const std::string data = dir_ + "/stuck-data";
+    std::filesystem::create_directories(data);
+    for (const auto& file : std::filesystem::directory_iterator(PELMUTTO_BUILD_DIR "/data"))
+        if (file.path().filename() != "Building.dat")
+            std::filesystem::create_symlink(file.path(), data / file.path().filename());
+    ASSERT_TRUE(WriteBytesFile(data + "/Building.dat",
+                               BuildPack(std::vector<BYTES>(32, StuckAnimation()), {})));
+    PlatSetDirs(data.c_str(), (dir_ + "/home").c_str());
+    delete g_BuildingPack;
+    g_BuildingPack = new RESPACK();
+    ASSERT_NE(g_BuildingPack->Open("Building.dat", 1 << 20, 0), 0);
+    PLAYER* drawer = Computer(0, 0, 2);
+    auto lot = Make(EVENT_FREE_LOT);
+    ASSERT_TRUE(lot->CanApply(drawer));
+    testing::internal::CaptureStderr();
+    Act(lot, drawer);
+    std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("no marker in 450 frames"), std::string::npos) << told;
+    ASSERT_EQ(drawer->GetLots()->Count(), 1u);
+    OWNEDLOT* given = (OWNEDLOT*)drawer->GetLots()->head;
+    EXPECT_EQ(g_Map->GetLot(given->x, given->y)->owner, drawer);
+
+    // The free level's show waits as long and the lot is built all the same.
+    auto level = Make(EVENT_FREE_UPGRADE);
+    ASSERT_TRUE(level->CanApply(drawer));
+    testing::internal::CaptureStderr();
+    Act(level, drawer);
+    told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("no marker in 450 frames"), std::string::npos) << told;
+    EXPECT_EQ(given->kind, 1u);
+    EXPECT_EQ(given->level, 1u);
+    EXPECT_EQ(g_Map->GetLot(given->x, given->y)->level, 1u);
+    EXPECT_EQ(g_Map->GetLot(given->x, given->y)->development, 1u);
     PlatSetDirs(PELMUTTO_BUILD_DIR "/data", (dir_ + "/home").c_str());
 }
 } // namespace

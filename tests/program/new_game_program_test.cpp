@@ -241,11 +241,12 @@ TEST(NewGameProgram, ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle) {
         EXPECT_EQ(best, 100) << "game-over letter " << i;
     }
     // The second game's first turn shows the start date and a new player's money again, as the
-    // first game's did.
+    // first game's did. The badge's rows start below the board's square items, which bob in
+    // their own time just above it.
     const struct {
         int x0, y0, x1, y1;
         const char* what;
-    } kAgain[] = {{0, 340, 110, 470, "the calendar badge"}, {400, 425, 640, 465, "the counters"}};
+    } kAgain[] = {{0, 346, 110, 470, "the calendar badge"}, {400, 425, 640, 465, "the counters"}};
     for (const auto& r : kAgain) {
         int differ = 0;
         for (int y = r.y0; y < r.y1; ++y)

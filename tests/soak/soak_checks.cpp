@@ -103,7 +103,11 @@ void SOAKCHECKS::AfterEnter() {
     if (g_SoakRun.options.variant != SOAK_NORMAL) SetFastPlay(true);
     if (m_Watch && g_MoneyObserver == m_Watch.get()) g_MoneyObserver = nullptr;
     m_Watch.reset();
+    // A loaded game goes on with a fresh ledger that carries the sums of the game so far.
+    std::unique_ptr<MONEYAUDIT> earlier = std::move(m_Audit);
     m_Audit = std::make_unique<MONEYAUDIT>();
+    if (earlier) m_Audit->AddSums(*earlier);
+    earlier.reset();
     m_Watch = std::make_unique<MONEYWATCH>(m_Audit.get());
     g_MoneyObserver = m_Watch.get();
     m_MapBuildings.clear();

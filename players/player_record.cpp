@@ -276,13 +276,22 @@ int PLAYER::LoadRecord(const uint8_t* record, uint32_t size) {
     for (uint32_t i = 0; i < lots; ++i, at += PLAYER_RECORD_LOT)
         LoadRecordLot(at);
     if (!IsInGame()) return 1; // no figure and no effects: its lists were empty when saved
-    if (m_Action == ACTION_STAND_IN) {
+    // The flag marks a stand-in whatever row the action word holds (tool 38's pose keeps its
+    // own row while tool 14's figure walks for the player).
+    const uint32_t savedAction = m_Action;
+    const bool standIn = m_Action == ACTION_STAND_IN || (m_Flags & PF_TRANSFORMED);
+    if (standIn) {
         m_Disabled = 1;
         m_Action = ACTION_DISABLED;
         m_WalkingRow = 0;
     }
     CreateWalker();
     LoadRecordEffects(at, tools, events);
+    // Back in the stand-in's place, the action as it was saved.
+    if (standIn && !m_Disabled) {
+        m_Action = savedAction;
+        Reskin();
+    }
     if (m_Walker) m_Walker->AlignHalfSquare();
     return 1;
 }

@@ -25,7 +25,7 @@
 //   # road   = road where no item falls   H bridge deck (no items)
 //   r roll again   w random warp   s warp to site 3   + bonus   - fine   f fine jackpot
 //   j rent jackpot   ? event
-//   1..6 a lot of price 100..600
+//   1..6 a lot of price 100..600   9 a dear lot of 900   $ one of 1200
 //   B bank   T U tool shops   M N mini-games   A V animation squares (fountain, rocket)
 //   G site 1's gate   % rippling water   ! a flag
 //   t tree  p pine  k rock  b bush  F flower bed  O fountain  S statue  l lamp  h hut

@@ -1,6 +1,7 @@
 // Map 0, Harbour Town: a ring road round four blocks, a two-lane avenue across it and a
 // cross avenue on to site 1 in the north tip; site 3 in the east tip, a harbour in the west, a
-// park with a lake and a dead end in the south, the railway the train runs on.
+// park with a lake and a dead end in the south, the railway the train runs on; dear land (900,
+// 1200) on the avenue's east end toward site 3.
 #include "tools/sample_map_sources.h"
 
 const char* const kSampleMap0000 = R"MAP(name Harbour Town
@@ -54,7 +55,7 @@ layer 0
 ~~~~~~~~~~~~..2#..!.!.6#..p..p3#.t....:~~~~~~~~~
 ~~~~~~~~~~~~.t2#444B556#5554443#......h:~~~~~~~~
 ~~~~~~~~%~~~..2###########?#####........:~~~~~~~
-~~~~~~~~~~~~t.2###r#############33366666.:~~~~~~
+~~~~~~~~~~~~t.2###r#############333669$$.:~~~~~~
 ~~~~~~~~~~%~..2#4444555#5554444#########..:~~~~~
 ~~~~~~~~~~~~..N?.b.b..6#l..l.h3#.........:~~~~~~
 ~~~~~~~~~~~~..1#t...Wt5f.O....3#p.......:~~~~~~~

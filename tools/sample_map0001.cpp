@@ -1,6 +1,7 @@
 // Map 1, Old Mill River: two towns on either side of a river that runs from a lake to the
 // sea, joined by two bridges whose decks lie on layer 1; site 1 beyond the lake in the east
-// tip, site 3 down the south road, a dead end to the east. No ambient figures.
+// tip, site 3 down the south road, a dead end to the east; dear land (900, 1200) by the bank and
+// the rocket. No ambient figures.
 #include "tools/sample_map_sources.h"
 
 const char* const kSampleMap0001 = R"MAP(name Old Mill River
@@ -37,7 +38,7 @@ layer 0
 ~~~~~~~~~~~~~~:111T2222222111.:~~~~~~~~~~~~~~~~~
 ~~~~~~~~~~~~~:t###########?##.t:~~~~~~~~~~~~~~~~
 ~~~~~~~~~~~~:.1#####r########...:~~~~~~~~~~~~~~~
-~~~~~~~~~~~:..1#44455#55B444#W..t:~~~~~~~~~~~~~~
+~~~~~~~~~~~:..1#44455#55B944#W..t:~~~~~~~~~~~~~~
 ~~~~~~~~~~:.t.Mwt..b6jF..lF3#.....:~~~~~~~~~~~~~
 ~~~~~~~~~:....1#..t.5#.Fl..3s..t...:~~~~~~~~~~~~
 ~~~~~~~~:.t...1#33335#444443#.t..t..:~~~~~~~~~~~
@@ -49,7 +50,7 @@ layer 0
 ~~~~~~~~:..k....22222=3U3333=~~~~*****....:~~~~~
 ~~~~~~~~~:...k.t########-###########**...:~~~~~~
 ~~~~~~~~~~:....1#p..5#t..b.4#....*****..:~~~~~~~
-~~~~~~~~~~~:t..1#..p5f..t..4#555V66...t:~~~~~~~~
+~~~~~~~~~~~:t..1#..p5f..t..4#555V9$...t:~~~~~~~~
 ~~~~~~~~~~~~:..1?k..5#.b..t4###?###...:~~~~~~~~~
 ~~~~~~~~~~~~~:.1#3335#333N34#........:~~~~~~~~~~
 ~~~~~~~~~~~~~~:t##+##########.t..t..:~~~~~~~~~~~

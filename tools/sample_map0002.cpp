@@ -1,6 +1,6 @@
 // Map 2, Lakeside Fair: a ring road with a two-lane west side round a lake and its own
 // ring, joined by four spokes; site 1 in the south tip, site 3 in the north tip, a dead end
-// to a fountain show.
+// to a fountain show; dear land (900, 1200) by the bank.
 #include "tools/sample_map_sources.h"
 
 const char* const kSampleMap0002 = R"MAP(name Lakeside Fair
@@ -49,7 +49,7 @@ layer 0
 ~~~~~~:.~....M##44#~~~~~~~6#####...L....:~~~~~~~
 ~~~~~~~:...k.2####j~~~~%~~6#..2#..t......:~~~~~~
 ~~~~~~~~:.t..2##45#~~~~~~~6#hp2#.h........:~~~~~
-~~~~~~~~~:...1##35#666B6666#..U#...t.....:~~~~~~
+~~~~~~~~~:...1##35#666B699$#..U#...t.....:~~~~~~
 ~~~~~~~~~~:.t1#?3t#######?##.t2#..k.....:~~~~~~~
 ~~~~~~~~~~~:.1##3.4ltb4#b.t..l2r....t..:~~~~~~~~
 ~~~~~~~~~~~~:1##3333333#22N2222#.t....:~~~~~~~~~

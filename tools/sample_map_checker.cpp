@@ -23,7 +23,8 @@ enum : uint32_t {
     VIEW_DIFFERENCES = 17, // and differences D .. D + 16
     PREVIEW_W = 148,       // map select's preview frames
     PREVIEW_H = 245,
-    GATE_MARKER = 123, // site 1's gate: the entry waits for it
+    GATE_MARKER = 123,    // site 1's gate: the entry waits for it
+    LOW_LAND_PRICE = 800, // the computer scores land below it apart
 };
 
 std::string Format(const char* format, uint32_t a, uint32_t b = 0, uint32_t c = 0) {
@@ -384,6 +385,19 @@ void CheckSquareKinds(const std::string& name, const GRIDREAD& g, FAULTS* faults
     }
 }
 
+// The computer's lot score treats land below 800 apart, so each map prices lots on both sides.
+void CheckLandPrices(const std::string& name, const GRIDREAD& g, FAULTS* faults) {
+    bool below = false, above = false;
+    for (uint32_t y = 0; y < g.height; ++y)
+        for (uint32_t x = 0; x < g.width; ++x) {
+            const int32_t price = g.At(x, y, 0).price; // the board reads the ground cell
+            below = below || (price > 0 && price < (int32_t)LOW_LAND_PRICE);
+            above = above || price > (int32_t)LOW_LAND_PRICE;
+        }
+    if (!below) faults->push_back(name + ": no lot priced below 800");
+    if (!above) faults->push_back(name + ": no lot priced above 800");
+}
+
 // Site 1 is entered through the square object of its first square, row by row, which must
 // raise marker 123 before its end.
 void CheckSite1(const std::string& name, const GRIDREAD& g, const ELEMENTSET& e,
@@ -501,6 +515,7 @@ void CheckMapPack(const std::string& name, const BYTES& file,
     if (played) {
         CheckToolPrices(name, pack.members[3], faults);
         CheckSquareKinds(name, grid, faults);
+        CheckLandPrices(name, grid, faults);
     }
     CheckSite1(name, grid, set->second, header.regions[1], faults);
     CheckPlayArea(name, grid, header, faults);

@@ -27,10 +27,15 @@ enum : uint16_t {
     MAPTILE_LOT_FIRST = 21,     // prices 100..600
     MAPTILE_BRIDGE = 27,        // a deck with its side, for an upper layer
     MAPTILE_RAIL,
-    MAPTILE_SITE_PAVING, // site 1's ground
-    MAPTILE_COUNT,
+    MAPTILE_SITE_PAVING,    // site 1's ground
+    MAPTILE_DEAR_LOT_FIRST, // the dear lots' prices, kDearLotPrices, past the cheap band
+    MAPTILE_COUNT = MAPTILE_DEAR_LOT_FIRST + 2,
     MAPTILE_NONE = 0xFFFF, // drawn nothing: past the tile count on purpose
 };
+
+// The prices of the dear lots' tiles, in tile order: above 800, where the computer no longer
+// counts a lot as cheap land.
+constexpr int32_t kDearLotPrices[MAPTILE_COUNT - MAPTILE_DEAR_LOT_FIRST] = {900, 1200};
 
 // Building codes (element member 2). Per seat s the rules use 57 s + 0 (bought land),
 // 57 s + 1 + 4 (level - 1) + facing (levels 1..3), 57 s + 13 + 4 character + facing (level 4);

@@ -1,7 +1,8 @@
 // The tiles: ground filled with a speckle of a second colour, roads with an edge that lets the
 // squares be counted and the marks of their shape, special squares as road with a coloured disc
-// and an upright sign, lots in three tans by price with the price written on them. The old town
-// has darker grass, cobbled roads, deeper water and lots of stone.
+// and an upright sign, lots in three tans by price with the price written on them, and dear lots
+// (above 800) in a deep colour inside a gilded band, their price in white. The old town has darker
+// grass, cobbled roads, deeper water and lots of stone.
 #include "tools/sample_map_tiles.h"
 
 #include <cmath>
@@ -18,49 +19,33 @@ struct RGB {
 
 struct TILESTYLE {
     RGB grass, grassSpeckle, water, waterCrest, sand, sandSpeckle, road, roadEdge, lane;
-    RGB paving, pavingJoint, lots[3], lotRim, wood, woodSide, site, siteAlternate;
+    RGB paving, pavingJoint, lots[3], dearLot, gilt, lotRim, wood, woodSide, site, siteAlternate;
     bool cobbles;
 };
 
 const TILESTYLE kStyles[MAP_STYLE_COUNT] = {
     // The seaside town: bright lawns, blue sea, grey asphalt with yellow marks.
-    {{50, 151, 63},
-     {0, 101, 0},
-     {40, 110, 220},
-     {160, 210, 250},
-     {230, 210, 140},
-     {200, 170, 100},
-     {120, 120, 120},
-     {80, 80, 80},
-     {250, 220, 60},
-     {200, 200, 190},
-     {150, 150, 140},
-     {{252, 201, 126}, {201, 151, 63}, {151, 101, 63}},
-     {100, 60, 20},
-     {170, 110, 50},
-     {110, 70, 30},
-     {250, 210, 80},
-     {250, 250, 230},
-     false},
+    {{50, 151, 63},   {0, 101, 0},
+     {40, 110, 220},  {160, 210, 250},
+     {230, 210, 140}, {200, 170, 100},
+     {120, 120, 120}, {80, 80, 80},
+     {250, 220, 60},  {200, 200, 190},
+     {150, 150, 140}, {{252, 201, 126}, {201, 151, 63}, {151, 101, 63}},
+     {130, 30, 90},   {250, 200, 40},
+     {100, 60, 20},   {170, 110, 50},
+     {110, 70, 30},   {250, 210, 80},
+     {250, 250, 230}, false},
     // The old town: olive grass, teal water, brown cobbles, rose stone lots.
-    {{101, 151, 63},
-     {50, 101, 63},
-     {30, 90, 110},
-     {110, 170, 170},
-     {200, 180, 130},
-     {160, 140, 90},
-     {130, 110, 90},
-     {80, 60, 50},
-     {230, 230, 210},
-     {170, 80, 60},
-     {120, 50, 40},
-     {{201, 201, 189}, {201, 151, 126}, {151, 101, 63}},
-     {80, 50, 40},
-     {140, 140, 130},
-     {90, 90, 90},
-     {200, 170, 90},
-     {120, 90, 60},
-     true},
+    {{101, 151, 63},  {50, 101, 63},
+     {30, 90, 110},   {110, 170, 170},
+     {200, 180, 130}, {160, 140, 90},
+     {130, 110, 90},  {80, 60, 50},
+     {230, 230, 210}, {170, 80, 60},
+     {120, 50, 40},   {{201, 201, 189}, {201, 151, 126}, {151, 101, 63}},
+     {70, 40, 120},   {230, 190, 60},
+     {80, 50, 40},    {140, 140, 130},
+     {90, 90, 90},    {200, 170, 90},
+     {120, 90, 60},   true},
 };
 
 uint8_t Colour(RGB c) {
@@ -237,6 +222,22 @@ IMAGE8 Lot(const TILESTYLE& s, int price) {
     return tile;
 }
 
+// A dear lot: a deep ground inside a gilded band, its price in white on a dark edge, so that it
+// reads as dear land at a glance beside the tans.
+IMAGE8 DearLot(const TILESTYLE& s, int price) {
+    IMAGE8 tile = Ground(s.dearLot, s.dearLot, 1000);
+    const uint8_t gilt = Colour(s.gilt);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (InDiamond(x, y) && !(InDiamond(x - 8, y) && InDiamond(x + 8, y) &&
+                                     InDiamond(x, y - 4) && InDiamond(x, y + 4)))
+                FillRect(&tile, x, y, 1, 1, gilt);
+    Rim(&tile, Colour(s.lotRim));
+    std::string text = std::to_string(price);
+    DrawText(&tile, 40 - TextWidth(text) / 2, 14, text, COLOUR_WHITE, 1, COLOUR_BLACK);
+    return tile;
+}
+
 // A deck of planks, with the side that stands down to the ground below an upper layer.
 IMAGE8 Bridge(const TILESTYLE& s) {
     IMAGE8 tile = NewImage(80, 60, COLOUR_KEY);
@@ -278,6 +279,8 @@ IMAGE8 Tile(const TILESTYLE& s, uint16_t index) {
         return Special(s, index - MAPTILE_SPECIAL_FIRST);
     if (index >= MAPTILE_LOT_FIRST && index < MAPTILE_BRIDGE)
         return Lot(s, 100 * (index - MAPTILE_LOT_FIRST + 1));
+    if (index >= MAPTILE_DEAR_LOT_FIRST && index < MAPTILE_COUNT)
+        return DearLot(s, kDearLotPrices[index - MAPTILE_DEAR_LOT_FIRST]);
     switch (index) {
     case MAPTILE_GRASS: return Ground(s.grass, s.grassSpeckle, 9);
     case MAPTILE_GRASS_FLOWERS: {

@@ -47,13 +47,18 @@ std::vector<uint8_t> SlotFile(uint32_t slot) {
     return UserFile(name);
 }
 
+enum : uint32_t { PLAYER_FLAGS_AT = 0x118 }; // the record's flag word
+
 int AnyBoard(uint32_t, uint32_t* width, uint32_t* height) {
     *width = *height = 64;
     return 1;
 }
 
-// The file's body unscrambled, with the fields a load rebuilds instead of restoring cleared:
-// each player's stored board position, which the load takes from the figure's position.
+// The file's body unscrambled, with the fields a load rebuilds instead of restoring cleared (the
+// soak's reload check clears the same, tests/soak/save_fields.cpp): each player's stored board
+// position, which the load takes from the figure's position, and the saved current player's
+// turn-over mark, which the round end's save still holds and the load clears so that the player
+// moves first.
 std::vector<uint8_t> Comparable(std::vector<uint8_t> file) {
     SAVEFILE f;
     uint8_t* bytes = (uint8_t*)malloc(file.size());
@@ -68,6 +73,7 @@ std::vector<uint8_t> Comparable(std::vector<uint8_t> file) {
         const size_t at = (size_t)(f.chunks[SAVE_CHUNK_PLAYERS + seat] - f.bytes);
         for (uint32_t i = 0; i < 8; ++i)
             plain[at + PLAYER_RECORD_AT_BOARD_POSITION + i] = 0;
+        if (seat == f.globals.currentSeat) plain[at + PLAYER_FLAGS_AT] &= (uint8_t)~PF_TURN_OVER;
     }
     FreeSaveFile(&f);
     return plain;

@@ -207,6 +207,14 @@ void MONEYAUDIT::CheckLotDeal() {
                    assets - cash - valueStep - m_ClampedInDeal, scale + std::fabs(m_AssetsBefore));
 }
 
+void MONEYAUDIT::AddSums(const MONEYAUDIT& earlier) {
+    for (uint32_t c = 0; c < MONEY_CATEGORY_COUNT; ++c) {
+        m_Transactions[c] += earlier.m_Transactions[c];
+        for (uint32_t f = 0; f < MONEY_FIGURE_COUNT; ++f)
+            m_Moved[c][f] += earlier.m_Moved[c][f];
+    }
+}
+
 std::string MONEYAUDIT::Summary() const {
     static const char* const kFigures[MONEY_FIGURE_COUNT] = {"cash",     "deposit",   "points",
                                                              "interest", "fine pool", "rent total"};

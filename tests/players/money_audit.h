@@ -35,6 +35,9 @@ public:
     double Moved(uint32_t category, uint32_t figure) const { return m_Moved[category][figure]; }
     // One line a category that moved anything: its transactions and what each figure gained.
     std::string Summary() const;
+    // Adds an earlier ledger's sums to this one's, as when a loaded game goes on with a fresh
+    // ledger.
+    void AddSums(const MONEYAUDIT& earlier);
 
 private:
     struct LOTSEEN {

@@ -11,6 +11,7 @@
 #include "players/player_record.h"
 #include "rules/event_kind_table.h"
 #include "rules/event_obj.h"
+#include "rules/placed_tool.h"
 #include "rules/tool_record.h"
 #include "tests/players/turn_fixture.h"
 
@@ -152,5 +153,41 @@ TEST_F(PlayerRecordTest, ARecordSavedWhileToolFourteenStoodIn) {
     EXPECT_EQ(p->GetWalkingRow(), 11u);
     EXPECT_NE(p->GetWalker(), nullptr);
     EXPECT_TRUE(p->HasToolEffect(14));
+}
+
+// A stand-in is marked on the player's flags whatever row its action word holds (tool 38's pose
+// keeps its own): the loaded player walks as tool 14's figure with the saved action, and is
+// given back its own figure when it comes back into action, the stand-in gone for good.
+TEST_F(PlayerRecordTest, AStandInIsToldByTheFlagWhateverTheActionWord) {
+    const struct {
+        const char* what;
+        uint32_t action;
+    } kCases[] = {{"standing in", 12}, {"in tool 38's pose", 2}};
+    for (const auto& c : kCases) {
+        PLAYER* p = Place(0, 0, CONTROL_HUMAN, 4);
+        TOOLOBJ* standIn = CreateTool(14);
+        standIn->SetUser(p);
+        p->GetToolEffects().AddTail(standIn);
+        p->SetFlags(PF_TRANSFORMED | PF_ACTION_LOCKED);
+        std::vector<uint8_t> saved = Record(p);
+        LePut32(&saved[0x014], c.action);
+        LePut32(&saved[0x010], 0); // the walking row
+        delete p;
+        g_Players[0] = p = CreatePlayer(0, CONTROL_HUMAN, 0);
+        ASSERT_EQ(p->LoadRecord(saved.data(), (uint32_t)saved.size()), 1) << c.what;
+        EXPECT_EQ(p->IsDisabled(), 0u) << c.what;
+        EXPECT_EQ(p->GetAction(), c.action) << c.what;
+        EXPECT_EQ(p->GetWalkingRow(), 11u) << c.what << ": the stand-in's walk";
+        const MAPWALKER* own = static_cast<PLACEDTOOL*>(p->FindToolEffect(14))->GetAttached();
+        EXPECT_NE(own, p->GetWalker()) << c.what << ": the player walks as tool 14's figure";
+        p->ClearDisabled();
+        EXPECT_FALSE(p->HasToolEffect(14)) << c.what;
+        EXPECT_EQ(p->GetWalker(), own) << c.what << ": its own figure back";
+        EXPECT_EQ(p->GetFlags() & PF_TRANSFORMED, 0u) << c.what;
+        for (int frame = 0; frame < 30; ++frame) // no figure calls the deleted stand-in
+            g_Map->Update(0);
+        delete p;
+        g_Players[0] = nullptr;
+    }
 }
 } // namespace

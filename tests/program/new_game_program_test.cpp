@@ -241,14 +241,15 @@ TEST(NewGameProgram, ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle) {
         EXPECT_EQ(best, 100) << "game-over letter " << i;
     }
     // The second game's first turn shows the start date and a new player's money again, as the
-    // first game's did. The badge's box ends at its right edge: the board beside it may hold a
-    // square item in one game and not in the other. The colours are compared, not the indexes:
-    // the palette holds some colours twice (black, white, the cycling band's ramp), and either
-    // index shows the same picture.
+    // first game's did. The badge's box ends at its right edge and its rows start below the
+    // board's square items, which may lie beside it in one game and not in the other, and bob
+    // in their own time just above it. The colours are compared, not the indexes: the palette
+    // holds some colours twice (black, white, the cycling band's ramp), and either index shows
+    // the same picture.
     const struct {
         int x0, y0, x1, y1;
         const char* what;
-    } kAgain[] = {{0, 340, 100, 470, "the calendar badge"}, {400, 425, 640, 465, "the counters"}};
+    } kAgain[] = {{0, 346, 100, 470, "the calendar badge"}, {400, 425, 640, 465, "the counters"}};
     ASSERT_EQ(menu.palette.size(), 768u);
     ASSERT_EQ(second.palette.size(), 768u);
     auto colour = [](const PNGIMAGE& shot, int x, int y) {

@@ -15,13 +15,17 @@
 #include "players/computer_decision.h"
 #include "players/game_settings.h"
 #include "rules/clone_tools.h"
+#include "rules/event_obj.h"
+#include "rules/tool_obj.h"
 #include "tests/players/money_audit.h"
+#include "tests/soak/soak_reload.h"
 #include "tests/soak/soak_run.h"
 
 namespace {
 enum : uint32_t {
     TURN_FRAME_LIMIT = 20000,
     DEBT_DAYS_ALLOWED = 14, // a player in debt at more day checks than this has left
+    LOW_LAND_PRICE = 800,   // the computer's lot score treats land below it apart
 };
 
 std::string SeatText(const PLAYER* p) {
@@ -38,6 +42,17 @@ uint32_t SlotsHolding(const PLAYER* p) {
                 for (PLAYER* held : s->players)
                     n += held == p;
     return n;
+}
+
+// "events 22,5 tools 14": the lasting effects the player holds, for a report on its figure.
+std::string Effects(PLAYER* p) {
+    std::string text = "events";
+    for (NODEOBJ* e = (NODEOBJ*)p->GetEventEffects().head; e; e = (NODEOBJ*)e->link.next)
+        text += " " + std::to_string(static_cast<EVENTOBJ*>(e)->GetKind());
+    text += "; tools";
+    for (NODEOBJ* t = (NODEOBJ*)p->GetToolEffects().head; t; t = (NODEOBJ*)t->link.next)
+        text += " " + std::to_string(static_cast<TOOLOBJ*>(t)->GetId());
+    return text;
 }
 
 // A code past the board's pictures is not shown at all.
@@ -88,7 +103,11 @@ void SOAKCHECKS::AfterEnter() {
     if (g_SoakRun.options.variant != SOAK_NORMAL) SetFastPlay(true);
     if (m_Watch && g_MoneyObserver == m_Watch.get()) g_MoneyObserver = nullptr;
     m_Watch.reset();
+    // A loaded game goes on with a fresh ledger that carries the sums of the game so far.
+    std::unique_ptr<MONEYAUDIT> earlier = std::move(m_Audit);
     m_Audit = std::make_unique<MONEYAUDIT>();
+    if (earlier) m_Audit->AddSums(*earlier);
+    earlier.reset();
     m_Watch = std::make_unique<MONEYWATCH>(m_Audit.get());
     g_MoneyObserver = m_Watch.get();
     m_MapBuildings.clear();
@@ -110,6 +129,8 @@ void SOAKCHECKS::AfterFrame() {
         SoakFail("turn length", "a turn has run for more than 20000 frames");
     CheckDebts();
     CheckDisplayOrder();
+    m_Events.AfterFrame();
+    g_SoakReload.AfterFrame();
     g_SoakRun.days = g_DayCount;
 }
 
@@ -152,6 +173,7 @@ void SOAKCHECKS::CheckLots() {
             const int64_t shown = building == buildings.end() ? -1 : building->second;
             if (!lot) continue;
             const std::string at = " on lot " + std::to_string(x) + "," + std::to_string(y);
+            CountDearLot(x, y, lot->owner);
             if (!lot->owner) {
                 auto was = m_MapBuildings.find({x, y});
                 if (shown != -1 && (was == m_MapBuildings.end() || was->second != shown))
@@ -180,6 +202,15 @@ void SOAKCHECKS::CheckLots() {
                                      std::to_string(l->y) + " without the board's lot record");
         }
     }
+}
+
+// A dear lot that nobody owned at the last look and somebody owns now has been bought (or given
+// by an event).
+void SOAKCHECKS::CountDearLot(uint32_t x, uint32_t y, const PLAYER* owner) {
+    if (g_Map->GetLandPrice(x, y) <= (int32_t)LOW_LAND_PRICE) return;
+    uint32_t& seat = m_DearOwners[{x, y}];
+    if (owner && !seat) ++g_SoakRun.dearLots;
+    seat = owner ? owner->GetIndex() + 1 : 0;
 }
 
 // Each player in the game stands in exactly its square's slot, on an open road, facing a
@@ -212,7 +243,7 @@ void SOAKCHECKS::CheckFigures() {
         if (w->GetFacing() > 3)
             SoakFail("figures", where + " faces " + std::to_string(w->GetFacing()));
         if (w->GetSpeed() == 1.0f && (at[0] != std::floor(at[0]) || at[1] != std::floor(at[1])))
-            SoakFail("figures", where + " stands between squares");
+            SoakFail("figures", where + " stands between squares (" + Effects(p) + ")");
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "game/play_scene_observer.h"
 #include "players/player.h"
+#include "tests/soak/soak_events.h"
 
 class MONEYAUDIT;
 
@@ -39,9 +40,12 @@ public:
 
     // The sources and sinks of money by category, one line each.
     std::string MoneySummary() const;
+    // The events drawn in the game so far, by kind, over reloads too.
+    const SOAKEVENTS& Events() const { return m_Events; }
 
 private:
     void CheckLots();
+    void CountDearLot(uint32_t x, uint32_t y, const PLAYER* owner);
     void CheckFigures();
     void CheckMoney(const PLAYER* previous);
     void CheckDebts();
@@ -56,4 +60,7 @@ private:
     uint32_t m_TurnFrames = 0;
     uint32_t m_DayCount = 0;
     FILE* m_HashLog = nullptr;
+    SOAKEVENTS m_Events;
+    // The seat (1..4, 0 none) owning each dear lot at the last look, kept over reloads.
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> m_DearOwners;
 };

@@ -13,6 +13,7 @@
 #include "platform/no_draw.h"
 #include "platform/platform.h"
 #include "tests/soak/soak_checks.h"
+#include "tests/soak/soak_reload.h"
 #include "tests/soak/soak_run.h"
 #include "tests/soak/soak_scenes.h"
 
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
     if (!ParseSoakOptions(argc, argv, &g_SoakRun.options, &error)) {
         fprintf(stderr,
                 "%s\nusage: %s [--seed N] [--variant fast|normal|poor|human] "
-                "[--no-draw] [--home DIR] [--hash-log FILE] [--turns N] [--plant N]\n",
+                "[--no-draw] [--home DIR] [--hash-log FILE] [--turns N] [--plant N] "
+                "[--reload-every N]\n",
                 error.c_str(), argv[0]);
         return 2;
     }
@@ -64,13 +66,15 @@ int main(int argc, char** argv) {
     g_NoDraw = o.noDraw ? 1 : 0;
     PlatHeadlessSetPresentObserver(SoakPresentObserver);
     int code = 0;
-    std::string summary;
+    std::string summary, events;
+    g_SoakReload.Start(o.seed, o.reloadEvery);
     {
         SOAKCHECKS checks;
         g_PlaySceneObserver = &checks;
         code = WinMainWithScenes("", RegisterSoakScenes);
         g_PlaySceneObserver = nullptr;
         summary = checks.MoneySummary();
+        events = checks.Events().Line();
     }
     g_SoakRun.frames = PlatHeadlessFramesPresented();
     PlatShutdown();
@@ -79,9 +83,11 @@ int main(int argc, char** argv) {
     if (!o.turnLimit && g_SoakRun.endScene != SCENE_WINNER && g_SoakRun.endScene != SCENE_GAME_OVER)
         SoakFail("game end", "the game did not end on the winner or the game-over screen");
     const double cpu = (double)clock() / CLOCKS_PER_SEC;
-    printf("seed %u variant %s end %s days %u bankruptcies %u turns %u cpu %.2f frames %u\n",
+    printf("seed %u variant %s end %s days %u bankruptcies %u turns %u cpu %.2f frames %u "
+           "reloads %u dear-lots %u %s\n",
            o.seed, SoakVariantName(o.variant), EndName(g_SoakRun.endScene), g_SoakRun.days,
-           g_SoakRun.bankruptcies, g_SoakRun.turns, cpu, g_SoakRun.frames);
+           g_SoakRun.bankruptcies, g_SoakRun.turns, cpu, g_SoakRun.frames, g_SoakReload.Reloads(),
+           g_SoakRun.dearLots, events.c_str());
     if (getenv("PELMUTTO_SOAK_MONEY")) printf("%s", summary.c_str());
     return 0;
 }

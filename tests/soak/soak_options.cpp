@@ -46,6 +46,8 @@ bool ParseSoakOptions(int argc, char** argv, SOAKOPTIONS* out, std::string* erro
             ok = ReadNumber(value, &out->turnLimit);
         else if (arg == "--plant")
             ok = ReadNumber(value, &out->plantAt);
+        else if (arg == "--reload-every")
+            ok = ReadNumber(value, &out->reloadEvery);
         else if (arg == "--home")
             out->home = value;
         else if (arg == "--hash-log")
@@ -70,5 +72,7 @@ std::string SoakReplayCommand(const char* program, const SOAKOPTIONS& options) {
     if (options.noDraw) line += " --no-draw";
     if (options.turnLimit) line += " --turns " + std::to_string(options.turnLimit);
     if (options.plantAt) line += " --plant " + std::to_string(options.plantAt);
+    if (options.reloadEvery != SOAKOPTIONS().reloadEvery)
+        line += " --reload-every " + std::to_string(options.reloadEvery);
     return line;
 }

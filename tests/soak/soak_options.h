@@ -21,9 +21,13 @@ struct SOAKOPTIONS {
     // After that hand-over the harness changes a computer parameter behind the game's back, so
     // that a test sees the checks report a fault; 0 for none.
     uint32_t plantAt = 0;
+    // One round end in that many, picked by the seed, is saved, loaded and saved again; 0 for
+    // none.
+    uint32_t reloadEvery = 40;
 };
 
-// Reads "--seed N --variant NAME --no-draw --home DIR --hash-log FILE --turns N --plant N"; false
+// Reads "--seed N --variant NAME --no-draw --home DIR --hash-log FILE --turns N --plant N
+// --reload-every N"; false
 // with the reason in `error` for anything else.
 bool ParseSoakOptions(int argc, char** argv, SOAKOPTIONS* out, std::string* error);
 // "fast", "normal", "poor", "human".

@@ -17,7 +17,8 @@ struct SOAKRUN {
     uint32_t endScene = 0; // the scene that followed the play scene (270 or 290)
     uint32_t days = 0;
     uint32_t bankruptcies = 0;
-    uint32_t frames = 0; // presented, start-up included
+    uint32_t dearLots = 0; // lots above 800 that came to an owner
+    uint32_t frames = 0;   // presented, start-up included
 };
 
 extern SOAKRUN g_SoakRun;

@@ -16,6 +16,7 @@
 #include "players/game_choices.h"
 #include "players/lead_controller.h"
 #include "players/player.h"
+#include "tests/soak/soak_reload.h"
 #include "tests/soak/soak_run.h"
 
 namespace {
@@ -86,6 +87,15 @@ uint32_t SoakMapSelect(STATEMACHINE*, STATEMACHINE* machine) {
     return 1;
 }
 
+STATEHANDLER s_LoadGame = nullptr;
+
+// The program's load scene, and the reload check at once after its entry has loaded the game.
+uint32_t SoakLoadGame(STATEMACHINE* parent, STATEMACHINE* machine) {
+    const uint32_t result = s_LoadGame(parent, machine);
+    if ((machine->phase & 7) == SM_PHASE_ENTER) g_SoakReload.AfterLoad();
+    return result;
+}
+
 // Button 1 of seat 0's keys, down for two frames, every PRESS_EVERY frames of a waiting scene.
 void PressButtonNow(uint32_t frame) {
     static const PLATKEY* key = PlatFindKey("Delete");
@@ -101,6 +111,10 @@ void RegisterSoakScenes(STATEMACHINE* machine) {
         STATEHANDLER handler = table[i].handler;
         if (table[i].id == SCENE_PLAYER_SELECT) handler = SoakPlayerSelect;
         if (table[i].id == SCENE_MAP_SELECT) handler = SoakMapSelect;
+        if (table[i].id == SCENE_LOAD_GAME) {
+            s_LoadGame = handler;
+            handler = SoakLoadGame;
+        }
         machine->AddState(handler, table[i].id, table[i].parentId);
     }
 }

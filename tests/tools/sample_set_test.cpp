@@ -113,6 +113,12 @@ void PlantInElements(SAMPLESET* set, const std::function<void(MAPWELEMENTS*)>& c
     FindSamplePack(set, "mapElem0000.dat")->members = BuildMapElementMembers(elements);
 }
 
+// Every lot of the map priced above `from` costs `price` instead.
+void LandPricedAt(MAPSOURCE* map, int32_t from, int32_t price) {
+    for (MAPWCELL& cell : map->grid.cells)
+        if (cell.price > from) cell.price = price;
+}
+
 // The first ground square of map 0 that `match` takes.
 MAPWCELL* FindGround(MAPSOURCE* map, const std::function<bool(const MAPWCELL&)>& match) {
     for (MAPWCELL& cell : map->grid.cells)
@@ -682,7 +688,7 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
          [](SAMPLESET* s) {
              PlantInMap(s, [](MAPSOURCE* m) { m->grid.At(3, 3, 0).tile = MAPTILE_COUNT; });
          },
-         "cell (3, 3, 0): tile 30 beyond the 30 tiles"},
+         "cell (3, 3, 0): tile 32 beyond the 32 tiles"},
         {"a building code beyond the pictures", kMap,
          [](SAMPLESET* s) {
              PlantInMap(s, [](MAPSOURCE* m) {
@@ -817,6 +823,12 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
              });
          },
          "map0000.dat: no fine square"},
+        {"a map without dear land", kMap,
+         [](SAMPLESET* s) { PlantInMap(s, [](MAPSOURCE* m) { LandPricedAt(m, 800, 600); }); },
+         "map0000.dat: no lot priced above 800"},
+        {"a map without cheap land", kMap,
+         [](SAMPLESET* s) { PlantInMap(s, [](MAPSOURCE* m) { LandPricedAt(m, 0, 1200); }); },
+         "map0000.dat: no lot priced below 800"},
         {"too little plain road for the square items", kMap,
          [](SAMPLESET* s) { PlantInMap(s, [](MAPSOURCE* m) { m->header.itemCount = 1000; }); },
          "plain road squares for 1000 square items"},

@@ -16,3 +16,15 @@
     "150 press Delete\n" /* this map */                                                            \
     "230 press Delete\n" /* one year */                                                            \
     "0 await 260\n"
+
+// The hidden set-up dialog at start ("-setup") answered with a window and debugging on, up to
+// the title.
+#define DEBUG_SETUP_LINES                                                                          \
+    "0 await MODESEL\n"                                                                            \
+    "5 press Tab\n"                                                                                \
+    "10 press Down\n" /* windowed */                                                               \
+    "15 press Tab\n"                                                                               \
+    "20 press Tab\n"                                                                               \
+    "25 press Space\n" /* debugging on */                                                          \
+    "30 press Return\n"                                                                            \
+    "0 await 100\n"

@@ -27,7 +27,7 @@ protected:
         MAPWHEADER header = PlainHeader(16, 16);
         header.regions[1] = {0, ROAD_Y, 0, 1, ROAD_Y, 0};
         header.regions[3] = {SITE3_X, ROAD_Y, 0, SITE3_X, ROAD_Y, 0};
-        header.site3 = {SITE3_X, ROAD_Y, DIR_LEFT};
+        header.site3 = {SITE3_X, ROAD_Y, Site3Word()};
         MAPWELEMENTS elements = FixtureElements();
         while (elements.buildings.size() < BUILDING_PICTURES)
             elements.buildings.push_back(
@@ -39,6 +39,8 @@ protected:
         PlatSetDirs(PELMUTTO_BUILD_DIR "/data", (dir_ + "/home").c_str());
         g_Map = board;
     }
+    // The third word of site 3's entry: the facing a carried figure takes there.
+    virtual uint32_t Site3Word() const { return DIR_LEFT; }
     // The lot made the player's, of that kind and level, its picture drawn as a game draws it.
     OWNEDLOT* Own(PLAYER* p, uint32_t x, uint32_t y, uint32_t kind, uint32_t level) {
         LOTSTATE* lot = board->GetLot(x, y);

@@ -1,5 +1,6 @@
 // The lot tools: what tools 0 and 2 do to the lot beside their user by its owner, kind and
-// level, or which message refuses them; tool 21's exchange of two built lots.
+// level, or which message refuses them, a structure's lot whose tool is missing; tool 21's
+// exchange of two built lots.
 #include <gtest/gtest.h>
 
 #include "rules/lot_tools.h"
@@ -156,6 +157,36 @@ TEST_F(LotToolsTest, ToolTwentyOneExchangesTwoBuiltLotsAndEachBuildingTurnsToIts
                 *board->GetLot(x, y) = {};
                 board->SetBuilding(0xFFFFFFFFu, x, y);
             }
+        for (PLAYER*& p : g_Players) {
+            delete p;
+            p = nullptr;
+        }
+    }
+}
+} // namespace
+
+namespace {
+TEST_F(LotToolsTest, AStructuresLotWithoutItsToolIsLoweredOrTakenWithADiagnostic) {
+    const uint32_t x = 4, y = ROAD_Y - 1;
+    for (int32_t id : {0, 2}) {
+        SCOPED_TRACE(id);
+        PLAYER* user = Place(0, 0, CONTROL_HUMAN, x);
+        PLAYER* other = Place(1, 2, CONTROL_COMPUTER, 10);
+        Own(other, x, y, 3, 1); // a trap's lot whose tool is not on its square
+        ASSERT_EQ(board->GetSquareSlots(x, y)->occupants[0], nullptr);
+        TOOLOBJ* tool = CreateTool(id);
+        ASSERT_EQ(tool->CanUse(user), 1);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Use(tool, user));
+        const std::string said = testing::internal::GetCapturedStderr();
+        tool->DeletingDtor(1);
+        const LOTSTATE* lot = board->GetLot(x, y);
+        EXPECT_EQ(lot->development, 0u);
+        EXPECT_EQ(lot->level, 0u);
+        EXPECT_EQ(lot->owner, id == 0 ? other : nullptr);
+        if (id == 0) {
+            EXPECT_NE(said.find("carries no structure's tool"), std::string::npos) << said;
+        }
         for (PLAYER*& p : g_Players) {
             delete p;
             p = nullptr;

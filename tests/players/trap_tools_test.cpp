@@ -1,5 +1,6 @@
 // The structures of tools 40 and 41: when a player may build one, what the build leaves on the
-// lot, the set-off that carries a player to site 3 each time, and their records.
+// lot, the set-off that carries a player to site 3 each time (keeping its facing where the site
+// gives none), and their records.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -185,5 +186,25 @@ TEST_F(StructureToolsTest, AStructuresRecordComesBackWholeAndAForeignOneFails) {
         }
         victim = nullptr;
     }
+}
+} // namespace
+
+namespace {
+// A map whose site 3 entry carries no facing in its third word.
+class NoSiteFacingTest : public StructureTest {
+protected:
+    uint32_t Site3Word() const override { return 7; }
+};
+
+TEST_F(NoSiteFacingTest, ACarryToASiteWithoutAFacingKeepsTheFiguresOwn) {
+    Build(40);
+    victim->SetFacing(DIR_UP);
+    tool->SetTarget(victim);
+    tool->Start(TOOL_MODE_COUNTERED);
+    tool->RunModal();
+    int32_t at[2];
+    victim->GetCell(at);
+    EXPECT_EQ(at[0], (int32_t)SITE3_X);
+    EXPECT_EQ(victim->GetFacing(), (uint32_t)DIR_UP);
 }
 } // namespace

@@ -17,16 +17,27 @@
     "230 press Delete\n" /* one year */                                                            \
     "0 await 260\n"
 
-// The set-up dialog at start ("-setup"): a window, "Debugging mode on" and "Event selection on";
-// then the title.
-#define DEBUG_EVENT_SELECTION_SETUP_LINES                                                          \
+// The set-up dialog at start ("-setup") up to "Debugging mode on" ticked in a window.
+#define DEBUG_MODE_LINES                                                                           \
     "0 await MODESEL\n"                                                                            \
     "5 press Tab\n"                                                                                \
     "10 press Down\n" /* windowed */                                                               \
     "15 press Tab\n"                                                                               \
     "20 press Tab\n"                                                                               \
-    "25 press Space\n" /* debugging on */                                                          \
+    "25 press Space\n" /* debugging on */
+
+// The set-up dialog at start ("-setup"): a window, "Debugging mode on" and "Event selection on";
+// then the title.
+#define DEBUG_EVENT_SELECTION_SETUP_LINES                                                          \
+    DEBUG_MODE_LINES                                                                               \
     "28 press Tab\n"                                                                               \
     "31 press Space\n" /* event selection on */                                                    \
     "36 press Return\n"                                                                            \
+    "0 await 100\n"
+
+// The hidden set-up dialog at start ("-setup") answered with a window and debugging on, up to
+// the title.
+#define DEBUG_SETUP_LINES                                                                          \
+    DEBUG_MODE_LINES                                                                               \
+    "30 press Return\n"                                                                            \
     "0 await 100\n"

@@ -62,6 +62,14 @@ int PlatGetMessage(PLATMSG* msg) {
     return 0;
 }
 
+int PlatQuitPending() {
+    CollectEvents();
+    if (s_quitPending) return 1;
+    for (const PLATMSG& m : s_queue)
+        if (m.message == PLAT_WM_DESTROY || m.message == PLAT_WM_QUIT) return 1;
+    return 0;
+}
+
 intptr_t PlatDispatchMessage(const PLATMSG* msg) {
     if (!s_proc) return PlatDefWindowProc(msg->message, msg->wParam, msg->lParam);
     return s_proc(msg->message, msg->wParam, msg->lParam);

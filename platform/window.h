@@ -30,6 +30,9 @@ int PlatWindowExists();
 int PlatPeekMessage(PLATMSG* msg);
 // Blocking take: waits until a message arrives; 0 for the quit message, else 1.
 int PlatGetMessage(PLATMSG* msg);
+// 1 when the window is being closed or the quit message waits, without taking anything: the
+// game's waits for a person's answer end on it, so closing the window is never held up.
+int PlatQuitPending();
 // Calls the window procedure with the message and returns its result.
 intptr_t PlatDispatchMessage(const PLATMSG* msg);
 // What the window procedure returns for messages it does not handle.

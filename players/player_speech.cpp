@@ -13,6 +13,7 @@
 #include "engine/screen.h"
 #include "engine/sound.h"
 #include "engine/voice.h"
+#include "platform/window.h"
 #include "players/message_faces.h"
 #include "players/player.h"
 
@@ -101,6 +102,9 @@ int32_t RunMessageWindow(const MESSAGERUN& run, const MESSAGELAYOUT& layout, con
     bool done = false;
     while (!done) {
         WaitNextFrame();
+        // Closing the window answers nothing: a question counts as no, and the frame loop then
+        // takes the quit.
+        if (PlatQuitPending()) break;
         if (run.controller) run.controller->Poll();
         BUTTONPOLL poll{};
         if (window->Run(&poll) != -1 && poll.clickCode == BUTTON_CLICK_CHOSEN) {

@@ -112,6 +112,11 @@ std::string CharacterLine(int character, int n) {
     case 73: return "My insurance pays me for that!";
     // Entry 53 asks the owner of a lot that cannot be built on.
     case 53: return "I can't build any more here.\\NShall I sell this lot?";
+    // The round end's lines, kept short: they are typed while the game waits.
+    case 55: return "A new month!";
+    case 56: return "On we go!";
+    case 58: return "One rival less!";
+    case 61: return "I won!";
     case 60: return "Oh, something lies\\Non the road here!";
     case 62: return "The bank is closed today.";
     case 64: return "Rent reversed:\\Nthe owner pays me!";

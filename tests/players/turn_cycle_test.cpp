@@ -84,7 +84,8 @@ TEST_F(TurnCycleTest, TheCountDownAndTheGiftComeOnceAGameDayAtItsFirstRound) {
     // Four computer players, as a game of computers alone goes on past its first day.
     Place(2, 4, CONTROL_COMPUTER, 8);
     Place(3, 2, CONTROL_COMPUTER, 10);
-    MASKTOOL* toolA = Hold(a, 0, 0);
+    // Kept from using tools and from the shop, so the gift stays in the bag to be counted.
+    MASKTOOL* toolA = Hold(a, PERM_USE_TOOL | PERM_TOOL_SHOP, 0);
     MASKTOOL* toolB = Hold(b, 0, 0);
     DAYSEVENT* eventB = HoldEvent(b, 9);
     SetLiveCalendar({1, 31, 2001, 3, 0});

@@ -28,6 +28,11 @@ bool s_destroyPosted = false;
 // The output is no whole multiple of the screen, so bars around the picture want clearing; where
 // the picture covers the whole output, a clear would only be painted over.
 bool s_bars = true;
+// The whole-number scale the frame's texture is made at: SDL's software renderer stretches pixel
+// by pixel and converts from the texture's format to the window's, so at a whole multiple the
+// frame is widened here in the window's own format and the renderer only copies it. 1 for every
+// other renderer or size.
+int s_textureScale = 0;
 // The last frame as it came (its bytes and, for 8 bits, its palette): a present of the same
 // picture again changes nothing on the screen and is left out.
 std::vector<uint8_t> s_lastFrame;
@@ -85,6 +90,39 @@ void WindowedSize(int* w, int* h) {
 
 // Whole-pixel scaling where the output holds at least one whole screen; below that the picture
 // is shrunk to fit, keeping its aspect.
+bool RendererIsSoftware() {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(g_SdlRenderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The window's pixels hold our 0xAARRGGBB words as they are (their top byte unused).
+bool WindowTakesOurWords() {
+    uint32_t format = SDL_GetWindowPixelFormat(g_SdlWindow);
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+SDL_Texture* MakeFrameTexture(int scale, uint32_t format) {
+    return SDL_CreateTexture(g_SdlRenderer, format, SDL_TEXTUREACCESS_STREAMING,
+                             PLAT_SCREEN_WIDTH * scale, PLAT_SCREEN_HEIGHT * scale);
+}
+
+// Makes the frame's texture again when the scale it should have changed.
+void UpdateFrameTexture(int w) {
+    int scale = 1;
+    if (!s_bars && RendererIsSoftware() && WindowTakesOurWords() && w / PLAT_SCREEN_WIDTH == 2)
+        scale = 2;
+    if (s_texture && scale == s_textureScale) return;
+    if (s_texture) SDL_DestroyTexture(s_texture);
+    s_textureScale = scale;
+    s_texture = scale > 1 ? MakeFrameTexture(scale, SDL_GetWindowPixelFormat(g_SdlWindow))
+                          : MakeFrameTexture(1, SDL_PIXELFORMAT_ARGB8888);
+    if (!s_texture && scale > 1) {
+        s_textureScale = 1;
+        s_texture = MakeFrameTexture(1, SDL_PIXELFORMAT_ARGB8888);
+    }
+}
+
 void UpdateScaling() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(g_SdlRenderer, &w, &h);
@@ -92,6 +130,23 @@ void UpdateScaling() {
                w / PLAT_SCREEN_WIDTH == h / PLAT_SCREEN_HEIGHT);
     SDL_RenderSetIntegerScale(
         g_SdlRenderer, (w >= PLAT_SCREEN_WIDTH && h >= PLAT_SCREEN_HEIGHT) ? SDL_TRUE : SDL_FALSE);
+    UpdateFrameTexture(w);
+}
+
+// The last frame into the texture at twice its size: each pixel twice across, each row twice.
+void WidenIntoTexture() {
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(s_texture, nullptr, &memory, &pitch) != 0) return;
+    for (int y = 0; y < PLAT_SCREEN_HEIGHT; ++y) {
+        const uint32_t* src = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
+        uint8_t* first = (uint8_t*)memory + (size_t)y * 2 * pitch;
+        uint64_t* pair = (uint64_t*)first;
+        for (int x = 0; x < PLAT_SCREEN_WIDTH; ++x)
+            pair[x] = src[x] * 0x100000001ull;
+        memcpy(first + pitch, first, (size_t)PLAT_SCREEN_WIDTH * 8);
+    }
+    SDL_UnlockTexture(s_texture);
 }
 
 // The OpenGL the accelerated renderer runs on draws on the processor (as in a virtual machine
@@ -125,7 +180,10 @@ SDL_Renderer* MakeRenderer() {
 
 void ShowLast() {
     if (!s_texture || s_lastPixels.empty()) return;
-    SDL_UpdateTexture(s_texture, nullptr, s_lastPixels.data(), PLAT_SCREEN_WIDTH * 4);
+    if (s_textureScale > 1)
+        WidenIntoTexture();
+    else
+        SDL_UpdateTexture(s_texture, nullptr, s_lastPixels.data(), PLAT_SCREEN_WIDTH * 4);
     if (s_bars) {
         SDL_SetRenderDrawColor(g_SdlRenderer, 0, 0, 0, 255);
         SDL_RenderClear(g_SdlRenderer);
@@ -219,9 +277,6 @@ int SdlCreateWindow(const char* title, int fullScreen) {
     }
     SDL_RenderSetLogicalSize(g_SdlRenderer, PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT);
     UpdateScaling();
-    s_texture =
-        SDL_CreateTexture(g_SdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                          PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT);
     s_lastPixels.assign((size_t)PLAT_SCREEN_WIDTH * PLAT_SCREEN_HEIGHT, 0xFF000000u);
     MapScancodes();
     SDL_StartTextInput();
@@ -240,6 +295,7 @@ void SdlShutdownVideo() {
     if (g_SdlRenderer) SDL_DestroyRenderer(g_SdlRenderer);
     if (g_SdlWindow) SDL_DestroyWindow(g_SdlWindow);
     s_texture = nullptr;
+    s_textureScale = 0;
     g_SdlRenderer = nullptr;
     g_SdlWindow = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -127,15 +127,12 @@ TEST(DialogProgram, TheWindowClosedOverTheSetUpDialogEndsTheProgram) {
 // Seat 0 (the arrows, Delete as button 1) plays a debugging game; on its first turn F2 opens
 // the players view: View, Money "1500", Shift+Tab back to the tool list, tool 36's line, Space,
 // "4", OK in both dialogs, View again, then Escape twice.
+// The script a step a line, after the macros that open it.
+// clang-format off
 const char* const kDebugGame =
-    "0 await MODESEL\n"
-    "5 press Tab\n"
-    "10 press Down\n" // windowed
-    "15 press Tab\n"
-    "20 press Tab\n"
-    "25 press Space\n" // debugging on
-    "30 press Return\n"
-    "0 await 100\n" SEAT_ZERO_GAME_LINES "30 press Delete\n" // the opening line
+    DEBUG_SETUP_LINES
+    SEAT_ZERO_GAME_LINES
+    "30 press Delete\n" // the opening line
     "120 capture %s/before.png\n"
     "130 press F2\n"
     "0 await SELECTPLAYER\n"
@@ -172,6 +169,7 @@ const char* const kDebugGame =
     "60 capture %s/after.png\n"
     "200 capture %s/later.png\n"
     "210 quit\n";
+// clang-format on
 
 TEST(DialogProgram, FTwoInADebuggingGameEditsAPlayerAndTheEditShowsWhenReopened) {
     std::string home = MakeTestDir("DialogProgram.FTwoInADebuggingGame");

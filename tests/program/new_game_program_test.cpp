@@ -114,15 +114,12 @@ TEST(NewGameProgram, FromTheTitleThroughTheSeatsAndTheMapsIntoTheGame) {
 // days in debt, whatever the dice do), the die is rolled and F11, held from then on, hands the
 // seat to the computer: four computer-controlled players play on until that leaving ends the
 // game.
+// The script a step a line, after the macros that open it.
+// clang-format off
 const char* const kWholeGame =
-    "0 await MODESEL\n"
-    "5 press Tab\n"
-    "10 press Down\n" // windowed
-    "15 press Tab\n"
-    "20 press Tab\n"
-    "25 press Space\n" // debugging on
-    "30 press Return\n"
-    "0 await 100\n" SEAT_ZERO_GAME_LINES "30 press Delete\n" // the opening line
+    DEBUG_SETUP_LINES
+    SEAT_ZERO_GAME_LINES
+    "30 press Delete\n" // the opening line
     "120 capture %s/turn-menu.png\n"
     "130 press Right\n"
     "150 press Right\n"
@@ -182,6 +179,7 @@ const char* const kWholeGame =
     "30 press Delete\n" // the opening line
     "120 capture %s/second-game.png\n"
     "140 quit\n";
+// clang-format on
 
 // The share of a picture's pixels the capture shows in place, in percent.
 int InPlacePercent(const std::string& home, const PNGIMAGE& capture, int id, int x, int y,

@@ -10,6 +10,7 @@
 #include "rules/lot_tools.h"
 #include "rules/move_tools.h"
 #include "rules/tool_obj.h"
+#include "rules/transform_tools.h"
 
 int32_t g_ComputerToolChoice = COMPUTER_TOOL_NONE;
 int32_t g_ComputerTarget = 0;
@@ -84,6 +85,10 @@ int32_t CategoryOf(int32_t tool) {
     return tool >= 0 && tool < (int32_t)TOOL_CATEGORY_COUNT ? g_ToolCategory[tool] : 0;
 }
 
+PLAYER* SeatPlayer(int32_t seat) {
+    return seat >= 0 && seat < DECISION_SEATS ? g_Players[seat] : nullptr;
+}
+
 void PutWord(TOOLOBJ* tool, uint32_t index, int32_t value) {
     memcpy(tool->GetData() + 4 * index, &value, sizeof value);
 }
@@ -91,7 +96,7 @@ void PutWord(TOOLOBJ* tool, uint32_t index, int32_t value) {
 // What the accepted tool is given, by its id: the target player, or the square ahead of the
 // player as its first two data words, or the destination its rule found.
 void GiveAim(TOOLOBJ* tool, PLAYER* player, int32_t id, const TOOLRULERESULT& r) {
-    PLAYER* target = r.target >= 0 && r.target < DECISION_SEATS ? g_Players[r.target] : nullptr;
+    PLAYER* target = SeatPlayer(r.target);
     g_ComputerHandOver = {id,
                           r.target,
                           {{r.squares[0][0], r.squares[0][1]}, {r.squares[1][0], r.squares[1][1]}},
@@ -118,7 +123,10 @@ void GiveAim(TOOLOBJ* tool, PLAYER* player, int32_t id, const TOOLRULERESULT& r)
         PutWord(tool, 0, r.squares[0][0]);
         PutWord(tool, 1, r.squares[0][1]);
         break;
-    case TOOL_TRANSFORM_PAIR: tool->SetTarget(target); break;
+    case TOOL_TRANSFORM_PAIR:
+        static_cast<TOOL26*>(tool)->SetSource(SeatPlayer(r.secondSeat));
+        tool->SetTarget(target);
+        break;
     case 33:
         tool->SetUser(player);
         tool->SetTarget(target);
@@ -136,12 +144,11 @@ TOOLOBJ* TryTool(PLAYER* player, int32_t id) {
         fprintf(stderr, "Tool %d cannot be made; the computer player passes it over\n", id);
         return nullptr;
     }
+    if (id == TOOL_TRANSFORM_PAIR) static_cast<TOOL26*>(tool)->ChooseNewTarget();
     tool->SetUser(player);
     TOOLOBJ* heldTool = nullptr;
     EVENTOBJ* heldEvent = nullptr;
-    PLAYER* target = g_ComputerTarget >= 0 && g_ComputerTarget < DECISION_SEATS
-                         ? g_Players[g_ComputerTarget]
-                         : nullptr;
+    PLAYER* target = SeatPlayer(g_ComputerTarget);
     bool accepted = player->CheckToolVsTools(tool, &heldTool, 0) == CONFLICT_NONE &&
                     player->CheckToolVsEvents(tool, &heldEvent, 0) == CONFLICT_NONE &&
                     tool->CanUse(player) && target && tool->CanTarget(target);

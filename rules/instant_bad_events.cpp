@@ -58,10 +58,13 @@ bool HoldsATool(PLAYER* player) {
     return false;
 }
 
-// Whether some player in the game passes the event's base test and the condition.
-bool SomeoneFits(EVENTOBJ* event, bool (*fits)(PLAYER*)) {
-    for (uint32_t seat = 0; seat < 4; ++seat)
-        if (PLAYER* p = InGame(seat); p && event->EVENTOBJ::CanApply(p) && fits(p)) return true;
+// Whether some player in the game meets the condition; with a `reaching` event, only a player
+// who passes that event's base test counts.
+bool SomeoneFits(EVENTOBJ* reaching, bool (*fits)(PLAYER*)) {
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        PLAYER* p = InGame(seat);
+        if (p && (!reaching || reaching->EVENTOBJ::CanApply(p)) && fits(p)) return true;
+    }
     return false;
 }
 
@@ -409,7 +412,7 @@ int EVENT28::Apply(PLAYER* drawer) {
 }
 
 int EVENT29::CanApply(PLAYER* player) {
-    return EVENTOBJ::CanApply(player) && SomeoneFits(this, OwnsTraps);
+    return EVENTOBJ::CanApply(player) && SomeoneFits(nullptr, OwnsTraps);
 }
 
 void EVENT29::Tax(EVENTOBJ* event, PLAYER* player) {
@@ -433,7 +436,7 @@ int EVENT29::Apply(PLAYER* drawer) {
 
 int EVENT30::CanApply(PLAYER* player) {
     if (!EVENTOBJ::CanApply(player)) return 0;
-    return m_AllPlayers ? SomeoneFits(this, OutsideSite3) : OutsideSite3(player);
+    return m_AllPlayers ? SomeoneFits(nullptr, OutsideSite3) : OutsideSite3(player);
 }
 
 int EVENT30::Apply(PLAYER* drawer) {
@@ -453,7 +456,7 @@ int EVENT31::Apply(PLAYER* drawer) {
 }
 
 int EVENT32::CanApply(PLAYER* player) {
-    return EVENTOBJ::CanApply(player) && SomeoneFits(this, OwnsBuiltLot);
+    return EVENTOBJ::CanApply(player) && SomeoneFits(nullptr, OwnsBuiltLot);
 }
 
 void EVENT32::Tax(EVENTOBJ* event, PLAYER* player) {
@@ -497,7 +500,7 @@ int EVENT33::Apply(PLAYER*) {
 }
 
 int EVENT34::CanApply(PLAYER* player) {
-    return EVENTOBJ::CanApply(player) && SomeoneFits(this, HasCash);
+    return EVENTOBJ::CanApply(player) && SomeoneFits(nullptr, HasCash);
 }
 
 // No reach or block test: every player in the game shares.

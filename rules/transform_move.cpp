@@ -46,6 +46,10 @@ int TOOL26::CanUse(PLAYER* user) {
     return transformed && targetable;
 }
 
+void TOOL26::ChooseNewTarget() {
+    m_Work = PHASE_TARGET;
+}
+
 int TOOL26::CanTarget(PLAYER* player) {
     if (!player || !player->IsInGame() || Shielded(m_User, player)) return 0;
     if (m_Work == PHASE_SOURCE) return Transformed(player);

@@ -59,6 +59,8 @@ public:
     uint32_t StateAnimate(STATEMACHINE* machine) override;
     uint32_t StateApply(STATEMACHINE* machine) override;
     void SetSource(PLAYER* player) { m_Source = player; }
+    // A computer user names both players at once, so its target test asks for the new target.
+    void ChooseNewTarget();
     PLAYER* GetSource() const { return m_Source; }
 
 private:

@@ -133,6 +133,28 @@ TEST_F(ComputerDecisionTest, TheAcceptedToolIsGivenItsAim) {
     }
 }
 
+// Tool 26 is tried as the new target's choice: the most disliked player, who is not transformed
+// itself, takes the transformation of the one out of action.
+TEST_F(ComputerDecisionTest, ToolTwentySixMovesATransformationToTheMostDisliked) {
+    PLAYER* me = Table();
+    PLAYER* source = g_Players[1];
+    PLAYER* disliked = g_Players[2];
+    source->SetDisabled();
+    me->GetToolCounts()[26] = 1;
+    SCRIPTEDWORLD world({0, 1, 1}); // the attack category, kept; the rule's coin flip taken
+    TOOLOBJ* tool = DecideTurn(me, world);
+    ASSERT_NE(tool, nullptr) << "an ordinary opponent is refused";
+    EXPECT_EQ(tool->GetId(), 26);
+    EXPECT_EQ(tool->GetTarget(), disliked);
+    EXPECT_EQ(g_ComputerHandOver.secondSeat, 1);
+    tool->Start(TOOL_MODE_USE);
+    ASSERT_GT(StepToEnd(tool), 0);
+    g_ComputerToolObject = nullptr; // the new target holds it
+    EXPECT_EQ(disliked->IsDisabled(), 1u);
+    EXPECT_EQ(disliked->FindToolEffect(26), tool);
+    EXPECT_EQ(source->IsDisabled(), 0u);
+}
+
 TEST_F(ComputerDecisionTest, RentOnAChainRaisesTheGrudgePerLot) {
     PLAYER* me = Table();
     const int32_t before = me->GetAttitudes()[4];

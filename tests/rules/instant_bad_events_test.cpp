@@ -84,6 +84,35 @@ TEST_F(InstantBadEventsTest, TheShareLeavesEveryoneTheMeanOfThePositiveCash) {
     }
 }
 
+// The kinds that reach every player ask only that someone in the game fits: the drawer, in site
+// 3 without cash or lots, is enough when the one who fits is out of action.
+TEST_F(InstantBadEventsTest, EveryPlayerKindsNeedSomeoneWhoFitsEvenOutOfReach) {
+    const struct {
+        uint32_t kind;
+        int draw;
+    } cases[] = {{EVENT_HOUSE_TAX, 0},
+                 {EVENT_ID_30, 999}, // with the all-players flag
+                 {EVENT_PROPERTY_TAX, 0},
+                 {EVENT_SHARE_MONEY, 0}};
+    for (const auto& c : cases) {
+        for (bool fitterSeated : {true, false}) {
+            SCOPED_TRACE(c.kind * 10 + fitterSeated);
+            PLAYER* drawer = Computer(0, 0, SITE3_X);
+            if (fitterSeated) {
+                PLAYER* fitter = Computer(1, 2, 4, 2000.0f); // cash, a trap, outside site 3
+                GiveLot(fitter, 4, LOT_ROW_ABOVE, 3, 0);
+                fitter->SetDisabled();
+            }
+            EXPECT_EQ(Make(c.kind, 1000, c.draw)->CanApply(drawer) != 0, fitterSeated);
+            *g_Map->GetLot(4, LOT_ROW_ABOVE) = {};
+            for (PLAYER*& p : g_Players) {
+                delete p;
+                p = nullptr;
+            }
+        }
+    }
+}
+
 TEST_F(InstantBadEventsTest, TheInterestCutAndTheBankClosureActOnTheWholeGame) {
     PLAYER* drawer = Computer(0, 0, 2);
     auto cut = Make(EVENT_INTEREST_DOWN, 20, 0);

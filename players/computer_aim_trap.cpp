@@ -10,16 +10,19 @@
 #include "rules/tool_obj.h"
 
 namespace {
-// A candidate is taken when the trap can reach it, or, while it holds a redirect, the player
-// the redirect would pass the trap on to. The candidates' effects are only read; each candidate
-// looked at becomes the computer's target, as the turn's own candidates do.
+// A candidate is taken when the trap can reach it, or, while it holds a redirect linked to a
+// player still in the game, the player the redirect would pass the trap on to. The candidates'
+// effects are only read; each candidate looked at becomes the computer's target, as the turn's
+// own candidates do.
 bool TrapReaches(uint32_t seat, void* aiming) {
     PLAYER* self = static_cast<PLAYER*>(aiming);
     g_ComputerTarget = (int32_t)seat;
     PLAYER* candidate = seat < COMPUTER_SEATS ? g_Players[seat] : nullptr;
     if (!candidate) return false;
-    if (TOOLOBJ* redirect = candidate->GetToolEffect(TOOL_REDIRECT))
-        return self->CanTarget(redirect->GetTarget()) != 0;
+    TOOLOBJ* redirect = candidate->GetToolEffect(TOOL_REDIRECT);
+    PLAYER* linked = redirect ? redirect->GetTarget() : nullptr;
+    // A redirect linked to a player who has left passes nothing on, as the set-off finds.
+    if (linked && linked->IsInGame()) return self->CanTarget(linked) != 0;
     return self->CanTarget(candidate) != 0;
 }
 } // namespace

@@ -67,8 +67,11 @@ uint32_t PLAYER::PayRent(STATEMACHINE* machine) {
         return 1;
     }
     PLAYER* payee = owner;
+    // A thief who has left the game takes nothing: the rent stays the owner's.
     if (TOOLOBJ* diverted = GetToolEffect(TOOL_RENT_DIVERTED))
-        if (diverted->GetUser()) payee = diverted->GetUser();
+        if (PLAYER* thief = diverted->GetUser(); thief && thief->IsInGame()) payee = thief;
+    // On its own lot, with the thief gone, the player would pay itself: nothing happens.
+    if (payee == this) return 1;
     uint32_t chain = 0;
     float rent = ComputeRent(x, y, &chain);
     AddRentGrudge(owner, chain);
@@ -85,9 +88,9 @@ uint32_t PLAYER::PayRent(STATEMACHINE* machine) {
     AddPaidRentTotal(Magnitude(rent), MONEY_RENT);
     AddCash(-rent, MONEY_RENT);
     payee->AddCash(rent, MONEY_RENT);
+    // It is the payer's turn: only the payer's display changes; the payee's cash and debt are
+    // shown when its own turn comes.
     UpdateCash();
-    // The payee's cash is kept in its bounds (and its debt shown) like every other change.
-    if (payee != this) payee->UpdateCash();
     ShowRentChain(x, y);
     const uint32_t side = LotSide(this, x, y), variant = lot->level / 2;
     if (rent > 0) {

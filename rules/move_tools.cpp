@@ -237,10 +237,10 @@ void ExchangeFortunes(PLAYER* user, PLAYER* target) {
     target->GetMoney(&theirs);
     user->SetMoney(&theirs, MONEY_SWAP);
     target->SetMoney(&mine, MONEY_SWAP);
-    // Either may have held more than the limit (the month's statement pays past it until the
-    // player's next cash update): the exchanged money is held to it as any cash change is.
+    // The user's new money is held to the limit and shown as any cash change is (the month's
+    // statement may have paid the target past it); it is the user's turn, so the target's
+    // display, its debt warning too, changes when its own turn comes.
     user->UpdateCash();
-    target->UpdateCash();
     uint32_t* a = user->GetToolCounts();
     uint32_t* b = target->GetToolCounts();
     for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)

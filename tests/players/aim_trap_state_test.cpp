@@ -108,8 +108,9 @@ TEST_F(AimTrapStateTest, ALotWithoutItsTrapIsSkipped) {
               std::string::npos);
 }
 // A computer player's turn ending beside its trap: the victim comes from its target mode, a
-// candidate whose redirect leads to a player it cannot aim at is passed over, and one whose
-// redirect leads to one it can sends the trap on. No lot, rent or shop money moves.
+// candidate whose redirect leads to a player it cannot aim at is passed over, one whose redirect
+// leads to one it can sends the trap on, and a redirect linked to a player who has left counts
+// for nothing. No lot, rent or shop money moves.
 TEST_F(AimTrapStateTest, TheComputersTrapGoesToTheVictimOfItsMode) {
     struct CASE {
         const char* what;
@@ -118,12 +119,14 @@ TEST_F(AimTrapStateTest, TheComputersTrapGoesToTheVictimOfItsMode) {
         bool linkShielded;
         uint32_t hit;
         int32_t target; // the last candidate looked at, not the redirect's link
+        bool linkLeft = false;
     };
     const CASE cases[] = {
         {"the richest aims at the second richest", 1, false, false, 2, 2},
         {"at the most disliked", 0, false, false, 1, 1},
         {"past a redirect it cannot follow", 0, true, true, 2, 2},
         {"on along a redirect it can follow", 0, true, false, 3, 1},
+        {"at a redirect's holder whose link has left", 0, true, false, 1, 1, true},
     };
     g_GeneralFlag &= ~(uint32_t)GENFLAG_NORMAL_SPEED;
     g_RoundPerDay = 2;
@@ -146,6 +149,7 @@ TEST_F(AimTrapStateTest, TheComputersTrapGoesToTheVictimOfItsMode) {
             redirect->SetTarget(g_Players[3]);
             g_Players[1]->GetToolEffects().AddTail(redirect);
         }
+        if (c.linkLeft) g_Players[3]->SetFlags(PF_OUT_OF_GAME);
         TRAPTOOL trap;
         trap.SetUser(aiming);
         for (uint32_t x = 0; x < 16; ++x) {

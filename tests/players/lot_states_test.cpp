@@ -1,12 +1,14 @@
 // The lot states on a machine of their own under a host state: the prices of buying, building
 // and selling by level at two inflations, a lot not offered when the cash only equals its price,
-// and the rent with its chain, its doubling, its reversal and its diversion to a tool's user.
+// and the rent with its chain, its doubling, its reversal and its diversion to a tool's user,
+// shown on the payer's display only.
 #include <gtest/gtest.h>
 
 #include "board/board_map.h"
 #include "engine/state_machine.h"
 #include "players/building_codes.h"
 #include "players/lot_states.h"
+#include "tests/players/hud_cash.h"
 #include "tests/players/state_host.h"
 #include "tests/players/turn_fixture.h"
 
@@ -236,6 +238,46 @@ TEST_F(LotStatesTest, RentFollowsItsChainAndEffects) {
         }
         for (uint32_t x = 3; x <= 5; ++x)
             *board->GetLot(x, 7) = {nullptr, 0, 0, nullptr};
+    }
+}
+
+// The rent is the payer's turn: the cash counter and a debt warning change for the payer, while
+// the owner's, in debt or not, wait for the owner's own turn.
+TEST_F(LotStatesTest, RentShowsOnThePayersDisplayOnly) {
+    const struct {
+        const char* what;
+        float payer, owner;
+        bool reversed;
+        float payerAfter, ownerAfter;
+    } cases[] = {
+        {"an owner in debt is paid", 5000, -100, false, 4950, -50},
+        {"an owner in debt pays a reversed rent", 5000, -100, true, 5050, -150},
+        {"the payer is left in debt", 20, 0, false, -30, 50},
+    };
+    HUDCASH hud;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER* payer = Place(0, 2, CONTROL_HUMAN, 4);
+        PLAYER* owner = Place(1, 3, CONTROL_COMPUTER, 6);
+        Lot(4, 100);
+        Own(owner, 4, 0);
+        if (c.reversed) Hold(payer, 0, STATUS_RENT_REVERSED);
+        SetCash(payer, c.payer);
+        SetCash(owner, c.owner);
+        owner->BankruptcyCountdown(); // a debt's caption, as the day's check leaves it
+        payer->UpdateCash();
+        Run(payer, TURN_PAY_RENT, {4, 7, LotLandPrice(4, 7)});
+        EXPECT_EQ(Cash(payer), c.payerAfter);
+        EXPECT_EQ(Cash(owner), c.ownerAfter);
+        EXPECT_TRUE(HUDCASH::Shows((int32_t)c.payerAfter)) << "the payer's cash on the counter";
+        EXPECT_EQ(HUDCASH::DebtShown(payer), c.payerAfter < 0);
+        EXPECT_FALSE(HUDCASH::DebtShown(owner)) << "the owner's caption stays off the screen";
+        machine->Stop();
+        for (PLAYER*& p : g_Players) {
+            delete p;
+            p = nullptr;
+        }
+        *board->GetLot(4, 7) = {nullptr, 0, 0, nullptr};
     }
 }
 } // namespace

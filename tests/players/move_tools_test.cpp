@@ -1,10 +1,11 @@
 // The movement and exchange tools: tool 13's choice of destination and the facing it takes
 // there, tool 30's exchange of places only, tool 33's exchange of places and fortunes; neither
-// exchange is turned aside by a redirect.
+// exchange is turned aside by a redirect, and the exchanged fortune shows on the user's display.
 #include <gtest/gtest.h>
 
 #include "board/map_walker.h"
 #include "rules/move_tools.h"
+#include "tests/players/hud_cash.h"
 #include "tests/players/lot_fixture.h"
 
 namespace {
@@ -145,6 +146,31 @@ TEST_F(MoveToolsTest, ToolsThirtyAndThirtyThreeExchangePlacesWithTheChosenPlayer
             *board->GetLot(lot[0], lot[1]) = {};
             board->SetBuilding(0xFFFFFFFFu, lot[0], lot[1]);
         }
+        for (PLAYER*& p : g_Players) {
+            if (p) p->SetOnBoard(0);
+            delete p;
+            p = nullptr;
+        }
+    }
+}
+
+// The exchange happens in the user's turn: the counter and a debt warning follow the user's new
+// cash, and the target's debt, whichever way it went, is shown in the target's own turn.
+TEST_F(MoveToolsTest, AnExchangedFortuneShowsOnTheUsersDisplayOnly) {
+    HUDCASH hud;
+    for (const bool userInDebt : {true, false}) {
+        SCOPED_TRACE(userInDebt);
+        PLAYER* user = Place(0, 1, CONTROL_HUMAN, 2);
+        PLAYER* target = Place(1, 4, CONTROL_COMPUTER, 10);
+        const MONEYREC poor = {-500.0f, 0.0f, 0.0f, 0.0f}, rich = {2000.0f, 0.0f, 0.0f, 0.0f};
+        user->SetMoney(userInDebt ? &poor : &rich);
+        target->SetMoney(userInDebt ? &rich : &poor);
+        target->BankruptcyCountdown(); // a debt's caption, as the day's check leaves it
+        user->UpdateCash();
+        ExchangeFortunes(user, target);
+        EXPECT_TRUE(HUDCASH::Shows(userInDebt ? 2000 : -500)) << "the user's cash on the counter";
+        EXPECT_EQ(HUDCASH::DebtShown(user), !userInDebt);
+        EXPECT_FALSE(HUDCASH::DebtShown(target)) << "the target's caption stays off the screen";
         for (PLAYER*& p : g_Players) {
             if (p) p->SetOnBoard(0);
             delete p;

@@ -259,9 +259,11 @@ TEST_F(RollWalkTest, ABlockadeAheadTurnsTheWalkBack) {
     const struct {
         const char* what;
         float startX, blockadeX, endX;
+        bool left = false; // the holder has left the game, its figure off the board
     } cases[] = {
         {"at the start, with no way back open", 2, 3, 2},
         {"on the way", 5, 7, 4},
+        {"not by a holder who has left", 5, 7, 8, true},
     };
     for (const auto& c : cases) {
         DropAll();
@@ -270,6 +272,10 @@ TEST_F(RollWalkTest, ABlockadeAheadTurnsTheWalkBack) {
         TOOLOBJ* blockade = CreateTool(3);
         blockade->SetTarget(walker);
         holder->GetToolEffects().AddTail(blockade);
+        if (c.left) {
+            holder->SetFlags(PF_OUT_OF_GAME); // as leaving the game leaves it
+            holder->SetOnBoard(0);
+        }
         Run(walker, TURN_WALK, 3);
         EXPECT_EQ(CurrentId(), TURN_ARRIVE) << c.what;
         EXPECT_EQ(X(walker), c.endX) << c.what;

@@ -1,6 +1,7 @@
 // The status tools used as a player uses them: who ends up holding each and with which bits, the
-// refusals and their lines, the rent, fine and event rules meeting the real tools, tool 7's turn
-// aside, tool 10's tour, tool 5's ranking and tool 11's see-through figure across a save.
+// refusals and their lines, the rent, fine and event rules meeting the real tools, tool 8's strike
+// after a rent, tools naming a player who has left, tool 7's turn aside, tool 10's tour, tool 5's
+// ranking and tool 11's see-through figure across a save.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "rules/event_obj.h"
 #include "rules/status_tools.h"
 #include "rules/tool_record.h"
+#include "tests/players/hud_cash.h"
 #include "tests/players/state_host.h"
 #include "tests/players/turn_fixture.h"
 #include "tests/support/script_pad.h"
@@ -242,6 +244,83 @@ TEST_F(StatusToolsTest, TheRentRulesMeetTheRealTools) {
         if (c.id >= 0) {
             EXPECT_TRUE(holder->HasToolEffect(c.id)) << "set off, still held";
         }
+        Unseat();
+    }
+}
+
+// Tool 8 strikes back after its holder has paid, in the holder's turn: the holder pays the owner,
+// the owner is transformed, and the counter shows the holder's cash while the owner's debt waits
+// for the owner's turn. A reversed rent, or one the owner may not collect, sets nothing off.
+TEST_F(StatusToolsTest, ToolEightStrikesTheOwnerOnlyAfterItsHolderPaid) {
+    enum { PAID, REVERSED, NOT_COLLECTED };
+    const struct {
+        int why;
+        float payer, owner;
+        bool struck;
+    } cases[] = {{PAID, -50, 50, true}, {REVERSED, 50, -50, false}, {NOT_COLLECTED, 0, 0, false}};
+    HUDCASH hud;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        SeatThree(CONTROL_HUMAN);
+        PLAYER* payer = user;
+        PLAYER* owner = opponent;
+        board->GetCell(4, 7, 0)->landPrice = 100;
+        *board->GetLot(4, 7) = {owner, 0, 0, nullptr};
+        owner->AddOwnedLot(4, 7, 0, 0, 0);
+        Use(8, payer);
+        ASSERT_TRUE(payer->HasToolEffect(8));
+        if (c.why == REVERSED) Use(9, payer);
+        if (c.why == NOT_COLLECTED) Use(25, third, owner);
+        SetCash(payer, 5000);
+        SetCash(owner, -1000);
+        owner->BankruptcyCountdown(); // a debt's caption, as the day's check leaves it
+        payer->UpdateCash();
+        Run(payer, TURN_PAY_RENT, {4, 7, LotLandPrice(4, 7)});
+        EXPECT_EQ(Cash(payer) - 5000, c.payer);
+        EXPECT_EQ(Cash(owner) + 1000, c.owner);
+        EXPECT_EQ(owner->HasToolEffect(42) != 0, c.struck);
+        EXPECT_EQ(owner->IsDisabled() != 0, c.struck);
+        EXPECT_EQ(payer->HasToolEffect(8) == 0, c.struck) << "spent by its strike only";
+        EXPECT_TRUE(HUDCASH::Shows((int32_t)Cash(payer))) << "the payer's cash on the counter";
+        EXPECT_FALSE(HUDCASH::DebtShown(owner)) << "the owner's caption stays off the screen";
+        Unseat();
+    }
+}
+
+// A player who has left the game is named by a tool another still holds: it is paid nothing
+// and turns nothing aside.
+TEST_F(StatusToolsTest, APlayerWhoHasLeftIsNeitherPaidNorObeyed) {
+    enum { THIEF_ON_ANOTHERS_LOT, THIEF_ON_OWN_LOT, MIRROR };
+    for (int kind : {THIEF_ON_ANOTHERS_LOT, THIEF_ON_OWN_LOT, MIRROR}) {
+        SCOPED_TRACE(kind);
+        SeatThree();
+        if (kind == MIRROR) {
+            // The opponent's mirror is linked to the third player, who leaves.
+            Use(7, opponent, third);
+            third->LeaveGame();
+            Use(25, user, opponent);
+            EXPECT_TRUE(opponent->HasToolEffect(25)) << "the tool hits the mirror's holder";
+            EXPECT_TRUE(opponent->HasToolEffect(TOOL_REDIRECT)) << "and the mirror stays";
+            Unseat();
+            continue;
+        }
+        // The third player's rent thief on the user, who lands beside a lot; the thief leaves.
+        PLAYER* owner = kind == THIEF_ON_OWN_LOT ? user : opponent;
+        board->GetCell(4, 7, 0)->landPrice = 100;
+        *board->GetLot(4, 7) = {owner, 0, 0, nullptr};
+        owner->AddOwnedLot(4, 7, 0, 0, 0);
+        Use(15, third, user);
+        ASSERT_TRUE(user->HasToolEffect(15));
+        third->LeaveGame();
+        for (PLAYER* p : {user, opponent, third})
+            SetCash(p, 5000);
+        g_PaidRentTotal = 0;
+        Run(user, TURN_PAY_RENT, {4, 7, LotLandPrice(4, 7)});
+        const float rent = kind == THIEF_ON_OWN_LOT ? 0 : 50;
+        EXPECT_EQ(Cash(user), 5000 - rent);
+        EXPECT_EQ(Cash(opponent), 5000 + rent) << "the owner is paid";
+        EXPECT_EQ(Cash(third), 5000) << "the thief who left is not";
+        EXPECT_EQ(g_PaidRentTotal, rent);
         Unseat();
     }
 }

@@ -51,6 +51,22 @@ protected:
         delete machine;
         TurnTest::TearDown();
     }
+    // Runs the arrival for the player until its turn is over: the frame that ended it (from 1),
+    // and in `returned` the last frame on which a child state returned to it (0 for none).
+    int RunArrival(PLAYER* p, int* returned) {
+        machine->SetUserData(p);
+        machine->Enter(TURN_ARRIVE);
+        *returned = 0;
+        for (int frame = 1; frame <= 200; ++frame) {
+            const bool inChild = machine->current && machine->current->id != TURN_ARRIVE;
+            machine->RunFrame();
+            board->Update(0);
+            if (inChild && machine->current && machine->current->id == TURN_ARRIVE)
+                *returned = frame;
+            if (p->IsTurnOverSet()) return frame;
+        }
+        return -1;
+    }
     STATEMACHINE* machine = nullptr;
 };
 
@@ -62,20 +78,23 @@ TEST_F(ArrivalTest, TheItemThenTheSpecialSquareThenTheLotThenFortyFiveFramesToTh
     board->AddItem(item);
     board->GetCell(X, Y, 0)->squareKind = SQUARE_BONUS;
     board->GetCell(X, Y - 1, 0)->landPrice = 100;
-    machine->SetUserData(p);
-    machine->Enter(TURN_ARRIVE);
-    int lotReturned = -1, ended = -1;
-    for (int frame = 1; frame <= 200 && ended < 0; ++frame) {
-        const bool inLot = machine->current && machine->current->id == TURN_BUY_LOT;
-        machine->RunFrame();
-        board->Update(0);
-        if (inLot && machine->current && machine->current->id == TURN_ARRIVE) lotReturned = frame;
-        if (p->IsTurnOverSet()) ended = frame;
-    }
+    int lotReturned = 0;
+    const int ended = RunArrival(p, &lotReturned);
     EXPECT_EQ(s_Log, "16:" + std::to_string(SQUARE_BONUS) + ",0,0 tools:1 10:4,7,100 tools:1 ");
     // The lot's return sets the countdown to 45; the 45 frames after it count it down, and the
     // frame after them ends the turn.
     ASSERT_GT(lotReturned, 0);
     EXPECT_EQ(ended - lotReturned, 45 + 1);
+}
+
+TEST_F(ArrivalTest, WithNothingToHandOverTheTurnEndsFortyFiveFramesAfterTheLook) {
+    // The player's own trap beside it: nothing to do there.
+    PLAYER* p = Place(0, 2, CONTROL_COMPUTER, 4);
+    *board->GetLot(4, 7) = {p, 1, 3, nullptr};
+    board->GetCell(4, 7, 0)->landPrice = 100;
+    int returned = 0;
+    EXPECT_EQ(RunArrival(p, &returned), 1 + 45) << "the look on frame 1";
+    EXPECT_EQ(returned, 0);
+    EXPECT_EQ(s_Log, "");
 }
 } // namespace

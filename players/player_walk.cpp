@@ -42,9 +42,19 @@ struct WALKSTATE {
     uint32_t startPermissions;
     uint32_t eventArmed;
     float stepWeight; // the figure and its companions
-    uint32_t active;  // 0 once a child state returned 0: the turn is over
+    uint32_t active;  // 0 once a state that answers returned 0: the turn is over
+    // Whether the state the walk asked for answers in word 0 when it returns. The bank and the
+    // tool shop leave the words as the walk wrote them, and a shop's x may well be 0.
+    uint32_t answers;
 };
 WALKSTATE s_Walk = {};
+
+// The walk asks for a state: a child over it or the next state of the turn.
+void AskFor(STATEMACHINE* machine, uint32_t request, uint32_t state, bool answers) {
+    machine->request = request;
+    machine->nextId = state;
+    s_Walk.answers = answers;
+}
 } // namespace
 
 void ResetWalkState() {
@@ -139,8 +149,7 @@ void PLAYER::VisitBeside(STATEMACHINE* machine) {
         const LOTSTATE* lot = g_Map->GetLot(lx, ly);
         SmSetArgWord(machine, 0, BANK_PASSING_CODE);
         SmSetArgPointer(machine, 1, lot ? lot->squareObject : nullptr);
-        machine->request = SM_REQ_CHANGE | SM_REQ_KEEP;
-        machine->nextId = TURN_BANK;
+        AskFor(machine, SM_REQ_CHANGE | SM_REQ_KEEP, TURN_BANK, false);
     } else if (cell->squareKind == SQUARE_TOOLSHOP) {
         StopFigure();
         if (!(GetPermissions() & PERM_TOOL_SHOP)) {
@@ -151,8 +160,7 @@ void PLAYER::VisitBeside(STATEMACHINE* machine) {
         SetCurrentSquare((int32_t)m_X, (int32_t)m_Y);
         SmSetArgWord(machine, 0, lx);
         SmSetArgWord(machine, 1, ly);
-        machine->request = SM_REQ_CHANGE | SM_REQ_KEEP;
-        machine->nextId = TURN_TOOL_SHOP;
+        AskFor(machine, SM_REQ_CHANGE | SM_REQ_KEEP, TURN_TOOL_SHOP, false);
     }
 }
 
@@ -168,8 +176,7 @@ bool PLAYER::TakeWalkEvent(STATEMACHINE* machine) {
     m_Walker->SetMarkBits(MARK_HANDLED);
     for (MAPWALKER* f = m_Walker->GetFollower(); f; f = f->GetFollower())
         f->ClearMarkBits(MARK_HANDLED);
-    machine->request = SM_REQ_CHANGE | SM_REQ_KEEP;
-    machine->nextId = TURN_EVENT;
+    AskFor(machine, SM_REQ_CHANGE | SM_REQ_KEEP, TURN_EVENT, true);
     return true;
 }
 
@@ -182,8 +189,7 @@ void PLAYER::EndWalk(STATEMACHINE* machine) {
     m_Walker->SetFacing(m_Facing);
     m_Walker->SetViewFollow(0);
     m_Walker->AlignHalfSquare();
-    machine->request = SM_REQ_CHANGE;
-    machine->nextId = TURN_ARRIVE;
+    AskFor(machine, SM_REQ_CHANGE, TURN_ARRIVE, true);
 }
 
 bool PLAYER::StepPoint(STATEMACHINE* machine, MAPWALKER* who, int32_t marker) {
@@ -239,8 +245,7 @@ void PLAYER::WalkUpdate(STATEMACHINE* machine) {
         return;
     }
     if (g_StepsLeft <= 0) {
-        machine->request = SM_REQ_CHANGE;
-        machine->nextId = TURN_ARRIVE;
+        AskFor(machine, SM_REQ_CHANGE, TURN_ARRIVE, true);
         return;
     }
     if (!m_Walker->ApplyTurn()) return;
@@ -266,7 +271,7 @@ uint32_t PLAYER::Walk(STATEMACHINE* machine) {
         m_AnimMode = 3;
         return 1;
     case SM_PHASE_RESUME:
-        if (SmGetArgWord(machine, 0) == 0)
+        if (s_Walk.answers && SmGetArgWord(machine, 0) == 0)
             s_Walk.active = 0;
         else if (g_StepsLeft != 0 && m_Walker)
             WalkOn(false);

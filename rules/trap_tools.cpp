@@ -193,8 +193,7 @@ uint32_t STRUCTURETOOL::StateCountered(STATEMACHINE* machine) {
         ToolStop(machine);
         return 1;
     }
-    SetOffStep(machine);
-    return 0;
+    return SetOffStep(machine);
 }
 
 void STRUCTURETOOL::Carry(bool redraw) {
@@ -229,7 +228,7 @@ void STRUCTURETOOL::Land() {
     m_Target->ResetAction();
 }
 
-void STRUCTURETOOL::Finish(STATEMACHINE* machine) {
+uint32_t STRUCTURETOOL::Finish(STATEMACHINE* machine) {
     // Over the flash only: a figure left frontmost would stand over the buildings before it.
     SetFigureFrontmost(m_Target, 0);
     DropBoardAnimation(&m_Building);
@@ -239,6 +238,7 @@ void STRUCTURETOOL::Finish(STATEMACHINE* machine) {
     GetLot(&x, &y);
     SetPicture(x, y, (int32_t)BuildingCode(OwnerSeat(), (uint32_t)m_Value & 3));
     ToolStop(machine);
+    return 1;
 }
 
 void STRUCTURETOOL::Load(const TOOLRECORD* record) {
@@ -255,30 +255,30 @@ int32_t TOOL40::SetOffAnimation(uint32_t s, uint32_t d) const {
     return (int32_t)(TRAP_ANIMATION_BASE + 4 * s + d);
 }
 
-void TOOL40::SetOffStep(STATEMACHINE* machine) {
+uint32_t TOOL40::SetOffStep(STATEMACHINE* machine) {
     switch (m_Work) {
     case 0:
-        if (NextMarker(m_Building, &m_MarkerWait) == SHOW_NO_MARKER) return;
+        if (NextMarker(m_Building, &m_MarkerWait) == SHOW_NO_MARKER) return 0;
         m_Target->ClearFlags(PF_AUTO_IDLE);
         PlayVoice(m_Target->GetCharacterId(), 0, SHOW_CAUGHT_VOICE);
         m_Target->SetAction(ACTION_CARRIED_OFF);
         m_Work = 1;
-        return;
+        return 0;
     case 1:
-        if (NextWalkerMarker(m_Target, false, &m_MarkerWait) == SHOW_NO_MARKER) return;
+        if (NextWalkerMarker(m_Target, false, &m_MarkerWait) == SHOW_NO_MARKER) return 0;
         Carry(false);
         m_Target->SetAction(ACTION_CARRIED_IN);
         m_Target->SetFlags(PF_AUTO_IDLE);
         m_Work = 2;
-        return;
+        return 0;
     case 2:
-        if (NextWalkerMarker(m_Target, false, &m_MarkerWait) == SHOW_NO_MARKER) return;
+        if (NextWalkerMarker(m_Target, false, &m_MarkerWait) == SHOW_NO_MARKER) return 0;
         Land();
         m_Work = 3;
-        return;
+        return 0;
     default:
-        if (NextMarker(m_Flash, &m_MarkerWait) != ANIM_MARKER_END) return;
-        Finish(machine);
+        if (NextMarker(m_Flash, &m_MarkerWait) != ANIM_MARKER_END) return 0;
+        return Finish(machine);
     }
 }
 
@@ -292,10 +292,10 @@ int32_t TOOL41::SetOffAnimation(uint32_t s, uint32_t) const {
     return (int32_t)(LAUNCHER_ANIMATION_BASE + s);
 }
 
-void TOOL41::SetOffStep(STATEMACHINE* machine) {
+uint32_t TOOL41::SetOffStep(STATEMACHINE* machine) {
     switch (m_Work) {
     case 0: {
-        if (NextMarker(m_Building, &m_MarkerWait) != ANIM_MARKER_END) return;
+        if (NextMarker(m_Building, &m_MarkerWait) != ANIM_MARKER_END) return 0;
         m_Target->RefreshSprite();
         int32_t cell[2];
         m_Target->GetCell(cell);
@@ -304,31 +304,31 @@ void TOOL41::SetOffStep(STATEMACHINE* machine) {
             BoardAnimation(LAUNCH_ANIMATION, cell[0], cell[1], ANIM_MODE_HOLD, SHOW_DEPTH_BIAS);
         SetFigureFrontmost(m_Target, 0);
         m_Work = 1;
-        return;
+        return 0;
     }
     case 1: {
         const int32_t marker = NextMarker(m_Extra, &m_MarkerWait);
-        if (marker != ANIM_MARKER_HIT && marker != ANIM_MARKER_END) return;
+        if (marker != ANIM_MARKER_HIT && marker != ANIM_MARKER_END) return 0;
         m_Target->ClearFlags(PF_IDLE_FIDGET | PF_AUTO_IDLE);
         PlayVoice(m_Target->GetCharacterId(), 0, SHOW_CAUGHT_VOICE);
         m_Target->SetAction(ACTION_CARRIED_OFF);
         m_Work = 2;
-        return;
+        return 0;
     }
     case 2:
-        if (NextWalkerMarker(m_Target, true, &m_MarkerWait) == SHOW_NO_MARKER) return;
+        if (NextWalkerMarker(m_Target, true, &m_MarkerWait) == SHOW_NO_MARKER) return 0;
         Carry(true);
         m_Target->SetAction(ACTION_CARRIED_IN);
         m_Work = 3;
-        return;
+        return 0;
     case 3:
-        if (NextWalkerMarker(m_Target, false, &m_MarkerWait) == SHOW_NO_MARKER) return;
+        if (NextWalkerMarker(m_Target, false, &m_MarkerWait) == SHOW_NO_MARKER) return 0;
         Land();
         m_Work = 4;
-        return;
+        return 0;
     default:
-        if (NextMarker(m_Flash, &m_MarkerWait) != ANIM_MARKER_END) return;
-        Finish(machine);
+        if (NextMarker(m_Flash, &m_MarkerWait) != ANIM_MARKER_END) return 0;
+        return Finish(machine);
     }
 }
 

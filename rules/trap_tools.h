@@ -25,15 +25,16 @@ protected:
     virtual uint32_t LotKind() const = 0;
     virtual uint32_t BuildingCode(uint32_t s, uint32_t d) const = 0;
     virtual int32_t SetOffAnimation(uint32_t s, uint32_t d) const = 0;
-    // The set-off's phases after its entry; the shared ones are below.
-    virtual void SetOffStep(STATEMACHINE* machine) = 0;
+    // The set-off's phases after its entry; the shared ones are below. Non-zero once the
+    // set-off is over.
+    virtual uint32_t SetOffStep(STATEMACHINE* machine) = 0;
     // Builds on the lot at the use animation's hit marker.
     void Build();
     void Carry(bool redraw);
     // The caught player's flag set, the flash on its new square, its action reset.
     void Land();
-    // The flash's end: the structure's picture stands again and the set-off is over.
-    void Finish(STATEMACHINE* machine);
+    // The flash's end: the structure's picture stands again and the set-off is over (1).
+    uint32_t Finish(STATEMACHINE* machine);
     uint32_t OwnerSeat() const;
     MAPOBJ* m_Show = nullptr;     // the building's use animation on the lot
     MAPOBJ* m_Building = nullptr; // the structure's own animation while it is set off
@@ -49,7 +50,7 @@ protected:
     uint32_t LotKind() const override { return 3; }
     uint32_t BuildingCode(uint32_t s, uint32_t d) const override;
     int32_t SetOffAnimation(uint32_t s, uint32_t d) const override;
-    void SetOffStep(STATEMACHINE* machine) override;
+    uint32_t SetOffStep(STATEMACHINE* machine) override;
 };
 
 class TOOL41 : public STRUCTURETOOL {
@@ -60,7 +61,7 @@ protected:
     uint32_t LotKind() const override { return 2; }
     uint32_t BuildingCode(uint32_t s, uint32_t d) const override;
     int32_t SetOffAnimation(uint32_t s, uint32_t d) const override;
-    void SetOffStep(STATEMACHINE* machine) override;
+    uint32_t SetOffStep(STATEMACHINE* machine) override;
 };
 
 // Whether a structure's record fits the players already loaded: its lot on the board and its

@@ -1,7 +1,7 @@
 // The die roll and the walk on a machine of their own, with the states they hand over to as
 // stand-ins that log their entry and return: fast play, the preview's dead end, a roll with no
-// way, character 0's fee, tolls, the size gate, the bank by the road, the day's walk event,
-// the clones' walking points and the transporter.
+// way, character 0's fee, tolls, the size gate, the bank by the road, a tool shop in the
+// board's first column, the day's walk event, the clones' walking points and the transporter.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,12 +31,15 @@ uint32_t RollState(STATEMACHINE*, STATEMACHINE* m) {
 uint32_t WalkState(STATEMACHINE*, STATEMACHINE* m) {
     return Bound(m)->Walk(m);
 }
-// A child state: logs its entry with word 0 and returns at its first update with s_ReturnWord.
+// A child state: logs its entry with word 0 and returns at its first update. The arrival and
+// the event answer with s_ReturnWord in word 0; the bank and the tool shop leave the words as
+// the walk wrote them, as their own states do.
 uint32_t ChildState(STATEMACHINE*, STATEMACHINE* m) {
+    const uint32_t id = m->current->id;
     if ((m->phase & 7) == SM_PHASE_ENTER)
-        s_Log += std::to_string(m->current->id) + ":" + std::to_string(SmGetArgWord(m, 0)) + " ";
+        s_Log += std::to_string(id) + ":" + std::to_string(SmGetArgWord(m, 0)) + " ";
     if ((m->phase & 7) != SM_PHASE_UPDATE) return 1;
-    SmSetArgWord(m, 0, s_ReturnWord);
+    if (id == TURN_ARRIVE || id == TURN_EVENT) SmSetArgWord(m, 0, s_ReturnWord);
     m->request = SM_REQ_CHANGE | SM_REQ_RETURN;
     return 1;
 }
@@ -289,10 +292,10 @@ TEST_F(RollWalkTest, TheBankByTheRoadOpensOnWeekdaysOnly) {
         float startX;
         const char* log;
     } cases[] = {
-        {3, 0, 6, "17:4660 9:1 "},
+        {3, 0, 6, "17:4660 9:4660 "},
         {0, 0, 6, "9:4 "},
         {3, 2, 6, "9:4 "},
-        {3, 0, 10, "18:12 9:1 "}, // the tool shop: its square's x in word 0
+        {3, 0, 10, "18:12 9:12 "}, // the tool shop: its square's x in word 0
     };
     for (const auto& c : cases) {
         g_Weekday = c.weekday;
@@ -302,6 +305,31 @@ TEST_F(RollWalkTest, TheBankByTheRoadOpensOnWeekdaysOnly) {
         Run(p, TURN_WALK, 4);
         EXPECT_EQ(s_Log, c.log) << c.weekday << " " << c.closedDays;
         EXPECT_EQ(X(p), c.startX + 4) << "the walk goes on after the stop";
+        machine->Stop();
+        Drop(p);
+    }
+}
+
+TEST_F(RollWalkTest, AToolShopInColumnZeroStopsTheWalkLikeAnyOther) {
+    // A road down column 1, the shop beside it in column 0.
+    MAPWGRID grid = PlainGrid(8, 12);
+    for (uint32_t y = 1; y <= 10; ++y)
+        grid.At(1, y, 0).flags = CELL_WALKWAY;
+    grid.At(0, 5, 0).squareKind = SQUARE_TOOLSHOP;
+    LoadBoard(grid, PlainHeader(8, 12));
+    // After the shop, the arrival's answer still ends the turn or not.
+    for (uint32_t answer : {1u, 0u}) {
+        WALKPLAYER* p = Place(1, 2, DIR_DOWN);
+        s_Log.clear();
+        s_ReturnWord = answer;
+        Run(p, TURN_WALK, 6);
+        EXPECT_EQ(s_Log, "18:0 9:0 ") << "the shop's x in word 0, then on to the arrival";
+        float at[2];
+        p->GetPosition(at);
+        EXPECT_EQ(at[1], 8.0f) << "the walk goes on after the shop";
+        for (int frame = 0; frame < 10 && !p->TurnOver(); ++frame)
+            machine->RunFrame();
+        EXPECT_EQ(p->TurnOver(), answer ? 0u : 1u) << answer;
         machine->Stop();
         Drop(p);
     }

@@ -7,6 +7,7 @@
 
 #include "board/map_walker.h"
 #include "engine/memory.h"
+#include "platform/headless.h"
 #include "rules/tool_record.h"
 #include "rules/trap_tools.h"
 #include "tests/players/lot_fixture.h"
@@ -71,6 +72,22 @@ protected:
         tool = CreateTool(id);
         ASSERT_TRUE(tool->CanUse(owner));
         ASSERT_TRUE(Use(tool, owner));
+    }
+    // The structure, its lot and the players gone, for the next case to build again.
+    void Clear() {
+        board->RemovePlacedTool(tool);
+        board->GetSquareSlots(LOT_X, LOT_Y)->occupants[0] = nullptr;
+        tool->DeletingDtor(1);
+        *board->GetLot(LOT_X, LOT_Y) = {};
+        victim->GetWalker()->SetFollower(nullptr);
+        delete follower;
+        follower = nullptr;
+        for (PLAYER*& p : g_Players) {
+            if (p) p->SetOnBoard(0);
+            delete p;
+            p = nullptr;
+        }
+        victim = nullptr;
     }
     void TearDown() override {
         if (victim && victim->GetWalker()) victim->GetWalker()->SetFollower(nullptr);
@@ -144,6 +161,27 @@ TEST_F(StructureToolsTest, ALauncherStandsOnItsLotWhateverItsFacingAndSendsItsVi
     EXPECT_EQ(Code(LOT_X, LOT_Y), 282 + 2);
 }
 
+// The set-off runs in place only as long as its animations (the sample set's): the frame of its
+// last step ends the run, and the board is not held to the run's cap of 450 frames.
+TEST_F(StructureToolsTest, ASetOffRunEndsOnTheFrameItsStructureStops) {
+    const struct {
+        int32_t id;
+        uint32_t frames;
+    } cases[] = {{40, 74}, {41, 38}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Build(c.id);
+        tool->SetTarget(victim);
+        tool->Start(TOOL_MODE_COUNTERED);
+        const uint32_t before = PlatHeadlessFramesPresented();
+        tool->RunModal();
+        EXPECT_EQ(PlatHeadlessFramesPresented() - before, c.frames);
+        EXPECT_EQ(tool->GetMachine()->current, nullptr);
+        EXPECT_TRUE(victim->GetFlags() & PF_IN_SITE3);
+        Clear();
+    }
+}
+
 TEST_F(StructureToolsTest, AStructuresRecordComesBackWholeAndAForeignOneFails) {
     for (int32_t id : {40, 41}) {
         SCOPED_TRACE(id);
@@ -172,19 +210,7 @@ TEST_F(StructureToolsTest, AStructuresRecordComesBackWholeAndAForeignOneFails) {
         MemFree(saved);
         MemFree(again);
         copy->DeletingDtor(1);
-        board->RemovePlacedTool(tool);
-        board->GetSquareSlots(LOT_X, LOT_Y)->occupants[0] = nullptr;
-        tool->DeletingDtor(1);
-        *board->GetLot(LOT_X, LOT_Y) = {};
-        victim->GetWalker()->SetFollower(nullptr);
-        delete follower;
-        follower = nullptr;
-        for (PLAYER*& p : g_Players) {
-            if (p) p->SetOnBoard(0);
-            delete p;
-            p = nullptr;
-        }
-        victim = nullptr;
+        Clear();
     }
 }
 } // namespace

@@ -194,6 +194,8 @@ public:
     static uint32_t ChainFilter(int32_t x, int32_t y, void* owner);
     uint32_t IsChainLot(int32_t x, int32_t y) const;
     float ComputeRent(uint32_t x, uint32_t y, uint32_t* chain) const;
+    // The user of the rent redirect this player holds, while that user is still in the game.
+    PLAYER* GetRentThief() const;
     void ShowRentChain(uint32_t x, uint32_t y);
     // The chain of the square's owner that holds the square, as SQUARENODEs; its length.
     static uint32_t CollectChain(uint32_t x, uint32_t y, OBJLIST* out);

@@ -27,7 +27,6 @@ enum : uint32_t {
     MARK_HANDLED = 0x80000000u, // the figure whose square the turn is handling
     ITEM_DRAWS = 10000,
     NOT_SPECIAL_KIND = 1, // kinds 0 and 1 are plain road
-    TOOL_RENT_DIVERTED = 15,
     ACTION_STRUCTURE = 0x40, // what a transformed player sets off at a structure
     LINE_FOUND = 61,
     LINE_TOO_DEAR = 77,
@@ -249,8 +248,8 @@ static uint32_t TakeLot(PLAYER* player, STATEMACHINE* machine, int32_t x, int32_
         BackForWant(player, machine, PERM_BUY_LOT);
         return 0;
     }
-    if (lot->owner == player && !player->HasToolEffect(TOOL_RENT_DIVERTED))
-        return OwnLotState(player, machine, lot);
+    // A redirect whose user has left the game no longer sends the holder to pay on its own lot.
+    if (lot->owner == player && !player->GetRentThief()) return OwnLotState(player, machine, lot);
     return OtherLotState(player, lot, lx, ly);
 }
 

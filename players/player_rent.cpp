@@ -33,6 +33,13 @@ float Magnitude(float v) {
 }
 } // namespace
 
+// A thief who has left the game takes nothing: the rent stays the owner's.
+PLAYER* PLAYER::GetRentThief() const {
+    TOOLOBJ* diverted = GetToolEffect(TOOL_RENT_DIVERTED);
+    PLAYER* thief = diverted ? diverted->GetUser() : nullptr;
+    return thief && thief->IsInGame() ? thief : nullptr;
+}
+
 uint32_t PLAYER::PayRent(STATEMACHINE* machine) {
     if (TurnPhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = TURN_REQ_RETURN;
@@ -66,10 +73,8 @@ uint32_t PLAYER::PayRent(STATEMACHINE* machine) {
         RefreshSprite();
         return 1;
     }
-    PLAYER* payee = owner;
-    // A thief who has left the game takes nothing: the rent stays the owner's.
-    if (TOOLOBJ* diverted = GetToolEffect(TOOL_RENT_DIVERTED))
-        if (PLAYER* thief = diverted->GetUser(); thief && thief->IsInGame()) payee = thief;
+    PLAYER* thief = GetRentThief();
+    PLAYER* payee = thief ? thief : owner;
     // On its own lot, with the thief gone, the player would pay itself: nothing happens.
     if (payee == this) return 1;
     uint32_t chain = 0;

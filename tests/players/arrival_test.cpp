@@ -8,6 +8,7 @@
 
 #include "board/square_item.h"
 #include "engine/state_machine.h"
+#include "rules/tool_obj.h"
 #include "tests/players/turn_fixture.h"
 
 namespace {
@@ -96,5 +97,31 @@ TEST_F(ArrivalTest, WithNothingToHandOverTheTurnEndsFortyFiveFramesAfterTheLook)
     EXPECT_EQ(RunArrival(p, &returned), 1 + 45) << "the look on frame 1";
     EXPECT_EQ(returned, 0);
     EXPECT_EQ(s_Log, "");
+}
+TEST_F(ArrivalTest, ARentThiefWhoHasLeftNoLongerSendsTheHolderToPayOnItsOwnLot) {
+    enum { TOOL_RENT_DIVERTED = 15 };
+    for (const bool thiefLeft : {false, true}) {
+        SCOPED_TRACE(thiefLeft);
+        PLAYER* p = Place(0, 2, CONTROL_COMPUTER, 4);
+        PLAYER* thief = Place(1, 4, CONTROL_COMPUTER, 10);
+        *board->GetLot(4, 7) = {p, 0, 0, nullptr};
+        board->GetCell(4, 7, 0)->landPrice = 100;
+        TOOLOBJ* diverted = CreateTool(TOOL_RENT_DIVERTED);
+        diverted->SetUser(thief);
+        p->AddToolEffect(diverted, 0);
+        if (thiefLeft) thief->LeaveGame();
+        s_Log.clear();
+        int returned = 0;
+        RunArrival(p, &returned);
+        const uint32_t state = thiefLeft ? TURN_OWN_LOT : TURN_PAY_RENT;
+        EXPECT_EQ(s_Log, std::to_string(state) + ":4,7,100 tools:0 ");
+        machine->Stop();
+        *board->GetLot(4, 7) = {};
+        for (PLAYER*& seated : g_Players) {
+            if (seated) seated->SetOnBoard(0);
+            delete seated;
+            seated = nullptr;
+        }
+    }
 }
 } // namespace

@@ -26,7 +26,7 @@ enum : uint32_t {
     END_FRAMES = 45,
     MARK_HANDLED = 0x80000000u, // the figure whose square the turn is handling
     ITEM_DRAWS = 10000,
-    NOT_SPECIAL_KIND = 1, // kinds 0 and 1 are plain road
+    NOT_SPECIAL_KIND = 1,    // kinds 0 and 1 are plain road
     ACTION_STRUCTURE = 0x40, // what a transformed player sets off at a structure
     LINE_FOUND = 61,
     LINE_TOO_DEAR = 77,

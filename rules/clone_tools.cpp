@@ -70,6 +70,8 @@ TOOL32::TOOL32() : STATUSTOOL(32) {
 }
 
 TOOL32::~TOOL32() {
+    // Deleted without its end sequence, the tool still gives up its clone's square.
+    OnHolderOnBoard(0);
     DropToolObject(&m_Vanish);
     DeleteChainFigure(m_OwnFigure);
     m_OwnFigure = nullptr;

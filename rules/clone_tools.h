@@ -24,12 +24,16 @@ public:
     void OnHolderOnBoard(uint32_t on) override;
     int OnFigureEvent(MAPWALKER* walker, uint32_t code, uint32_t a, uint32_t b) override;
     MAPWALKER* GetClone(int i) const { return i >= 0 && i < TOOL24_CLONES ? m_Clones[i] : nullptr; }
+    // A clone's appearance or vanishing animation while it plays.
+    MAPOBJ* GetShow(int i) const { return i >= 0 && i < TOOL24_CLONES ? m_Shows[i] : nullptr; }
 
 private:
     void DropShows();
     MAPWALKER* m_Clones[TOOL24_CLONES] = {};
     MAPOBJ* m_Shows[TOOL24_CLONES] = {};
     int32_t m_Step = 0;
+    // The apply state is bringing the clones into view, those from m_Step on still hidden.
+    bool m_Appearing = false;
 };
 
 class TOOL32 : public STATUSTOOL {

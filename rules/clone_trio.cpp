@@ -40,6 +40,11 @@ void SquareBehind(const MAPWALKER* leader, int32_t out[2]) {
     out[0] = (int32_t)square[0];
     out[1] = (int32_t)square[1];
 }
+
+// An appearance whose turn has come: shown, and from now on played by the screen.
+void ShowInTurn(MAPOBJ* show) {
+    if (show && g_Screen) g_Screen->ShowObject(show, 1);
+}
 } // namespace
 
 TOOL24::TOOL24() : STATUSTOOL(24) {
@@ -47,6 +52,9 @@ TOOL24::TOOL24() : STATUSTOOL(24) {
 }
 
 TOOL24::~TOOL24() {
+    // Deleted without its end sequence (its holder leaving the game, a rule removing it), the
+    // tool still gives up the squares its clones stood on.
+    OnHolderOnBoard(0);
     DropShows();
     for (int i = TOOL24_CLONES; i-- > 0;) {
         DeleteChainFigure(m_Clones[i]);
@@ -101,6 +109,7 @@ uint32_t TOOL24::StateApply(STATEMACHINE* machine) {
     switch (ToolPhase(machine)) {
     case SM_PHASE_ENTER: break;
     case SM_PHASE_EXIT:
+        m_Appearing = false;
         DropShows();
         ClearShow();
         return 1;
@@ -119,7 +128,7 @@ uint32_t TOOL24::StateApply(STATEMACHINE* machine) {
             // This clone comes into view; those after it wait for their own shows.
             m_Clones[m_Step]->Show(1);
             if (++m_Step < TOOL24_CLONES) {
-                if (m_Shows[m_Step]) m_Shows[m_Step]->SetVisible(1);
+                ShowInTurn(m_Shows[m_Step]);
                 m_Clones[m_Step]->Show(0);
             }
             return 0;
@@ -166,14 +175,16 @@ uint32_t TOOL24::StateApply(STATEMACHINE* machine) {
     for (MAPOBJ* show : m_Shows)
         if (show && g_Screen) {
             g_Screen->SetLayer(-1, show, LAYER_SPRITE | LAYER_ADVANCE_BEFORE);
-            show->SetVisible(0);
+            // Hidden in its layer, so that the screen does not play it on before its turn.
+            g_Screen->ShowObject(show, 0);
         }
     m_Clones[0]->Show(0);
-    if (m_Shows[0]) m_Shows[0]->SetVisible(1);
+    ShowInTurn(m_Shows[0]);
     m_User->AddToolEffect(this, FIRST_MATRIX);
     DrawBadge();
     m_Step = 0;
     m_MarkerWait = 0;
+    m_Appearing = true;
     return 1;
 }
 
@@ -262,6 +273,11 @@ void TOOL24::OnHolderOnBoard(uint32_t on) {
 }
 
 int TOOL24::OnFigureEvent(MAPWALKER* walker, uint32_t code, uint32_t a, uint32_t b) {
-    if (code == MAPWALKER_CB_REPLACED) FollowLeaderLook(walker, a, b, true);
+    if (code != MAPWALKER_CB_REPLACED) return 0;
+    FollowLeaderLook(walker, a, b, true);
+    // Turning to its heading puts the figure in view: a clone whose appearance has not reached
+    // its hit yet (the holder's pose ending meanwhile) is taken out of view again.
+    for (int i = m_Step; m_Appearing && i < TOOL24_CLONES; ++i)
+        if (m_Clones[i] == walker) walker->ShowSelf(0);
     return 0;
 }

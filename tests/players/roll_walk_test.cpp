@@ -1,7 +1,8 @@
 // The die roll and the walk on a machine of their own, with the states they hand over to as
 // stand-ins that log their entry and return: fast play, the preview's dead end, a roll with no
 // way, character 0's fee, tolls, the size gate, the bank by the road, a tool shop in the
-// board's first column, the day's walk event, the clones' walking points and the transporter.
+// board's first column, the day's walk event, the clones' walking points, their squares freed
+// with their tool or their leaving holder, and the transporter.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "players/turn_states.h"
 #include "rules/road_objects.h"
 #include "rules/tool_obj.h"
+#include "rules/tool_record.h"
 #include "tests/players/walk_fixture.h"
 
 namespace {
@@ -406,6 +408,76 @@ TEST_F(RollWalkTest, EachCloneBehindTheFigureCountsForItsWalkingPoints) {
             delete clones[i];
         Drop(p);
     }
+}
+
+// A clone tool held by the player, brought back from a record as a load does: tool 24's three
+// clones on the squares behind it facing its way, tool 32's one; the player is registered on
+// their squares as a load leaves it.
+TOOLOBJ* HoldClones(PLAYER* holder, int32_t id) {
+    TOOLRECORD record = {};
+    record.id = id;
+    record.userSeat = record.targetSeat = TOOL_NO_SEAT;
+    record.uses = 5;
+    int32_t at[2];
+    holder->GetCell(at);
+    for (int i = 0; i < 3; ++i) {
+        LePut32(record.figureSquares + 12 * i, (uint32_t)(at[0] - 1 - i));
+        LePut32(record.figureSquares + 12 * i + 4, (uint32_t)at[1]);
+        LePut32(record.figureFacings + 4 * i, DIR_RIGHT);
+    }
+    TOOLOBJ* tool = CreateTool(id);
+    tool->SetUser(holder);
+    tool->Load(&record);
+    holder->GetToolEffects().AddTail(tool);
+    holder->SetOnBoard(1);
+    return tool;
+}
+
+TEST_F(RollWalkTest, ClonesGoneWithTheirToolOrTheirLeavingHolderLeaveTheirSquaresFree) {
+    const struct {
+        int32_t tool;
+        bool leaves; // else the tool alone is deleted
+        int32_t clones;
+    } cases[] = {{24, true, 3}, {32, true, 1}, {24, false, 3}, {32, false, 1}};
+    TOOLOBJ* carry = CreateTool(13);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.tool << (c.leaves ? " leaves" : " deleted"));
+        DropAll();
+        WALKPLAYER* holder = Place(8, 9, DIR_RIGHT);
+        holder->GiveCash(100);
+        TOOLOBJ* tool = HoldClones(holder, c.tool);
+        auto named = [&](int32_t x) {
+            for (PLAYER* p : board->GetSquareSlots((uint32_t)x, 9)->players)
+                if (p == holder) return true;
+            return false;
+        };
+        for (int32_t x = 8 - c.clones; x < 8; ++x) {
+            ASSERT_TRUE(named(x)) << x;
+            EXPECT_EQ(carry->AcceptSquare(x, 9), 0) << "taken while the clone stands there";
+        }
+        if (c.leaves)
+            holder->LeaveGame();
+        else
+            holder->RemoveToolEffect(tool);
+        for (int32_t x = 8 - c.clones; x < 8; ++x) {
+            EXPECT_FALSE(named(x)) << x;
+            EXPECT_EQ(carry->AcceptSquare(x, 9), 1) << x;
+        }
+        EXPECT_EQ(named(8), !c.leaves) << "its own square";
+        // A toll collector walking over the clones' squares (to 7) meets nobody there.
+        WALKPLAYER* collector = Place(2, 9, DIR_RIGHT);
+        collector->Mark(PERM_MARK_ROAD_TOLL);
+        collector->GiveCash(100);
+        Run(collector, TURN_WALK, 5);
+        EXPECT_EQ(X(collector), 7.0f);
+        MONEYREC money;
+        collector->GetMoney(&money);
+        EXPECT_EQ(money.cash, 100.0f);
+        holder->GetMoney(&money);
+        EXPECT_EQ(money.cash, 100.0f);
+        machine->Stop();
+    }
+    carry->DeletingDtor(1);
 }
 
 TEST_F(RollWalkTest, TheTransporterCarriesTheFigureAwayAndItWalksOnFromThere) {

@@ -1,4 +1,5 @@
-// The clones: tool 24's three come into view in chain order behind their holder, who counts as
+// The clones: tool 24's three come into view in chain order behind their holder, each
+// appearance starting when the one before has reached its hit, the holder counting as
 // present on their squares, and vanish last first; tool 32's one stands behind; the use is
 // refused where no chain of squares fits; both come back from their records.
 #include <gtest/gtest.h>
@@ -22,14 +23,31 @@ bool Registered(const PLAYER* p, int32_t x, int32_t y) {
     return false;
 }
 
-TEST_F(CloneTest, ThreeClonesAppearInChainOrderStandOnTheirSquaresAndVanishLastFirst) {
+// The steps on which an appearance first moved on from the frame it was made with and on which
+// it stood at its hit marker; -1 until then.
+struct SHOWWATCH {
+    void Look(const MAPOBJ* now, int step) {
+        if (!now) return;
+        if (now != show) show = now, madeAt = now->GetFrame();
+        if (started < 0 && now->GetFrame() != madeAt) started = step;
+        if (hit < 0 && now->HasMarker() && now->PeekMarker() == ANIM_MARKER_HIT) hit = step;
+    }
+    const MAPOBJ* show = nullptr;
+    int32_t madeAt = 0;
+    int started = -1, hit = -1;
+};
+
+TEST_F(CloneTest, ThreeClonesAppearInTurnStandOnTheirSquaresAndVanishLastFirst) {
     PLAYER* user = Seat(0, 0, CONTROL_COMPUTER, 4);
     TOOL24* tool = static_cast<TOOL24*>(CreateTool(24));
     tool->SetUser(user);
     ASSERT_EQ(tool->CanUse(user), 1);
     tool->Start(TOOL_MODE_USE);
     int appeared[TOOL24_CLONES] = {-1, -1, -1};
+    SHOWWATCH shows[TOOL24_CLONES];
     for (int step = 0; step < 2000; ++step) {
+        for (int i = 0; i < TOOL24_CLONES; ++i)
+            shows[i].Look(tool->GetShow(i), step);
         int done = tool->Step();
         for (int i = 0; i < TOOL24_CLONES; ++i)
             if (appeared[i] < 0 && OnScreen(tool->GetClone(i))) appeared[i] = step;
@@ -40,6 +58,13 @@ TEST_F(CloneTest, ThreeClonesAppearInChainOrderStandOnTheirSquaresAndVanishLastF
     EXPECT_LT(appeared[0], appeared[1]);
     EXPECT_LT(appeared[1], appeared[2]);
     EXPECT_GE(appeared[0], 0);
+    for (int i = 0; i < TOOL24_CLONES; ++i) {
+        EXPECT_GE(shows[i].started, 0) << i;
+        EXPECT_GE(shows[i].hit, shows[i].started) << i;
+    }
+    // Each appearance starts only once the one before has reached its hit.
+    for (int i = 1; i < TOOL24_CLONES; ++i)
+        EXPECT_GT(shows[i].started, shows[i - 1].hit) << i;
     EXPECT_EQ(user->FindToolEffect(24), tool);
     MAPWALKER* leader = user->GetWalker();
     for (int i = 0; i < TOOL24_CLONES; ++i) {

@@ -3,7 +3,8 @@
 // follows it. The element pack is written under the name the map's own header asks for (element
 // set N: "mapElemNNNN.dat" with N % 10000; set 0 when the header cannot be read), so that the
 // board always finds it. The board is built, its view set to the grid's origin, its terrain
-// painted, and it runs a few frames, each one-square scroll, pixel scrolls and pictures
+// painted, a figure stood on each start square as a new game does (a built board's start squares
+// lie on its grid), and it runs a few frames, each one-square scroll, pixel scrolls and pictures
 // stamped on squares, all on the headless backend.
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "board/board_map.h"
+#include "board/map_obj.h"
 #include "engine/app_state.h"
 #include "engine/memory.h"
 #include "engine/pack_file.h"
@@ -86,12 +88,37 @@ PICTURE* Marker() {
     return p;
 }
 
+// A figure on each seat's start square for a frame, seen from the view origin.
+void StandOnStartSquares(BOARDMAP* board, PICTURE* marker) {
+    uint32_t w = 0, h = 0;
+    if (!board->GetSize(&w, &h)) return;
+    int32_t ox, oy;
+    board->GetViewOrigin(&ox, &oy);
+    PICMAPOBJ* figures[4] = {};
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        MAPPOINT start{};
+        board->GetStartPoint(seat, &start);
+        if (start.x >= w || start.y >= h) __builtin_trap();
+        figures[seat] = new PICMAPOBJ(0, marker);
+        figures[seat]->SetTarget(g_Backdrop1);
+        figures[seat]->Place(start.x, start.y, 0, ox, oy);
+        board->AddObject(figures[seat]);
+    }
+    board->Update(0);
+    for (PICMAPOBJ* figure : figures) {
+        board->RemoveObject(figure);
+        delete figure;
+    }
+}
+
 void Exercise(BOARDMAP* board) {
     int32_t ox, oy;
     board->GetViewOrigin(&ox, &oy);
     board->SetViewOrigin(ox, oy);
     board->ApplyPalette();
     board->RedrawTerrain(1);
+    PICTURE* marker = Marker();
+    StandOnStartSquares(board, marker);
     for (int frame = 0; frame < 3; ++frame)
         board->Update(0);
     board->ScrollUp();
@@ -106,7 +133,6 @@ void Exercise(BOARDMAP* board) {
     board->Update(0);
     uint32_t w = 0, h = 0, layers = board->GetLayerCount();
     board->GetSize(&w, &h);
-    PICTURE* marker = Marker();
     const uint32_t squares[][3] = {
         {0, 0, 0},
         {w / 2, h / 2, 0},

@@ -33,6 +33,10 @@ enum : uint32_t {
     MAP_MAX_SIDE = 4096,
 };
 
+// How far off the grid the first view's top corner may lie: a view spans fewer squares than
+// this either way, so one further out would show nothing of the board.
+enum : int32_t { MAP_VIEW_REACH = 32 };
+
 // Reads exactly n bytes of a member from its start; 0 when the member is missing or shorter.
 int ReadMember(PACKFILE* pack, int member, void* out, uint32_t n, uint32_t* size = nullptr) {
     PACKSTREAM* s = PackStreamOpen(member, pack);
@@ -108,6 +112,7 @@ struct BOARDMAP::LOADER {
     PACKFILE* map;
     PACKFILE* elements;
     char elementName[32];
+    bool checkOnly; // every check runs, but no picture, animation or figure is made
 
     // Names the file and the fault on the standard error stream; the board keeps no grid.
     int Fail(const char* file, const char* fault) {
@@ -119,6 +124,10 @@ struct BOARDMAP::LOADER {
 void BOARDMAP::Clear() {
     m_Terrain = CreatePicture(640, 480, 0);
     m_Spare = CreatePicture(640, 480, 0);
+    ClearLists();
+}
+
+void BOARDMAP::ClearLists() {
     m_Display.Init();
     m_CellObjects.Init();
     m_Owned.Init();
@@ -145,7 +154,21 @@ int ReadBoardSize(PACKFILE* mapPack, uint32_t* width, uint32_t* height) {
 
 BOARDMAP::BOARDMAP(PACKFILE* mapPack) {
     Clear();
-    LOADER loader = {mapPack, nullptr, {}};
+    Build(mapPack, false);
+}
+
+BOARDMAP::BOARDMAP(CHECKONLY) {
+    ClearLists();
+}
+
+int BOARDMAP::CanBuild(PACKFILE* mapPack) {
+    BOARDMAP probe(CHECKONLY{});
+    probe.Build(mapPack, true);
+    return probe.m_Grid != nullptr;
+}
+
+void BOARDMAP::Build(PACKFILE* mapPack, bool checkOnly) {
+    LOADER loader = {mapPack, nullptr, {}, checkOnly};
     if (!mapPack) {
         loader.Fail(nullptr, "the map file cannot be opened");
         return;
@@ -164,23 +187,25 @@ BOARDMAP::BOARDMAP(PACKFILE* mapPack) {
         ok = loader.Fail(loader.elementName, "the element file is stored compressed");
     ok = ok && LoadElementPictures(&loader);
     if (ok) {
-        m_ImageBank = AttachMember(loader.elements, ELEMENT_IMAGES, 102400);
-        m_AnimPack = AttachMember(loader.elements, ELEMENT_ANIMS, 20480);
+        if (!checkOnly) {
+            m_ImageBank = AttachMember(loader.elements, ELEMENT_IMAGES, 102400);
+            m_AnimPack = AttachMember(loader.elements, ELEMENT_ANIMS, 20480);
+        }
         ok = LoadPalette(&loader, loader.elements, ELEMENT_PALETTE) &&
-             LoadGrid(&loader, mapPack, MAP_MEMBER_GRID);
+             LoadGrid(&loader, mapPack, MAP_MEMBER_GRID) && CheckHeaderSquares(&loader);
     }
-    if (ok) {
+    if (ok && !checkOnly) {
         MakeTables();
         ScanCells();
     }
     m_Busy = 0;
     PackClose(loader.elements); // on every stop, early or not
-    if (ok) CreateAmbientFigures();
+    if (ok && !checkOnly) CreateAmbientFigures();
 }
 
 BOARDMAP::BOARDMAP(PACKFILE* pack, int member) {
     Clear();
-    LOADER loader = {nullptr, nullptr, {}};
+    LOADER loader = {nullptr, nullptr, {}, false};
     PACKFILE* set = pack ? PackOpenMember(pack, member) : nullptr;
     if (!set) {
         loader.Fail(pack ? pack->name : nullptr, "the board member cannot be opened");
@@ -236,11 +261,13 @@ int BOARDMAP::LoadShops(LOADER* loader) {
 }
 
 int BOARDMAP::LoadElementPictures(LOADER* loader) {
-    m_Tiles = LoadMemberPictures(loader->elements, ELEMENT_TILES, 20480, PIC_RLE, &m_TileCount);
+    if (!loader->checkOnly)
+        m_Tiles = LoadMemberPictures(loader->elements, ELEMENT_TILES, 20480, PIC_RLE, &m_TileCount);
     PACKFILE* overlays = PackOpenMember(loader->elements, ELEMENT_OVERLAYS);
     // Without overlays the loading stops after the tiles.
     if (!overlays) return loader->Fail(loader->elementName, "the overlay pictures are missing");
     PackClose(overlays);
+    if (loader->checkOnly) return 1;
     m_Overlays = LoadMemberPictures(loader->elements, ELEMENT_OVERLAYS, 10240, PIC_COLORKEY,
                                     &m_OverlayCount);
     m_BuildingPictures =
@@ -316,6 +343,26 @@ int BOARDMAP::LoadGrid(LOADER* loader, PACKFILE* pack, int member) {
         return loader->Fail(file, "a cell names a layer the grid does not have");
     }
     return 1;
+}
+
+// The squares of the map header and the grid that the game stands figures on or draws from
+// must lie where the grid can show them; a map that names others is refused.
+int BOARDMAP::CheckHeaderSquares(LOADER* loader) {
+    const int32_t w = (int32_t)m_Grid->width, h = (int32_t)m_Grid->height;
+    char fault[96] = "";
+    for (uint32_t seat = 0; seat < 4 && !fault[0]; ++seat) {
+        const MAPPOINT& p = m_Header.start[seat];
+        if (p.x >= m_Grid->width || p.y >= m_Grid->height)
+            snprintf(fault, sizeof fault, "the start square of seat %u (%u, %u) is off the grid",
+                     seat, p.x, p.y);
+    }
+    const int32_t ox = m_Grid->viewX, oy = m_Grid->viewY;
+    if (!fault[0] && (ox < -MAP_VIEW_REACH || ox > w + MAP_VIEW_REACH || oy < -MAP_VIEW_REACH ||
+                      oy > h + MAP_VIEW_REACH))
+        snprintf(fault, sizeof fault, "the view origin (%d, %d) is too far off the grid", ox, oy);
+    if (!fault[0]) return 1;
+    FreeGrid();
+    return loader->Fail(loader->map->name, fault);
 }
 
 void BOARDMAP::MakeTables() {

@@ -23,6 +23,9 @@ public:
     // Builds the board from an open map pack (the caller closes it). A pack that cannot be
     // read leaves a board without a grid, which draws nothing; a diagnostic line says why.
     explicit BOARDMAP(PACKFILE* mapPack);
+    // 1 when the constructor would build a board with a grid from the pack: every check of the
+    // files runs (with its diagnostic line), but no picture is decoded and nothing is made.
+    static int CanBuild(PACKFILE* mapPack);
     // The board of a combined pack's member: tiles in its member 0, buildings in 1, palette in
     // 5 and grid in 4, overlays from "sysblk.dat"; no header, shops or cell animations.
     BOARDMAP(PACKFILE* pack, int member);
@@ -140,7 +143,12 @@ public:
 
 private:
     struct LOADER;
+    struct CHECKONLY {};
+    explicit BOARDMAP(CHECKONLY); // a board without pictures, for CanBuild
     void Clear();
+    void ClearLists();
+    void Build(PACKFILE* mapPack, bool checkOnly);
+    int CheckHeaderSquares(LOADER* loader);
     int LoadHeader(LOADER* loader);
     int LoadShops(LOADER* loader);
     int LoadElementPictures(LOADER* loader);

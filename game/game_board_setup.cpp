@@ -34,6 +34,12 @@ bool SetUpGameBoard(uint32_t number) {
     delete g_Map;
     g_Map = new BOARDMAP(pack);
     PackClose(pack);
+    uint32_t width = 0, height = 0;
+    if (!g_Map->GetSize(&width, &height)) {
+        delete g_Map;
+        g_Map = nullptr;
+        return false;
+    }
     SeatPlayers();
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "board/board_map.h"
 #include "engine/controller.h"
 #include "engine/pack_file.h"
 #include "platform/files.h"
@@ -12,15 +13,17 @@ void MapFileName(uint32_t number, char* out, uint32_t size) {
     snprintf(out, size, "map%04u.dat", (unsigned)number);
 }
 
-int MapFileOpens(uint32_t number) {
+int MapFileBuilds(uint32_t number) {
     char name[32];
     MapFileName(number, name, sizeof name);
     // Most numbers have no file: they are passed over without the pack reader's complaint.
     if (!PlatFileExists(name)) return 0;
     PACKFILE* pack = PackOpen(name);
     if (!pack) return 0;
+    const int builds = BOARDMAP::CanBuild(pack);
     PackClose(pack);
-    return 1;
+    if (!builds) fprintf(stderr, "map select: %s builds no board; it is not offered\n", name);
+    return builds;
 }
 
 void FindMapFiles(MAPLIST* list, int (*opens)(uint32_t number)) {

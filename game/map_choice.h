@@ -12,8 +12,8 @@ struct MAPLIST {
 
 // The numbers whose file `opens` reports, in ascending order.
 void FindMapFiles(MAPLIST* list, int (*opens)(uint32_t number));
-// 1 when "map%04d.dat" opens as a pack.
-int MapFileOpens(uint32_t number);
+// 1 when "map%04d.dat" opens as a pack from which a board with a grid can be built.
+int MapFileBuilds(uint32_t number);
 void MapFileName(uint32_t number, char* out, uint32_t size);
 
 // Where browsing goes from `index` of `count` with the held directions: +1 (right wins), -1,

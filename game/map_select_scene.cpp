@@ -1,6 +1,7 @@
-// The map select scene: the previews of the map files found slide by as a carousel of three
-// frames, the lead player picks one and a game length of 1..8 years or no limit, and the board of
-// the new game is built with the four players on their start squares.
+// The map select scene: the previews of the map files that build a board slide by as a carousel
+// of three frames, the lead player picks one and a game length of 1..8 years or no limit, and the
+// board of the new game is built with the four players on their start squares. A map that fails
+// at that point says so and the carousel comes back.
 #include <cstdio>
 
 #include "engine/anim_seq.h"
@@ -24,6 +25,7 @@
 #include "game/scenes.h"
 #include "players/game_choices.h"
 #include "players/lead_controller.h"
+#include "players/player.h"
 
 namespace {
 enum : uint8_t {
@@ -61,6 +63,10 @@ enum : int {
     MESSAGE_HEIGHT = 60,
     MESSAGE_PAPER = 0, // black and white in the palette of player select's backdrop
     MESSAGE_INK = 1,
+    NOTICE_LAYER = -1,
+    PLAYER_SELECT_BACKDROP = 54, // the backdrop player select leaves for this scene
+    FRONT_END_TRACK = 2,         // the music of the title and the menus
+    CD_REPEAT = 2,
     SOUND_BROWSE = 88,
     SOUND_CONFIRM = 82,
     SOUND_BACK = 74,
@@ -74,6 +80,7 @@ struct MAPSELECT {
     PICTURE *title, *leftMarker, *rightMarker;
     ANIMSEQ *intro, *ring, *ringOpen, *lengthPanel, *lengthCursor;
     uint8_t* loadingPalette;
+    int loadingCycle; // the palette cycle of the loading picture's band
     uint32_t index; // browse index into the found maps
     int spare;      // the frame that is off screen
     int counter;
@@ -159,7 +166,7 @@ int AnimationEnded(MAPSELECT* m, ANIMSEQ* a) {
 }
 
 void LoadPreviews(MAPSELECT* m) {
-    FindMapFiles(&m->maps, MapFileOpens);
+    FindMapFiles(&m->maps, MapFileBuilds);
     for (uint32_t i = 0; i < m->maps.count; ++i) {
         char name[32];
         MapFileName(m->maps.numbers[i], name, sizeof name);
@@ -381,7 +388,8 @@ void ShowLoadingPicture(MAPSELECT* m) {
     StopCDMusic();
     // The scene holds the loading picture's palette until it exits.
     m->loadingPalette = ShowBackdropPicture(LOADING_PICTURE);
-    PalStartCycle(PalAddCycle(240, 252, 3));
+    m->loadingCycle = PalAddCycle(240, 252, 3);
+    PalStartCycle(m->loadingCycle);
     PalFadeIn();
     PalWaitFade();
     g_MapNumber = m->maps.numbers[m->index];
@@ -419,10 +427,29 @@ void LengthStep(MAPSELECT* m) {
     }
 }
 
+const char kMapFailedText[] = "This map cannot be loaded.";
+
+// The chosen map went away or was damaged after it was offered: the loading picture goes, the
+// message shows over player select's backdrop, and the scene starts again as on entry with the
+// maps that build now.
+void RefuseMap(MAPSELECT* m) {
+    fprintf(stderr, "map select: map %u cannot be loaded\n", (unsigned)g_MapNumber);
+    PalFadeOut();
+    PalWaitFade();
+    if (m->loadingCycle >= 0) PalRemoveCycle(m->loadingCycle);
+    MemFree(m->loadingPalette);
+    m->loadingPalette = nullptr;
+    MemFree(ShowBackdropPicture(PLAYER_SELECT_BACKDROP));
+    PalFadeIn();
+    PalWaitFade();
+    ShowNotice(kMapFailedText, g_LeadController, NOTICE_LAYER);
+    PlayCDMusic(FRONT_END_TRACK, CD_REPEAT);
+    Enter(m);
+}
+
 void BuildStep(STATEMACHINE* machine, MAPSELECT* m) {
     if (!SetUpGameBoard(g_MapNumber)) {
-        // The file went away after it was found: back to player select as without maps.
-        EnterWithoutMaps(m);
+        RefuseMap(m);
         return;
     }
     machine->nextId = SCENE_GAME_START;

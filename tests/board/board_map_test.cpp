@@ -147,6 +147,19 @@ const BADMAP kBadMaps[] = {
      "missing"},
     {"short palette", [](MAPWGRID*, MAPWELEMENTS* e) { e->palette.resize(767); }, nullptr,
      "mapElem0000.dat", "palette"},
+    // The map header's start squares are words 1..12; seat 1's column is the grid's width.
+    {"start column off the grid", nullptr, [](std::vector<BYTES>* m) { (*m)[2][16] = 4; },
+     "map0000.dat", "seat 1 (4, 0) is off the grid"},
+    {"start far off the grid", nullptr,
+     [](std::vector<BYTES>* m) { (*m)[2][41] = (*m)[2][45] = 0x13; }, "map0000.dat",
+     "seat 3 (4864, 4864) is off the grid"},
+    {"view origin far right", [](MAPWGRID* g, MAPWELEMENTS*) { g->originX = 37; }, nullptr,
+     "map0000.dat", "view origin (37, 0)"},
+    {"view origin far above", [](MAPWGRID* g, MAPWELEMENTS*) { g->originY = -33; }, nullptr,
+     "map0000.dat", "view origin (0, -33)"},
+    {"view origin at the end of the numbers",
+     [](MAPWGRID* g, MAPWELEMENTS*) { g->originX = g->originY = INT32_MAX; }, nullptr,
+     "map0000.dat", "view origin"},
 };
 
 TEST_F(BoardMapTest, AMapThatCannotBeReadLeavesABoardWithoutAGridThatIsSafe) {
@@ -162,6 +175,12 @@ TEST_F(BoardMapTest, AMapThatCannotBeReadLeavesABoardWithoutAGridThatIsSafe) {
         if (c.plantMembers) c.plantMembers(&members);
         Write("map0000.dat", BuildPack(members, PACKOPTIONS{}));
         Write("mapElem0000.dat", BuildMapElements(elements));
+        testing::internal::CaptureStderr();
+        PACKFILE* pack = PackOpen("map0000.dat");
+        EXPECT_EQ(BOARDMAP::CanBuild(pack), 0) << "the check says what the build finds";
+        PackClose(pack);
+        std::string checked = testing::internal::GetCapturedStderr();
+        EXPECT_NE(checked.find(c.words), std::string::npos) << checked;
         testing::internal::CaptureStderr();
         Reload();
         std::string err = testing::internal::GetCapturedStderr();
@@ -185,6 +204,33 @@ TEST_F(BoardMapTest, AMapThatCannotBeReadLeavesABoardWithoutAGridThatIsSafe) {
         EXPECT_EQ(board->GetLot(0, 0), nullptr);
         EXPECT_EQ(board->GetSquareSlots(0, 0), nullptr);
         EXPECT_EQ(board->GetDisplayList().Count(), 0u);
+    }
+}
+
+// Start squares anywhere on the grid and a first view whose corner lies up to 32 squares off it
+// are a map's own business.
+TEST_F(BoardMapTest, StartSquaresOnTheGridAndAViewOriginNearItAreTaken) {
+    const int32_t kOrigins[][2] = {{-32, -32}, {36, 35}, {0, 0}};
+    for (const auto& origin : kOrigins) {
+        MAPWGRID grid = PlainGrid(4, 3);
+        grid.originX = origin[0];
+        grid.originY = origin[1];
+        MAPWHEADER header = PlainHeader(4, 3);
+        header.start[1] = {3, 2, 0};
+        header.start[2] = {3, 0, 0};
+        Write("map0000.dat", BuildMapPack(grid, BYTES{}, header, {}));
+        Write("mapElem0000.dat", BuildMapElements(FixtureElements()));
+        PACKFILE* pack = PackOpen("map0000.dat");
+        EXPECT_EQ(BOARDMAP::CanBuild(pack), 1) << origin[0];
+        PackClose(pack);
+        Reload();
+        uint32_t w = 0, h = 0;
+        ASSERT_EQ(board->GetSize(&w, &h), 1) << origin[0];
+        int32_t ox = 0, oy = 0;
+        board->GetViewOrigin(&ox, &oy);
+        EXPECT_EQ(ox, origin[0]);
+        EXPECT_EQ(oy, origin[1]);
+        EXPECT_EQ(board->RedrawTerrain(1), 1);
     }
 }
 
@@ -213,6 +259,10 @@ TEST_F(BoardMapTest, CompressedOrMissingPacksAndAMissingOverlayMemberAreRefused)
     Write("mapElem0000.dat", BuildPack({BuildPack(FixtureElements().tiles, {})}, PACKOPTIONS{}));
     testing::internal::CaptureStderr();
     Reload();
+    PACKFILE* pack = PackOpen("map0000.dat");
+    EXPECT_EQ(BOARDMAP::CanBuild(pack), 0);
+    PackClose(pack);
+    EXPECT_EQ(BOARDMAP::CanBuild(nullptr), 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("overlay"), std::string::npos);
     EXPECT_EQ(board->GetSize(&w, &h), 0);
     EXPECT_EQ(board->GetTileCount(), (uint32_t)FIX_TILES);

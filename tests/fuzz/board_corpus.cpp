@@ -1,7 +1,8 @@
 // Writes the seed corpus of the board fuzz target with the data builder: small complete maps
-// (one layer, two layers, animated cells, buildings, shops, another element set) and a few
-// damaged ones, each as a u32 length, the map pack, then its element pack. Map packs found in
-// the folders named after the first (the sample set) become seeds too, with their element packs.
+// (one layer, two layers, animated cells, buildings, shops, another element set, start squares
+// on the grid's corners with first views at the ends of their range) and a few damaged ones, each
+// as a u32 length, the map pack, then its element pack. Map packs found in the folders named after
+// the first (the sample set) become seeds too, with their element packs.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -142,6 +143,22 @@ int main(int argc, char** argv) {
     seeds.push_back({"shops", MapSeed(shopGrid, Header(7, 6), shops)});
 
     seeds.push_back({"element-set", MapSeed(Grid(5, 4, 1), Header(5, 4, 10007), {})});
+
+    // The start squares on the corners, the first view as far off the grid as it may lie.
+    const int32_t origins[][2] = {{-32, -32}, {7 + 32, 5 + 32}};
+    for (const auto& origin : origins) {
+        MAPWGRID corners = Grid(7, 5, 1);
+        corners.originX = origin[0];
+        corners.originY = origin[1];
+        MAPWHEADER header = Header(7, 5);
+        header.start[0] = {0, 0, 0};
+        header.start[1] = {6, 0, 0};
+        header.start[2] = {6, 4, 0};
+        header.start[3] = {0, 4, 0};
+        seeds.push_back(
+            {origin[0] < 0 ? "start-corners-origin-before" : "start-corners-origin-after",
+             MapSeed(corners, header, {})});
+    }
 
     // Damaged: a grid cut short, an element pack without its palette, and no overlays.
     BYTES cutGrid = BuildMapGrid(Grid(6, 6, 1));

@@ -3,8 +3,11 @@
 // follows it. The element pack is written under the name the map's own header asks for (element
 // set N: "mapElemNNNN.dat" with N % 10000; set 0 when the header cannot be read), so that the
 // board always finds it. The board is built, its view set to the grid's origin, its terrain
-// painted, and it runs a few frames, each one-square scroll, pixel scrolls and pictures
-// stamped on squares, all on the headless backend.
+// painted, a figure stood on each start square as a new game does (a built board's start squares
+// lie on its grid), and it runs a few frames, each one-square scroll, pixel scrolls and pictures
+// stamped on squares, all on the headless backend. Beside libFuzzer's own mutations, one input
+// in four gets a start square or the view origin rewritten with a value at or past the edge of
+// what a map may hold: byte mutations of a large map seldom meet those few words.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +16,7 @@
 #include <unistd.h>
 
 #include "board/board_map.h"
+#include "board/map_obj.h"
 #include "engine/app_state.h"
 #include "engine/memory.h"
 #include "engine/pack_file.h"
@@ -86,12 +90,75 @@ PICTURE* Marker() {
     return p;
 }
 
+// A figure on each seat's start square for a frame, seen from the view origin.
+void StandOnStartSquares(BOARDMAP* board, PICTURE* marker) {
+    uint32_t w = 0, h = 0;
+    if (!board->GetSize(&w, &h)) return;
+    int32_t ox, oy;
+    board->GetViewOrigin(&ox, &oy);
+    PICMAPOBJ* figures[4] = {};
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        MAPPOINT start{};
+        board->GetStartPoint(seat, &start);
+        if (start.x >= w || start.y >= h) __builtin_trap();
+        figures[seat] = new PICMAPOBJ(0, marker);
+        figures[seat]->SetTarget(g_Backdrop1);
+        figures[seat]->Place(start.x, start.y, 0, ox, oy);
+        board->AddObject(figures[seat]);
+    }
+    board->Update(0);
+    for (PICMAPOBJ* figure : figures) {
+        board->RemoveObject(figure);
+        delete figure;
+    }
+}
+
+uint32_t ReadU32At(const uint8_t* data, size_t size, size_t at) {
+    return at + 4 <= size ? ReadU32(data + at) : 0;
+}
+
+// The offset of member m inside the map pack at `map`, or 0 when the pack cannot hold it.
+size_t MemberOffset(const uint8_t* map, size_t size, uint32_t m) {
+    if (size < 2) return 0;
+    int16_t count = (int16_t)(map[0] | map[1] << 8);
+    size_t table = 2;
+    if (count == 0 && size >= 66) { // the 100-byte header comes first
+        count = (int16_t)(map[64] | map[65] << 8);
+        table = 102;
+    }
+    if (count <= (int16_t)m) return 0;
+    return ReadU32At(map, size, table + 4 * m);
+}
+
+// Rewrites one start square word or view origin word of the map pack with a value chosen by
+// `seed` among those at and past the edges of the grid and of 32-bit numbers.
+void PokeMapWord(uint8_t* data, size_t size, unsigned seed) {
+    if (size < 4) return;
+    size_t mapSize = ReadU32(data);
+    if (mapSize > size - 4) mapSize = size - 4;
+    uint8_t* map = data + 4;
+    size_t grid = MemberOffset(map, mapSize, 0), header = MemberOffset(map, mapSize, 2);
+    const uint32_t w = ReadU32At(map, mapSize, grid + 4), h = ReadU32At(map, mapSize, grid + 8);
+    const uint32_t which = (seed >> 2) % 10;
+    // Words 0..7: a seat's column or row; 8 and 9: the view origin's column or row.
+    const size_t at = which < 8 ? header + 4 + 4 * which : grid + 28 + 4 * (which - 8);
+    const uint32_t side = which % 2 ? h : w;
+    const uint32_t values[] = {side - 1,      side,        side + 32,   side + 33,   (uint32_t)-32,
+                               (uint32_t)-33, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 5000};
+    const uint32_t v = values[(seed >> 8) % (sizeof values / sizeof *values)];
+    if ((which < 8 ? header : grid) == 0 || at + 4 > mapSize) return;
+    for (int i = 0; i < 4; ++i)
+        map[at + i] = (uint8_t)(v >> (8 * i));
+}
+
 void Exercise(BOARDMAP* board) {
     int32_t ox, oy;
     board->GetViewOrigin(&ox, &oy);
     board->SetViewOrigin(ox, oy);
     board->ApplyPalette();
     board->RedrawTerrain(1);
+    PICTURE* marker = Marker();
+    StandOnStartSquares(board, marker);
     for (int frame = 0; frame < 3; ++frame)
         board->Update(0);
     board->ScrollUp();
@@ -106,7 +173,6 @@ void Exercise(BOARDMAP* board) {
     board->Update(0);
     uint32_t w = 0, h = 0, layers = board->GetLayerCount();
     board->GetSize(&w, &h);
-    PICTURE* marker = Marker();
     const uint32_t squares[][3] = {
         {0, 0, 0},
         {w / 2, h / 2, 0},
@@ -121,6 +187,17 @@ void Exercise(BOARDMAP* board) {
     board->Update(0);
 }
 } // namespace
+
+// libFuzzer's own mutation; absent when the target only replays files.
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize)
+    __attribute__((weak));
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize,
+                                          unsigned seed) {
+    if (LLVMFuzzerMutate) size = LLVMFuzzerMutate(data, size, maxSize);
+    if (seed % 4 == 0) PokeMapWord(data, size, seed);
+    return size;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;

@@ -58,6 +58,36 @@ std::string DataWithMaps(const std::string& name, const std::vector<int>& number
     return dir;
 }
 
+// A controller that presses button 1 at its first poll, and again at every other poll from its
+// 40th on, so that a modal window waiting for a press gets one only after a wait; it counts its
+// polls.
+class LATEPRESSCONTROLLER : public SCRIPTEDCONTROLLER {
+public:
+    enum : int { LATE = 40 };
+    uint32_t Poll() override {
+        ++polls;
+        const bool down = polls == 1 || (polls >= LATE && polls % 2 == 0);
+        Hold(down ? (uint32_t)PAD_BUTTON1 : 0u);
+        return SCRIPTEDCONTROLLER::Poll();
+    }
+    int polls = 0;
+};
+
+// A 12 x 12 map of plain road whose element set is `elementSet`, with its start squares along
+// row 5; `plant` spoils its header.
+void WriteRoadMap(const std::string& file, uint32_t elementSet,
+                  void (*plant)(MAPWHEADER*) = nullptr) {
+    MAPWGRID grid = PlainGrid(12, 12);
+    for (uint32_t k = 1; k < 11; ++k)
+        grid.At(k, 5, 0).flags = MAPW_WALKWAY;
+    MAPWHEADER header = PlainHeader(12, 12);
+    header.elementSet = elementSet;
+    for (uint32_t seat = 0; seat < 4; ++seat)
+        header.start[seat] = MAPWPOINT{3 + seat, 5, 0};
+    if (plant) plant(&header);
+    ASSERT_TRUE(WriteBytesFile(file, BuildMapPack(grid, {}, header, {})));
+}
+
 class NewGameFlowTest : public FrontEndTest {
 protected:
     void SetUp() override {
@@ -240,6 +270,67 @@ TEST_F(NewGameFlowTest, AStartFacingTheMapDoesNotGiveFollowsTheRoad) {
             p = nullptr;
         }
     }
+}
+
+// Maps that open as packs but build no board (a start square off the grid, an element file
+// that is not there) are left out: the one that builds is the only one offered.
+TEST_F(NewGameFlowTest, AMapThatBuildsNoBoardIsNotOffered) {
+    SeatFourPlayers();
+    std::string data = DataWithMaps("NewGameFlow.unbuildable", {3});
+    WriteRoadMap(data + "/map0005.dat", 0, [](MAPWHEADER* h) { h->start[1] = {12, 5, 0}; });
+    WriteRoadMap(data + "/map0007.dat", 42);
+    testing::internal::CaptureStderr();
+    EnterMapSelect(data);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("map0005.dat builds no board"), std::string::npos) << err;
+    EXPECT_NE(err.find("map0007.dat builds no board"), std::string::npos) << err;
+    Frames(120);
+    SeatPress(2, PAD_BUTTON1); // the middle map: with only one offered, that one
+    Frames(60);
+    seats_[2]->Hold(PAD_BUTTON1);
+    ASSERT_GT(RunUntilScene(SCENE_BOARD_GAME, 20), 0);
+    seats_[2]->Hold(0);
+    EXPECT_EQ(g_MapNumber, 3u);
+    uint32_t w = 0, h = 0;
+    ASSERT_NE(g_Map, nullptr);
+    EXPECT_EQ(g_Map->GetSize(&w, &h), 1);
+}
+
+// The element file of the middle map is taken away after map select offered it: starting it
+// shows a message over the loading picture, and map select comes back without it.
+TEST_F(NewGameFlowTest, AMapThatFailsAtTheStartShowsAMessageAndMapSelectComesBack) {
+    SeatFourPlayers();
+    std::string data = DataWithMaps("NewGameFlow.damaged-at-start", {3});
+    WriteRoadMap(data + "/map0005.dat", 7);
+    ASSERT_EQ(
+        symlink((kSampleSet + "/mapElem0000.dat").c_str(), (data + "/mapElem0007.dat").c_str()), 0);
+    EnterMapSelect(data);
+    Frames(120);               // maps 3 and 5: the browse starts on map 5
+    SeatPress(2, PAD_BUTTON1); // confirm it
+    Frames(60);
+    ASSERT_EQ(unlink((data + "/mapElem0007.dat").c_str()), 0);
+    LATEPRESSCONTROLLER lead;
+    g_LeadController = &lead;
+    testing::internal::CaptureStderr();
+    Frames(5); // the length is confirmed, the loading picture shows, the board fails
+    std::string err = testing::internal::GetCapturedStderr();
+    g_LeadController = seats_[2];
+    EXPECT_NE(err.find("mapElem0007.dat"), std::string::npos) << err;
+    EXPECT_NE(err.find("map 5 cannot be loaded"), std::string::npos) << err;
+    // The length choice polls once a frame; the rest are the message's, which waited for the
+    // late press.
+    EXPECT_GE(lead.polls, (int)LATEPRESSCONTROLLER::LATE) << "no message waited for a press";
+    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_MAP_SELECT);
+    EXPECT_EQ(g_Map, nullptr);
+    Frames(120);
+    Capture("map-select-again");
+    SeatPress(2, PAD_BUTTON1); // the one map left
+    Frames(60);
+    seats_[2]->Hold(PAD_BUTTON1);
+    ASSERT_GT(RunUntilScene(SCENE_BOARD_GAME, 20), 0);
+    seats_[2]->Hold(0);
+    EXPECT_EQ(g_MapNumber, 3u);
+    ASSERT_NE(g_Map, nullptr);
 }
 
 TEST_F(NewGameFlowTest, WithoutMapsAMessageShowsAndTheWayLeadsBack) {

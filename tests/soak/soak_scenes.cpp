@@ -78,7 +78,7 @@ uint32_t SoakMapSelect(STATEMACHINE*, STATEMACHINE* machine) {
     if ((machine->phase & 7) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     MAPLIST maps{};
-    FindMapFiles(&maps, MapFileOpens);
+    FindMapFiles(&maps, MapFileBuilds);
     if (!maps.count) SoakFail("start", "no sample map opens");
     g_MapNumber = maps.numbers[Random((int)maps.count)];
     g_GameLength = 1;

@@ -106,10 +106,11 @@ void BOARDMAP::AddItem(SQUAREITEM* item) {
 
 bool BOARDMAP::TakesItem(uint32_t x, uint32_t y) const {
     const MAPREGION& r = m_Header.regions[0];
-    int32_t s = (int32_t)(x + y), d = (int32_t)x - (int32_t)y;
-    // Strictly inside the play area's diamond.
+    int32_t s = (int32_t)(x + y), d = (int32_t)(x - y);
+    // Strictly inside the play area's diamond. The map's corners are taken modulo 2^32, as the
+    // view takes them, so that no corner a file gives overflows the sums.
     if (!(s > (int32_t)(r.x0 + r.y0) && s < (int32_t)(r.x1 + r.y1) &&
-          d > (int32_t)r.x0 - (int32_t)r.y0 && d < (int32_t)r.x1 - (int32_t)r.y1))
+          d > (int32_t)(r.x0 - r.y0) && d < (int32_t)(r.x1 - r.y1)))
         return false;
     const MAPCELL* cell = GetOpenSquare(x, y, 0);
     if (!cell || cell->squareKind != SQUARE_PLAIN) return false;

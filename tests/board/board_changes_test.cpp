@@ -138,6 +138,20 @@ TEST_F(BoardChangesTest, ItemsLieOnlyOnFreePlainRoadInsideThePlayArea) {
     board->GetSquareSlots(13, 10)->occupants[0] = nullptr;
 }
 
+TEST_F(BoardChangesTest, APlayAreaAtTheEdgesOfItsWordsTakesNoItemAndOverflowsNothing) {
+    MAPWGRID grid = PlainGrid(20, 20);
+    for (uint32_t x = 2; x <= 17; ++x)
+        grid.At(x, 10, 0).flags = CELL_WALKWAY;
+    MAPWHEADER header = PlainHeader(20, 20);
+    header.regions[0] = {0x7FFFFFFFu, 0x80000000u, 0, 20, 20, 0};
+    Load(grid, header);
+    testing::internal::CaptureStderr();
+    board->ScatterItems(1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("No square takes an item"),
+              std::string::npos);
+    EXPECT_TRUE(ItemColumns().empty());
+}
+
 TEST_F(BoardChangesTest, TheOverviewColoursTheLotsByOwner) {
     MAPWGRID grid = PlainGrid(50, 40);
     grid.At(10, 5, 0).flags = CELL_WALKWAY;

@@ -109,8 +109,8 @@ bool BOARDMAP::TakesItem(uint32_t x, uint32_t y) const {
     int32_t s = (int32_t)(x + y), d = (int32_t)(x - y);
     // Strictly inside the play area's diamond. The map's corners are taken modulo 2^32, as the
     // view takes them, so that no corner a file gives overflows the sums.
-    if (!(s > (int32_t)(r.x0 + r.y0) && s < (int32_t)(r.x1 + r.y1) &&
-          d > (int32_t)(r.x0 - r.y0) && d < (int32_t)(r.x1 - r.y1)))
+    if (!(s > (int32_t)(r.x0 + r.y0) && s < (int32_t)(r.x1 + r.y1) && d > (int32_t)(r.x0 - r.y0) &&
+          d < (int32_t)(r.x1 - r.y1)))
         return false;
     const MAPCELL* cell = GetOpenSquare(x, y, 0);
     if (!cell || cell->squareKind != SQUARE_PLAIN) return false;

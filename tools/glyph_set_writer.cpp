@@ -81,9 +81,11 @@ bool IsLargeNumberSet(int set) {
 } // namespace
 
 uint8_t GlyphSetInk(int set) {
-    // Sets 10 and 11: the bank's cash in gold, its deposit in green; 12 and 13 the shop's
-    // buying price in pale yellow and its selling price in dark red.
-    static const uint8_t kInks[GLYPH_SET_COUNT] = {15, 14, 7,  15, 15, 50, 60, 55, 66, 15,
+    // Sets 5 to 8, the result page's figures of seats 2, 1, 0 and 3, in their seats' bright
+    // colours, which stand out from the dark slots they print into; sets 10 and 11: the bank's
+    // cash in gold, its deposit in green; 12 and 13 the shop's buying price in pale yellow and
+    // its selling price in dark red.
+    static const uint8_t kInks[GLYPH_SET_COUNT] = {15, 14, 7,  15, 15, 53, 59, 48, 64, 15,
                                                    64, 53, 15, 50, 6,  50, 60, 55, 66, 6};
     return kInks[set % GLYPH_SET_COUNT];
 }

@@ -60,7 +60,6 @@ enum : int {
     GLYPH_HEIGHT = 17,
     PLATE_WIDTH = 100,
     PLATE_HEIGHT = 36,
-    STATUS_FACE_SIZE = 48,
 };
 
 // A name in lines that fit `width`: the words on lines of their own when the whole is too wide.
@@ -110,14 +109,14 @@ void StatusColumn(IMAGE8* page, int seat) {
                     "Seat\n" + std::to_string(seat + 1), COLOUR_WHITE, 1, COLOUR_BLACK);
     FrameRect(page, x0 + COLUMN_PLATE_X - 2, COLUMN_PLATE_Y - 2, PLATE_WIDTH + 4, PLATE_HEIGHT + 4,
               COLOUR_WHITE);
-    FillRect(page, x0 + COLUMN_PORTRAIT_X - 1, COLUMN_PORTRAIT_Y - 1, STATUS_FACE_SIZE + 2,
-             STATUS_FACE_SIZE + 2, SampleColour(20, 24, 48));
+    FillRect(page, x0 + COLUMN_PORTRAIT_X - 1, (int)COLUMN_PORTRAIT_Y + COLUMN_FACE_DROP - 1,
+             COLUMN_FACE_SIZE + 2, COLUMN_FACE_SIZE + 2, SampleColour(20, 24, 48));
     const int lotsX = x0 + COLUMN_LOTS_X;
     DrawText(page, lotsX - 26, COLUMN_LOTS_Y - 26, "Lots", COLOUR_WHITE, 1, COLOUR_BLACK);
     for (int level = 0; level < STATUS_LOT_LEVELS; ++level)
         NumberPlace(page, lotsX, COLUMN_LOTS_Y + COLUMN_LOTS_STEP * level, 4,
                     "Lv" + std::to_string(level), lotsX - 2);
-    NumberPlace(page, lotsX, COLUMN_POINTS_Y, 4, "Points", lotsX - 2);
+    NumberPlace(page, lotsX, COLUMN_POINTS_Y, 4, "Points", 0); // above: the face is left of it
     const int moneyX = x0 + COLUMN_MONEY_X;
     NumberPlace(page, moneyX, COLUMN_BANK_Y, 6, "Bank", moneyX - 4);
     NumberPlace(page, moneyX, COLUMN_CASH_Y, 6, "Cash", moneyX - 4);
@@ -229,7 +228,11 @@ IMAGE8 PanelSprite(int id) {
         return NamePlate((id - STATUS_PLATE_PICTURE) % (int)CHARACTER_COUNT,
                          id < STATUS_OUT_PLATE_PICTURE);
     int k = id - STATUS_PORTRAIT_PICTURE; // 7 x seat + character
-    return SeatFace(k % (int)CHARACTER_COUNT, k / (int)CHARACTER_COUNT, STATUS_FACE_SIZE, false);
+    IMAGE8 portrait = NewImage(COLUMN_FACE_SIZE, COLUMN_FACE_DROP + COLUMN_FACE_SIZE, COLOUR_KEY);
+    DrawImage(&portrait,
+              SeatFace(k % (int)CHARACTER_COUNT, k / (int)CHARACTER_COUNT, COLUMN_FACE_SIZE, false),
+              0, COLUMN_FACE_DROP, false);
+    return portrait;
 }
 
 IMAGE8 CalendarPage(int lift) {

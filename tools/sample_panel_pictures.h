@@ -8,6 +8,11 @@ enum : int {
     PANEL_PORTRAIT_SIZE = 96,
     PANEL_DIGIT_WIDTH = 12,
     PANEL_DIGIT_HEIGHT = 16,
+    // The faces of the status page and the statement (sprite2.dat 433 on), drawn at (7, 294)
+    // of a seat's column, show their face this far down the picture, below the statement's lot
+    // counts of levels 3 and 4 at x 31 and left of its figures and the status page's.
+    COLUMN_FACE_DROP = 56,
+    COLUMN_FACE_SIZE = 40,
 };
 
 // Whether id of "bitmaps.dat" is one of these pictures, and the picture.

@@ -121,7 +121,7 @@ IMAGE8 Digit(int width, int height, int digit) {
     return image;
 }
 
-IMAGE8 FromRange(const PICTURERANGE& range, int id, const char* pack) {
+IMAGE8 FromRange(const PICTURERANGE& range, int id) {
     int k = id - range.first;
     switch (range.kind) {
     case PIC_DIGIT: return Digit(range.width, range.height, k % 10);
@@ -138,8 +138,10 @@ IMAGE8 FromRange(const PICTURERANGE& range, int id, const char* pack) {
     }
     default: break;
     }
-    std::string label = std::string(range.label) + "\n" + pack + " " + std::to_string(id);
-    return LabelledBox(range.width, range.height, SampleColour(170, 190, 210), label);
+    // A placeholder shows its name only (a whole screen's comes as its heading): the pack and id
+    // are the builder's business, not the player's.
+    return LabelledBox(range.width, range.height, SampleColour(170, 190, 210),
+                       range.width == 640 ? "" : range.label);
 }
 
 // Rings of the title's cycling colours around the title card (the title picture's visible part
@@ -159,7 +161,7 @@ void TitleGlow(IMAGE8* image) {
 
 // The front-end backdrop: a sky, a field of board diamonds, cycling bands top and bottom, and a
 // light strip at the foot where the version stamp is written in black.
-IMAGE8 MenuBackdrop(const std::string& caption, bool glow) {
+IMAGE8 MenuBackdrop(bool glow) {
     IMAGE8 image = NewImage(640, 480, 0);
     for (int y = 0; y < 480; ++y)
         FillRect(&image, 0, y, 640, 1, SampleColour(40 + y / 6, 80 + y / 5, 200 - y / 8));
@@ -173,7 +175,6 @@ IMAGE8 MenuBackdrop(const std::string& caption, bool glow) {
         FillRect(&image, x, 472, 1, 8, c);
     }
     FillRect(&image, 0, 450, 640, 22, SampleColour(220, 220, 220));
-    if (!caption.empty()) DrawText(&image, 12, 454, caption, COLOUR_DARK_GREY);
     return image;
 }
 
@@ -280,7 +281,7 @@ IMAGE8 Sprite2Picture(int id) {
     default: break;
     }
     const PICTURERANGE* range = Find(kSprite2, sizeof kSprite2 / sizeof *kSprite2, id);
-    if (range) return FromRange(*range, id, "sprite2");
+    if (range) return FromRange(*range, id);
     std::string label = "sprite2\n" + std::to_string(id);
     return LabelledBox(64, 36, SampleColour(200, 200, 170), label);
 }
@@ -320,8 +321,6 @@ IMAGE8 PrintPage(int character, int seat) {
     DrawImage(&page, CharacterFace(character, 280), 310, 820, true);
     DrawTextDown(&page, 640, 820, g_Characters[character].name, CharacterColour(character), 2);
     DrawTextDown(&page, 610, 820, "Seat " + std::to_string(seat + 1), SeatColour(seat), 2);
-    DrawText(&page, 60, height - 64,
-             "bitmaps " + std::to_string(141 + 4 * character + seat) + ": print page", caption);
     return page;
 }
 
@@ -350,7 +349,6 @@ IMAGE8 PrintTestPage() {
     for (int i = 0; i < 8; ++i)
         FillRect(&page, 60 + i * 60, 420, 60, 120,
                  SampleColour(kBar[i][0], kBar[i][1], kBar[i][2]));
-    DrawText(&page, 60, height - 64, "bitmaps 52: print test", COLOUR_DARK_GREY);
     return page;
 }
 
@@ -365,9 +363,9 @@ IMAGE8 BitmapPicture(int id) {
     switch (id) {
     case 5: return MessageWindow(-1);
     case 52: return PrintTestPage();
-    case 53: return MenuBackdrop("", true);
+    case 53: return MenuBackdrop(true);
     case SHOP_PANEL_PICTURE: return ShopPanel();
-    case 54: return MenuBackdrop("bitmaps 54: player select", false);
+    case 54: return MenuBackdrop(false);
     case SAVE_LOADING_PICTURE: return SaveLoadingPicture(false);
     case RING_LOADING_PICTURE: return SaveLoadingPicture(true);
     case 171: return LoadingPicture();
@@ -376,7 +374,7 @@ IMAGE8 BitmapPicture(int id) {
     }
     const PICTURERANGE* range = Find(kBitmaps, sizeof kBitmaps / sizeof *kBitmaps, id);
     if (!range) return LabelledBox(32, 32, SampleColour(200, 200, 200), std::to_string(id));
-    IMAGE8 image = FromRange(*range, id, "bitmaps");
+    IMAGE8 image = FromRange(*range, id);
     if (range->width == 640) DrawTextCentred(&image, 0, 0, 640, 80, range->label, COLOUR_BLACK, 2);
     return image;
 }

@@ -27,6 +27,7 @@
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_save_pictures.h"
+#include "tools/sample_screen_checker.h"
 #include "tools/sample_shop_panel.h"
 #include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_table.h"
@@ -880,6 +881,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     CheckFonts(byName.count("sysfont.dat") ? byName["sysfont.dat"] : nullptr,
                byName.count("chifont.dat") ? byName["chifont.dat"] : nullptr, &faults);
     for (const std::string& fault : CheckSampleMapFiles(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckSampleScreens(files))
         faults.push_back(fault);
     return faults;
 }

@@ -7,7 +7,8 @@
 // digits in their glyph sets, the calendar badge's month and weekday icons drawn, the turn's panels
 // holding what is put into them and its menu buttons, route markers, page arrows and portraits of
 // their places' sizes, the bank's digits fitting its numbers, the rows and animations the warps
-// wait through ending plainly, voices RIFF/WAVE, and the maps (tools/sample_map_checker.h).
+// wait through ending plainly, voices RIFF/WAVE, the maps (tools/sample_map_checker.h) and what
+// a person reads on the screens (tools/sample_screen_checker.h).
 #pragma once
 #include <string>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "players/character_table.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
+#include "tools/sample_panel_pictures.h"
 #include "tools/sample_pictures.h"
 
 namespace {
@@ -35,54 +36,70 @@ uint8_t SlotColour() {
     return SampleColour(20, 24, 48);
 }
 
+// The counts print in the statement's count colour (a dark red), which reads on paper.
+uint8_t CountSlotColour() {
+    return SampleColour(250, 245, 220);
+}
+
 // A dark slot that `digits` glyphs are printed into at (x, y).
 void NumberSlot(IMAGE8* image, int x, int y, int digits) {
     FillRect(image, x - 2, y - 2, digits * GLYPH_WIDTH + 6, GLYPH_HEIGHT + 3, SlotColour());
+}
+
+// A light slot round a count's text box at (x, y): its digits sit a pixel in, ringed by their
+// shadow.
+void CountSlot(IMAGE8* image, int x, int y, int digits) {
+    FillRect(image, x - 3, y - 3, digits * 8 + 8, 16 + 8, CountSlotColour());
 }
 
 void Caption(IMAGE8* image, int x, int y, const std::string& text) {
     DrawText(image, x, y, text, COLOUR_WHITE, 1, COLOUR_BLACK);
 }
 
-// One seat's column of the statement: the seat tag beside the header plate, a row for each
-// building level (count and income), the points, the interest and the total.
+enum : int { TITLE_HEIGHT = 16 }; // the statement's title above the columns
+
+// One seat's column of the statement below the title: the seat tag beside the name plate, a
+// row for each building level (count and income), the points, the interest and the sum. The
+// face comes below the level rows, clear of the counts.
 void StatementColumn(IMAGE8* page, int seat) {
     const int x0 = seat * COLUMN;
     const uint8_t colour = SeatColour(seat);
-    FrameRect(page, x0 + 2, 2, COLUMN - 4, page->height - 4, colour, 2);
+    FrameRect(page, x0 + 2, TITLE_HEIGHT, COLUMN - 4, page->height - TITLE_HEIGHT - 2, colour, 2);
     FillRect(page, x0 + 6, 19, 44, 36, colour);
     DrawTextCentred(page, x0 + 6, 19, 44, 36, "Seat\n" + std::to_string(seat + 1), COLOUR_WHITE, 1,
                     COLOUR_BLACK);
     FrameRect(page, x0 + 52, 17, 104, 40, COLOUR_WHITE);
     Caption(page, x0 + 22, 104, "Lots");
     Caption(page, x0 + 62, 104, "Income");
-    for (int level = 0; level < 5; ++level) {
-        const int y = 47 * level;
-        FillRect(page, x0 + 26, 138 + y, 24, 20, SlotColour());
-        NumberSlot(page, x0 + 65, 126 + y, 5);
-        Caption(page, x0 + 110, 126 + y, "Lv" + std::to_string(level));
+    for (int level = 0; level < 5; ++level)
+        Caption(page, x0 + 110, 126 + 47 * level, "Lv" + std::to_string(level));
+    for (const STATEMENTFIGURE& f : StatementFigures()) {
+        if (f.count)
+            CountSlot(page, x0 + f.x, f.y, f.digits);
+        else
+            NumberSlot(page, x0 + f.x, f.y, f.digits);
     }
-    FillRect(page, x0 + 6, 293, 50, 50, SlotColour()); // the portrait's place
-    Caption(page, x0 + 65, 331, "Points");
-    NumberSlot(page, x0 + 65, 349, 5);
+    FillRect(page, x0 + STATEMENT_PORTRAIT_X - 1, (int)STATEMENT_PORTRAIT_Y + COLUMN_FACE_DROP - 1,
+             COLUMN_FACE_SIZE + 2, COLUMN_FACE_SIZE + 2, SlotColour()); // the face's place
+    Caption(page, x0 + 65, 332, "Points");
     Caption(page, x0 + 65, 368, "Interest");
-    NumberSlot(page, x0 + 65, 386, 5);
     FillRect(page, x0 + 8, 410, COLUMN - 16, 2, colour);
     Caption(page, x0 + 8, 433, "Sum");
-    NumberSlot(page, x0 + 49, 433, 6);
 }
 
 IMAGE8 StatementPage() {
     IMAGE8 page = NewImage(640, 480, SampleColour(30, 36, 80));
-    DrawTextCentred(&page, 0, 60, 640, 30, "Monthly statement", SampleColour(255, 230, 120), 2,
-                    COLOUR_BLACK);
+    FillRect(&page, 0, 0, 640, TITLE_HEIGHT, SampleColour(20, 24, 48));
+    DrawTextCentred(&page, 0, 0, 640, TITLE_HEIGHT, "Monthly statement",
+                    SampleColour(255, 230, 120), 1, COLOUR_BLACK);
     for (int seat = 0; seat < 4; ++seat)
         StatementColumn(&page, seat);
     return page;
 }
 
 // A result page: the leader's character colour as the ground, its seat's colour round it, a
-// heading naming both, and guides at each quarter of the bars' reach.
+// heading naming both, and guides at each quarter of the bars' reach, labelled at the right
+// edge where no bar rises.
 IMAGE8 ResultPage(int character, int seat) {
     IMAGE8 page = NewImage(640, 480, SampleColour(40, 44, 70));
     const uint8_t ground = CharacterColour(character);
@@ -93,8 +110,9 @@ IMAGE8 ResultPage(int character, int seat) {
     DrawTextCentred(&page, 0, 2, 640, 18, heading, COLOUR_WHITE, 1, COLOUR_BLACK);
     for (int quarter = 1; quarter <= 4; ++quarter) {
         const int y = 343 - BAR_HEIGHT * quarter / 4;
+        const std::string label = std::to_string(25 * quarter) + "%";
         FillRect(&page, 8, y, 624, 1, COLOUR_WHITE);
-        DrawTinyText(&page, 10, y + 2, std::to_string(25 * quarter) + "%", COLOUR_WHITE);
+        DrawTinyText(&page, 631 - TinyTextWidth(label), y + 2, label, COLOUR_WHITE);
     }
     return page;
 }
@@ -121,19 +139,18 @@ IMAGE8 Bar(int seat) {
     return bar;
 }
 
-// Under a seat's bar: the captions of the figures printed at x 48 (the statement, the lots'
+// Under a seat's bar: the captions of the figures printed there (the statement, the lots'
 // value, cash and deposit 20 pixels apart, and the new total at the foot).
 IMAGE8 Foot(int seat) {
     IMAGE8 foot = NewImage(FOOT_WIDTH, FOOT_HEIGHT, SampleColour(30, 36, 80));
     FrameRect(&foot, 0, 0, FOOT_WIDTH, FOOT_HEIGHT, SeatColour(seat), 3);
-    static const char* const kRows[4] = {"Month", "Lots", "Cash", "Bank"};
-    for (int row = 0; row < 4; ++row) {
-        Caption(&foot, 4, 8 + 20 * row, kRows[row]);
-        NumberSlot(&foot, 48, 8 + 20 * row, 6);
+    static const char* const kRows[5] = {"Month", "Lots", "Cash", "Bank", "Total"};
+    const std::vector<STATEMENTFIGURE> figures = ResultFigures();
+    for (size_t row = 0; row < figures.size(); ++row) {
+        Caption(&foot, 4, figures[row].y, kRows[row]);
+        NumberSlot(&foot, figures[row].x, figures[row].y, figures[row].digits);
     }
     FillRect(&foot, 4, 94, FOOT_WIDTH - 8, 2, SeatColour(seat));
-    Caption(&foot, 4, 103, "Total");
-    NumberSlot(&foot, 48, 103, 6);
     Caption(&foot, 104, 28, "Seat" + std::to_string(seat + 1));
     return foot;
 }
@@ -191,6 +208,30 @@ std::string Size(const PICTURESIZE& p) {
     return std::to_string(p.width) + " x " + std::to_string(p.height);
 }
 } // namespace
+
+const int kResultSeatGlyphs[4] = {7, 6, 5, 8};
+
+std::vector<STATEMENTFIGURE> StatementFigures() {
+    std::vector<STATEMENTFIGURE> figures;
+    for (int level = 0; level < 5; ++level) {
+        const std::string at = " of level " + std::to_string(level);
+        figures.push_back({"income" + at, 65, 126 + 47 * level, 5, false});
+        figures.push_back({"lot count" + at, 31, 140 + 47 * level, 2, true});
+    }
+    figures.push_back({"points", 65, 349, 5, false});
+    figures.push_back({"interest", 65, 386, 5, false});
+    figures.push_back({"sum", 49, 433, 6, false});
+    return figures;
+}
+
+std::vector<STATEMENTFIGURE> ResultFigures() {
+    static const char* const kRows[4] = {"statement", "lots' value", "cash", "deposit"};
+    std::vector<STATEMENTFIGURE> figures;
+    for (int row = 0; row < 4; ++row)
+        figures.push_back({kRows[row], 48, 351 - RESULT_FOOT_Y + 20 * row, 6, false});
+    figures.push_back({"new total", 48, 446 - RESULT_FOOT_Y, 6, false});
+    return figures;
+}
 
 bool IsStatementBitmap(int id) {
     return id == RANKING_PANEL_PICTURE || IsResultPage(id);

@@ -9,6 +9,29 @@
 #include "tools/image_writer.h"
 #include "tools/sprite_bank.h"
 
+// A figure the statement prints into a seat's column, x from the column's left edge: `digits`
+// glyphs of a glyph set, or (a count) a text box in the statement's count colour.
+struct STATEMENTFIGURE {
+    std::string what;
+    int x, y, digits;
+    bool count;
+};
+// The statement page's figures: each level's income and lot count, the points, the interest
+// and the sum.
+std::vector<STATEMENTFIGURE> StatementFigures();
+// The result page's figures under each seat's bar, x and y from its foot picture's corner.
+std::vector<STATEMENTFIGURE> ResultFigures();
+enum : int {
+    STATEMENT_COUNT_INK = 0x32, // the low byte of the counts' colour word
+    STATEMENT_HEADER_X = 54,    // the name plate's place in a column
+    STATEMENT_HEADER_Y = 19,
+    STATEMENT_PORTRAIT_X = 7, // the face's
+    STATEMENT_PORTRAIT_Y = 294,
+    RESULT_FOOT_Y = 343,
+};
+// The glyph set a seat's figures on the result page print in.
+extern const int kResultSeatGlyphs[4];
+
 // Whether id of "bitmaps.dat" is the statement page or a result page, and the picture.
 bool IsStatementBitmap(int id);
 IMAGE8 StatementBitmap(int id);

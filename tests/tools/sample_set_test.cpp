@@ -832,6 +832,57 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
         {"too little plain road for the square items", kMap,
          [](SAMPLESET* s) { PlantInMap(s, [](MAPSOURCE* m) { m->header.itemCount = 1000; }); },
          "plain road squares for 1000 square items"},
+        {"a statement face under the figures beside it",
+         {"sprite2.dat", "fonts.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[433] =
+                 BuildImageEntry(NewImage(80, 40, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 433: picture: seat 0's face at (7, 294) lies under its income of "
+         "level 4"},
+        {"statement figures that run into each other",
+         {"fonts.dat"},
+         [](SAMPLESET* s) {
+             for (int d = 0; d < 10; ++d)
+                 FindSamplePack(s, "fonts.dat")->members[9 * 128 + '0' + d] =
+                     BuildImageEntry(NewImage(40, 17, 15), IMAGE_ENTRY_KEYED);
+         },
+         "bitmaps.dat entry 119: statement: seat 0's income of level 0 at (65, 126), 192 x 17, "
+         "runs into seat 1's income of level 0"},
+        {"result figures as dark as their foot",
+         {"bitmaps.dat", "sprite2.dat", "fonts.dat"},
+         [](SAMPLESET* s) {
+             for (int d = 0; d < 10; ++d)
+                 FindSamplePack(s, "fonts.dat")->members[6 * 128 + '0' + d] =
+                     BuildImageEntry(NewImage(9, 17, 60), IMAGE_ENTRY_KEYED);
+         },
+         "fonts.dat set 6: glyph: seat 1's statement in glyph set 6 does not stand out from the "
+         "result page's foot"},
+        {"lot counts on a page of their own colour",
+         {"bitmaps.dat", "fonts.dat"},
+         [](SAMPLESET* s) {
+             for (const SAMPLEFILE& f : Set().files)
+                 if (f.name == "sysfont.dat") s->files.push_back(f);
+             FindSamplePack(s, "bitmaps.dat")->members[119] =
+                 BuildPcx(NewImage(640, 480, 50), SamplePalette());
+         },
+         "bitmaps.dat entry 119: picture: seat 0's lot count of level 0 in colour 50 does not "
+         "stand out from the statement"},
+        {"a screen carrying the builder's caption",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             UNIFONT font;
+             ASSERT_TRUE(LoadUnifontHex(DefaultUnifontPath(), &font));
+             g_SampleFont = &font;
+             IMAGE8 screen = NewImage(640, 480, 1);
+             DrawText(&screen, 12, 454, "bitmaps 54: player select", COLOUR_DARK_GREY);
+             g_SampleFont = nullptr;
+             for (const SAMPLEFILE& f : Set().files)
+                 if (f.name == "sysfont.dat") s->files.push_back(f);
+             FindSamplePack(s, "bitmaps.dat")->members[54] = BuildPcx(screen, SamplePalette());
+         },
+         "bitmaps.dat entry 54: picture: a screen with the builder's caption \"bitmaps\" at "
+         "(12, 454)"},
     };
     for (const PLANTEDFAULT& c : kCases) {
         SAMPLESET set = SmallSet(c.packs);

@@ -1,0 +1,8 @@
+// The sample set the set's tests share: built once for a build of the test program and kept in
+// the test area, as CTest runs each of its many cases in a process of its own.
+#pragma once
+#include "tools/sample_set.h"
+
+// The set with tracks 100 ms long, read from the kept copy (built and kept first when there is
+// none for this build of the program).
+const SAMPLESET& SharedSampleSet();

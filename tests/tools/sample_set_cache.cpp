@@ -1,5 +1,5 @@
-// The kept copy of the sample set: one file a build of the test program, written whole under a
-// lock by the first process to need it and only read after that.
+// The kept copy of the sample set: a folder a build of the test program, a file a pack, written
+// whole under a lock by the first process to need it and only read after that.
 #include "tests/tools/sample_set_cache.h"
 
 #include <fcntl.h>
@@ -41,20 +41,23 @@ void PutPack(std::vector<uint8_t>* out, const SAMPLEPACK& pack) {
         PutPack(out, nested);
 }
 
-std::vector<uint8_t> SetBytes(const SAMPLESET& set) {
+std::vector<uint8_t> PackBytes(const SAMPLEPACK& pack) {
     std::vector<uint8_t> out;
-    PutCount(&out, set.packs.size());
-    for (const SAMPLEPACK& pack : set.packs)
-        PutPack(&out, pack);
-    PutCount(&out, set.files.size());
-    for (const SAMPLEFILE& file : set.files) {
+    PutPack(&out, pack);
+    return out;
+}
+
+std::vector<uint8_t> FilesBytes(const std::vector<SAMPLEFILE>& files) {
+    std::vector<uint8_t> out;
+    PutCount(&out, files.size());
+    for (const SAMPLEFILE& file : files) {
         PutText(&out, file.name);
         PutBytes(&out, file.bytes);
     }
     return out;
 }
 
-// Reads back what SetBytes wrote; false at the first count or length past the end.
+// Reads back what PackBytes and FilesBytes wrote; false at the first count or length past the end.
 struct READER {
     const std::vector<uint8_t>& in;
     size_t at = 0;
@@ -92,68 +95,104 @@ struct READER {
             if (!Pack(&inner)) return false;
         return true;
     }
-    bool Set(SAMPLESET* set) {
-        uint64_t packs = 0, files = 0;
-        if (!Count(&packs)) return false;
-        set->packs.resize(packs);
-        for (SAMPLEPACK& pack : set->packs)
-            if (!Pack(&pack)) return false;
-        if (!Count(&files)) return false;
-        set->files.resize(files);
-        for (SAMPLEFILE& file : set->files)
+    bool Files(std::vector<SAMPLEFILE>* files) {
+        uint64_t n = 0;
+        if (!Count(&n)) return false;
+        files->resize(n);
+        for (SAMPLEFILE& file : *files)
             if (!Text(&file.name) || !Bytes(&file.bytes)) return false;
         return at == in.size();
     }
 };
 
-// The kept copy's path, named after this build of the program (its size and time), so that a
+// The kept copy's folder, named after this build of the program (its size and time), so that a
 // program built again from changed builder code does not read an older set.
-std::string KeptPath() {
+std::string KeptFolder() {
     struct stat info = {};
     stat("/proc/self/exe", &info);
-    return std::string(PELMUTTO_BUILD_DIR) + "/test-area/SampleSet.kept/set-" +
+    return std::string(PELMUTTO_BUILD_DIR) + "/test-area/SampleSet.kept/" +
            std::to_string((long long)info.st_size) + "-" +
            std::to_string((long long)info.st_mtim.tv_sec) + "." +
            std::to_string((long long)info.st_mtim.tv_nsec);
 }
 
-// The copies kept for earlier builds of the program, which no process reads again.
-void RemoveOlderCopies(const std::string& folder) {
+// The set as built in this process, when it could not be kept.
+SAMPLESET s_Built;
+bool s_Unkept = false;
+
+// Writes the set into `folder`: each pack in a file of its own, their names in order, the other
+// files; in a folder beside it first, which takes its name once whole.
+bool Keep(const SAMPLESET& set, const std::string& folder) {
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().filename().string().rfind("set-", 0) == 0)
-            std::filesystem::remove(entry.path(), error);
-}
-
-SAMPLESET BuildIt() {
-    UNIFONT font;
-    LoadUnifontHex(DefaultUnifontPath(), &font);
-    return BuildSampleSet(font, 100);
-}
-
-// Reads the kept copy, or builds the set and keeps it; under the folder's lock, so that processes
-// starting together build it once. A copy that cannot be read or kept leaves the set built here.
-SAMPLESET ReadOrBuild() {
-    const std::string path = KeptPath();
-    const std::string folder = path.substr(0, path.rfind('/'));
-    mkdir((std::string(PELMUTTO_BUILD_DIR) + "/test-area").c_str(), 0755);
-    mkdir(folder.c_str(), 0755);
-    int lock = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock >= 0) flock(lock, LOCK_EX);
-    SAMPLESET set;
-    std::vector<uint8_t> bytes;
-    if (!ReadBytesFile(path, &bytes) || !READER{bytes}.Set(&set)) {
-        set = BuildIt();
-        RemoveOlderCopies(folder);
-        const std::string part = path + ".part";
-        if (WriteBytesFile(part, SetBytes(set))) rename(part.c_str(), path.c_str());
+    const std::string part = folder + ".part";
+    std::filesystem::remove_all(part, error);
+    if (!std::filesystem::create_directories(part, error)) return false;
+    std::string names;
+    for (const SAMPLEPACK& pack : set.packs) {
+        if (!WriteBytesFile(part + "/pack-" + pack.name, PackBytes(pack))) return false;
+        names += pack.name + "\n";
     }
-    if (lock >= 0) close(lock); // drops the lock
-    return set;
+    return WriteBytesFile(part + "/packs", std::vector<uint8_t>(names.begin(), names.end())) &&
+           WriteBytesFile(part + "/files", FilesBytes(set.files)) &&
+           rename(part.c_str(), folder.c_str()) == 0;
+}
+
+// The kept copy's folder, built and kept first when this build has none; under the lock, so that
+// processes starting together build it once. The copies of earlier builds go.
+const std::string& KeptSet() {
+    static const std::string s_Folder = [] {
+        const std::string folder = KeptFolder();
+        const std::string root = folder.substr(0, folder.rfind('/'));
+        std::error_code error;
+        std::filesystem::create_directories(root, error);
+        int lock = open((root + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (lock >= 0) flock(lock, LOCK_EX);
+        if (!std::filesystem::is_directory(folder, error)) {
+            for (const auto& entry : std::filesystem::directory_iterator(root, error))
+                if (entry.path().filename() != "lock")
+                    std::filesystem::remove_all(entry.path(), error);
+            UNIFONT font;
+            LoadUnifontHex(DefaultUnifontPath(), &font);
+            s_Built = BuildSampleSet(font, 100);
+            s_Unkept = !Keep(s_Built, folder);
+        }
+        if (lock >= 0) close(lock); // drops the lock
+        return folder;
+    }();
+    return s_Folder;
 }
 } // namespace
 
+bool SharedSamplePack(const std::string& name, SAMPLEPACK* pack) {
+    const std::string& folder = KeptSet();
+    if (s_Unkept) {
+        for (const SAMPLEPACK& built : s_Built.packs)
+            if (built.name == name) *pack = built;
+        return pack->name == name;
+    }
+    std::vector<uint8_t> bytes;
+    return ReadBytesFile(folder + "/pack-" + name, &bytes) && READER{bytes}.Pack(pack);
+}
+
 const SAMPLESET& SharedSampleSet() {
-    static const SAMPLESET s_Set = ReadOrBuild();
+    static const SAMPLESET s_Set = [] {
+        const std::string& folder = KeptSet();
+        if (s_Unkept) return s_Built;
+        SAMPLESET set;
+        std::vector<uint8_t> names, files;
+        ReadBytesFile(folder + "/packs", &names);
+        std::string name;
+        for (uint8_t c : names) {
+            if (c != '\n') {
+                name += (char)c;
+                continue;
+            }
+            set.packs.emplace_back();
+            SharedSamplePack(name, &set.packs.back());
+            name.clear();
+        }
+        if (ReadBytesFile(folder + "/files", &files)) READER{files}.Files(&set.files);
+        return set;
+    }();
     return s_Set;
 }

@@ -53,9 +53,10 @@ TEST(SampleSetTest, TheSetPassesItsCheck) {
 // rule as in the whole set, without checking every other pack again.
 SAMPLESET SmallSet(const std::vector<std::string>& names) {
     SAMPLESET small;
-    for (const std::string& name : names)
-        for (const SAMPLEPACK& pack : SharedSampleSet().packs)
-            if (pack.name == name) small.packs.push_back(pack);
+    for (const std::string& name : names) {
+        SAMPLEPACK pack;
+        if (SharedSamplePack(name, &pack)) small.packs.push_back(std::move(pack));
+    }
     return small;
 }
 

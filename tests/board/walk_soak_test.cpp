@@ -12,7 +12,8 @@
 namespace {
 const std::string kSampleSet = std::string(PELMUTTO_BUILD_DIR) + "/data";
 
-class WalkSoakTest : public BoardTest {
+// Each map a test of its own, so that CTest walks them side by side.
+class WalkSoakTest : public BoardTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
@@ -116,13 +117,13 @@ protected:
     }
 };
 
-TEST_F(WalkSoakTest, FiguresWalkTheSampleMapsAndTheSameSeedWalksTheSameWay) {
-    for (int number : {0, 1, 2}) {
-        SCOPED_TRACE(number);
-        std::string walked = Walk(number, 11, 2000);
-        std::string again = Walk(number, 11, 200);
-        EXPECT_EQ(walked.substr(0, again.size()), again) << "the same seed walks the same way";
-        EXPECT_NE(walked.substr(0, again.size()), Walk(number, 12, 200)) << "another seed";
-    }
+TEST_P(WalkSoakTest, FiguresWalkTheSampleMapAndTheSameSeedWalksTheSameWay) {
+    const int number = GetParam();
+    std::string walked = Walk(number, 11, 2000);
+    std::string again = Walk(number, 11, 200);
+    EXPECT_EQ(walked.substr(0, again.size()), again) << "the same seed walks the same way";
+    EXPECT_NE(walked.substr(0, again.size()), Walk(number, 12, 200)) << "another seed";
 }
+
+INSTANTIATE_TEST_SUITE_P(SampleMap, WalkSoakTest, ::testing::Values(0, 1, 2));
 } // namespace

@@ -143,7 +143,7 @@ TEST_F(CdPlayerTest, NoPlayerOrNoDeviceDoesNothing) {
     EXPECT_EQ(GetCDTrackCount(), 0u);
     EXPECT_TRUE(PlatHeadlessAudioEvents().empty());
     // An empty music folder is a drive without a disc: the player stays, without a timer.
-    PlatSetDirs((dir_ + "/home").c_str(), nullptr);
+    PlatSetDirs((dir_ + "/home").c_str(), (dir_ + "/user").c_str());
     EXPECT_EQ(CreateCDMusic(), 0u);
     ASSERT_NE(g_CDPlayer, nullptr);
     EXPECT_EQ(g_CDPlayer->timer, 0u);
@@ -154,7 +154,7 @@ TEST_F(CdPlayerTest, NoPlayerOrNoDeviceDoesNothing) {
     PlatHeadlessAdvance(5000);
     EXPECT_TRUE(PlatHeadlessAudioEvents().empty());
     PlatHeadlessFailAudio(PLAT_AUDIO_FAIL_CD_OPEN, 1);
-    PlatSetDirs(dir_.c_str(), nullptr);
+    PlatSetDirs(dir_.c_str(), (dir_ + "/user").c_str());
     EXPECT_EQ(CreateCDMusic(), 0u);
 }
 

@@ -1,6 +1,9 @@
 // Starting the executable with posix_spawn, its standard error kept in a file for the test.
 #include "tests/support/program_runner.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -12,8 +15,26 @@
 
 extern char** environ;
 
+namespace {
+// The folder of the test running now, "Suite.Test" ('/' of parametrized names made '-'); in a
+// suite's set-up, the suite's name and the process's id, as CTest runs each test of a suite in a
+// process of its own; outside any test, the process's id.
+std::string OwnFolder() {
+    const ::testing::UnitTest* unit = ::testing::UnitTest::GetInstance();
+    std::string folder;
+    if (const ::testing::TestInfo* test = unit->current_test_info())
+        folder = std::string(test->test_suite_name()) + "." + test->name();
+    else if (const ::testing::TestSuite* suite = unit->current_test_suite())
+        folder = std::string(suite->name()) + ".pid" + std::to_string(getpid());
+    else
+        folder = "pid" + std::to_string(getpid());
+    std::replace(folder.begin(), folder.end(), '/', '-');
+    return folder;
+}
+} // namespace
+
 std::string MakeTestDir(const std::string& name) {
-    std::string dir = std::string(PELMUTTO_BUILD_DIR) + "/test-area/" + name;
+    std::string dir = std::string(PELMUTTO_BUILD_DIR) + "/test-area/" + OwnFolder() + "/" + name;
     std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "'";
     if (system(cmd.c_str()) != 0) return "";
     return dir;

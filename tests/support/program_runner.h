@@ -8,7 +8,8 @@ struct PROGRAMRUN {
     std::string stderrText;
 };
 
-// A fresh folder under the build's test area, emptied first; used as user or data directory.
+// A fresh folder `name`, emptied first, in the running test's own folder of the build's test area,
+// so that tests running side by side share no files; used as user or data directory.
 std::string MakeTestDir(const std::string& name);
 void WriteTextFile(const std::string& path, const std::string& text);
 

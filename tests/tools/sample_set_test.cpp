@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
+#include <iterator>
 
 #include "engine/memory.h"
 #include "engine/pack_file.h"
@@ -16,6 +18,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/support/program_runner.h"
+#include "tests/tools/sample_set_cache.h"
 #include "tools/anim_writer.h"
 #include "tools/image_writer.h"
 #include "tools/sample_canvas.h"
@@ -24,18 +27,6 @@
 #include "tools/sample_set_checker.h"
 
 namespace {
-const SAMPLESET& Set() {
-    static UNIFONT s_Font;
-    static SAMPLESET s_Set;
-    static bool s_Made = false;
-    if (!s_Made) {
-        LoadUnifontHex(DefaultUnifontPath(), &s_Font);
-        s_Set = BuildSampleSet(s_Font, 100);
-        s_Made = true;
-    }
-    return s_Set;
-}
-
 bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text) {
     for (const std::string& fault : faults)
         if (fault.find(text) != std::string::npos) return true;
@@ -54,7 +45,7 @@ std::vector<uint8_t> Entry(const std::string& text) {
 }
 
 TEST(SampleSetTest, TheSetPassesItsCheck) {
-    std::vector<std::string> faults = CheckSampleFiles(LayOutSampleSet(Set()));
+    std::vector<std::string> faults = CheckSampleFiles(LayOutSampleSet(SharedSampleSet()));
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
@@ -62,9 +53,10 @@ TEST(SampleSetTest, TheSetPassesItsCheck) {
 // rule as in the whole set, without checking every other pack again.
 SAMPLESET SmallSet(const std::vector<std::string>& names) {
     SAMPLESET small;
-    for (const std::string& name : names)
-        for (const SAMPLEPACK& pack : Set().packs)
-            if (pack.name == name) small.packs.push_back(pack);
+    for (const std::string& name : names) {
+        SAMPLEPACK pack;
+        if (SharedSamplePack(name, &pack)) small.packs.push_back(std::move(pack));
+    }
     return small;
 }
 
@@ -145,7 +137,8 @@ struct PLANTEDFAULT {
     const char* expected;
 };
 
-TEST(SampleSetTest, EachPlantedFaultIsFound) {
+// One planted fault of each rule, each a test of its own.
+std::vector<PLANTEDFAULT> PlantedFaults() {
     const PLANTEDFAULT kCases[] = {
         {"a missing file",
          {"Events.dat"},
@@ -884,15 +877,46 @@ TEST(SampleSetTest, EachPlantedFaultIsFound) {
          "bitmaps.dat entry 54: picture: a screen with the builder's caption \"bitmaps\" at "
          "(12, 454)"},
     };
-    for (const PLANTEDFAULT& c : kCases) {
-        SAMPLESET set = SmallSet(c.packs);
-        ASSERT_EQ(c.packs.size(), set.packs.size()) << c.rule;
-        EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected))
-            << c.rule << ": found before it was planted";
-        c.plant(&set);
-        EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;
-    }
+    return std::vector<PLANTEDFAULT>(std::begin(kCases), std::end(kCases));
 }
+
+// A case's name from its rule: "a counter's no-page cover" is ACountersNoPageCover; a rule named
+// alike before it takes its row's number too.
+std::string PlantedFaultName(const ::testing::TestParamInfo<size_t>& info) {
+    const std::vector<PLANTEDFAULT> cases = PlantedFaults();
+    auto name = [&](size_t row) {
+        std::string out;
+        bool start = true;
+        for (const char* p = cases[row].rule; *p; ++p) {
+            if (*p == '\'') continue;
+            if (!isalnum((unsigned char)*p)) {
+                start = true;
+            } else {
+                out += start ? (char)toupper((unsigned char)*p) : *p;
+                start = false;
+            }
+        }
+        return out;
+    };
+    for (size_t row = 0; row < info.param; ++row)
+        if (name(row) == name(info.param)) return name(info.param) + std::to_string(info.param);
+    return name(info.param);
+}
+
+class EachPlantedFault : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(EachPlantedFault, IsFound) {
+    const PLANTEDFAULT c = PlantedFaults()[GetParam()];
+    SAMPLESET set = SmallSet(c.packs);
+    ASSERT_EQ(c.packs.size(), set.packs.size()) << c.rule;
+    EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected))
+        << c.rule << ": found before it was planted";
+    c.plant(&set);
+    EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleSetTest, EachPlantedFault,
+                         ::testing::Range<size_t>(0, PlantedFaults().size()), PlantedFaultName);
 
 // The shows the game acts on at their 111 (the exchange, the swirls, the landing, the jinx
 // leaving, every trap's build, the buildings rising): each one planted without its marker, and
@@ -949,7 +973,7 @@ TEST(SampleSetTest, EachShowIsCheckedForTheMarkerItsActWaitsFor) {
 
 TEST(SampleSetTest, AFaultySetIsNotWritten) {
     std::string dir = MakeTestDir("SampleSetTest.Faulty") + "/data";
-    SAMPLESET set = Set();
+    SAMPLESET set = SharedSampleSet();
     FindSamplePack(&set, "Events.dat")->members.pop_back();
     std::string error;
     EXPECT_FALSE(WriteSampleSet(dir, LayOutSampleSet(set), &error));
@@ -964,7 +988,7 @@ TEST(SampleSetTest, EveryEntryOpensThroughTheGameCache) {
     PlatHeadlessReset();
     std::string dir = MakeTestDir("SampleSetTest.Open");
     std::string error;
-    ASSERT_TRUE(WriteSampleSet(dir, LayOutSampleSet(Set()), &error)) << error;
+    ASSERT_TRUE(WriteSampleSet(dir, LayOutSampleSet(SharedSampleSet()), &error)) << error;
     PlatSetDirs(dir.c_str(), dir.c_str());
     struct {
         const char* name;

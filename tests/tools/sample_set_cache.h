@@ -1,0 +1,12 @@
+// The sample set the set's tests share: built once for a build of the test program and kept in
+// the test area, as CTest runs each of its many cases in a process of its own.
+#pragma once
+#include <string>
+
+#include "tools/sample_set.h"
+
+// The set with tracks 100 ms long, read from the kept copy (built and kept first when there is
+// none for this build of the program).
+const SAMPLESET& SharedSampleSet();
+// Only the pack of that name from the kept copy; false when the set has none.
+bool SharedSamplePack(const std::string& name, SAMPLEPACK* pack);

@@ -854,7 +854,7 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
         {"lot counts on a page of their own colour",
          {"bitmaps.dat", "fonts.dat"},
          [](SAMPLESET* s) {
-             for (const SAMPLEFILE& f : Set().files)
+             for (const SAMPLEFILE& f : SharedSampleSet().files)
                  if (f.name == "sysfont.dat") s->files.push_back(f);
              FindSamplePack(s, "bitmaps.dat")->members[119] =
                  BuildPcx(NewImage(640, 480, 50), SamplePalette());
@@ -870,7 +870,7 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
              IMAGE8 screen = NewImage(640, 480, 1);
              DrawText(&screen, 12, 454, "bitmaps 54: player select", COLOUR_DARK_GREY);
              g_SampleFont = nullptr;
-             for (const SAMPLEFILE& f : Set().files)
+             for (const SAMPLEFILE& f : SharedSampleSet().files)
                  if (f.name == "sysfont.dat") s->files.push_back(f);
              FindSamplePack(s, "bitmaps.dat")->members[54] = BuildPcx(screen, SamplePalette());
          },

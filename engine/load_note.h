@@ -4,7 +4,7 @@
 #include <cstdint>
 
 struct LOADNOTE {
-    char text[192];
+    char text[256];
 };
 
 // Prints the reason and keeps it in `note` (when given and still empty); always 0, so that a

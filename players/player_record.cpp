@@ -145,9 +145,12 @@ int CheckEffects(const uint8_t* at, uint32_t seat, uint32_t tools, uint32_t even
             return LoadRefuse(note, "player record of seat %u: tool effect %u: %s", seat, i,
                               why.text);
     }
-    for (uint32_t i = 0; i < events; ++i, at += EVENT_RECORD_SIZE)
-        if (!ReadEventRecordFor(at, EVENT_RECORD_SIZE, 0xF, nullptr))
-            return LoadRefuse(note, "player record of seat %u: event effect %u refused", seat, i);
+    for (uint32_t i = 0; i < events; ++i, at += EVENT_RECORD_SIZE) {
+        LOADNOTE why = {};
+        if (!CheckEventRecord(at, EVENT_RECORD_SIZE, 0xF, nullptr, &why))
+            return LoadRefuse(note, "player record of seat %u: event effect %u: %s", seat, i,
+                              why.text);
+    }
     return 1;
 }
 } // namespace

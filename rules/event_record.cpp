@@ -1,6 +1,5 @@
 // Reading a held event's saved record: every field little-endian, each checked against what it
 // names before anything is made of it.
-#include <cstdarg>
 #include <cstdio>
 
 #include "engine/le_bytes.h"
@@ -9,19 +8,6 @@
 #include "rules/event_kind_table.h"
 #include "rules/event_obj.h"
 #include "rules/tool_record.h"
-
-namespace {
-// The reason kept for the caller, who names the record it came from; always 0.
-int Why(LOADNOTE* why, const char* format, ...) __attribute__((format(printf, 2, 3)));
-int Why(LOADNOTE* why, const char* format, ...) {
-    if (!why) return 0;
-    va_list args;
-    va_start(args, format);
-    vsnprintf(why->text, sizeof why->text, format, args);
-    va_end(args);
-    return 0;
-}
-} // namespace
 
 int ReadEventRecord(const uint8_t* bytes, uint32_t size, EVENTRECORD* out) {
     return ReadEventRecordFor(bytes, size, SeatsWithPlayers(), out);
@@ -37,24 +23,26 @@ int ReadEventRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, EVEN
 int CheckEventRecord(const uint8_t* bytes, uint32_t size, uint32_t seats, EVENTRECORD* out,
                      LOADNOTE* why) {
     if (!bytes || size < EVENT_RECORD_SIZE)
-        return Why(why, "event record of %u bytes, %u expected", size, (unsigned)EVENT_RECORD_SIZE);
+        return LoadReason(why, "event record of %u bytes, %u expected", size,
+                          (unsigned)EVENT_RECORD_SIZE);
     EVENTRECORD record = {LeGet32(bytes), LeGet32(bytes + 4), LeGet32(bytes + 8),
                           LeGet32(bytes + 12)};
     const EVENTKINDROW* row = GetEventKindRow(record.kind);
     if (!row)
-        return Why(why, "event kind %u, 0..%u expected", record.kind,
-                   (unsigned)EVENT_KIND_COUNT - 1);
+        return LoadReason(why, "event kind %u, 0..%u expected", record.kind,
+                          (unsigned)EVENT_KIND_COUNT - 1);
     if (record.seat != EVENT_NO_SEAT && (record.seat >= 4 || !((seats >> record.seat) & 1)))
-        return Why(why, "event %u's seat %u, -1 or a player's seat expected", record.kind,
-                   record.seat);
+        return LoadReason(why, "event %u's seat %u, -1 or a player's seat expected", record.kind,
+                          record.seat);
     // Only lasting kinds are ever held.
     if (!row->duration)
-        return Why(why, "event kind %u, which does not last; a lasting kind expected", record.kind);
+        return LoadReason(why, "event kind %u, which does not last; a lasting kind expected",
+                          record.kind);
     if (record.group != row->group)
-        return Why(why, "event %u's group %u, its kind's %u expected", record.kind, record.group,
-                   row->group);
+        return LoadReason(why, "event %u's group %u, its kind's %u expected", record.kind,
+                          record.group, row->group);
     if (!record.daysLeft)
-        return Why(why, "event %u with no days left, at least 1 expected", record.kind);
+        return LoadReason(why, "event %u with no days left, at least 1 expected", record.kind);
     if (out) *out = record;
     return 1;
 }

@@ -2,7 +2,6 @@
 // load through it.
 #include "rules/tool_record.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -55,21 +54,10 @@ bool OnBoard(const uint8_t* xy, const TOOLBOARD& board) {
     return LeGet32(xy) < board.width && LeGet32(xy + 4) < board.height;
 }
 
-// The reason kept for the caller, who names the record it came from; always 0.
-int Why(LOADNOTE* why, const char* format, ...) __attribute__((format(printf, 2, 3)));
-int Why(LOADNOTE* why, const char* format, ...) {
-    if (!why) return 0;
-    va_list args;
-    va_start(args, format);
-    vsnprintf(why->text, sizeof why->text, format, args);
-    va_end(args);
-    return 0;
-}
-
 int SquareFault(const TOOLRECORD& r, const char* field, const uint8_t* xy, const TOOLBOARD& board,
                 LOADNOTE* why) {
-    return Why(why, "tool %d's %s (%u, %u), a square of the board of %u x %u expected", (int)r.id,
-               field, LeGet32(xy), LeGet32(xy + 4), board.width, board.height);
+    return LoadReason(why, "tool %d's %s (%u, %u), a square of the board of %u x %u expected",
+                      (int)r.id, field, LeGet32(xy), LeGet32(xy + 4), board.width, board.height);
 }
 
 // The squares and directions that the kinds keeping figures or objects on the board saved.
@@ -82,7 +70,8 @@ int CheckKind(const TOOLRECORD& r, const TOOLBOARD& board, LOADNOTE* why) {
     case ID_STRUCTURE_LAST:
         if (!OnBoard(r.data, board)) return SquareFault(r, "square", r.data, board, why);
         if ((uint32_t)r.value > 3)
-            return Why(why, "tool %d's direction %d, 0..3 expected", (int)r.id, (int)r.value);
+            return LoadReason(why, "tool %d's direction %d, 0..3 expected", (int)r.id,
+                              (int)r.value);
         return 1;
     case ID_CLONES:
         for (int i = 0; i < CLONE_COUNT; ++i) {
@@ -90,7 +79,8 @@ int CheckKind(const TOOLRECORD& r, const TOOLBOARD& board, LOADNOTE* why) {
             if (!OnBoard(square, board)) return SquareFault(r, "figure square", square, board, why);
             const uint32_t facing = LeGet32(r.figureFacings + 4 * i);
             if (facing > 3)
-                return Why(why, "tool %d's figure facing %u, 0..3 expected", (int)r.id, facing);
+                return LoadReason(why, "tool %d's figure facing %u, 0..3 expected", (int)r.id,
+                                  facing);
         }
         return 1;
     default: return 1;
@@ -135,16 +125,17 @@ int32_t StructureLotKind(int32_t id) {
 int CheckToolRecordOn(const uint8_t* bytes, uint32_t size, uint32_t seats, const TOOLBOARD& board,
                       TOOLRECORD* out, LOADNOTE* why) {
     if (!bytes || size < TOOL_RECORD_SIZE)
-        return Why(why, "tool record of %u bytes, %u expected", size, (unsigned)TOOL_RECORD_SIZE);
+        return LoadReason(why, "tool record of %u bytes, %u expected", size,
+                          (unsigned)TOOL_RECORD_SIZE);
     const TOOLRECORD r = Parse(bytes);
     if ((uint32_t)r.id >= (uint32_t)TOOL_KIND_COUNT)
-        return Why(why, "tool id %d, 0..%d expected", (int)r.id, (int)TOOL_KIND_COUNT - 1);
+        return LoadReason(why, "tool id %d, 0..%d expected", (int)r.id, (int)TOOL_KIND_COUNT - 1);
     if (!SeatOk(r.userSeat, seats))
-        return Why(why, "tool %d's user seat %d, -1 or a player's seat expected", (int)r.id,
-                   (int)r.userSeat);
+        return LoadReason(why, "tool %d's user seat %d, -1 or a player's seat expected", (int)r.id,
+                          (int)r.userSeat);
     if (!SeatOk(r.targetSeat, seats))
-        return Why(why, "tool %d's target seat %d, -1 or a player's seat expected", (int)r.id,
-                   (int)r.targetSeat);
+        return LoadReason(why, "tool %d's target seat %d, -1 or a player's seat expected",
+                          (int)r.id, (int)r.targetSeat);
     if (!CheckKind(r, board, why)) return 0;
     if (out) *out = r;
     return 1;

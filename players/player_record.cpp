@@ -125,6 +125,31 @@ int CheckReal(const uint8_t* record, uint32_t seat, const REALFIELD& f, const RE
     return 1;
 }
 
+// The computer's words of the record: a turn's decision adds parameters to tool preferences and
+// attitudes a few dozen times, so each is bounded to keep every such sum inside an int. A real
+// game's parameters stay below 50,000, its preferences and attitudes a few thousand a year.
+struct WORDRUN {
+    uint32_t at, count;
+    const char* name;
+    int32_t limit;
+};
+const WORDRUN kComputerWords[] = {
+    {AT_PARAMETERS, PLAYER_PARAMETERS, "computer parameter", 100000},
+    {AT_PREFERENCES, PLAYER_TOOL_KINDS, "tool preference", 10000000},
+    {AT_ATTITUDES, PLAYER_ATTITUDES, "attitude", 10000000},
+};
+
+int CheckComputerWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
+    for (const WORDRUN& run : kComputerWords)
+        for (uint32_t i = 0; i < run.count; ++i) {
+            const int32_t v = (int32_t)LeGet32(record + run.at + 4 * i);
+            if (v < -run.limit || v > run.limit)
+                return LoadRefuse(note, "player record of seat %u: %s %u is %d, -%d..%d expected",
+                                  seat, run.name, i, (int)v, (int)run.limit, (int)run.limit);
+        }
+    return 1;
+}
+
 // A player who has left gave its lots back and holds no effects; a record that lists any would
 // bring them back to a player who never plays again.
 int CheckLeftGame(const uint8_t* record, uint32_t seat, uint32_t lots, uint32_t tools,
@@ -218,6 +243,7 @@ int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const
                           ownSeat, seat);
     for (const REALFIELD& f : kRealFields)
         if (!CheckReal(record, seat, f, board, note)) return 0;
+    if (!CheckComputerWords(record, seat, note)) return 0;
     if (!CheckLeftGame(record, seat, lots, tools, events, note)) return 0;
     const uint8_t* at = record + PLAYER_RECORD_FIXED;
     for (uint32_t i = 0; i < lots; ++i, at += PLAYER_RECORD_LOT)

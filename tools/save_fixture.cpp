@@ -188,6 +188,10 @@ void DamageRecordReals(DAMAGER* d) {
         {PLAYER_RECORD_AT_INTEREST, "interest", -kInfinity},
         {PLAYER_RECORD_AT_POINTS, "points", kNaN},
     };
+    d->Word("seat 0 computer parameter 0 past its range", r + 0x200, 0x80000000u,
+            "computer parameter 0");
+    d->Word("seat 0 tool preference 3 past its range", r + 0x158 + 12, 0x7FFFFFFFu,
+            "tool preference 3");
     for (const auto& f : kReals)
         d->Real("seat 0 " + std::string(f.field) + " " + std::to_string(f.value), r + f.at, f.value,
                 f.field);

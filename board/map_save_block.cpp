@@ -28,11 +28,16 @@ int CheckSquares(const uint8_t* at, uint32_t count, uint32_t stride, uint32_t wi
     for (uint32_t i = 0; i < count; ++i, at += stride) {
         const uint32_t x = LeGet32(at), y = LeGet32(at + 4);
         if (x >= width || y >= height)
-            return LoadRefuse(note, "board block: %s %u on (%u, %u), off the board", kind, i, x, y);
+            return LoadRefuse(note,
+                              "board block: %s %u on (%u, %u), a square of the board of %u x %u "
+                              "expected",
+                              kind, i, x, y, width, height);
         const uint64_t index = (uint64_t)y * width + x + 1;
         if (index <= last)
-            return LoadRefuse(note, "board block: %s %u on (%u, %u) out of square order", kind, i,
-                              x, y);
+            return LoadRefuse(note,
+                              "board block: %s %u on (%u, %u), a square after the one before "
+                              "expected",
+                              kind, i, x, y);
         last = index;
     }
     return 1;
@@ -49,14 +54,18 @@ int CheckMapSaveBlock(const uint8_t* block, uint32_t size, uint32_t width, uint3
     const uint64_t rest = BlockRest(tools, items);
     if (LeGet32(block) != rest || rest != (uint64_t)size - 4)
         return LoadRefuse(note,
-                          "board block: length %u does not fit %u tools and %u items in %u "
-                          "bytes",
-                          LeGet32(block), tools, items, size);
+                          "board block: length word %u, %llu expected for %u tools and %u items, "
+                          "in a chunk of %u bytes",
+                          LeGet32(block), (unsigned long long)rest, tools, items, size - 4);
     const uint8_t* at = block + MAP_BLOCK_FIXED;
     if (!CheckSquares(at, tools, MAP_BLOCK_TOOL, width, height, "tool", note)) return 0;
-    for (uint32_t i = 0; i < tools; ++i)
-        if (!ReadToolRecordFor(at + MAP_BLOCK_TOOL * i + 8, TOOL_RECORD_SIZE, 0xF, nullptr))
-            return LoadRefuse(note, "board block: tool %u refused", i);
+    const TOOLBOARD board = {width, height};
+    for (uint32_t i = 0; i < tools; ++i) {
+        LOADNOTE why = {};
+        if (!CheckToolRecordOn(at + MAP_BLOCK_TOOL * i + 8, TOOL_RECORD_SIZE, 0xF, board, nullptr,
+                               &why))
+            return LoadRefuse(note, "board block: tool %u: %s", i, why.text);
+    }
     at += (size_t)MAP_BLOCK_TOOL * tools;
     return CheckSquares(at, items, MAP_BLOCK_ITEM, width, height, "item", note);
 }

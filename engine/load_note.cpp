@@ -14,3 +14,12 @@ int LoadRefuse(LOADNOTE* note, const char* format, ...) {
     if (note && !note->text[0]) snprintf(note->text, sizeof note->text, "%s", text);
     return 0;
 }
+
+int LoadReason(LOADNOTE* note, const char* format, ...) {
+    if (!note) return 0;
+    va_list args;
+    va_start(args, format);
+    vsnprintf(note->text, sizeof note->text, format, args);
+    va_end(args);
+    return 0;
+}

@@ -4,9 +4,12 @@
 #include <cstdint>
 
 struct LOADNOTE {
-    char text[192];
+    char text[256];
 };
 
 // Prints the reason and keeps it in `note` (when given and still empty); always 0, so that a
 // check can return it.
 int LoadRefuse(LOADNOTE* note, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Keeps the reason in `note` (when given) without printing it, for a caller that names the
+// record it came from; always 0.
+int LoadReason(LOADNOTE* note, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -5,19 +5,10 @@
 
 namespace {
 enum : uint32_t { FEBRUARY = 2, DECEMBER = 12, WEEK = 7 };
-
-bool LeapYear(uint32_t year) {
-    return year % 4 == 0;
-}
-
-uint32_t DaysIn(uint32_t month, uint32_t year) {
-    if (month == FEBRUARY) return LeapYear(year) ? 29 : 28;
-    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
-}
 } // namespace
 
 void StepCalendar() {
-    if (++g_Day > DaysIn(g_Month, g_Year)) {
+    if (++g_Day > DaysInMonth(g_Month, g_Year)) {
         g_Day = 1;
         if (++g_Month > DECEMBER) {
             g_Month = 1;
@@ -30,7 +21,7 @@ void StepCalendar() {
 uint32_t YearsCompletedToday() {
     const CALENDAR& start = g_StartCalendar;
     if (start.month != g_Month) return 0;
-    bool leapDayStart = start.month == FEBRUARY && start.day == 29 && LeapYear(start.year);
-    bool matches = start.day == g_Day || (leapDayStart && g_Day == 28 && !LeapYear(g_Year));
+    bool leapDayStart = start.month == FEBRUARY && start.day == 29 && IsLeapYear(start.year);
+    bool matches = start.day == g_Day || (leapDayStart && g_Day == 28 && !IsLeapYear(g_Year));
     return matches ? g_Year - start.year : 0;
 }

@@ -253,11 +253,11 @@ bool BuildGame(const SAVEFILE& f) {
     if (!BuildBoard(f) || !BuildPlayers(f)) return false;
     // The board's block comes after the players: tools on the board name their user's seat.
     if (!g_Map->LoadState(f.chunks[SAVE_CHUNK_BOARD], f.chunkSizes[SAVE_CHUNK_BOARD])) return false;
-    // The saved current player moves first; the cursor stands on the next seat.
+    // The saved current player moves first; the cursor stands on the next seat. Its turn-over
+    // mark stays as saved: the day's count-down of its tools and events looks at it, so that a
+    // round end's save, taken with the last turn still marked, plays on as if never loaded.
     g_CurrentPlayer = static_cast<PLAYER*>(g_TurnOrder.At(f.globals.currentSeat));
-    if (!g_CurrentPlayer) return false;
-    g_CurrentPlayer->ClearFlags(PF_TURN_OVER);
-    return true;
+    return g_CurrentPlayer != nullptr;
 }
 } // namespace
 

@@ -40,6 +40,12 @@ extern uint32_t g_DiscountDays;
 extern uint32_t g_BankClosedDays;
 extern uint32_t g_AutoSaveIndex;
 
+// The game's calendar: every fourth year a leap year; the days of month 1..12 of a year.
+bool IsLeapYear(uint32_t year);
+uint32_t DaysInMonth(uint32_t month, uint32_t year);
+// Whether the block names a day of that calendar: month 1..12, a day of the month, weekday 0..6.
+bool IsCalendarDay(const CALENDAR& date);
+
 // The live date into one block and back (saving and loading copy it whole).
 CALENDAR GetLiveCalendar();
 void SetLiveCalendar(const CALENDAR& date);

@@ -4,6 +4,7 @@
 // states included.
 #include "players/player_record.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -48,15 +49,133 @@ uint64_t RecordRest(uint64_t lots, uint64_t tools, uint64_t events) {
            EVENT_RECORD_SIZE * events;
 }
 
-int CheckLot(const uint8_t* lot, uint32_t n, const RECORDBOARD& board, LOADNOTE* note) {
+int CheckLot(const uint8_t* lot, uint32_t seat, uint32_t n, const RECORDBOARD& board,
+             LOADNOTE* note) {
     const uint32_t x = LeGet32(lot + LOT_AT_X), y = LeGet32(lot + LOT_AT_Y);
     const uint32_t kind = LeGet32(lot + LOT_AT_KIND), level = LeGet32(lot + LOT_AT_LEVEL);
     const uint32_t facing = LeGet32(lot + LOT_AT_FACING);
     if (x >= board.width || y >= board.height)
-        return LoadRefuse(note, "lot %u: square (%u, %u) is off the board", n, x, y);
-    if (kind >= LOT_KINDS) return LoadRefuse(note, "lot %u: no lot kind %u", n, kind);
-    if (level >= LOT_LEVELS) return LoadRefuse(note, "lot %u: no building level %u", n, level);
-    if (facing >= FACINGS) return LoadRefuse(note, "lot %u: no facing %u", n, facing);
+        return LoadRefuse(note,
+                          "player record of seat %u: lot %u's square (%u, %u), a square of the "
+                          "board of %u x %u expected",
+                          seat, n, x, y, board.width, board.height);
+    if (kind >= LOT_KINDS)
+        return LoadRefuse(note, "player record of seat %u: lot %u's kind %u, 0..%u expected", seat,
+                          n, kind, (unsigned)LOT_KINDS - 1);
+    if (level >= LOT_LEVELS)
+        return LoadRefuse(note, "player record of seat %u: lot %u's level %u, 0..%u expected", seat,
+                          n, level, (unsigned)LOT_LEVELS - 1);
+    if (facing >= FACINGS)
+        return LoadRefuse(note, "player record of seat %u: lot %u's facing %u, 0..%u expected",
+                          seat, n, facing, (unsigned)FACINGS - 1);
+    return 1;
+}
+
+// The floats of the fixed part and the values each may hold. Money of any kind stays within a
+// hundred times the limit cash and deposit are clamped to (no game comes near it, and sums of
+// such amounts stay far from the float's large values and from int conversions); a position is
+// a point of the board; a walk goes at a whole or a half square a step; a straight run counts
+// squares walked in one direction, never longer than the largest board.
+enum REALRANGE : uint32_t { REAL_MONEY, REAL_ACROSS, REAL_DOWN, REAL_SPEED, REAL_RUN };
+struct REALFIELD {
+    uint32_t at;
+    const char* name;
+    REALRANGE range;
+};
+const REALFIELD kRealFields[] = {
+    {PLAYER_RECORD_AT_CASH, "cash", REAL_MONEY},
+    {PLAYER_RECORD_AT_DEPOSIT, "deposit", REAL_MONEY},
+    {PLAYER_RECORD_AT_INTEREST, "interest", REAL_MONEY},
+    {PLAYER_RECORD_AT_POSITION, "figure position x", REAL_ACROSS},
+    {PLAYER_RECORD_AT_POSITION + 4, "figure position y", REAL_DOWN},
+    {PLAYER_RECORD_AT_BOARD_POSITION, "board position x", REAL_ACROSS},
+    {PLAYER_RECORD_AT_BOARD_POSITION + 4, "board position y", REAL_DOWN},
+    {PLAYER_RECORD_AT_POINTS, "points", REAL_MONEY},
+    {PLAYER_RECORD_AT_SPEED, "speed", REAL_SPEED},
+    {PLAYER_RECORD_AT_STRAIGHT_RUN, "straight run", REAL_RUN},
+};
+constexpr float kMoneyRange = 1e8f;
+constexpr float kLongestRun = 4096.0f;
+
+int CheckReal(const uint8_t* record, uint32_t seat, const REALFIELD& f, const RECORDBOARD& board,
+              LOADNOTE* note) {
+    const float v = LeGetF32(record + f.at);
+    const char* name = f.name;
+    switch (f.range) {
+    case REAL_MONEY:
+        if (std::isfinite(v) && std::fabs(v) <= kMoneyRange) return 1;
+        return LoadRefuse(note, "player record of seat %u: %s %g, -%g..%g expected", seat, name,
+                          (double)v, (double)kMoneyRange, (double)kMoneyRange);
+    case REAL_ACROSS:
+    case REAL_DOWN: {
+        const uint32_t side = f.range == REAL_ACROSS ? board.width : board.height;
+        if (std::isfinite(v) && v >= 0.0f && v < (float)side) return 1;
+        return LoadRefuse(note, "player record of seat %u: %s %g, 0..%u (the board) expected", seat,
+                          name, (double)v, side);
+    }
+    case REAL_SPEED:
+        if (v == 0.5f || v == 1.0f) return 1;
+        return LoadRefuse(note, "player record of seat %u: speed %g, 0.5 or 1 expected", seat,
+                          (double)v);
+    case REAL_RUN:
+        if (std::isfinite(v) && v >= 0.0f && v <= kLongestRun) return 1;
+        return LoadRefuse(note, "player record of seat %u: straight run %g, 0..%g expected", seat,
+                          (double)v, (double)kLongestRun);
+    }
+    return 1;
+}
+
+// The computer's words of the record: a turn's decision adds parameters to tool preferences and
+// attitudes a few dozen times, so each is bounded to keep every such sum inside an int. A real
+// game's parameters stay below 50,000, its preferences and attitudes a few thousand a year.
+struct WORDRUN {
+    uint32_t at, count;
+    const char* name;
+    int32_t limit;
+};
+const WORDRUN kComputerWords[] = {
+    {AT_PARAMETERS, PLAYER_PARAMETERS, "computer parameter", 100000},
+    {AT_PREFERENCES, PLAYER_TOOL_KINDS, "tool preference", 10000000},
+    {AT_ATTITUDES, PLAYER_ATTITUDES, "attitude", 10000000},
+};
+
+int CheckComputerWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
+    for (const WORDRUN& run : kComputerWords)
+        for (uint32_t i = 0; i < run.count; ++i) {
+            const int32_t v = (int32_t)LeGet32(record + run.at + 4 * i);
+            if (v < -run.limit || v > run.limit)
+                return LoadRefuse(note, "player record of seat %u: %s %u is %d, -%d..%d expected",
+                                  seat, run.name, i, (int)v, (int)run.limit, (int)run.limit);
+        }
+    return 1;
+}
+
+// A player who has left gave its lots back and holds no effects; a record that lists any would
+// bring them back to a player who never plays again.
+int CheckLeftGame(const uint8_t* record, uint32_t seat, uint32_t lots, uint32_t tools,
+                  uint32_t events, LOADNOTE* note) {
+    if (!RecordLeftGame(record) || (!lots && !tools && !events)) return 1;
+    return LoadRefuse(note,
+                      "player record of seat %u: the player has left the game (flags 0x%x) but "
+                      "lists %u lots, %u tools and %u events, none expected",
+                      seat, LeGet32(record + PLAYER_RECORD_AT_FLAGS), lots, tools, events);
+}
+
+int CheckEffects(const uint8_t* at, uint32_t seat, uint32_t tools, uint32_t events,
+                 const RECORDBOARD& board, LOADNOTE* note) {
+    const TOOLBOARD toolBoard = {board.width, board.height};
+    for (uint32_t i = 0; i < tools; ++i, at += TOOL_RECORD_SIZE) {
+        LOADNOTE why = {};
+        if (!CheckToolRecordOn(at, TOOL_RECORD_SIZE, 0xF, toolBoard, nullptr, &why))
+            return LoadRefuse(note, "player record of seat %u: tool effect %u: %s", seat, i,
+                              why.text);
+    }
+    for (uint32_t i = 0; i < events; ++i, at += EVENT_RECORD_SIZE) {
+        LOADNOTE why = {};
+        if (!CheckEventRecord(at, EVENT_RECORD_SIZE, 0xF, nullptr, &why))
+            return LoadRefuse(note, "player record of seat %u: event effect %u: %s", seat, i,
+                              why.text);
+    }
     return 1;
 }
 } // namespace
@@ -84,9 +203,14 @@ struct PLAYER::RECORDFIELDS {
         {0x120, &PLAYER::m_PortraitId}, {0x130, &PLAYER::m_BankruptcyStep},
     };
     static constexpr REAL kReals[] = {
-        {0x024, &PLAYER::m_Cash},  {0x028, &PLAYER::m_Deposit},     {0x02C, &PLAYER::m_Interest},
-        {0x0E8, &PLAYER::m_X},     {0x0EC, &PLAYER::m_Y},           {0x0F0, &PLAYER::m_Points},
-        {0x104, &PLAYER::m_Speed}, {0x108, &PLAYER::m_StraightRun},
+        {PLAYER_RECORD_AT_CASH, &PLAYER::m_Cash},
+        {PLAYER_RECORD_AT_DEPOSIT, &PLAYER::m_Deposit},
+        {PLAYER_RECORD_AT_INTEREST, &PLAYER::m_Interest},
+        {PLAYER_RECORD_AT_BOARD_POSITION, &PLAYER::m_X},
+        {PLAYER_RECORD_AT_BOARD_POSITION + 4, &PLAYER::m_Y},
+        {PLAYER_RECORD_AT_POINTS, &PLAYER::m_Points},
+        {PLAYER_RECORD_AT_SPEED, &PLAYER::m_Speed},
+        {PLAYER_RECORD_AT_STRAIGHT_RUN, &PLAYER::m_StraightRun},
     };
 };
 
@@ -101,28 +225,43 @@ int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const
     const uint64_t rest = RecordRest(lots, tools, events);
     if (LeGet32(record) != rest || rest != (uint64_t)size - 4)
         return LoadRefuse(note,
-                          "player record of seat %u: length %u does not fit %u lots, %u tools "
-                          "and %u events in %u bytes",
-                          seat, LeGet32(record), lots, tools, events, size);
+                          "player record of seat %u: length word %u, %llu expected for %u lots, "
+                          "%u tools and %u events, in a chunk of %u bytes",
+                          seat, LeGet32(record), (unsigned long long)rest, lots, tools, events,
+                          size - 4);
     const uint32_t character = LeGet32(record + PLAYER_RECORD_AT_CHARACTER);
     const uint32_t control = LeGet32(record + PLAYER_RECORD_AT_CONTROL);
     const uint32_t ownSeat = LeGet32(record + PLAYER_RECORD_AT_SEAT);
     if (character >= CHARACTERS)
-        return LoadRefuse(note, "player record of seat %u: no character %u", seat, character);
+        return LoadRefuse(note, "player record of seat %u: character %u, 0..%u expected", seat,
+                          character, (unsigned)CHARACTERS - 1);
     if (control > CONTROL_COMPUTER)
-        return LoadRefuse(note, "player record of seat %u: no control type %u", seat, control);
+        return LoadRefuse(note, "player record of seat %u: control type %u, 0..%u expected", seat,
+                          control, (unsigned)CONTROL_COMPUTER);
     if (ownSeat != seat)
-        return LoadRefuse(note, "player record of seat %u holds seat %u", seat, ownSeat);
+        return LoadRefuse(note, "player record of seat %u: seat word %u, %u expected", seat,
+                          ownSeat, seat);
+    for (const REALFIELD& f : kRealFields)
+        if (!CheckReal(record, seat, f, board, note)) return 0;
+    if (!CheckComputerWords(record, seat, note)) return 0;
+    if (!CheckLeftGame(record, seat, lots, tools, events, note)) return 0;
     const uint8_t* at = record + PLAYER_RECORD_FIXED;
     for (uint32_t i = 0; i < lots; ++i, at += PLAYER_RECORD_LOT)
-        if (!CheckLot(at, i, board, note)) return 0;
-    for (uint32_t i = 0; i < tools; ++i, at += TOOL_RECORD_SIZE)
-        if (!ReadToolRecordFor(at, TOOL_RECORD_SIZE, 0xF, nullptr))
-            return LoadRefuse(note, "player record of seat %u: tool effect %u refused", seat, i);
-    for (uint32_t i = 0; i < events; ++i, at += EVENT_RECORD_SIZE)
-        if (!ReadEventRecordFor(at, EVENT_RECORD_SIZE, 0xF, nullptr))
-            return LoadRefuse(note, "player record of seat %u: event effect %u refused", seat, i);
-    return 1;
+        if (!CheckLot(at, seat, i, board, note)) return 0;
+    return CheckEffects(at, seat, tools, events, board, note);
+}
+
+bool RecordLeftGame(const uint8_t* record) {
+    return (LeGet32(record + PLAYER_RECORD_AT_FLAGS) & PF_OUT_OF_GAME) != 0;
+}
+
+bool RecordOwnsLot(const uint8_t* record, uint32_t x, uint32_t y, uint32_t kind) {
+    const uint8_t* lot = record + PLAYER_RECORD_FIXED;
+    for (uint32_t i = 0; i < LeGet32(record + PLAYER_RECORD_AT_LOTS); ++i, lot += PLAYER_RECORD_LOT)
+        if (LeGet32(lot + LOT_AT_X) == x && LeGet32(lot + LOT_AT_Y) == y &&
+            LeGet32(lot + LOT_AT_KIND) == kind)
+            return true;
+    return false;
 }
 
 uint8_t* PLAYER::SaveRecord() const {

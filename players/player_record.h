@@ -11,8 +11,15 @@ enum : uint32_t {
     PLAYER_RECORD_AT_CHARACTER = 0x004,
     PLAYER_RECORD_AT_CONTROL = 0x008,
     PLAYER_RECORD_AT_SEAT = 0x018,
+    PLAYER_RECORD_AT_CASH = 0x024,
+    PLAYER_RECORD_AT_DEPOSIT = 0x028,
+    PLAYER_RECORD_AT_INTEREST = 0x02C,
     PLAYER_RECORD_AT_POSITION = 0x034,
     PLAYER_RECORD_AT_BOARD_POSITION = 0x0E8,
+    PLAYER_RECORD_AT_POINTS = 0x0F0,
+    PLAYER_RECORD_AT_SPEED = 0x104,
+    PLAYER_RECORD_AT_STRAIGHT_RUN = 0x108,
+    PLAYER_RECORD_AT_FLAGS = 0x118,
     PLAYER_RECORD_AT_TOOLS = 0x124, // T, then E, then L
     PLAYER_RECORD_AT_EVENTS = 0x128,
     PLAYER_RECORD_AT_LOTS = 0x12C,
@@ -25,7 +32,13 @@ struct RECORDBOARD {
 
 // Checks the record of `size` bytes (its length word included) that a saved game keeps for
 // `seat`: the length word against the three counts, the character, the control type, the seat,
-// every owned lot (kind, level, facing, a square on the board), every tool effect (an id the
-// factory makes, seats -1 or 0..3) and every event effect. 1, else 0 with the reason.
+// every float (no NaN or infinity; the figure on the board, a walking speed, money in range), a
+// player who has left holding nothing, every owned lot (kind, level, facing, a square on the
+// board), every tool effect (CheckToolRecordOn) and every event effect. 1, else 0 with the
+// reason, which names the field.
 int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const RECORDBOARD& board,
                       LOADNOTE* note);
+// Of a checked record: whether the player has left the game, and whether it owns the lot on
+// (x, y) with that kind.
+bool RecordLeftGame(const uint8_t* record);
+bool RecordOwnsLot(const uint8_t* record, uint32_t x, uint32_t y, uint32_t kind);

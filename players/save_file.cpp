@@ -3,6 +3,7 @@
 // anything of it.
 #include "players/save_file.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -12,7 +13,9 @@
 #include "engine/load_note.h"
 #include "engine/memory.h"
 #include "platform/files.h"
+#include "players/game_choices.h"
 #include "players/player_record.h"
+#include "rules/tool_record.h"
 
 const char kSaveTag[] = "Pelmutto save data";
 
@@ -65,7 +68,8 @@ enum : uint32_t { AT_GAME_LENGTH = 72, AT_KINDS = 112, AT_DEVICES = 128 };
 
 int CheckHeader(const uint8_t* bytes, uint32_t size, SAVEHEADER* header, LOADNOTE* note) {
     if (size < (uint32_t)SAVE_HEADER_SIZE + MIN_BODY)
-        return LoadRefuse(note, "save file: %u bytes, too short for a saved game", size);
+        return LoadRefuse(note, "save file: %u bytes, at least %u expected for a saved game", size,
+                          (unsigned)SAVE_HEADER_SIZE + (unsigned)MIN_BODY);
     ReadSaveHeader(bytes, header);
     if (header->headerLength != SAVE_HEADER_LENGTH)
         return LoadRefuse(note, "save file: header length %u, %u expected", header->headerLength,
@@ -73,7 +77,7 @@ int CheckHeader(const uint8_t* bytes, uint32_t size, SAVEHEADER* header, LOADNOT
     char tag[SAVE_TAG_SIZE] = {};
     memcpy(tag, kSaveTag, strlen(kSaveTag));
     if (memcmp(header->tag, tag, SAVE_TAG_SIZE) != 0)
-        return LoadRefuse(note, "save file: the tag is not this game's");
+        return LoadRefuse(note, "save file: tag \"%.32s\", \"%s\" expected", header->tag, kSaveTag);
     if (header->version != SAVE_VERSION)
         return LoadRefuse(note, "save file: version 0x%x, 0x%x expected", header->version,
                           (unsigned)SAVE_VERSION);
@@ -86,17 +90,23 @@ int IndexChunks(const uint8_t* body, uint32_t bodySize, SAVEFILE* out, LOADNOTE*
     uint32_t at = 4;
     for (uint32_t k = 0; k < SAVE_CHUNKS; ++k) {
         if (bodySize - at < 4)
-            return LoadRefuse(note, "save file: chunk %u starts past the body's end", k);
+            return LoadRefuse(note,
+                              "save file: chunk %u's length word at body offset %u, past the "
+                              "body of %u bytes",
+                              k, at, bodySize);
         const uint32_t n = LeGet32(body + at);
         if (n > bodySize - at - 4)
-            return LoadRefuse(note, "save file: chunk %u of %u bytes runs past the body's end", k,
-                              n);
+            return LoadRefuse(note,
+                              "save file: chunk %u of %u bytes at body offset %u, at most %u "
+                              "expected (the body's end)",
+                              k, n, at, bodySize - at - 4);
         out->chunks[k] = body + at;
         out->chunkSizes[k] = n + 4;
         at += 4 + n;
     }
     if (at != bodySize)
-        return LoadRefuse(note, "save file: %u bytes after the last chunk", bodySize - at);
+        return LoadRefuse(note, "save file: the ten chunks end at body offset %u, %u expected", at,
+                          bodySize);
     return 1;
 }
 
@@ -111,17 +121,116 @@ int CheckChunkLengths(const SAVEFILE& f, LOADNOTE* note) {
     return 1;
 }
 
+bool SameDay(const CALENDAR& a, const CALENDAR& b) {
+    return a.month == b.month && a.day == b.day && a.year == b.year && a.weekday == b.weekday &&
+           a.daysElapsed == b.daysElapsed;
+}
+
+bool Before(const CALENDAR& a, const CALENDAR& b) {
+    if (a.year != b.year) return a.year < b.year;
+    if (a.month != b.month) return a.month < b.month;
+    return a.day < b.day;
+}
+
+int CheckDates(const SAVEFILE& f, LOADNOTE* note) {
+    const SAVEGLOBALS& g = f.globals;
+    const CALENDAR& live = g.live;
+    const CALENDAR& start = g.start;
+    if (!IsCalendarDay(live))
+        return LoadRefuse(note,
+                          "save file: live date %u-%u-%u (weekday %u), a day of the calendar "
+                          "expected",
+                          live.year, live.month, live.day, live.weekday);
+    // A start no calendar reaches would never see the game's length come round.
+    if (!IsCalendarDay(start))
+        return LoadRefuse(note,
+                          "save file: start date %u-%u-%u (weekday %u), a day of the calendar "
+                          "expected",
+                          start.year, start.month, start.day, start.weekday);
+    if (Before(live, start))
+        return LoadRefuse(note,
+                          "save file: start date %u-%u-%u after the live date %u-%u-%u, at most "
+                          "the live date expected",
+                          start.year, start.month, start.day, live.year, live.month, live.day);
+    const CALENDAR& h = f.header.date;
+    if (!SameDay(h, live))
+        return LoadRefuse(note,
+                          "save file: header date %u-%u-%u (weekday %u, day %u), the globals' "
+                          "%u-%u-%u (weekday %u, day %u) expected",
+                          h.year, h.month, h.day, h.weekday, h.daysElapsed, live.year, live.month,
+                          live.day, live.weekday, live.daysElapsed);
+    return 1;
+}
+
+// The globals' floats: no NaN or infinity, and within what a game reaches. Inflation only grows
+// from 1; the bank interest is raised and cut by events by a few percent of itself at a time;
+// the discount is a percentage; the two totals sum what a game's players paid.
+struct GLOBALREAL {
+    float SAVEGLOBALS::*real;
+    const char* name;
+    float low, high;
+};
+const GLOBALREAL kGlobalReals[] = {
+    {&SAVEGLOBALS::inflation, "inflation", 1.0f, 1e4f},
+    {&SAVEGLOBALS::bankInterest, "bank interest", 0.0f, 1e3f},
+    {&SAVEGLOBALS::paidRentTotal, "paid rent total", -1e9f, 1e9f},
+    {&SAVEGLOBALS::totalFine, "fine total", -1e9f, 1e9f},
+    {&SAVEGLOBALS::toolShopDiscount, "tool shop discount", 0.0f, 100.0f},
+};
+
 int CheckGlobals(const SAVEFILE& f, LOADNOTE* note) {
     const SAVEGLOBALS& g = f.globals;
-    if (g.currentSeat >= 4) return LoadRefuse(note, "save file: current seat %u", g.currentSeat);
-    if (g.leadSeat >= 4) return LoadRefuse(note, "save file: lead seat %u", g.leadSeat);
+    if (g.currentSeat >= 4)
+        return LoadRefuse(note, "save file: current seat %u, 0..3 expected", g.currentSeat);
+    if (g.leadSeat >= 4)
+        return LoadRefuse(note, "save file: lead seat %u, 0..3 expected", g.leadSeat);
     if (g.mapNumber != f.header.mapNumber)
-        return LoadRefuse(note, "save file: map %u in the globals, %u in the header", g.mapNumber,
-                          f.header.mapNumber);
-    if (g.live.month < 1 || g.live.month > 12 || g.live.day < 1 || g.live.day > 31 ||
-        g.live.weekday > 6)
-        return LoadRefuse(note, "save file: no date %u-%u (weekday %u)", g.live.month, g.live.day,
-                          g.live.weekday);
+        return LoadRefuse(note, "save file: map %u in the globals, the header's %u expected",
+                          g.mapNumber, f.header.mapNumber);
+    if (g.gameLength != GAME_LENGTH_UNLIMITED && (g.gameLength < 1 || g.gameLength >= 9))
+        return LoadRefuse(note, "save file: game length %d, -1 or 1..8 expected",
+                          (int)g.gameLength);
+    for (const GLOBALREAL& r : kGlobalReals) {
+        const float v = g.*r.real;
+        if (!std::isfinite(v) || v < r.low || v > r.high)
+            return LoadRefuse(note, "save file: %s %g, %g..%g expected", r.name, (double)v,
+                              (double)r.low, (double)r.high);
+    }
+    return CheckDates(f, note);
+}
+
+// A structure stands on its user's lot of its kind, which comes back with the user's record.
+int CheckStructure(const SAVEFILE& f, const uint8_t* bytes, const char* where, uint32_t n,
+                   LOADNOTE* note) {
+    TOOLRECORD r;
+    if (!CheckToolRecordOn(bytes, TOOL_RECORD_SIZE, 0xF, kLargestBoard, &r, nullptr)) return 1;
+    const int32_t kind = StructureLotKind(r.id);
+    if (kind < 0) return 1;
+    const uint32_t x = LeGet32(r.data), y = LeGet32(r.data + 4);
+    if (r.userSeat >= 0 &&
+        RecordOwnsLot(f.chunks[SAVE_CHUNK_PLAYERS + r.userSeat], x, y, (uint32_t)kind))
+        return 1;
+    return LoadRefuse(note,
+                      "save file: %s %u (tool %d) stands on (%u, %u), a lot of kind %d of its "
+                      "user seat %d expected",
+                      where, n, (int)r.id, x, y, (int)kind, (int)r.userSeat);
+}
+
+int CheckStructures(const SAVEFILE& f, LOADNOTE* note) {
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
+        const uint8_t* at =
+            r + PLAYER_RECORD_FIXED + PLAYER_RECORD_LOT * LeGet32(r + PLAYER_RECORD_AT_LOTS);
+        char where[40];
+        snprintf(where, sizeof where, "seat %u's tool effect", seat);
+        for (uint32_t i = 0; i < LeGet32(r + PLAYER_RECORD_AT_TOOLS); ++i)
+            if (!CheckStructure(f, at + TOOL_RECORD_SIZE * i, where, i, note)) return 0;
+    }
+    const uint8_t* b = f.chunks[SAVE_CHUNK_BOARD];
+    for (uint32_t i = 0; i < LeGet32(b + MAP_BLOCK_AT_TOOLS); ++i)
+        if (!CheckStructure(f, b + MAP_BLOCK_FIXED + MAP_BLOCK_TOOL * i + 8, "board block tool", i,
+                            note))
+            return 0;
     return 1;
 }
 
@@ -132,12 +241,20 @@ int CheckRecords(const SAVEFILE& f, LOADNOTE* note) {
         const uint32_t size = f.chunkSizes[SAVE_CHUNK_PLAYERS + seat];
         if (!CheckPlayerRecord(record, size, seat, board, note)) return 0;
         if (LeGet32(record + PLAYER_RECORD_AT_CHARACTER) != f.header.characters[seat])
-            return LoadRefuse(note, "save file: seat %u plays character %u, the header says %u",
-                              seat, LeGet32(record + PLAYER_RECORD_AT_CHARACTER),
-                              f.header.characters[seat]);
+            return LoadRefuse(
+                note, "save file: seat %u plays character %u, the header's %u expected", seat,
+                LeGet32(record + PLAYER_RECORD_AT_CHARACTER), f.header.characters[seat]);
     }
-    return CheckMapSaveBlock(f.chunks[SAVE_CHUNK_BOARD], f.chunkSizes[SAVE_CHUNK_BOARD],
-                             f.boardWidth, f.boardHeight, note);
+    const uint32_t current = f.globals.currentSeat;
+    if (RecordLeftGame(f.chunks[SAVE_CHUNK_PLAYERS + current]))
+        return LoadRefuse(note,
+                          "save file: current seat %u names a player who has left the game, a "
+                          "player in the game expected",
+                          current);
+    if (!CheckMapSaveBlock(f.chunks[SAVE_CHUNK_BOARD], f.chunkSizes[SAVE_CHUNK_BOARD], f.boardWidth,
+                           f.boardHeight, note))
+        return 0;
+    return CheckStructures(f, note);
 }
 
 int CheckBody(SAVEFILE* f, SAVEMAPSIZE mapSize, LOADNOTE* note) {
@@ -146,8 +263,10 @@ int CheckBody(SAVEFILE* f, SAVEMAPSIZE mapSize, LOADNOTE* note) {
     UnscrambleSaveBody(body, bodySize);
     const uint32_t length = LeGet32(body);
     if ((uint64_t)length + 4 != bodySize)
-        return LoadRefuse(note, "save file: body length %u in a body of %u bytes", length,
-                          bodySize);
+        return LoadRefuse(note,
+                          "save file: body length word %u asks for a body of %llu bytes, the "
+                          "file holds %u",
+                          length, (unsigned long long)length + 4, bodySize);
     if (!IndexChunks(body, bodySize, f, note) || !CheckChunkLengths(*f, note)) return 0;
     ReadSaveGlobals(f->chunks[SAVE_CHUNK_GLOBALS] + 4, &f->globals);
     if (!CheckGlobals(*f, note)) return 0;

@@ -9,6 +9,7 @@
 
 class PLAYER;
 class EVENTINDICATOR;
+struct LOADNOTE;
 
 enum : uint32_t {
     EVENT_KIND_COUNT = 35,
@@ -147,3 +148,6 @@ int ReadEventRecord(const uint8_t* bytes, uint32_t size, EVENTRECORD* out);
 // The same check with the seats that hold players given as a mask (bit n for seat n), for a
 // saved game checked before its players exist.
 int ReadEventRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, EVENTRECORD* out);
+// The same check with its reason, the field and its value, kept in `why` (not printed).
+int CheckEventRecord(const uint8_t* bytes, uint32_t size, uint32_t seats, EVENTRECORD* out,
+                     LOADNOTE* why);

@@ -3,34 +3,46 @@
 #include <cstdio>
 
 #include "engine/le_bytes.h"
+#include "engine/load_note.h"
 #include "players/player.h"
 #include "rules/event_kind_table.h"
 #include "rules/event_obj.h"
 #include "rules/tool_record.h"
-
-namespace {
-int Refuse(const char* why, uint32_t value) {
-    fprintf(stderr, "Saved event refused: %s (%u)\n", why, value);
-    return 0;
-}
-} // namespace
 
 int ReadEventRecord(const uint8_t* bytes, uint32_t size, EVENTRECORD* out) {
     return ReadEventRecordFor(bytes, size, SeatsWithPlayers(), out);
 }
 
 int ReadEventRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, EVENTRECORD* out) {
-    if (!bytes || size < EVENT_RECORD_SIZE) return Refuse("record too short", size);
+    LOADNOTE why = {};
+    if (CheckEventRecord(bytes, size, seats, out, &why)) return 1;
+    fprintf(stderr, "Saved event refused: %s\n", why.text);
+    return 0;
+}
+
+int CheckEventRecord(const uint8_t* bytes, uint32_t size, uint32_t seats, EVENTRECORD* out,
+                     LOADNOTE* why) {
+    if (!bytes || size < EVENT_RECORD_SIZE)
+        return LoadReason(why, "event record of %u bytes, %u expected", size,
+                          (unsigned)EVENT_RECORD_SIZE);
     EVENTRECORD record = {LeGet32(bytes), LeGet32(bytes + 4), LeGet32(bytes + 8),
                           LeGet32(bytes + 12)};
     const EVENTKINDROW* row = GetEventKindRow(record.kind);
-    if (!row) return Refuse("no such kind", record.kind);
+    if (!row)
+        return LoadReason(why, "event kind %u, 0..%u expected", record.kind,
+                          (unsigned)EVENT_KIND_COUNT - 1);
     if (record.seat != EVENT_NO_SEAT && (record.seat >= 4 || !((seats >> record.seat) & 1)))
-        return Refuse("no player in the seat", record.seat);
+        return LoadReason(why, "event %u's seat %u, -1 or a player's seat expected", record.kind,
+                          record.seat);
     // Only lasting kinds are ever held.
-    if (!row->duration) return Refuse("kind that does not last", record.kind);
-    if (record.group != row->group) return Refuse("group of another kind", record.group);
-    if (!record.daysLeft) return Refuse("no days left", record.daysLeft);
+    if (!row->duration)
+        return LoadReason(why, "event kind %u, which does not last; a lasting kind expected",
+                          record.kind);
+    if (record.group != row->group)
+        return LoadReason(why, "event %u's group %u, its kind's %u expected", record.kind,
+                          record.group, row->group);
+    if (!record.daysLeft)
+        return LoadReason(why, "event %u with no days left, at least 1 expected", record.kind);
     if (out) *out = record;
     return 1;
 }

@@ -7,6 +7,7 @@
 
 #include "board/board_map.h"
 #include "engine/le_bytes.h"
+#include "engine/load_note.h"
 #include "engine/memory.h"
 #include "players/player.h"
 #include "rules/tool_obj.h"
@@ -42,53 +43,51 @@ enum : int32_t {
     ID_STAND_IN = 14,
     ID_CLONES = 24,
     ID_TRANSPORTER = 37,
+    ID_STRUCTURE_FIRST = 40,
+    ID_STRUCTURE_LAST = 41,
     CLONE_COUNT = 3,
     CLONE_SQUARE_BYTES = 12,
 };
 
-// A square the board has; without a board there is nothing to check against.
-bool OnBoard(const uint8_t* xy) {
-    uint32_t w = 0, h = 0;
-    if (!g_Map || !g_Map->GetSize(&w, &h)) return true;
-    return LeGet32(xy) < w && LeGet32(xy + 4) < h;
+// Whether the square at `xy` lies on the board.
+bool OnBoard(const uint8_t* xy, const TOOLBOARD& board) {
+    return LeGet32(xy) < board.width && LeGet32(xy + 4) < board.height;
+}
+
+int SquareFault(const TOOLRECORD& r, const char* field, const uint8_t* xy, const TOOLBOARD& board,
+                LOADNOTE* why) {
+    return LoadReason(why, "tool %d's %s (%u, %u), a square of the board of %u x %u expected",
+                      (int)r.id, field, LeGet32(xy), LeGet32(xy + 4), board.width, board.height);
 }
 
 // The squares and directions that the kinds keeping figures or objects on the board saved.
-const char* KindFault(const TOOLRECORD& r) {
+int CheckKind(const TOOLRECORD& r, const TOOLBOARD& board, LOADNOTE* why) {
     switch (r.id) {
     case ID_ROAD_GATE:
     case ID_TRANSPORTER:
     case ID_STAND_IN:
-        if (!OnBoard(r.data)) return "a square off the board";
-        if ((uint32_t)r.value > 3) return "a direction above 3";
-        return nullptr;
+    case ID_STRUCTURE_FIRST:
+    case ID_STRUCTURE_LAST:
+        if (!OnBoard(r.data, board)) return SquareFault(r, "square", r.data, board, why);
+        if ((uint32_t)r.value > 3)
+            return LoadReason(why, "tool %d's direction %d, 0..3 expected", (int)r.id,
+                              (int)r.value);
+        return 1;
     case ID_CLONES:
         for (int i = 0; i < CLONE_COUNT; ++i) {
-            if (!OnBoard(r.figureSquares + CLONE_SQUARE_BYTES * i)) return "a square off the board";
-            if (LeGet32(r.figureFacings + 4 * i) > 3) return "a direction above 3";
+            const uint8_t* square = r.figureSquares + CLONE_SQUARE_BYTES * i;
+            if (!OnBoard(square, board)) return SquareFault(r, "figure square", square, board, why);
+            const uint32_t facing = LeGet32(r.figureFacings + 4 * i);
+            if (facing > 3)
+                return LoadReason(why, "tool %d's figure facing %u, 0..3 expected", (int)r.id,
+                                  facing);
         }
-        return nullptr;
-    default: return nullptr;
+        return 1;
+    default: return 1;
     }
 }
-} // namespace
 
-uint32_t SeatsWithPlayers() {
-    uint32_t seats = 0;
-    for (uint32_t seat = 0; seat < 4; ++seat)
-        if (g_Players[seat]) seats |= 1u << seat;
-    return seats;
-}
-
-int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out) {
-    return ReadToolRecordFor(bytes, size, SeatsWithPlayers(), out);
-}
-
-int ReadToolRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, TOOLRECORD* out) {
-    if (!bytes || size < TOOL_RECORD_SIZE) {
-        fprintf(stderr, "tool record: %u bytes, %u expected\n", size, (unsigned)TOOL_RECORD_SIZE);
-        return 0;
-    }
+TOOLRECORD Parse(const uint8_t* bytes) {
     TOOLRECORD r = {};
     r.id = (int32_t)LeGet32(bytes + AT_ID);
     r.userSeat = (int32_t)LeGet32(bytes + AT_USER);
@@ -99,23 +98,61 @@ int ReadToolRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, TOOLR
     r.value = (int32_t)LeGet32(bytes + AT_VALUE);
     memcpy(r.figureFacings, bytes + AT_FACINGS, sizeof r.figureFacings);
     r.flagWord = LeGet32(bytes + AT_FLAGS);
-    if ((uint32_t)r.id >= (uint32_t)TOOL_KIND_COUNT) {
-        fprintf(stderr, "tool record: no tool of id %d\n", (int)r.id);
+    return r;
+}
+
+// The board of the running game; the largest one where there is none.
+TOOLBOARD BoardNow() {
+    TOOLBOARD board = {};
+    if (g_Map && g_Map->GetSize(&board.width, &board.height)) return board;
+    return kLargestBoard;
+}
+} // namespace
+
+const TOOLBOARD kLargestBoard = {4096, 4096};
+
+uint32_t SeatsWithPlayers() {
+    uint32_t seats = 0;
+    for (uint32_t seat = 0; seat < 4; ++seat)
+        if (g_Players[seat]) seats |= 1u << seat;
+    return seats;
+}
+
+int32_t StructureLotKind(int32_t id) {
+    return id == ID_STRUCTURE_FIRST ? 3 : id == ID_STRUCTURE_LAST ? 2 : -1;
+}
+
+int CheckToolRecordOn(const uint8_t* bytes, uint32_t size, uint32_t seats, const TOOLBOARD& board,
+                      TOOLRECORD* out, LOADNOTE* why) {
+    if (!bytes || size < TOOL_RECORD_SIZE)
+        return LoadReason(why, "tool record of %u bytes, %u expected", size,
+                          (unsigned)TOOL_RECORD_SIZE);
+    const TOOLRECORD r = Parse(bytes);
+    if ((uint32_t)r.id >= (uint32_t)TOOL_KIND_COUNT)
+        return LoadReason(why, "tool id %d, 0..%d expected", (int)r.id, (int)TOOL_KIND_COUNT - 1);
+    if (!SeatOk(r.userSeat, seats))
+        return LoadReason(why, "tool %d's user seat %d, -1 or a player's seat expected", (int)r.id,
+                          (int)r.userSeat);
+    if (!SeatOk(r.targetSeat, seats))
+        return LoadReason(why, "tool %d's target seat %d, -1 or a player's seat expected",
+                          (int)r.id, (int)r.targetSeat);
+    if (!CheckKind(r, board, why)) return 0;
+    if (out) *out = r;
+    return 1;
+}
+
+int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out) {
+    return ReadToolRecordFor(bytes, size, SeatsWithPlayers(), out);
+}
+
+int ReadToolRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, TOOLRECORD* out) {
+    TOOLRECORD r;
+    LOADNOTE why = {};
+    if (!CheckToolRecordOn(bytes, size, seats, BoardNow(), &r, &why)) {
+        fprintf(stderr, "tool record: %s\n", why.text);
         return 0;
     }
-    if (!SeatOk(r.userSeat, seats) || !SeatOk(r.targetSeat, seats)) {
-        fprintf(stderr, "tool record: tool %d names seats %d and %d, not players\n", (int)r.id,
-                (int)r.userSeat, (int)r.targetSeat);
-        return 0;
-    }
-    // The squares and lots a kind keeps are checked against the board and the players the record
-    // is built into; before they exist (a saved game's first check) there is nothing to check
-    // them against.
     if (!out) return 1;
-    if (const char* fault = KindFault(r)) {
-        fprintf(stderr, "tool record: tool %d keeps %s\n", (int)r.id, fault);
-        return 0;
-    }
     if (!CheckStructureRecord(&r)) return 0;
     *out = r;
     return 1;

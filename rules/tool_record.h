@@ -11,6 +11,15 @@ enum : uint32_t {
 
 enum : int32_t { TOOL_NO_SEAT = -1 };
 
+struct LOADNOTE;
+
+// The board a record's squares are checked against, in squares.
+struct TOOLBOARD {
+    uint32_t width, height;
+};
+// Where no board exists, a square must lie on the largest board a map file may hold.
+extern const TOOLBOARD kLargestBoard;
+
 struct TOOLRECORD {
     int32_t id;
     int32_t userSeat;   // 0..3, or TOOL_NO_SEAT
@@ -25,13 +34,21 @@ struct TOOLRECORD {
 
 // Reads one record from its bytes, field by field, and checks it: the size, an id the tool
 // factory makes, seats of -1 or of a player in g_Players, for the kinds that keep them a square
-// on the board and a direction 0..3, and a structure standing on its user's lot of its kind
-// (CheckStructureRecord). 1 with the record filled, else 0 with a diagnostic line.
+// on g_Map (without one, on the largest board) and a direction 0..3, and a structure standing on
+// its user's lot of its kind (CheckStructureRecord). 1 with the record filled, else 0 with a
+// diagnostic line.
 int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out);
-// The same check with the seats that hold players given as a mask (bit n for seat n). With `out`
-// null it is a saved game's first check, before its board and players exist: the squares and
-// lots the kinds keep wait for the record's build.
+// The same check with the seats that hold players given as a mask (bit n for seat n); with `out`
+// null the structure's lot is not looked at.
 int ReadToolRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, TOOLRECORD* out);
+// A saved game's first check, before its board and players exist: everything ReadToolRecordFor
+// checks but the structure's lot (StructureLotKind tells the caller what to look for), the
+// squares against a board of that size. 1 with the record filled, else 0 with the field and its
+// value in `why` (not printed).
+int CheckToolRecordOn(const uint8_t* bytes, uint32_t size, uint32_t seats, const TOOLBOARD& board,
+                      TOOLRECORD* out, LOADNOTE* why);
+// The kind of lot a structure tool stands on (3 for tool 40, 2 for tool 41); -1 for other tools.
+int32_t StructureLotKind(int32_t id);
 // The seats of g_Players that hold a player, as such a mask.
 uint32_t SeatsWithPlayers();
 // The record's bytes (TOOL_RECORD_SIZE, zero where nothing is kept).

@@ -4,12 +4,15 @@
 #include "tools/save_fixture.h"
 
 #include <cstring>
+#include <limits>
+#include <utility>
 
 #include "board/board_map.h"
 #include "board/map_save_block.h"
 #include "engine/le_bytes.h"
 #include "engine/memory.h"
 #include "players/player.h"
+#include "players/player_bits.h"
 #include "players/player_record.h"
 #include "players/save_file.h"
 #include "rules/event_kind_table.h"
@@ -49,12 +52,24 @@ std::vector<uint8_t> Scrambled(std::vector<uint8_t> plain) {
 class DAMAGER {
 public:
     explicit DAMAGER(const PLAIN& p) : m_Plain(p) {}
-    // A copy with the word at `at` set to `value`.
-    void Word(const std::string& name, size_t at, uint32_t value) {
-        if (at + 4 > m_Plain.bytes.size()) return;
+    // A copy with the word at `at` set to `value`; `field` names it for a value damage.
+    void Word(const std::string& name, size_t at, uint32_t value, const std::string& field = "") {
+        Words(name, {{at, value}}, field);
+    }
+    void Real(const std::string& name, size_t at, float value, const std::string& field) {
+        uint32_t bits;
+        memcpy(&bits, &value, sizeof bits);
+        Word(name, at, bits, field);
+    }
+    // A copy with several words changed at once.
+    void Words(const std::string& name, const std::vector<std::pair<size_t, uint32_t>>& words,
+               const std::string& field) {
         std::vector<uint8_t> copy = m_Plain.bytes;
-        LePut32(&copy[at], value);
-        m_Out.push_back({name, Scrambled(copy)});
+        for (const auto& [at, value] : words) {
+            if (at + 4 > copy.size()) return;
+            LePut32(&copy[at], value);
+        }
+        m_Out.push_back({name, Scrambled(copy), field});
     }
     // Copies with the length word at `at` one too small and one too large.
     void Length(const std::string& name, size_t at) {
@@ -66,7 +81,7 @@ public:
     void Cut(const std::string& name, size_t at) {
         std::vector<uint8_t> file = Scrambled(m_Plain.bytes);
         file.resize(at);
-        m_Out.push_back({name, file});
+        m_Out.push_back({name, file, ""});
     }
     void Swap(const std::string& name, uint32_t a, uint32_t b) {
         const PLAIN& p = m_Plain;
@@ -82,14 +97,14 @@ public:
         chunk(a);
         const size_t after = p.chunks[b] + 4 + LeGet32(&p.bytes[p.chunks[b]]);
         copy.insert(copy.end(), p.bytes.begin() + (long)after, p.bytes.end());
-        m_Out.push_back({name, Scrambled(copy)});
+        m_Out.push_back({name, Scrambled(copy), ""});
     }
     // A copy whose header and globals both name map `number`.
     void Map(const std::string& name, size_t globalsAt, uint32_t number) {
         std::vector<uint8_t> copy = m_Plain.bytes;
         LePut32(&copy[60], number);
         LePut32(&copy[globalsAt], number);
-        m_Out.push_back({name, Scrambled(copy)});
+        m_Out.push_back({name, Scrambled(copy), ""});
     }
     const PLAIN& Plain() const { return m_Plain; }
     std::vector<SAVEDAMAGE> Take() { return std::move(m_Out); }
@@ -144,6 +159,132 @@ void DamageBoard(DAMAGER* d) {
     }
     if (items) d->Word("board item y", item + 4, 0xFFFF);
 }
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float kInfinity = std::numeric_limits<float>::infinity();
+
+uint32_t Count(const PLAIN& p, uint32_t seat, uint32_t at) {
+    return LeGet32(&p.bytes[p.chunks[SAVE_CHUNK_PLAYERS + seat] + at]);
+}
+
+// The floats of seat 0's record: NaN, infinity and values out of their range.
+void DamageRecordReals(DAMAGER* d) {
+    const size_t r = d->Plain().chunks[SAVE_CHUNK_PLAYERS];
+    const struct {
+        uint32_t at;
+        const char* field;
+        float value;
+    } kReals[] = {
+        {PLAYER_RECORD_AT_POSITION, "figure position x", kNaN},
+        {PLAYER_RECORD_AT_POSITION, "figure position x", 3e9f}, // past any int
+        {PLAYER_RECORD_AT_POSITION + 4, "figure position y", -kInfinity},
+        {PLAYER_RECORD_AT_POSITION + 4, "figure position y", 1e6f},
+        {PLAYER_RECORD_AT_BOARD_POSITION, "board position x", kNaN},
+        {PLAYER_RECORD_AT_SPEED, "speed", 3.0f},
+        {PLAYER_RECORD_AT_SPEED, "speed", kNaN},
+        {PLAYER_RECORD_AT_STRAIGHT_RUN, "straight run", -1.0f},
+        {PLAYER_RECORD_AT_CASH, "cash", kNaN},
+        {PLAYER_RECORD_AT_CASH, "cash", kInfinity},
+        {PLAYER_RECORD_AT_DEPOSIT, "deposit", 1e30f},
+        {PLAYER_RECORD_AT_INTEREST, "interest", -kInfinity},
+        {PLAYER_RECORD_AT_POINTS, "points", kNaN},
+    };
+    d->Word("seat 0 computer parameter 0 past its range", r + 0x200, 0x80000000u,
+            "computer parameter 0");
+    d->Word("seat 0 tool preference 3 past its range", r + 0x158 + 12, 0x7FFFFFFFu,
+            "tool preference 3");
+    for (const auto& f : kReals)
+        d->Real("seat 0 " + std::string(f.field) + " " + std::to_string(f.value), r + f.at, f.value,
+                f.field);
+}
+
+// Tool records that would be skipped while the game is rebuilt: a held tool made tool 14 with
+// the square of the fuzz find, a board tool made a road gate off the board or facing nowhere, a
+// clone trio whose figure stands off the board, and a structure given to a seat without its lot.
+void DamageToolSquares(DAMAGER* d) {
+    const PLAIN& p = d->Plain();
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        if (!Count(p, seat, PLAYER_RECORD_AT_TOOLS)) continue;
+        const size_t r = p.chunks[SAVE_CHUNK_PLAYERS + seat];
+        const size_t tool =
+            r + PLAYER_RECORD_FIXED + LOT_SIZE * Count(p, seat, PLAYER_RECORD_AT_LOTS);
+        const std::string name = "seat " + std::to_string(seat) + " tool effect 0 ";
+        d->Words(name + "as tool 14 off the board",
+                 {{tool, 14}, {tool + 16, 0x7FFFFFFF}, {tool + 20, 0x637E}}, "tool effect 0");
+        d->Words(name + "as tool 24 with a figure off the board",
+                 {{tool, 24}, {tool + 28 + 12, 0xFFFF}}, "figure square");
+        break;
+    }
+    const size_t b = p.chunks[SAVE_CHUNK_BOARD];
+    const uint32_t tools = LeGet32(&p.bytes[b + MAP_BLOCK_AT_TOOLS]);
+    if (!tools) return;
+    const size_t first = b + MAP_BLOCK_FIXED + 8;
+    d->Words("board tool 0 as a road gate off the board", {{first, 6}, {first + 16, 0xFFFF}},
+             "board block: tool 0");
+    d->Words("board tool 0 as a road gate facing 7",
+             {{first, 6}, {first + 16, 0}, {first + 20, 0}, {first + 64, 7}}, "direction");
+    for (uint32_t i = 0; i < tools; ++i) {
+        const size_t record = first + MAP_BLOCK_TOOL * i;
+        const uint32_t id = LeGet32(&p.bytes[record]), user = LeGet32(&p.bytes[record + 4]);
+        if ((id != 40 && id != 41) || user >= 4) continue;
+        d->Word("board structure " + std::to_string(i) + " given to another seat", record + 4,
+                (user + 1) % 4, "board block tool");
+        break;
+    }
+}
+
+// A seat that lists lots or effects marked as having left; a current seat that has left.
+void DamageSeats(DAMAGER* d, size_t globals) {
+    const PLAIN& p = d->Plain();
+    bool left = false, current = false;
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        const size_t flags = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_AT_FLAGS;
+        const uint32_t marked = LeGet32(&p.bytes[flags]) | PF_OUT_OF_GAME;
+        const bool holds = Count(p, seat, PLAYER_RECORD_AT_LOTS) ||
+                           Count(p, seat, PLAYER_RECORD_AT_TOOLS) ||
+                           Count(p, seat, PLAYER_RECORD_AT_EVENTS);
+        const std::string name = "seat " + std::to_string(seat);
+        if (holds && !left) {
+            d->Word(name + " left the game with its lots and effects", flags, marked,
+                    "left the game");
+            left = true;
+        } else if (!holds && !current) {
+            d->Words(name + " left the game and is the current seat",
+                     {{flags, marked}, {globals + 40, seat}}, "current seat");
+            current = true;
+        }
+    }
+}
+
+// Dates no calendar reaches, a header date other than the globals', a game length the game does
+// not offer, and the globals' floats.
+void DamageGlobals(DAMAGER* d, size_t globals) {
+    const PLAIN& p = d->Plain();
+    const size_t start = globals + 20;
+    const uint32_t liveYear = LeGet32(&p.bytes[globals + 8]);
+    d->Words("start date 30 February", {{start, 2}, {start + 4, 30}}, "start date");
+    d->Word("start month 13", start, 13, "start date");
+    d->Word("start a year after the live date", start + 8, liveYear + 1, "start date");
+    d->Words("live date 31 April", {{globals, 4}, {globals + 4, 31}, {40, 4}, {44, 31}},
+             "live date");
+    const uint32_t day = LeGet32(&p.bytes[globals + 4]);
+    d->Word("header day other than the globals'", 44, day % 28 + 1, "header date");
+    d->Word("game length 0", globals + 72, 0, "game length");
+    d->Word("game length 9", globals + 72, 9, "game length");
+    const struct {
+        uint32_t at;
+        const char* field;
+        float value;
+    } kReals[] = {
+        {60, "inflation", kNaN},
+        {64, "bank interest", kInfinity},
+        {88, "paid rent total", kNaN},
+        {92, "fine total", -kInfinity},
+        {100, "tool shop discount", 500.0f},
+    };
+    for (const auto& f : kReals)
+        d->Real(std::string(f.field) + " " + std::to_string(f.value), globals + f.at, f.value,
+                f.field);
+}
 } // namespace
 
 std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file) {
@@ -170,6 +311,11 @@ std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file) {
         DamageRecord(&d, seat);
     DamageBoard(&d);
     d.Swap("seat 1's record in seat 0's chunk", SAVE_CHUNK_PLAYERS, SAVE_CHUNK_PLAYERS + 1);
+    d.Cut("cut before the last four bytes", file.size() - 4);
+    DamageRecordReals(&d);
+    DamageToolSquares(&d);
+    DamageSeats(&d, globals);
+    DamageGlobals(&d, globals);
     return d.Take();
 }
 
@@ -201,6 +347,10 @@ std::vector<uint8_t> MakeSampleSave() {
     globals.live = header.date;
     globals.start = {4, 7, 2031, 1, 0};
     globals.roundPerDay = 1;
+    globals.inflation = 1.0f;
+    globals.bankInterest = 1.2f;
+    globals.gameLength = 1;
+    globals.toolShopDiscount = 100.0f;
     globals.currentSeat = 2;
     globals.leadSeat = 1;
     uint32_t size = 0;

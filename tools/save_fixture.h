@@ -1,7 +1,10 @@
 // Saved-game fixtures: a small saved game assembled by the game's own writers, and damaged
 // copies of a saved game's file, one per field that a loader must check: every length too small
 // and too large, the file cut at each chunk's start, each index out of range, a record in
-// another seat's chunk and a map that is not there. Tests and the fuzz corpus use them.
+// another seat's chunk and a map that is not there; and values that fit the structure but not
+// the game: floats (NaN, infinity, out of range), squares off the board, a structure off its
+// lot, a player who left with lots, dates no calendar has, a current seat that has left. Tests
+// and the fuzz corpus use them.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,6 +13,9 @@
 struct SAVEDAMAGE {
     std::string name;
     std::vector<uint8_t> bytes; // a whole file, scrambled as stored
+    // For a value that passes the file's structure but would break the game: the words of the
+    // field that a refusal must name; empty for the structural damage.
+    std::string field;
 };
 
 // A saved game of map 0 (a board of at least 16 x 16 squares) by the game's writers, without a

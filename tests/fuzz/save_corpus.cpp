@@ -1,5 +1,6 @@
 // Writes the seed corpus of the saved-game fuzz targets: the fixture library's small saved game
-// and its damaged copies, and record tables saved by the table itself.
+// and its damaged copies, the same of each saved game named after the folder (the soak's ring
+// files), and record tables saved by the table itself.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,19 +18,38 @@ void Write(const std::string& path, const uint8_t* bytes, size_t size) {
     fclose(f);
 }
 
+std::vector<uint8_t> ReadFile(const char* path) {
+    std::vector<uint8_t> bytes;
+    FILE* f = fopen(path, "rb");
+    if (!f) return bytes;
+    for (int c; (c = fgetc(f)) != EOF;)
+        bytes.push_back((uint8_t)c);
+    fclose(f);
+    return bytes;
+}
+
+// The save as `name`.sav and its damaged copies; how many copies.
+int WriteWithDamage(const std::string& dir, const std::string& name,
+                    const std::vector<uint8_t>& save) {
+    Write(dir + "/" + name + ".sav", save.data(), save.size());
+    int n = 0;
+    for (const SAVEDAMAGE& d : MakeDamagedSaves(save))
+        Write(dir + "/" + name + "-damaged" + std::to_string(n++) + ".sav", d.bytes.data(),
+              d.bytes.size());
+    return n;
+}
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fprintf(stderr, "usage: save_corpus FOLDER\n");
+    if (argc < 2) {
+        fprintf(stderr, "usage: save_corpus FOLDER [SAVE...]\n");
         return 2;
     }
     const std::string dir = argv[1];
-    const std::vector<uint8_t> good = MakeSampleSave();
-    Write(dir + "/good.sav", good.data(), good.size());
-    int n = 0;
-    for (const SAVEDAMAGE& d : MakeDamagedSaves(good))
-        Write(dir + "/damaged" + std::to_string(n++) + ".sav", d.bytes.data(), d.bytes.size());
+    int n = WriteWithDamage(dir, "good", MakeSampleSave());
+    for (int i = 2; i < argc; ++i)
+        if (WriteWithDamage(dir, "save" + std::to_string(i - 1), ReadFile(argv[i])) == 0)
+            fprintf(stderr, "save_corpus: %s does not read as a saved game\n", argv[i]);
     RECORDTABLE table;
     table.Init(200);
     uint8_t record[RECORD_TABLE_RECORD] = {};

@@ -1,6 +1,8 @@
 // The front-end fixture: everything the menus use, brought up over the sample data set.
 #include "tests/game/front_end_fixture.h"
 
+#include "tests/game/front_end_stage.h"
+
 #include "app/scene_table.h"
 #include "engine/app_state.h"
 #include "engine/button_panel.h"
@@ -28,20 +30,6 @@
 #include "players/player.h"
 #include "tests/support/program_runner.h"
 
-namespace {
-RESPACK* OpenPack(const char* name, uint32_t pool, uint32_t flags) {
-    RESPACK* p = new RESPACK();
-    p->Open(name, pool, flags);
-    return p;
-}
-
-void ClosePack(RESPACK** p) {
-    delete *p;
-    *p = nullptr;
-}
-
-void NoKeySequences() {}
-} // namespace
 
 void FrontEndTest::SetUp() {
     PlatInitBackend(PLAT_BACKEND_HEADLESS);
@@ -51,28 +39,7 @@ void FrontEndTest::SetUp() {
     home_ = MakeTestDir(std::string("FrontEnd.") + info->test_suite_name() + "." + info->name());
     PlatSetDirs(PELMUTTO_BUILD_DIR "/data", home_.c_str());
     SeedRandom(1);
-    ASSERT_TRUE(TimerStart());
-    ASSERT_TRUE(PalStart());
-    PalSetFixedRange(0, 255, 0); // as the palette stage leaves it
-    ASSERT_TRUE(LoadFonts());
-    g_Sound = new SOUNDOBJ();
-    ASSERT_EQ(g_Sound->Init(), 0u);
-    ASSERT_NE(g_Sound->OpenBank("sfx.dat", 409600), 0);
-    ASSERT_EQ(OpenVoiceBanks("voice.dat"), 1);
-    g_VoiceChannel = g_Sound->AllocChannel();
-    CreateCDMusic();
-    g_Screen = new SCREENOBJ();
-    ASSERT_EQ(g_Screen->Init(0, 40, 0), 1);
-    SetPresentPollHook(NoKeySequences);
-    g_Backdrop0 = CreatePicture(640, 480, 0);
-    g_Screen->SetLayer(-1, g_Backdrop0, 0);
-    g_Backdrop1 = CreatePicture(640, 480, 0);
-    g_Screen->SetLayer(-1, g_Backdrop1, 0);
-    g_Backdrop1->kind = PIC_OPAQUE;
-    g_BitmapsPack = OpenPack("bitmaps.dat", 5120000, 0x10000);
-    g_Sprite2Pack = OpenPack("sprite2.dat", 204800, 0x10000);
-    g_Sprite1Pack = OpenPack("sprite1.dat", 4194304, 0x10000);
-    g_InterfacePack = OpenPack("interface.dat", 51200, 0);
+    ASSERT_TRUE(OpenFrontEndStage());
     pad_ = new SCRIPTEDCONTROLLER();
     CONTROLLER* seats[4] = {pad_, nullptr, nullptr, nullptr};
     g_AnyController = new MULTICONTROLLER();
@@ -92,23 +59,7 @@ void FrontEndTest::TearDown() {
     delete g_AnyController;
     g_AnyController = nullptr;
     delete pad_;
-    ClosePack(&g_BitmapsPack);
-    ClosePack(&g_Sprite2Pack);
-    ClosePack(&g_Sprite1Pack);
-    ClosePack(&g_InterfacePack);
-    FreePicture(g_Backdrop1);
-    FreePicture(g_Backdrop0);
-    g_Backdrop0 = g_Backdrop1 = nullptr;
-    SetPresentPollHook(nullptr);
-    delete g_Screen;
-    g_Screen = nullptr;
-    DestroyCDMusic();
-    CloseVoiceBanks();
-    delete g_Sound;
-    g_Sound = nullptr;
-    FreeFonts();
-    PalStop();
-    TimerStop();
+    CloseFrontEndStage();
     g_QuitRequested = 0;
     g_MenuPanelLayer = 0;
     g_MenuLayerPair = 0;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,18 +50,14 @@ std::vector<uint8_t> SlotFile(uint32_t slot) {
     return UserFile(name);
 }
 
-enum : uint32_t { PLAYER_FLAGS_AT = 0x118 }; // the record's flag word
-
 int AnyBoard(uint32_t, uint32_t* width, uint32_t* height) {
     *width = *height = 64;
     return 1;
 }
 
-// The file's body unscrambled, with the fields a load rebuilds instead of restoring cleared (the
+// The file's body unscrambled, with the field a load rebuilds instead of restoring cleared (the
 // soak's reload check clears the same, tests/soak/save_fields.cpp): each player's stored board
-// position, which the load takes from the figure's position, and the saved current player's
-// turn-over mark, which the round end's save still holds and the load clears so that the player
-// moves first.
+// position, which the load takes from the figure's position.
 std::vector<uint8_t> Comparable(std::vector<uint8_t> file) {
     SAVEFILE f;
     uint8_t* bytes = (uint8_t*)malloc(file.size());
@@ -73,7 +72,6 @@ std::vector<uint8_t> Comparable(std::vector<uint8_t> file) {
         const size_t at = (size_t)(f.chunks[SAVE_CHUNK_PLAYERS + seat] - f.bytes);
         for (uint32_t i = 0; i < 8; ++i)
             plain[at + PLAYER_RECORD_AT_BOARD_POSITION + i] = 0;
-        if (seat == f.globals.currentSeat) plain[at + PLAYER_FLAGS_AT] &= (uint8_t)~PF_TURN_OVER;
     }
     FreeSaveFile(&f);
     return plain;
@@ -370,9 +368,53 @@ TEST_F(SaveGameTest, WhatALoadBringsBack) {
     EXPECT_EQ(g_TurnOrder.Next(), g_Players[3]) << "then the seat order";
     EXPECT_EQ(g_TurnOrder.Next(), nullptr);
 }
+// A round end's save holds its current player's last turn as ended: loaded, the player's first
+// turn of the day counts its tools and events down exactly as in the game never saved.
+TEST_F(SaveGameTest, ARoundEndLoadCountsTheFirstPlayerDownAsTheGameNeverSaved) {
+    StartGame();
+    PLAYER* first = g_Players[0];
+    for (int32_t id = 0; id < (int32_t)TOOL_KIND_COUNT && !first->GetToolEffects().Count(); ++id)
+        if (TOOLOBJ* tool = CreateTool(id); tool) {
+            if (tool->GetUses() > 1 && tool->GetUses() < TOOL_USES_UNLIMITED) {
+                tool->SetUser(first);
+                first->GetToolEffects().AddTail(tool);
+            } else {
+                tool->DeletingDtor(1);
+            }
+        }
+    ASSERT_EQ(first->GetToolEffects().Count(), 1u);
+    const TOOLOBJ* held = static_cast<const TOOLOBJ*>((NODEOBJ*)first->GetToolEffects().head);
+    const uint32_t uses = held->GetUses();
+    g_CurrentPlayer = first;
+    g_RoundPerDayCounter = 0;
+    first->SetFlags(PF_TURN_OVER);
+    ASSERT_EQ(SaveGame(0), 1u);
+    first->BeginTurn();
+    EXPECT_EQ(held->GetUses(), uses - 1) << "the game never saved counts down";
+    ASSERT_EQ(SaveGame(1), 1u);
+    ASSERT_EQ(LeaveAndLoad(0), (uint32_t)LOAD_DONE);
+    g_CurrentPlayer->BeginTurn();
+    const NODEOBJ* loaded = (NODEOBJ*)g_Players[0]->GetToolEffects().head;
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(static_cast<const TOOLOBJ*>(loaded)->GetUses(), uses - 1) << "the loaded game";
+    ASSERT_EQ(SaveGame(2), 1u);
+    EXPECT_EQ(Comparable(SlotFile(2)), Comparable(SlotFile(1)));
+}
+
+// Every file of the user folder but one, by name.
+std::map<std::string, std::vector<uint8_t>> UserFilesBut(const std::string& home, const char* but) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(home)) {
+        const std::string name = entry.path().filename().string();
+        if (name != but) files[name] = UserFile(name.c_str());
+    }
+    return files;
+}
+
 // Every damaged copy is refused with a reason and changes nothing: the game saves the same
-// before and after, and the ring stays. From the play scene the game goes on; from the front
-// end no play scene comes.
+// before and after, and every other file of the user folder stays byte for byte. A damaged value
+// is refused with its field named. From the play scene the game goes on; from the front end no
+// play scene comes.
 TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
     PlayLiveGame();
     ASSERT_EQ(SaveGame(4), 1u);
@@ -380,15 +422,32 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
     const std::vector<uint8_t> ring = SlotFile(SAVE_SLOT_RING);
     const std::vector<SAVEDAMAGE> damaged = MakeDamagedSaves(SlotFile(4));
     ASSERT_GT(damaged.size(), 60u);
+    // The value damages of every kind a load must refuse are among them.
+    std::set<std::string> fields;
+    for (const SAVEDAMAGE& d : damaged)
+        fields.insert(d.field);
+    for (const char* field :
+         {"figure position x", "figure position y", "speed", "cash", "tool effect 0",
+          "figure square", "board block: tool 0", "direction", "board block tool", "left the game",
+          "current seat", "start date", "header date", "live date", "game length", "inflation"})
+        EXPECT_EQ(fields.count(field), 1u) << field;
     ASSERT_EQ(SaveGame(6), 1u);
     const std::vector<uint8_t> before = SlotFile(6);
+    const auto others = UserFilesBut(home_, "Save0004.dat");
     for (const SAVEDAMAGE& d : damaged) {
         ASSERT_EQ(PlatWriteUserFile("Save0004.dat", d.bytes.data(), (uint32_t)d.bytes.size()), 1);
         LOADNOTE note = {};
         EXPECT_EQ(SavedGameLoads(4, &note), 0) << d.name;
         EXPECT_NE(note.text[0], 0) << d.name;
+        if (!d.field.empty()) {
+            EXPECT_NE(std::string(note.text).find(d.field), std::string::npos)
+                << d.name << ": " << note.text;
+            EXPECT_NE(std::string(note.text).find("expected"), std::string::npos)
+                << d.name << ": " << note.text;
+        }
         EXPECT_EQ(LoadSavedGame(4, nullptr), (uint32_t)LOAD_REFUSED) << d.name;
     }
+    EXPECT_EQ(UserFilesBut(home_, "Save0004.dat"), others) << "the user's other files";
     ASSERT_EQ(SaveGame(6), 1u);
     EXPECT_EQ(SlotFile(6), before) << "the running game is unchanged";
     EXPECT_EQ(SlotFile(SAVE_SLOT_RING), ring) << "the ring is untouched";

@@ -2,18 +2,16 @@
 #include "tests/soak/save_fields.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "board/map_save_block.h"
 #include "players/player.h"
-#include "players/player_bits.h"
 #include "players/player_record.h"
 #include "players/save_file.h"
 #include "rules/event_obj.h"
 #include "rules/tool_record.h"
 
 namespace {
-enum : uint32_t { RECORD_AT_FLAGS = 0x118 };
-
 // A run of `count` fields of `size` bytes each from `at`; one field when count is 1.
 struct FIELD {
     uint32_t at, size, count;
@@ -80,7 +78,7 @@ const FIELD kPlayer[] = {
     {0x10C, 4, 1, "facing"},
     {0x110, 4, 1, "facing copy"},
     {0x114, 4, 1, "base mask"},
-    {RECORD_AT_FLAGS, 4, 1, "flags"},
+    {PLAYER_RECORD_AT_FLAGS, 4, 1, "flags"},
     {0x11C, 4, 1, "reserved"},
     {0x120, 4, 1, "portrait"},
     {0x124, 4, 1, "tool effect count"},
@@ -161,12 +159,9 @@ std::string BoardField(const uint8_t* b, uint32_t at) {
 } // namespace
 
 const REBUILTFIELD kRebuiltFields[] = {
-    {SAVE_CHUNK_PLAYERS, PLAYER_RECORD_AT_BOARD_POSITION, 8, 0, false,
+    {SAVE_CHUNK_PLAYERS, PLAYER_RECORD_AT_BOARD_POSITION, 8,
      "the figure comes back where it stood (the figure position); the board position is stored "
      "afresh as the figure is put on the board"},
-    {SAVE_CHUNK_PLAYERS, RECORD_AT_FLAGS, 4, PF_TURN_OVER, true,
-     "the round end saves before the next turn starts, with the last turn's end still marked; "
-     "the load clears the mark so that the saved current player moves first"},
 };
 const uint32_t kRebuiltFieldCount = sizeof kRebuiltFields / sizeof *kRebuiltFields;
 
@@ -194,11 +189,8 @@ std::vector<uint8_t> ComparableSaveBytes(const SAVEFILE& f) {
         const REBUILTFIELD& r = kRebuiltFields[i];
         const uint32_t chunks = r.chunkKind == SAVE_CHUNK_PLAYERS ? 4 : 1;
         for (uint32_t k = r.chunkKind; k < r.chunkKind + chunks; ++k) {
-            if (r.currentSeatOnly && k - SAVE_CHUNK_PLAYERS != f.globals.currentSeat) continue;
             if (r.at + r.size > f.chunkSizes[k]) continue;
-            uint8_t* field = bytes.data() + (f.chunks[k] - f.bytes) + r.at;
-            for (uint32_t b = 0; b < r.size; ++b)
-                field[b] &= r.bits ? (uint8_t) ~(r.bits >> 8 * b) : 0;
+            memset(bytes.data() + (f.chunks[k] - f.bytes) + r.at, 0, r.size);
         }
     }
     return bytes;

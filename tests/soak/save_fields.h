@@ -14,10 +14,8 @@ std::string SaveFieldAt(const SAVEFILE& f, uint32_t offset);
 // A field a load rebuilds from other state instead of taking it from the file, so that a game
 // loaded and saved at once may write it otherwise; and why.
 struct REBUILTFIELD {
-    uint32_t chunkKind;   // SAVE_CHUNK_PLAYERS for each of the four players' records
-    uint32_t at, size;    // within the chunk, its length word included
-    uint32_t bits;        // of a word (size 4), the bits rebuilt; 0 for all of the bytes
-    bool currentSeatOnly; // only in the record of the saved current player
+    uint32_t chunkKind; // SAVE_CHUNK_PLAYERS for each of the four players' records
+    uint32_t at, size;  // within the chunk, its length word included
     const char* reason;
 };
 extern const REBUILTFIELD kRebuiltFields[];

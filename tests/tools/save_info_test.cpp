@@ -24,8 +24,9 @@ TEST(SaveInfoTest, ShowsASaveAndTheFirstFailedCheck) {
         const char* damage;
         const char* reason;
     } kCases[] = {{"version", "version 0x103"},
-                  {"seat 0 tool id", "seat 0: tool effect 0 refused"},
-                  {"missing map", "map file of map 9999"}};
+                  {"seat 0 tool id", "seat 0: tool effect 0: tool id 44, 0..43 expected"},
+                  {"missing map", "map file of map 9999"},
+                  {"cut before the last four bytes", "the file holds"}};
     for (const auto& c : kCases) {
         std::vector<uint8_t> bytes;
         for (const SAVEDAMAGE& d : MakeDamagedSaves(good))
@@ -37,5 +38,34 @@ TEST(SaveInfoTest, ShowsASaveAndTheFirstFailedCheck) {
         EXPECT_NE(refused.out.find("refused"), std::string::npos) << refused.out;
         EXPECT_NE(refused.out.find(c.reason), std::string::npos) << c.damage << "\n" << refused.out;
     }
+    // A file short of its plain last four bytes: what the length word asks for and what is there.
+    for (const SAVEDAMAGE& d : MakeDamagedSaves(good))
+        if (d.name == "cut before the last four bytes") {
+            ASSERT_TRUE(WriteBytesFile(dir + "/cut.dat", d.bytes));
+            const std::string body = std::to_string(good.size() - 80);
+            const std::string held = std::to_string(good.size() - 84);
+            BUILDERRUN cut = RunBuilderTool(dir, "save-info '" + dir + "/cut.dat'" + maps);
+            EXPECT_NE(cut.out.find("a body of " + body + " bytes, the file holds " + held),
+                      std::string::npos)
+                << cut.out;
+        }
+}
+
+// Every value that fits the file's structure but not the game is refused with its field named.
+TEST(SaveInfoTest, NamesTheFieldOfEachDamagedValue) {
+    const std::string dir = MakeTestDir("SaveInfoTest.NamesTheFieldOfEachDamagedValue");
+    const std::string maps = " '" + std::string(PELMUTTO_BUILD_DIR) + "/data'";
+    int values = 0;
+    for (const SAVEDAMAGE& d : MakeDamagedSaves(MakeSampleSave())) {
+        if (d.field.empty()) continue;
+        ++values;
+        ASSERT_TRUE(WriteBytesFile(dir + "/bad.dat", d.bytes));
+        BUILDERRUN refused = RunBuilderTool(dir, "save-info '" + dir + "/bad.dat'" + maps);
+        EXPECT_EQ(refused.code, 1) << d.name << "\n" << refused.out;
+        EXPECT_NE(refused.out.find("refused: "), std::string::npos) << d.name << "\n"
+                                                                    << refused.out;
+        EXPECT_NE(refused.out.find(d.field), std::string::npos) << d.name << "\n" << refused.out;
+    }
+    EXPECT_GE(values, 25);
 }
 } // namespace

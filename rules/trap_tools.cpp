@@ -348,7 +348,7 @@ int CheckStructureRecord(const TOOLRECORD* r) {
         return 0;
     }
     const OWNEDLOT* lot = user ? user->FindLot((uint32_t)x, (uint32_t)y) : nullptr;
-    if (!lot || lot->kind != (r->id == 40 ? 3u : 2u)) {
+    if (!lot || (int32_t)lot->kind != StructureLotKind(r->id)) {
         fprintf(stderr, "tool record: tool %d's lot %d %d is not its user's lot of its kind\n",
                 (int)r->id, (int)x, (int)y);
         return 0;

@@ -75,6 +75,7 @@ void EnterBoardGame() {
     g_Map->Update(0);
     if (g_Screen) g_Screen->Present();
     PalFadeIn(); // play begins while the fade runs
+    if (g_PlaySceneObserver) g_PlaySceneObserver->BeforeRoundStarts();
     g_CurrentPlayer->StartTurn();
     if (g_PlaySceneObserver) g_PlaySceneObserver->AfterEnter();
 }

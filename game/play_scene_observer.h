@@ -12,6 +12,10 @@ public:
     virtual void AfterFrame() = 0;
     // `previous` has ended its turn and the next one has started, or the round end has run.
     virtual void AfterHandOver(PLAYER* previous) = 0;
+    // The round's first turn is about to start: after the round end's saves, or on entry before
+    // the first turn of the game built or loaded. A soak seeds the generator alike there in a
+    // game reloaded and one not.
+    virtual void BeforeRoundStarts() {}
 };
 
 // Null in the game, where each call costs one test of a null pointer.

@@ -13,6 +13,7 @@
 #include "engine/state_machine.h"
 #include "engine/voice.h"
 #include "game/game_calendar.h"
+#include "game/play_scene_observer.h"
 #include "game/save_game.h"
 #include "players/game_choices.h"
 #include "players/game_settings.h"
@@ -161,6 +162,7 @@ void RunRoundEnd(STATEMACHINE* machine) {
     SaveRing();
     SaveGame(SAVE_SLOT_AUTO);
     NextRingSlot();
+    if (g_PlaySceneObserver) g_PlaySceneObserver->BeforeRoundStarts();
     if (g_CurrentPlayer) g_CurrentPlayer->StartTurn();
 }
 

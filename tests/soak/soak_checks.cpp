@@ -72,6 +72,20 @@ struct HASH {
             value = (value ^ b[i]) * 1099511628211ull;
     }
 };
+
+// The hash of the whole state and those of its parts (the globals, then each seat's), so that
+// two logs that differ say where.
+struct STATEHASH {
+    enum : uint32_t { GLOBALS = 0, PARTS = 5 };
+    HASH all, parts[PARTS];
+    uint32_t part = GLOBALS;
+    template <typename T>
+    void Add(const T& v) {
+        all.Add(v);
+        parts[part].Add(v);
+    }
+    uint32_t Part(uint32_t i) const { return (uint32_t)(parts[i].value ^ (parts[i].value >> 32)); }
+};
 } // namespace
 
 void MONEYWATCH::OnMoneyChange(const MONEYCHANGE& change) {
@@ -132,6 +146,10 @@ void SOAKCHECKS::AfterFrame() {
     m_Events.AfterFrame();
     g_SoakReload.AfterFrame();
     g_SoakRun.days = g_DayCount;
+}
+
+void SOAKCHECKS::BeforeRoundStarts() {
+    g_SoakReload.BeforeRoundStarts();
 }
 
 void SOAKCHECKS::AfterHandOver(PLAYER* previous) {
@@ -318,7 +336,7 @@ void SOAKCHECKS::CheckDisplayOrder() {
 // One line a hand-over: the turn, who ended it and a hash of what the game holds.
 void SOAKCHECKS::WriteHash(PLAYER* previous) {
     if (!m_HashLog) return;
-    HASH h;
+    STATEHASH h;
     h.Add(g_DayCount);
     h.Add(g_Bonus);
     h.Add(g_TotalFine);
@@ -326,6 +344,7 @@ void SOAKCHECKS::WriteHash(PLAYER* previous) {
     h.Add(g_Inflation);
     for (PLAYER* p : g_Players) {
         if (!p) continue;
+        h.part = STATEHASH::GLOBALS + 1 + p->GetIndex() % 4;
         MONEYREC m;
         p->GetMoney(&m);
         h.Add(m);
@@ -343,9 +362,19 @@ void SOAKCHECKS::WriteHash(PLAYER* previous) {
             h.Add(l->kind);
             h.Add(l->level);
         }
+        for (NODEOBJ* e = (NODEOBJ*)p->GetEventEffects().head; e; e = (NODEOBJ*)e->link.next) {
+            h.Add(static_cast<EVENTOBJ*>(e)->GetKind());
+            h.Add(static_cast<EVENTOBJ*>(e)->GetDaysLeft());
+        }
+        for (NODEOBJ* t = (NODEOBJ*)p->GetToolEffects().head; t; t = (NODEOBJ*)t->link.next) {
+            h.Add(static_cast<TOOLOBJ*>(t)->GetId());
+            h.Add(static_cast<TOOLOBJ*>(t)->GetUses());
+        }
     }
-    fprintf(m_HashLog, "turn %u seat %u day %u hash %016llx\n", g_SoakRun.turns,
-            previous ? previous->GetIndex() : 9u, g_DayCount, (unsigned long long)h.value);
+    fprintf(m_HashLog,
+            "turn %u seat %u day %u hash %016llx globals %08x seats %08x %08x %08x %08x\n",
+            g_SoakRun.turns, previous ? previous->GetIndex() : 9u, g_DayCount,
+            (unsigned long long)h.all.value, h.Part(0), h.Part(1), h.Part(2), h.Part(3), h.Part(4));
     fflush(m_HashLog); // a failure ends the process without closing the file
 }
 

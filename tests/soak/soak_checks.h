@@ -37,6 +37,7 @@ public:
     void AfterEnter() override;
     void AfterFrame() override;
     void AfterHandOver(PLAYER* previous) override;
+    void BeforeRoundStarts() override;
 
     // The sources and sinks of money by category, one line each.
     std::string MoneySummary() const;

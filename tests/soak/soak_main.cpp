@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         fprintf(stderr,
                 "%s\nusage: %s [--seed N] [--variant fast|normal|poor|human] "
                 "[--no-draw] [--home DIR] [--hash-log FILE] [--turns N] [--plant N] "
-                "[--reload-every N]\n",
+                "[--reload-every N] [--reload-at N] [--reseed-at N]\n",
                 error.c_str(), argv[0]);
         return 2;
     }
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     PlatHeadlessSetPresentObserver(SoakPresentObserver);
     int code = 0;
     std::string summary, events;
-    g_SoakReload.Start(o.seed, o.reloadEvery);
+    g_SoakReload.Start(o);
     {
         SOAKCHECKS checks;
         g_PlaySceneObserver = &checks;

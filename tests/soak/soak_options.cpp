@@ -48,6 +48,10 @@ bool ParseSoakOptions(int argc, char** argv, SOAKOPTIONS* out, std::string* erro
             ok = ReadNumber(value, &out->plantAt);
         else if (arg == "--reload-every")
             ok = ReadNumber(value, &out->reloadEvery);
+        else if (arg == "--reload-at")
+            ok = ReadNumber(value, &out->reloadAt);
+        else if (arg == "--reseed-at")
+            ok = ReadNumber(value, &out->reseedAt);
         else if (arg == "--home")
             out->home = value;
         else if (arg == "--hash-log")
@@ -74,5 +78,7 @@ std::string SoakReplayCommand(const char* program, const SOAKOPTIONS& options) {
     if (options.plantAt) line += " --plant " + std::to_string(options.plantAt);
     if (options.reloadEvery != SOAKOPTIONS().reloadEvery)
         line += " --reload-every " + std::to_string(options.reloadEvery);
+    if (options.reloadAt) line += " --reload-at " + std::to_string(options.reloadAt);
+    if (options.reseedAt) line += " --reseed-at " + std::to_string(options.reseedAt);
     return line;
 }

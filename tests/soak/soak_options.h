@@ -24,11 +24,18 @@ struct SOAKOPTIONS {
     // One round end in that many, picked by the seed, is saved, loaded and saved again; 0 for
     // none.
     uint32_t reloadEvery = 40;
+    // That round end (1 the first, counting those that save) is reloaded in place of the
+    // seed's picks; 0 for none.
+    uint32_t reloadAt = 0;
+    // At that round end the generator is seeded afresh: right after its saves, or, when the
+    // round end is reloaded, once the load is done and before the first turn starts, so that a
+    // game reloaded and one not draw alike from there on; 0 for none.
+    uint32_t reseedAt = 0;
 };
 
 // Reads "--seed N --variant NAME --no-draw --home DIR --hash-log FILE --turns N --plant N
-// --reload-every N"; false
-// with the reason in `error` for anything else.
+// --reload-every N --reload-at N --reseed-at N"; false with the reason in `error` for anything
+// else.
 bool ParseSoakOptions(int argc, char** argv, SOAKOPTIONS* out, std::string* error);
 // "fast", "normal", "poor", "human".
 const char* SoakVariantName(uint32_t variant);

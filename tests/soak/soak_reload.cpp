@@ -8,11 +8,13 @@
 #include "board/board_map.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
+#include "engine/random.h"
 #include "game/save_game.h"
 #include "platform/files.h"
 #include "players/game_settings.h"
 #include "players/save_file.h"
 #include "tests/soak/save_fields.h"
+#include "tests/soak/soak_options.h"
 #include "tests/soak/soak_run.h"
 
 SOAKRELOAD g_SoakReload;
@@ -53,11 +55,34 @@ std::string Hex(uint32_t value) {
 }
 } // namespace
 
-void SOAKRELOAD::Start(uint32_t seed, uint32_t every) {
-    m_State = 0x9E3779B97F4A7C15ull ^ seed;
-    m_Every = every;
-    m_Pending = false;
+void SOAKRELOAD::Start(const SOAKOPTIONS& options) {
+    m_State = 0x9E3779B97F4A7C15ull ^ options.seed;
+    m_Seed = options.seed;
+    m_ReloadAt = options.reloadAt;
+    m_Every = m_ReloadAt ? 0 : options.reloadEvery;
+    m_ReseedAt = options.reseedAt;
+    m_RoundEnds = 0;
+    m_RoundEnded = m_Loaded = m_Pending = false;
     m_Kept.clear();
+}
+
+void SOAKRELOAD::BeforeRoundStarts() {
+    if (m_Loaded) {
+        // The play scene's entry after the harness's load: its board is built, no turn runs yet.
+        m_Loaded = false;
+        if (m_LoadedRound == m_ReseedAt) Reseed();
+        return;
+    }
+    // A new game's entry has saved nothing.
+    if (SavedSlots().empty()) return;
+    ++m_RoundEnds;
+    m_RoundEnded = true;
+    if (m_RoundEnds == m_ReseedAt && m_RoundEnds != m_ReloadAt) Reseed();
+}
+
+// The same value in the game reloaded and the one not: the seed's, and the round end's.
+void SOAKRELOAD::Reseed() {
+    SeedRandom(m_Seed * 2654435761u + m_RoundEnds);
 }
 
 // Its own numbers, so that the game's draws are the same whether a round end is picked or not.
@@ -74,9 +99,11 @@ void SOAKRELOAD::AfterFrame() {
     if (m_Pending && !(g_GeneralFlag & GENFLAG_LOAD))
         SoakFail("reload",
                  "the play scene dropped the request to load slot " + std::to_string(m_Slot));
-    if (m_Pending || !m_Every) return;
+    const bool roundEnded = m_RoundEnded;
+    m_RoundEnded = false;
+    if (m_Pending || (!m_Every && !(roundEnded && m_RoundEnds == m_ReloadAt))) return;
     for (uint32_t slot : saved) {
-        if (slot < SAVE_SLOT_RING || Next() % m_Every) continue;
+        if (slot < SAVE_SLOT_RING || (m_Every && Next() % m_Every)) continue;
         m_Kept = ReadSlot(slot);
         if (m_Kept.empty())
             SoakFail("reload", "the ring file of slot " + std::to_string(slot) +
@@ -93,6 +120,8 @@ void SOAKRELOAD::AfterFrame() {
 void SOAKRELOAD::AfterLoad() {
     if (!m_Pending) return;
     m_Pending = false;
+    m_Loaded = true;
+    m_LoadedRound = m_RoundEnds;
     uint32_t size = 0;
     uint8_t* again = BuildGameSaveFile(&size);
     if (!again)

@@ -1,0 +1,56 @@
+// The frame's packs and pictures: a picture that does not decode is reported once and left out,
+// so that whoever draws it draws nothing.
+#include "minigames/minigame_pictures.h"
+
+#include <cstdio>
+
+#include "engine/memory.h"
+#include "engine/pcx_image.h"
+#include "engine/picture.h"
+#include "engine/res_pack.h"
+
+double MiniGameRadians(int32_t degrees) {
+    return degrees * MG_PI / 180;
+}
+
+RESPACK* OpenMiniGameSprites() {
+    RESPACK* pack = new RESPACK();
+    if (pack->Open(MG_SPRITE_PACK_NAME, MG_SPRITE_POOL, 0)) return pack;
+    printf("%s cannot be opened\n", MG_SPRITE_PACK_NAME);
+    delete pack;
+    return nullptr;
+}
+
+PICTURE* LoadMiniGamePicture(RESPACK* pack, int entry, uint16_t kind) {
+    if (!pack) return nullptr;
+    PICTURE* picture = NewPictureRecord();
+    if (!picture) return nullptr;
+    picture->kind = kind;
+    uint8_t* palette = LoadPcxPack(pack, entry, picture, 0, 0, 0);
+    if (!palette) {
+        printf("%s: picture %d cannot be decoded\n", MG_SPRITE_PACK_NAME, entry);
+        FreePicture(picture);
+        return nullptr;
+    }
+    MemFree(palette);
+    return picture;
+}
+
+void LoadMiniGamePictures(RESPACK* pack, int first, int count, PICTURE** pictures, uint16_t kind) {
+    for (int i = 0; i < count; ++i)
+        pictures[i] = LoadMiniGamePicture(pack, first + i, kind);
+}
+
+void FreeMiniGamePictures(PICTURE** pictures, int count) {
+    for (int i = 0; i < count; ++i) {
+        FreePicture(pictures[i]);
+        pictures[i] = nullptr;
+    }
+}
+
+int MiniGameDigit(int64_t value, int place) {
+    if (value < 0 || place < 0) return 0;
+    for (int i = 0; i < place && value; ++i)
+        value /= 10;
+    return (int)(value % 10);
+}

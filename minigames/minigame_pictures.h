@@ -47,7 +47,8 @@ enum : int {
     MG_SEATS = 4,
     MG_CHARACTERS = 7,
     MG_DIGIT_PICTURES = 10,
-    MG_PANEL_Y = 336,     // the bottom panel's top row on the screen
+    MG_PANEL_Y = 336, // the bottom panel's top row on the screen
+    MG_PANEL_HEIGHT = 144,
     MG_SEAT_COLUMN = 120, // seat s owns the panel column from x = 120 s
 };
 

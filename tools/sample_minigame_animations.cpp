@@ -56,8 +56,7 @@ IMAGE8 Press(int seat, bool lit) {
     uint8_t plate = lit ? SeatColour(seat) : SampleColour(70, 70, 80);
     FillRect(&image, 0, 0, 60, 22, plate);
     FrameRect(&image, 0, 0, 60, 22, lit ? COLOUR_WHITE : COLOUR_BLACK);
-    DrawTextCentred(&image, 0, 0, 60, 22, "Press!", lit ? COLOUR_WHITE : COLOUR_GREY, 1,
-                    lit ? (int)COLOUR_BLACK : -1);
+    DrawTextCentred(&image, 0, 0, 60, 22, "Press!", lit ? COLOUR_BLACK : COLOUR_GREY);
     return image;
 }
 

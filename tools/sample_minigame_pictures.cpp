@@ -1,6 +1,7 @@
 // The mini-game frame's own pictures: the wipe's tiles, the bottom panel with its clock (face,
 // frame, the frame's nine pieces, the corner without the frame, hands and digits), the seats'
 // plates, tags, portraits and score panels, and the numbered game pictures.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -103,6 +104,17 @@ int PieceOf(int x, int y) {
     return best;
 }
 
+// The picture without its transparent columns on the right and rows at the foot (it is still
+// drawn from its top-left).
+IMAGE8 TrimRightAndFoot(const IMAGE8& image) {
+    int w = 1, h = 1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.pixels[(size_t)y * image.width + x] != COLOUR_KEY)
+                w = std::max(w, x + 1), h = std::max(h, y + 1);
+    return CropImage(image, 0, 0, w, h);
+}
+
 // Digit `digit` of `scale`, outlined, centred in a keyed picture of `width` x `height`.
 IMAGE8 OutlinedDigit(int width, int height, int digit, int scale, uint8_t ink) {
     IMAGE8 image = NewImage(width, height, COLOUR_KEY);
@@ -131,8 +143,7 @@ IMAGE8 BobTag(int seat) {
     FrameRect(&image, 0, 0, 36, 18, COLOUR_BLACK);
     for (int row = 0; row < 4; ++row) // a point under the tag
         FillRect(&image, 14 + row, 18 + row, 8 - 2 * row, 1, SeatColour(seat));
-    DrawTextCentred(&image, 0, 1, 36, 16, std::to_string(seat + 1) + "P", COLOUR_WHITE, 1,
-                    COLOUR_BLACK);
+    DrawTextCentred(&image, 0, 1, 36, 16, std::to_string(seat + 1) + "P", COLOUR_BLACK);
     return image;
 }
 
@@ -240,7 +251,7 @@ void AddMgFramePictures(MGPICTURES* out) {
                 if (PieceOf(x, y) == k)
                     piece.pixels[(size_t)(y - y0) * piece.width + x - x0] =
                         frame.pixels[(size_t)y * frame.width + x];
-        out->Pcx(MG_SPR_FRAME_PIECE + k, piece);
+        out->Pcx(MG_SPR_FRAME_PIECE + k, TrimRightAndFoot(piece));
     }
     out->Pcx(MG_SPR_CORNER, MgCornerPicture());
     for (int c = 0; c < 7; ++c)

@@ -1116,6 +1116,8 @@ TEST(SampleSetTest, EveryEntryOpensThroughTheGameCache) {
         {"Events.dat", 51200, 0},
         {"fonts.dat", 30720, 0},
         {"sfx.dat", 409600, 0},
+        {"MiniGame.Spr", 0x28000, 0},
+        {"MiniGame.Dat", 0x4000, 0},
     };
     auto getAll = [](RESPACK* pack, const std::string& name) {
         ASSERT_GT(pack->GetCount(), 0u) << name;

@@ -21,8 +21,10 @@
 #include "tests/tools/sample_set_cache.h"
 #include "tools/anim_writer.h"
 #include "tools/image_writer.h"
+#include "tools/picture_decode.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_maps.h"
+#include "tools/sample_minigame_frame.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_set_checker.h"
 
@@ -129,6 +131,33 @@ uint8_t Kind(const MAPWCELL& c) {
 }
 
 const std::vector<std::string> kMap = {"map0000.dat", "mapElem0000.dat"};
+const std::vector<std::string> kMiniGame = {"MiniGame.Spr", "MiniGame.Dat"};
+
+// Member `id` of the mini-game's picture pack.
+std::vector<uint8_t>& MiniGamePicture(SAMPLESET* set, int id) {
+    return FindSamplePack(set, "MiniGame.Spr")->members[(size_t)id];
+}
+
+// A PCX picture of the pack decoded, changed by `change` and written back.
+void ChangeMiniGamePicture(SAMPLESET* set, int id,
+                           const std::function<IMAGE8(const IMAGE8&)>& change) {
+    DECODEDPICTURE picture;
+    std::string error;
+    ASSERT_TRUE(DecodePicture(MiniGamePicture(set, id), &picture, &error)) << error;
+    MiniGamePicture(set, id) = BuildPcx(change(picture.image), SamplePalette());
+}
+
+// An animation of image `image` of the picture pack, `frames` long, with one more record.
+std::vector<uint8_t> MiniGameAnimation(uint32_t image, uint32_t frames,
+                                       const std::vector<ANIMWRITERECORD>& extra) {
+    ANIMWRITEENTRY entry;
+    entry.frameCount = frames;
+    entry.imageIds = {image};
+    for (uint32_t f = 0; f < frames; ++f)
+        entry.records.push_back(AnimPart((uint16_t)f, 0, 0, 0));
+    entry.records.insert(entry.records.end(), extra.begin(), extra.end());
+    return AnimWriteEntry(entry);
+}
 
 struct PLANTEDFAULT {
     const char* rule;
@@ -876,6 +905,89 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          },
          "bitmaps.dat entry 54: picture: a screen with the builder's caption \"bitmaps\" at "
          "(12, 454)"},
+        {"a mini-game pack missing", kMiniGame,
+         [](SAMPLESET* s) { s->packs.pop_back(); },
+         "MiniGame.Dat: missing"},
+        {"a mini-game picture past its pool", kMiniGame,
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "MiniGame.Spr")->compressed = false;
+             MiniGamePicture(s, 100) = std::vector<uint8_t>(0x28000 - 10, 1);
+         },
+         "MiniGame.Spr entry 100: pool"},
+        {"a mini-game animation past its pool", kMiniGame,
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "MiniGame.Dat")->compressed = false;
+             FindSamplePack(s, "MiniGame.Dat")->members[2] = std::vector<uint8_t>(0x4000 - 10, 1);
+         },
+         "MiniGame.Dat entry 2: pool"},
+        {"a mini-game panel not a PCX", kMiniGame,
+         [](SAMPLESET* s) {
+             MiniGamePicture(s, MG_SPR_PANEL) =
+                 BuildImageEntry(NewImage(640, 144, 1), IMAGE_ENTRY_PLAIN);
+         },
+         "MiniGame.Spr entry 64: picture: not pcx"},
+        {"a wipe tile too narrow for its grid", kMiniGame,
+         [](SAMPLESET* s) {
+             MiniGamePicture(s, MG_SPR_TILE) = BuildPcx(NewImage(150, 80, 1), SamplePalette());
+         },
+         "MiniGame.Spr entry 10: picture: a tile of 150 x 80 leaves"},
+        {"a results piece one short", kMiniGame,
+         [](SAMPLESET* s) {
+             ChangeMiniGamePicture(s, MG_SPR_RESULT_PIECE + 90, [](const IMAGE8& p) {
+                 return CropImage(p, 0, 0, p.width - 1, p.height);
+             });
+         },
+         "MiniGame.Spr entry 180: picture: the results pieces leave (639, "},
+        {"a clock frame piece moved", kMiniGame,
+         [](SAMPLESET* s) {
+             ChangeMiniGamePicture(s, MG_SPR_FRAME_PIECE, [](const IMAGE8& p) {
+                 IMAGE8 moved = NewImage(p.width + 2, p.height, COLOUR_KEY);
+                 DrawImage(&moved, p, 2, 0, true);
+                 return moved;
+             });
+         },
+         "MiniGame.Spr entry 162: picture: a frame piece that is not the panel's frame"},
+        {"a score digit too wide for its panel", kMiniGame,
+         [](SAMPLESET* s) {
+             MiniGamePicture(s, MG_SPR_SCORE_DIGIT + 3) =
+                 BuildPcx(NewImage(24, 34, 1), SamplePalette());
+         },
+         "MiniGame.Spr entry 29: picture: a score digit 24 wide"},
+        {"a start animation with a data marker", kMiniGame,
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "MiniGame.Dat")->members[MG_DAT_START] =
+                 MiniGameAnimation(MG_SPR_FIRST_IMAGE, 30, {AnimMarker(10, 111)});
+         },
+         "MiniGame.Dat entry 0: marker: 111 ends the wait"},
+        {"a finish animation that outlasts its wait", kMiniGame,
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "MiniGame.Dat")->members[MG_DAT_FINISH] =
+                 MiniGameAnimation(MG_SPR_FIRST_IMAGE, 500, {});
+         },
+         "MiniGame.Dat entry 1: animation: 500 frames"},
+        {"an animation drawing a PCX", kMiniGame,
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "MiniGame.Dat")->members[MG_DAT_MARKER] =
+                 MiniGameAnimation(MG_SPR_PANEL, 24, {});
+         },
+         "MiniGame.Dat entry 4: animation: image 64 is no run-length image, a PCX"},
+        {"a portrait in the cycling band", kMiniGame,
+         [](SAMPLESET* s) {
+             MiniGamePicture(s, MG_SPR_PORTRAIT) = BuildPcx(NewImage(72, 72, 0xF3), SamplePalette());
+         },
+         "MiniGame.Spr entry 153: picture: colour 243 of the cycling band"},
+        {"two portraits alike", kMiniGame,
+         [](SAMPLESET* s) {
+             MiniGamePicture(s, MG_SPR_PORTRAIT + 3) = MiniGamePicture(s, MG_SPR_PORTRAIT);
+         },
+         "MiniGame.Spr entry 156: picture: the same portrait as entry 153"},
+        {"a results face too large for its row",
+         {"MiniGame.Spr", "sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[407] =
+                 BuildImageEntry(NewImage(64, 64, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 407: picture: a face of 64 x 64 does not fit a results row"},
     };
     return std::vector<PLANTEDFAULT>(std::begin(kCases), std::end(kCases));
 }
@@ -1004,6 +1116,8 @@ TEST(SampleSetTest, EveryEntryOpensThroughTheGameCache) {
         {"Events.dat", 51200, 0},
         {"fonts.dat", 30720, 0},
         {"sfx.dat", 409600, 0},
+        {"MiniGame.Spr", 0x28000, 0},
+        {"MiniGame.Dat", 0x4000, 0},
     };
     auto getAll = [](RESPACK* pack, const std::string& name) {
         ASSERT_GT(pack->GetCount(), 0u) << name;

@@ -1,0 +1,146 @@
+// The results screen's pictures: one "Results" picture of the play field cut into the 91 jigsaw
+// pieces the screen lays (each piece's tabs reach into its neighbours, as the places the screen
+// lays them at show), and the four seats' rows with their boxes for the prize and the bonus.
+#include <algorithm>
+#include <string>
+
+#include "tools/iso_canvas.h"
+#include "tools/sample_canvas.h"
+#include "tools/sample_minigame_frame.h"
+#include "tools/sample_minigame_parts.h"
+#include "tools/sample_palette.h"
+
+// clang-format off
+const int16_t kMgResultPiece[MG_RESULT_PIECES][2] = {
+    {0, -1},  {36, 0},   {99, -1},  {136, 0},   {199, -1},  {236, 0},   {299, -1},
+    {336, 0}, {399, -1}, {436, 0},  {499, -1},  {536, 0},   {599, -1},
+    {0, 35},  {49, 48},  {99, 35},  {149, 34},  {199, 35},  {249, 34},  {286, 48},
+    {349, 48}, {399, 35}, {449, 48}, {486, 48}, {549, 48},  {586, 35},
+    {0, 95},  {36, 83},  {99, 95},  {136, 96},  {199, 95},  {236, 96},  {299, 81},
+    {336, 83}, {399, 95}, {436, 96}, {498, 81}, {536, 83},  {599, 81},
+    {0, 144}, {34, 144}, {86, 131}, {134, 130}, {186, 131}, {234, 144}, {286, 144},
+    {334, 130}, {385, 131}, {434, 144}, {486, 131}, {534, 144}, {586, 144},
+    {0, 191}, {36, 179}, {99, 191}, {149, 192}, {197, 177}, {236, 192}, {299, 177},
+    {336, 179}, {399, 191}, {436, 179}, {499, 191}, {536, 179}, {599, 177},
+    {0, 240}, {34, 240}, {99, 240}, {134, 226}, {199, 240}, {249, 240}, {299, 227},
+    {349, 226}, {386, 227}, {449, 240}, {486, 227}, {549, 240}, {599, 227},
+    {0, 273}, {36, 288}, {99, 273}, {136, 275}, {199, 287}, {236, 275}, {299, 287},
+    {336, 288}, {399, 287}, {436, 275}, {499, 287}, {536, 288}, {599, 273},
+};
+// clang-format on
+
+namespace {
+enum : int {
+    FIELD_WIDTH = 640,
+    FIELD_HEIGHT = 336,
+    TAB_SHIFT = 10, // a piece laid this far left of (or above) its cell has a tab there
+    TAB_RADIUS = 8,
+    TAB_OUT = 4, // a tab's centre lies this far past the edge, so that it reaches 12 px over
+};
+
+// The grid lines between the pieces' cells: a column's line is the place of its pieces without
+// a tab to the left (the right-most), a row's alike.
+int ColumnLine(int c) {
+    if (c >= MG_RESULT_COLUMNS) return FIELD_WIDTH;
+    int line = 0;
+    for (int r = 0; r < MG_RESULT_ROWS; ++r)
+        line = std::max(line, (int)kMgResultPiece[r * MG_RESULT_COLUMNS + c][0]);
+    return line;
+}
+
+int RowLine(int r) {
+    if (r >= MG_RESULT_ROWS) return FIELD_HEIGHT;
+    int line = 0;
+    for (int c = 0; c < MG_RESULT_COLUMNS; ++c)
+        line = std::max(line, (int)kMgResultPiece[r * MG_RESULT_COLUMNS + c][1]);
+    return line;
+}
+
+bool TabLeft(int r, int c) {
+    return c > 0 && ColumnLine(c) - kMgResultPiece[r * MG_RESULT_COLUMNS + c][0] >= TAB_SHIFT;
+}
+
+bool TabUp(int r, int c) {
+    return r > 0 && RowLine(r) - kMgResultPiece[r * MG_RESULT_COLUMNS + c][1] >= TAB_SHIFT;
+}
+
+bool InDisc(int x, int y, int cx, int cy) {
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= TAB_RADIUS * TAB_RADIUS;
+}
+
+// The piece a pixel of the field belongs to: its cell's, unless a neighbour's tab reaches over
+// it. An edge without a tab of the piece beyond it carries a tab of the piece before it.
+int PieceAt(int x, int y) {
+    int c = 0, r = 0;
+    while (c + 1 < MG_RESULT_COLUMNS && x >= ColumnLine(c + 1))
+        ++c;
+    while (r + 1 < MG_RESULT_ROWS && y >= RowLine(r + 1))
+        ++r;
+    int left = ColumnLine(c), right = ColumnLine(c + 1), top = RowLine(r), foot = RowLine(r + 1);
+    int midX = (left + right) / 2, midY = (top + foot) / 2;
+    int piece = r * MG_RESULT_COLUMNS + c;
+    if (c > 0 && !TabLeft(r, c) && InDisc(x, y, left + TAB_OUT, midY)) return piece - 1;
+    if (c + 1 < MG_RESULT_COLUMNS && TabLeft(r, c + 1) && InDisc(x, y, right - TAB_OUT, midY))
+        return piece + 1;
+    if (r > 0 && !TabUp(r, c) && InDisc(x, y, midX, top + TAB_OUT))
+        return piece - MG_RESULT_COLUMNS;
+    if (r + 1 < MG_RESULT_ROWS && TabUp(r + 1, c) && InDisc(x, y, midX, foot - TAB_OUT))
+        return piece + MG_RESULT_COLUMNS;
+    return piece;
+}
+
+// A seat's row: its colour, pale labels and dark boxes holding six digits of the results'
+// glyphs (9 x 17 each), the seat's number where its face is not.
+IMAGE8 Row(int seat) {
+    IMAGE8 image = NewImage(MG_RESULT_ROW_WIDTH, MG_RESULT_ROW_HEIGHT, SeatColour(seat));
+    FrameRect(&image, 0, 0, MG_RESULT_ROW_WIDTH, MG_RESULT_ROW_HEIGHT, COLOUR_BLACK, 2);
+    FrameRect(&image, 2, 2, MG_RESULT_ROW_WIDTH - 4, MG_RESULT_ROW_HEIGHT - 4,
+              Shade(SeatColour(seat), 140), 1);
+    FillRect(&image, MG_FACE_X - 2, MG_FACE_Y - 2, MG_FACE_SIZE + 4, MG_FACE_SIZE + 4,
+             Shade(SeatColour(seat), 50));
+    DrawTextCentred(&image, MG_FACE_X, MG_FACE_Y, MG_FACE_SIZE, MG_FACE_SIZE,
+                    std::to_string(seat + 1) + "P", Shade(SeatColour(seat), 80), 2);
+    uint8_t pale = SampleColour(250, 250, 230), box = SampleColour(30, 30, 50);
+    for (int k = 0; k < 2; ++k) {
+        int x = k ? MG_BONUS_X : MG_PRIZE_X;
+        DrawOutlinedText(&image, x - 52, MG_NUMBER_Y + 1, k ? "Bonus" : "Prize", pale, COLOUR_BLACK,
+                         1);
+        FillRect(&image, x - 3, MG_NUMBER_Y - 2, 6 * 9 + 6, 17 + 4, box);
+        FrameRect(&image, x - 3, MG_NUMBER_Y - 2, 6 * 9 + 6, 17 + 4, pale);
+    }
+    DrawOutlinedText(&image, 250, 30, "Player " + std::to_string(seat + 1), pale, COLOUR_BLACK, 2);
+    return image;
+}
+} // namespace
+
+IMAGE8 MgResultsPicture() {
+    IMAGE8 image = NewImage(FIELD_WIDTH, FIELD_HEIGHT, 0);
+    for (int y = 0; y < FIELD_HEIGHT; ++y)
+        FillRect(&image, 0, y, FIELD_WIDTH, 1, SampleColour(20 + y / 4, 30 + y / 3, 110 + y / 3));
+    for (int k = 0; k < 40; ++k) { // confetti
+        int x = (k * 137) % FIELD_WIDTH, y = (k * 71) % 80 + 4;
+        FillRect(&image, x, y, 6, 4, SeatColour(k));
+    }
+    DrawOutlinedText(&image, (FIELD_WIDTH - TextWidth("Results", 4)) / 2, 14, "Results",
+                     SampleColour(250, 220, 40), COLOUR_BLACK, 4);
+    return image;
+}
+
+void AddMgResultPictures(MGPICTURES* out) {
+    IMAGE8 picture = MgResultsPicture();
+    for (int t = 0; t < MG_RESULT_PIECES; ++t) {
+        int x0 = kMgResultPiece[t][0], y0 = kMgResultPiece[t][1];
+        int r = t / MG_RESULT_COLUMNS, c = t % MG_RESULT_COLUMNS;
+        int x1 = std::min((int)FIELD_WIDTH, ColumnLine(c + 1) + TAB_RADIUS + TAB_OUT + 1);
+        int y1 = std::min((int)FIELD_HEIGHT, RowLine(r + 1) + TAB_RADIUS + TAB_OUT + 1);
+        IMAGE8 piece = NewImage(x1 - x0, y1 - y0, COLOUR_KEY);
+        for (int y = std::max(0, y0); y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (PieceAt(x, y) == t)
+                    piece.pixels[(size_t)(y - y0) * piece.width + x - x0] =
+                        picture.pixels[(size_t)y * FIELD_WIDTH + x];
+        out->Pcx(MG_SPR_RESULT_PIECE + t, piece);
+    }
+    for (int s = 0; s < 4; ++s)
+        out->Pcx(MG_SPR_RESULT_ROW + s, Row(s));
+}

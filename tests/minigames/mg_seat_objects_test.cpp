@@ -145,6 +145,10 @@ TEST_F(MgSeatObjectsTest, APanelShowsTheScoresLastTwoDigitsAndANegativeAsZeros) 
         EXPECT_EQ(At(g_Backdrop1, 120 + 207, 444), FixtureColour(26 + c.tens));
         EXPECT_EQ(At(g_Backdrop1, 120 + 226, 444), FixtureColour(26 + c.units));
     }
+    panel.SetGamePicture(8);
+    FillPicture(g_Backdrop1, 0);
+    panel.DrawNow();
+    EXPECT_EQ(At(g_Backdrop1, 120 + 151, 433), 0) << "no game 8, and not the picture after 7";
     FreeMiniGamePictures(digits, MG_DIGIT_PICTURES);
 }
 

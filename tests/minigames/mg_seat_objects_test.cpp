@@ -38,6 +38,7 @@ TEST_F(MgSeatObjectsTest, AMarkerBobsOutOfStepUntilHiddenWithItsAnimationInTheLi
         MGMARKER* marker = new MGMARKER(&anims_, &sprites_, seat);
         EXPECT_EQ(marker->GetAngle(), 40 * seat);
         marker->Show(&objects);
+        marker->Show(&objects); // a second show lists it no second time
         ASSERT_EQ(objects.Count(), 1u);
         ANIMSEQ* animation = marker->GetAnimation();
         EXPECT_EQ(objects.First(), animation);

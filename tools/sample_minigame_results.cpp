@@ -112,9 +112,8 @@ IMAGE8 Row(int seat) {
     DrawOutlinedText(&image, 250, 30, "Player " + std::to_string(seat + 1), pale, COLOUR_BLACK, 2);
     return image;
 }
-} // namespace
-
-IMAGE8 MgResultsPicture() {
+// The one picture the pieces are cut from.
+IMAGE8 ResultsPicture() {
     IMAGE8 image = NewImage(FIELD_WIDTH, FIELD_HEIGHT, 0);
     for (int y = 0; y < FIELD_HEIGHT; ++y)
         FillRect(&image, 0, y, FIELD_WIDTH, 1, SampleColour(20 + y / 4, 30 + y / 3, 110 + y / 3));
@@ -127,8 +126,10 @@ IMAGE8 MgResultsPicture() {
     return image;
 }
 
+} // namespace
+
 void AddMgResultPictures(MGPICTURES* out) {
-    IMAGE8 picture = MgResultsPicture();
+    IMAGE8 picture = ResultsPicture();
     std::vector<IMAGE8> pieces;
     for (int t = 0; t < MG_RESULT_PIECES; ++t) {
         int r = t / MG_RESULT_COLUMNS, c = t % MG_RESULT_COLUMNS;

@@ -30,14 +30,6 @@ uint32_t SceneDeviceTest(STATEMACHINE*, STATEMACHINE* machine) {
     return RunPlaceholderScene(machine, 0);
 }
 
-uint32_t SceneControllerSetup(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunFrontEndPlaceholder(machine);
-}
-
-uint32_t SceneBestRecord(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunFrontEndPlaceholder(machine);
-}
-
 // STAND-IN until the load-slot scene is built: button 1 loads slot 5, the game the round end
 // keeps, and Escape goes back.
 uint32_t SceneLoadSlots(STATEMACHINE*, STATEMACHINE* machine) {

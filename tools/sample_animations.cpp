@@ -23,6 +23,7 @@
 #include "tools/sample_pictures.h"
 #include "tools/sample_player_select.h"
 #include "tools/sample_road_objects.h"
+#include "tools/sample_settings_pictures.h"
 #include "tools/sample_square_animations.h"
 #include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_animations.h"
@@ -147,6 +148,7 @@ std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     if (IsCalendarAnimation(id)) return CalendarAnimation(bank, id);
     if (IsPanelOpening(id)) return PanelOpening(bank, id);
     if (IsSelectAnimation(id)) return SelectAnimation(bank, id);
+    if (IsSettingsAnimation(id)) return SettingsAnimation(bank, id);
     switch (id) {
     case 18: return Unrolling(bank, "banner", Banner(), true);
     case 19: return Unrolling(bank, "panel19", MenuPanelFace(MENU_MINI_GAME), false);
@@ -154,7 +156,6 @@ std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     case 21: return Unrolling(bank, "panel21", MenuPanelFace(MENU_TITLE), false);
     case 57: return Unrolling(bank, "panel57", MenuPanelFace(MENU_BOARD_GAME), false);
     case 15: return Placeholder(bank, "interface", id, MARKER_HIT, false);
-    case 32: return Placeholder(bank, "interface", id, 0, false, 16); // rests on frame 13
     case 66: return EndingAnimation(bank);
     default: break;
     }

@@ -14,6 +14,7 @@
 #include "tools/sample_panel_pictures.h"
 #include "tools/sample_player_select.h"
 #include "tools/sample_save_pictures.h"
+#include "tools/sample_settings_pictures.h"
 #include "tools/sample_shop_panel.h"
 #include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_pictures.h"
@@ -46,7 +47,6 @@ const PICTURERANGE kBitmaps[] = {
     {63, 63, 640, 480, "Challenge records", PIC_BOX},
     {88, 115, 200, 240, "Large portrait", PIC_FACE},
     {116, 116, 640, 480, "Name entry", PIC_BOX},
-    {117, 117, 400, 300, "Controller list", PIC_BOX},
     {121, 121, 640, 480, "Best records", PIC_BOX},
     {123, 123, 640, 480, "Winner", PIC_BOX},
     {126, 133, 640, 480, "Challenge title", PIC_BOX},
@@ -273,6 +273,7 @@ IMAGE8 Sprite2Picture(int id) {
     if (IsSelectSprite(id)) return SelectSprite(id);
     if (IsTurnPicture(id)) return TurnPicture(id);
     if (IsToolPicture(id)) return ToolPicture(id);
+    if (IsSettingsSprite(id)) return SettingsSprite(id);
     if (EventIconKind(id) >= 0) return EventIcon(id);
     switch (id) {
     case 319: return MenuDecoration();
@@ -360,6 +361,7 @@ IMAGE8 BitmapPicture(int id) {
     if (IsPanelBitmap(id)) return PanelBitmap(id);
     if (IsSelectPortrait(id)) return SelectPortrait(id);
     if (IsTurnPanelBitmap(id)) return TurnPanelBitmap(id);
+    if (IsSettingsBitmap(id)) return SettingsBitmap(id);
     switch (id) {
     case 5: return MessageWindow(-1);
     case 52: return PrintTestPage();

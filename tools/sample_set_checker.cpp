@@ -29,6 +29,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_screen_checker.h"
+#include "tools/sample_settings_checker.h"
 #include "tools/sample_shop_panel.h"
 #include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_table.h"
@@ -886,6 +887,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleScreens(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleMiniGameFiles(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckSettingsData(files))
         faults.push_back(fault);
     return faults;
 }

@@ -50,6 +50,7 @@ bool OpenFrontEndStage() {
     g_Sprite2Pack = OpenPack("sprite2.dat", 204800, 0x10000);
     g_Sprite1Pack = OpenPack("sprite1.dat", 4194304, 0x10000);
     g_InterfacePack = OpenPack("interface.dat", 51200, 0);
+    g_FontsPack = OpenPack("fonts.dat", 30720, 0);
     return true;
 }
 
@@ -58,6 +59,7 @@ void CloseFrontEndStage() {
     ClosePack(&g_Sprite2Pack);
     ClosePack(&g_Sprite1Pack);
     ClosePack(&g_InterfacePack);
+    ClosePack(&g_FontsPack);
     FreePicture(g_Backdrop1);
     FreePicture(g_Backdrop0);
     g_Backdrop0 = g_Backdrop1 = nullptr;

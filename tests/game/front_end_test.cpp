@@ -216,8 +216,11 @@ TEST_F(FrontEndTest, ExitTable) {
         EXPECT_EQ(g_MenuSprite != nullptr, c.keepsObjects);
         EXPECT_EQ(g_MenuPicture != nullptr, c.keepsObjects);
         EXPECT_EQ(g_ButtonPanel, nullptr);
-        // Player select's own objects go with its exit; what is left is the menu's.
-        if (c.next == SCENE_PLAYER_SELECT) machine_->Stop();
+        // Player select's, the controller set-up's and the best records' own objects go with
+        // their exit; what is left is the menu's.
+        if (c.next == SCENE_PLAYER_SELECT || c.next == SCENE_CONTROLLER_SETUP ||
+            c.next == SCENE_BEST_RECORD)
+            machine_->Stop();
         // The backdrops and, when kept, the sprite, the picture and the menu's new panel.
         int used = 0;
         for (int s = 0; s < 40; ++s)
@@ -310,8 +313,16 @@ TEST_F(FrontEndTest, TitleResumesInTheDarkAfterTheControllerSetup) {
     Choose(2);
     ASSERT_GT(RunUntilScene(SCENE_CONTROLLER_SETUP), 0);
     EXPECT_EQ(g_MenuSprite, nullptr);
-    PressEscape();
-    ASSERT_EQ(CurrentScene(), (uint32_t)SCENE_TITLE);
+    // Down, down, right onto the exit button, which opens; button 1 leaves.
+    for (uint32_t direction : {PAD_DOWN, PAD_DOWN, PAD_RIGHT}) {
+        pad_->Hold(0, direction);
+        Frame();
+        pad_->Hold(0);
+        Frame();
+    }
+    Frames(20);
+    Press(PAD_BUTTON1);
+    ASSERT_GT(RunUntilScene(SCENE_TITLE, 60), 0);
     EXPECT_EQ(g_MenuBackdropRedrawn, 0u) << "the title clears it";
     ASSERT_NE(g_MenuSprite, nullptr);
     EXPECT_EQ(g_MenuSprite->GetDelay(), 0) << "the sprite starts at once";

@@ -8,6 +8,7 @@
 
 #include "tests/program/seat_zero_game.h"
 #include "tests/support/builder_tool.h"
+#include "tests/support/picture_in_place.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
 
@@ -34,32 +35,6 @@ const char* const kScript = "80 press Q\n"  // the title prompt
                             "0 await 260\n"
                             "2 capture %s/play-scene.png\n"
                             "4 quit\n";
-
-// The pixels of a picture of a pack (through the builder's renderer, the game's own reader) that
-// are not transparent, and how many of them the capture shows at (x, y) unchanged.
-struct INPLACE {
-    int shown = 0, drawn = 0;
-};
-INPLACE PictureInPlace(const std::string& home, const PNGIMAGE& capture, int id, int x, int y,
-                       const std::string& pack = "sprite2") {
-    std::string out = home + "/" + pack + "-" + std::to_string(id) + ".png";
-    BUILDERRUN run = RunBuilderTool(home + "/builder",
-                                    "render '" + std::string(PELMUTTO_BUILD_DIR) + "/data/" + pack +
-                                        ".dat' " + std::to_string(id) + " '" + out + "'");
-    INPLACE in;
-    PNGIMAGE picture;
-    if (run.code != 0 || !ReadPng8(out, &picture)) return in;
-    for (int j = 0; j < picture.height; ++j)
-        for (int i = 0; i < picture.width; ++i) {
-            uint8_t v = picture.pixels[(size_t)j * picture.width + i];
-            int cx = x + i, cy = y + j;
-            if (v == 255 || cx < 0 || cy < 0 || cx >= capture.width || cy >= capture.height)
-                continue;
-            ++in.drawn;
-            in.shown += capture.pixels[(size_t)cy * capture.width + cx] == v;
-        }
-    return in;
-}
 
 const int kLetterX[8] = {1, 81, 158, 253, 337, 424, 499, 568};
 

@@ -1,0 +1,316 @@
+// The best record scene: the challenge's best score as a full screen of its character in its
+// seat's colours, and the next nine as rows that slide in from the right three at a time, rest,
+// and slide out to the left, round and round; button 1 twice goes back to the title.
+#include <cstdio>
+
+#include "engine/anim_seq.h"
+#include "engine/controller.h"
+#include "engine/memory.h"
+#include "engine/palette.h"
+#include "engine/pcx_image.h"
+#include "engine/picture.h"
+#include "engine/resource_globals.h"
+#include "engine/scene_ids.h"
+#include "engine/screen.h"
+#include "engine/seat_controllers.h"
+#include "engine/sound.h"
+#include "engine/state_machine.h"
+#include "game/backdrop_picture.h"
+#include "game/best_record_looks.h"
+#include "game/front_end_return.h"
+#include "game/menu_panel.h"
+#include "game/reg_record.h"
+#include "game/scenes.h"
+#include "game/slot_objects.h"
+
+namespace {
+enum : int {
+    PALETTE_SOURCE = 121,
+    TOP_PICTURE = 394,
+    PANEL = 386,
+    CORNER = 378,
+    RANK_FIRST = 362,
+    PORTRAIT_FRAME = 385,
+    EXIT_PROMPT_ANIM = 30,
+    EXIT_BUTTON_ANIM = 31,
+    LETTER_GLYPH = 384, // + the letter's byte, in "fonts.dat"
+    DIGIT_GLYPH = 512,  // + the digit's character
+    EXIT_X = 270,
+    EXIT_Y = 363,
+    PROMPT_DELAY = 10,
+    HOLD_DELAY = 1000,
+    MARKER_WAIT_LIMIT = 450,
+    ROW_REST_X = 2,
+    ROW_STEP = 20,
+    ROW_OUT_FOLLOW_X = -98,
+    ROW_OUT_END_X = -638,
+    GROUP_FRAMES = 90, // the counter's frames for one group
+    REST_FIRST = 2,    // counter values of a group's rest (2..88 in group 1)
+    REST_LAST = 88,
+    SOUND_SLIDE_IN = 88,
+    SOUND_ROW_LANDS = 96,
+    SOUND_PRESS = 82,
+    CYCLE_FIRST = 224,
+    CYCLE_LAST = 231,
+    CYCLE_DELAY = 3,
+};
+
+const int kRowStartX[3] = {642, 742, 842};
+const int kRowY[3] = {173, 239, 305};
+
+struct BESTRECORD {
+    REGRECORD record;
+    int cycle;
+    SLOTPICTURE top, panel, title, corner, letters[3], rank, frame, portrait;
+    PICTURE* rows[3];
+    SLOTANIMATION exitButton, exitPrompt;
+    int counter;
+    uint8_t armed, leaving;
+    int markerWait;
+};
+
+BESTRECORD s_best;
+
+void PlaySound(uint32_t n) {
+    if (g_Sound) g_Sound->PlayEffect(n);
+}
+
+// A glyph picture of "fonts.dat", or null (a line says so).
+PICTURE* Glyph(int id) {
+    PICTURE* p = LoadPackPicture(g_FontsPack, (uint32_t)id);
+    if (!p) fprintf(stderr, "best records: glyph %d cannot be loaded; it is left out\n", id);
+    return p;
+}
+
+// Draws a text of glyph pictures from (x, y) rightwards, each at the one before's x plus its
+// width.
+void DrawGlyphText(PICTURE* into, const uint8_t* codes, int count, int base, int x, int y) {
+    for (int i = 0; i < count; ++i) {
+        PICTURE* g = Glyph(base + codes[i]);
+        if (!g) continue;
+        BlitPictureAt(g, into, x, y);
+        x += g->width;
+        FreePicture(g);
+    }
+}
+
+void DrawScore(PICTURE* into, uint32_t score, int x, int y) {
+    char text[16];
+    int n = snprintf(text, sizeof text, "%d", (int)score);
+    DrawGlyphText(into, (const uint8_t*)text, n, DIGIT_GLYPH, x, y);
+}
+
+void Place(SLOTPICTURE* s, RESPACK* bank, int32_t id, int x, int y) {
+    *s = EmptySlotPicture();
+    if (id == BEST_LOOK_NONE) return;
+    PutSlotPicture(s, bank, id);
+    MoveSlotPicture(s, x, y);
+}
+
+// The PCX backdrop of entry 0 under the palette of the best-record picture.
+void ShowBackdrop(const BESTRECORDLOOK& look) {
+    MemFree(ShowBackdropPicture(PALETTE_SOURCE));
+    if (!g_Backdrop1) return;
+    ClearPicture(g_Backdrop1);
+    if (look.background != BEST_LOOK_NONE)
+        MemFree(LoadPcxPack(g_BitmapsPack, look.background, g_Backdrop1, 0, 0, 0));
+}
+
+void CreateEntryZero(BESTRECORD* b) {
+    const SCOREENTRY& best = b->record.topTen[0];
+    BESTRECORDLOOK look = BestRecordLook(best);
+    ShowBackdrop(look);
+    Place(&b->top, g_Sprite2Pack, TOP_PICTURE, 200, 2);
+    Place(&b->panel, g_Sprite2Pack, PANEL, 30, 50);
+    Place(&b->title, g_Sprite2Pack, look.title, 56, 1);
+    Place(&b->corner, g_Sprite2Pack, CORNER, 21, 6);
+    int x = 254;
+    for (int i = 0; i < 3; ++i) {
+        Place(&b->letters[i], g_FontsPack, LETTER_GLYPH + best.name[i], x, 47);
+        if (b->letters[i].picture) x += b->letters[i].picture->width;
+    }
+    Place(&b->rank, g_Sprite2Pack, RANK_FIRST, 188, 112);
+    Place(&b->frame, g_Sprite2Pack, PORTRAIT_FRAME, 449, 17);
+    b->portrait = EmptySlotPicture();
+    if (look.portrait != BEST_LOOK_NONE) {
+        PutSlotPcx(&b->portrait, g_BitmapsPack, look.portrait);
+        MoveSlotPicture(&b->portrait, 461, 30);
+    }
+    b->exitButton = b->exitPrompt = EmptySlotAnimation();
+    PutSlotAnimation(&b->exitButton, g_InterfacePack, EXIT_BUTTON_ANIM, ANIM_FLAG_KEEP,
+                     ANIM_MODE_HOLD);
+    MoveSlotAnimation(&b->exitButton, EXIT_X, EXIT_Y);
+    if (b->exitButton.animation) {
+        b->exitButton.animation->Advance();
+        b->exitButton.animation->SetDelay(HOLD_DELAY);
+    }
+    if (g_Backdrop1) {
+        DrawScore(g_Backdrop1, best.score, 255, 111);
+        UpdatePictureBackup(g_Backdrop1);
+    }
+}
+
+void Enter(BESTRECORD* b) {
+    LoadRegRecord(&b->record);
+    b->cycle = PalAddCycle(CYCLE_FIRST, CYCLE_LAST, CYCLE_DELAY);
+    if (b->cycle >= 0) PalStartCycle(b->cycle);
+    CreateEntryZero(b);
+    PresentAndFadeIn();
+    b->counter = 0;
+    b->armed = b->leaving = 0;
+    b->markerWait = 0;
+    for (PICTURE*& row : b->rows)
+        row = nullptr;
+}
+
+// Row `rank` (1..9): a copy of its seat's row picture with the entry's parts drawn in.
+PICTURE* BuildRow(const BESTRECORD* b, uint32_t rank, int x, int y) {
+    const SCOREENTRY& e = b->record.topTen[rank];
+    BESTRECORDROWLOOK look = BestRecordRowLook(e, rank);
+    // A row of no known seat keeps the size of seat 0's row and leaves its picture out.
+    int32_t shape = look.base == BEST_LOOK_NONE ? BEST_ROW_PICTURE : look.base;
+    PICTURE* base = LoadPackPicture(g_Sprite2Pack, (uint32_t)shape);
+    PICTURE* row = base ? CreatePictureLike(base, 255) : nullptr;
+    if (!row) {
+        FreePicture(base);
+        fprintf(stderr, "best records: row %u cannot be made\n", (unsigned)rank);
+        return nullptr;
+    }
+    row->kind = PIC_COLORKEY;
+    if (look.base != BEST_LOOK_NONE) CopyPicture(row, base);
+    FreePicture(base);
+    const int32_t parts[3][3] = {{look.rank, 559, 5}, {look.face, 17, 14}, {look.title, 268, 25}};
+    for (const auto& part : parts) {
+        if (part[0] == BEST_LOOK_NONE) continue;
+        PICTURE* p = LoadPackPicture(g_Sprite2Pack, (uint32_t)part[0]);
+        if (p) BlitPictureAt(p, row, part[1], part[2]);
+        FreePicture(p);
+    }
+    DrawGlyphText(row, e.name, 3, LETTER_GLYPH, 384, 1);
+    DrawScore(row, e.score, 71, 4);
+    UpdatePictureBackup(row);
+    row->x = (int16_t)x;
+    row->y = (int16_t)y;
+    if (g_Screen) g_Screen->SetLayer(-1, row, 0);
+    return row;
+}
+
+void BuildGroup(BESTRECORD* b, int group) {
+    for (int i = 0; i < 3; ++i)
+        b->rows[i] = BuildRow(b, (uint32_t)(3 * group + i + 1), kRowStartX[i], kRowY[i]);
+}
+
+void FreeRows(BESTRECORD* b) {
+    for (PICTURE*& row : b->rows) {
+        if (row && g_Screen) g_Screen->RemoveObject(row);
+        FreePicture(row);
+        row = nullptr;
+    }
+}
+
+// A row that could not be made counts as where the slide takes it.
+int RowX(const PICTURE* row, int missing) {
+    return row ? row->x : missing;
+}
+
+void MoveRow(PICTURE* row) {
+    if (row) row->x = (int16_t)(row->x - ROW_STEP);
+}
+
+// One frame of the slide in; true once the third row rests.
+bool SlideIn(BESTRECORD* b) {
+    if (RowX(b->rows[0], ROW_REST_X) == kRowStartX[0]) PlaySound(SOUND_SLIDE_IN);
+    for (int i = 0; i < 2; ++i)
+        if (RowX(b->rows[i], ROW_REST_X) != ROW_REST_X) MoveRow(b->rows[i]);
+    if (RowX(b->rows[2], ROW_REST_X) == ROW_REST_X) return true;
+    MoveRow(b->rows[2]);
+    for (PICTURE* row : b->rows)
+        if (RowX(row, ROW_REST_X) == ROW_REST_X + ROW_STEP) PlaySound(SOUND_ROW_LANDS);
+    return false;
+}
+
+// One frame of the slide out; true once the rows have gone and are freed.
+bool SlideOut(BESTRECORD* b) {
+    MoveRow(b->rows[0]);
+    if (RowX(b->rows[0], ROW_OUT_END_X) < ROW_OUT_FOLLOW_X) MoveRow(b->rows[1]);
+    if (RowX(b->rows[1], ROW_OUT_END_X) < ROW_OUT_FOLLOW_X) MoveRow(b->rows[2]);
+    if (RowX(b->rows[2], ROW_OUT_END_X) > ROW_OUT_END_X) return false;
+    FreeRows(b);
+    return true;
+}
+
+// The counter's table: a group is built, slides in, rests 87 frames, slides out; then the next.
+void StepRows(BESTRECORD* b) {
+    int group = b->counter / GROUP_FRAMES, phase = b->counter % GROUP_FRAMES;
+    if (phase == 0) {
+        BuildGroup(b, group);
+        ++b->counter;
+    } else if (phase == 1) {
+        if (SlideIn(b)) ++b->counter;
+    } else if (phase >= REST_FIRST && phase <= REST_LAST) {
+        ++b->counter;
+    } else if (SlideOut(b)) {
+        b->counter = group == 2 ? 0 : b->counter + 1;
+    }
+}
+
+void Update(STATEMACHINE* machine, BESTRECORD* b) {
+    machine->request = 0;
+    ANIMSEQ* button = b->exitButton.animation;
+    if (b->leaving) {
+        bool ended = !button || button->TakeMarker() == ANIM_MARKER_END ||
+                     ++b->markerWait > MARKER_WAIT_LIMIT;
+        if (!ended) return;
+        PrepareFrontEndReturn(machine, 1);
+        machine->nextId = SCENE_TITLE;
+        machine->request = SM_REQ_CHANGE | SM_REQ_RETURN;
+        return;
+    }
+    StepRows(b);
+    uint32_t newButtons = 0;
+    if (g_AnyController) {
+        g_AnyController->Poll();
+        g_AnyController->GetButtonsEx(&newButtons);
+    }
+    if (!b->armed && button) button->SetDelay(HOLD_DELAY);
+    if (!(newButtons & PAD_BUTTON1)) return;
+    PlaySound(SOUND_PRESS);
+    if (!b->armed) {
+        if (button) button->SetDelay(0);
+        PutSlotAnimation(&b->exitPrompt, g_InterfacePack, EXIT_PROMPT_ANIM, ANIM_FLAG_KEEP,
+                         ANIM_MODE_LOOP);
+        MoveSlotAnimation(&b->exitPrompt, EXIT_X, EXIT_Y);
+        if (b->exitPrompt.animation) b->exitPrompt.animation->SetDelay(PROMPT_DELAY);
+        b->armed = 1;
+        return;
+    }
+    b->leaving = 1;
+    ShowSlotAnimation(&b->exitPrompt, 0);
+    if (button) {
+        button->SetDirection(0);
+        button->TakeMarker();
+    }
+}
+
+void Exit(BESTRECORD* b) {
+    if (b->cycle >= 0) PalRemoveCycle(b->cycle);
+    b->cycle = -1;
+    for (SLOTPICTURE* s : {&b->top, &b->panel, &b->title, &b->corner, &b->letters[0],
+                           &b->letters[1], &b->letters[2], &b->rank, &b->frame, &b->portrait})
+        DropSlotPicture(s);
+    FreeRows(b);
+    DropSlotAnimation(&b->exitButton);
+    DropSlotAnimation(&b->exitPrompt);
+}
+} // namespace
+
+uint32_t SceneBestRecord(STATEMACHINE*, STATEMACHINE* machine) {
+    BESTRECORD* b = &s_best;
+    switch (machine->phase & 7) {
+    case SM_PHASE_ENTER: Enter(b); break;
+    case SM_PHASE_UPDATE: Update(machine, b); break;
+    case SM_PHASE_EXIT: Exit(b); break;
+    default: break;
+    }
+    return 1;
+}

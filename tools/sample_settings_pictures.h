@@ -1,0 +1,24 @@
+// The sample pictures and animations of the controller set-up and the best records: the
+// heading, the seat panel, the device entries and the list's frame and cursor, the pointing
+// hand and the exit buttons with their prompts; the best record's backgrounds in the
+// character's and seat's colours, its titles by score band, rank labels, rows and frames.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tools/image_writer.h"
+#include "tools/sprite_bank.h"
+
+enum : int {
+    SETTINGS_DEVICE_ENTRY = 416, // sprite2: + device code, all of one size
+    SETTINGS_DEVICE_ENTRIES = 8,
+    SETTINGS_HAND_ANIMATION = 32, // interface: rests on frame 13
+    SETTINGS_HAND_REST_FRAME = 13,
+};
+
+bool IsSettingsSprite(int id);
+IMAGE8 SettingsSprite(int id);
+bool IsSettingsBitmap(int id);
+IMAGE8 SettingsBitmap(int id);
+bool IsSettingsAnimation(int id);
+std::vector<uint8_t> SettingsAnimation(SPRITEBANK* bank, int id);

@@ -23,6 +23,7 @@
 #include "tools/sample_companions.h"
 #include "tools/sample_event_column.h"
 #include "tools/sample_event_texts.h"
+#include "tools/sample_load_slots.h"
 #include "tools/sample_map_checker.h"
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
@@ -883,6 +884,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleMapFiles(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleScreens(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckLoadSlotPictures(files))
         faults.push_back(fault);
     return faults;
 }

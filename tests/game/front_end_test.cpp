@@ -216,8 +216,9 @@ TEST_F(FrontEndTest, ExitTable) {
         EXPECT_EQ(g_MenuSprite != nullptr, c.keepsObjects);
         EXPECT_EQ(g_MenuPicture != nullptr, c.keepsObjects);
         EXPECT_EQ(g_ButtonPanel, nullptr);
-        // Player select's own objects go with its exit; what is left is the menu's.
-        if (c.next == SCENE_PLAYER_SELECT) machine_->Stop();
+        // Player select's and the load slots' own objects go with their exit; what is left is
+        // the menu's.
+        if (c.next == SCENE_PLAYER_SELECT || c.next == SCENE_LOAD_SLOTS) machine_->Stop();
         // The backdrops and, when kept, the sprite, the picture and the menu's new panel.
         int used = 0;
         for (int s = 0; s < 40; ++s)

@@ -175,6 +175,7 @@ PICTURE* Expected(const LOADSLOT& slot, bool lit, const SAVEHEADER* header, cons
     FreePicture(plain);
     int x = 66;
     for (uint32_t seat = 0; header && seat < 4; ++seat) {
+        if (header->characters[seat] > 6) continue; // no face, and no room kept for one
         PICTURE* face = LoadPackPicture(g_Sprite2Pack, 491 + header->characters[seat]);
         BlitPictureAt(face, want, x, 16);
         x += face->width;
@@ -196,8 +197,9 @@ PICTURE* Expected(const LOADSLOT& slot, bool lit, const SAVEHEADER* header, cons
     return want;
 }
 
-// Slot 3 a saved game, slot 4 a file cut short of its header, both last written at one moment
-// on the UTC clock; the line shows the saved game's calendar date and the file's time.
+// Slot 3 a saved game, slot 4 a file cut short of its header, slot 5 a saved game whose seat 1
+// names character 9, all last written at one moment on the UTC clock; the line shows the saved
+// game's calendar date and the file's time, and a character without a face is left out.
 TEST_F(LoadSlotsTest, FilledSlotsShowFacesDateAndTheFilesTime) {
     setenv("TZ", "UTC", 1);
     tzset();
@@ -205,23 +207,27 @@ TEST_F(LoadSlotsTest, FilledSlotsShowFacesDateAndTheFilesTime) {
     ASSERT_EQ(PlatWriteUserFile("SAVE0003.DAT", save.data(), (uint32_t)save.size()), 1);
     ASSERT_EQ(PlatWriteUserFile("Save0004.dat", save.data(), 40), 1);
     const struct timeval when[2] = {{1800000000, 0}, {1900000000, 0}}; // access, write
-    for (const char* name : {"/SAVE0003.DAT", "/Save0004.dat"})
+    std::vector<uint8_t> stranger = save;
+    stranger[68] = 9; // seat 1's character id
+    ASSERT_EQ(PlatWriteUserFile("save0005.dat", stranger.data(), (uint32_t)stranger.size()), 1);
+    for (const char* name : {"/SAVE0003.DAT", "/Save0004.dat", "/save0005.dat"})
         ASSERT_EQ(utimes((home_ + name).c_str(), when), 0);
     struct tm t {};
     const time_t seconds = 1900000000;
     gmtime_r(&seconds, &t);
-    SAVEHEADER header;
+    SAVEHEADER header, strangers;
     ReadSaveHeader(save.data(), &header);
+    ReadSaveHeader(stranger.data(), &strangers);
     Open();
     struct EXPECTED {
         int slot;
-        const CALENDAR* date;
-        bool faces;
+        const SAVEHEADER* header; // null: no faces and no date
     };
-    for (const EXPECTED& e : {EXPECTED{3, &header.date, true}, EXPECTED{4, nullptr, false}}) {
+    for (const EXPECTED& e :
+         {EXPECTED{3, &header}, EXPECTED{4, nullptr}, EXPECTED{5, &strangers}}) {
         for (bool lit : {false, true}) {
-            PICTURE* want =
-                Expected(kLoadSlots[e.slot], lit, e.faces ? &header : nullptr, e.date, t);
+            PICTURE* want = Expected(kLoadSlots[e.slot], lit, e.header,
+                                     e.header ? &e.header->date : nullptr, t);
             PICTURE* shown = SlotPicture(e.slot, lit);
             ASSERT_TRUE(want && shown);
             EXPECT_TRUE(SamePixels(want, shown)) << "slot " << e.slot << (lit ? " lit" : "");

@@ -3,15 +3,9 @@
 // title or a menu.
 #include "game/scenes.h"
 
-#include <cstdio>
-
-#include "engine/controller.h"
 #include "engine/placeholder_scene.h"
 #include "engine/scene_ids.h"
-#include "engine/seat_controllers.h"
 #include "game/front_end_return.h"
-#include "game/save_game.h"
-#include "players/game_settings.h"
 
 namespace {
 uint32_t RunFrontEndPlaceholder(STATEMACHINE* machine) {
@@ -25,26 +19,6 @@ uint32_t RunFrontEndPlaceholder(STATEMACHINE* machine) {
     return r;
 }
 } // namespace
-
-uint32_t SceneDeviceTest(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
-// STAND-IN until the load-slot scene is built: button 1 loads slot 5, the game the round end
-// keeps, and Escape goes back.
-uint32_t SceneLoadSlots(STATEMACHINE*, STATEMACHINE* machine) {
-    uint32_t r = RunFrontEndPlaceholder(machine);
-    if ((machine->phase & 7) != SM_PHASE_UPDATE || machine->request || !g_AnyController) return r;
-    uint32_t newButtons = 0;
-    g_AnyController->GetButtonsEx(&newButtons);
-    if (newButtons & PAD_BUTTON1) {
-        fprintf(stderr, "load slots (stand-in): slot %u\n", (unsigned)SAVE_SLOT_AUTO);
-        g_GeneralData = SAVE_SLOT_AUTO;
-        machine->nextId = SCENE_LOAD_GAME;
-        machine->request = SM_REQ_CHANGE;
-    }
-    return r;
-}
 
 uint32_t SceneRecords(STATEMACHINE*, STATEMACHINE* machine) {
     return RunFrontEndPlaceholder(machine);

@@ -157,6 +157,16 @@ int PlatFileExists(const char* name) {
            PlatResolvePath(s_dataDir.c_str(), name, &path);
 }
 
+int PlatUserFileTime(const char* name, int64_t* seconds) {
+    std::string path;
+    struct stat st;
+    if (!PlatResolvePath(s_userDir.c_str(), name, &path) || stat(path.c_str(), &st) != 0 ||
+        !S_ISREG(st.st_mode))
+        return 0;
+    *seconds = (int64_t)st.st_mtime;
+    return 1;
+}
+
 int PlatDeleteUserFile(const char* name) {
     std::string path;
     if (!PlatResolvePath(s_userDir.c_str(), name, &path)) return 0;

@@ -1,6 +1,7 @@
 // The data directory (read only) and the user directory (everything the program writes), with
 // names matched without regard to case.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -21,6 +22,9 @@ FILE* PlatOpenDataRead(const char* name);
 // Opens for writing in the user directory (an existing file of any case is replaced).
 FILE* PlatOpenWrite(const char* name);
 int PlatFileExists(const char* name);
+// The last-write time of a file of the user directory, in seconds since the epoch: 1 and the
+// time, or 0 when the user directory holds no such file.
+int PlatUserFileTime(const char* name, int64_t* seconds);
 int PlatDeleteUserFile(const char* name);
 // Renames within the user directory, replacing the target.
 int PlatRenameUserFile(const char* from, const char* to);

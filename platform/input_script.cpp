@@ -47,11 +47,10 @@ int VerbClick(const char* args) {
                                                         : nullptr;
     if (!name) return 0;
     PlatFeedKey(PlatFindKey(name), 1);
-    // The verb runs while frame F is shown, when F + 1 frames have been presented: the button
-    // goes up after frame F + 2, as a pressed key does.
-    char line[64];
-    snprintf(line, sizeof line, "%u up %s\n", PlatHeadlessFramesPresented() + 1, name);
-    return PlatScriptLoadText(line);
+    // The button goes up after frame F + 2, as a pressed key does; the line is added as it
+    // stands, so that an await the script has passed never holds it.
+    PlatScriptAddLater(2, "up", name);
+    return 1;
 }
 
 int VerbJoy(const char* args) {

@@ -79,7 +79,7 @@ int VerbUp(const char* args) {
 
 int VerbPress(const char* args) {
     if (!VerbDown(args)) return 0;
-    s_lines.insert({s_currentFrame + 2, {"up", args, 0}});
+    PlatScriptAddLater(2, "up", args);
     return 1;
 }
 
@@ -185,6 +185,10 @@ void PlatScriptRelease(uint32_t firstFrame) {
     for (const HeldLine& held : s_held.front())
         s_lines.insert({firstFrame + held.frame, held.line});
     s_held.erase(s_held.begin());
+}
+
+void PlatScriptAddLater(uint32_t frames, const char* verb, const char* args) {
+    s_lines.insert({s_currentFrame + frames, {verb, args, 0}});
 }
 
 void PlatScriptAddVerb(const char* name, PLATSCRIPTVERB handler) {

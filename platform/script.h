@@ -8,6 +8,10 @@ int PlatScriptLoadFile(const char* path);
 int PlatScriptLoadText(const char* text);
 void PlatScriptClear();
 
+// A line that a running verb adds `frames` frames after the current one, held by no await (the
+// button of a click going up).
+void PlatScriptAddLater(uint32_t frames, const char* verb, const char* args);
+
 // A verb handler gets the rest of the line; returns 0 for bad arguments.
 typedef int (*PLATSCRIPTVERB)(const char* args);
 // Adds a verb (the built-in ones are press, down, up, text, capture and quit).

@@ -18,6 +18,7 @@
 #include "tools/sample_counter_animations.h"
 #include "tools/sample_event_column.h"
 #include "tools/sample_figure_rows.h"
+#include "tools/sample_load_slots.h"
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
@@ -149,6 +150,7 @@ std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     if (IsPanelOpening(id)) return PanelOpening(bank, id);
     if (IsSelectAnimation(id)) return SelectAnimation(bank, id);
     if (IsSettingsAnimation(id)) return SettingsAnimation(bank, id);
+    if (IsLoadSlotsAnimation(id)) return LoadSlotsAnimation(bank, id);
     switch (id) {
     case 18: return Unrolling(bank, "banner", Banner(), true);
     case 19: return Unrolling(bank, "panel19", MenuPanelFace(MENU_MINI_GAME), false);

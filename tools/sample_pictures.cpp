@@ -10,6 +10,7 @@
 #include "tools/sample_canvas.h"
 #include "tools/sample_event_column.h"
 #include "tools/sample_flyer.h"
+#include "tools/sample_load_slots.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_panel_pictures.h"
 #include "tools/sample_player_select.h"
@@ -62,7 +63,6 @@ const PICTURERANGE kSprite2[] = {
     {265, 273, 59, 59, "Yes", PIC_ANSWER},    {274, 282, 59, 59, "No", PIC_ANSWER},
     {283, 303, 48, 48, "OK", PIC_ANSWER},     {349, 358, 12, 16, "0", PIC_DIGIT},
     {400, 406, 96, 96, "Portrait", PIC_FACE}, {407, 413, 48, 48, "Face", PIC_FACE},
-    {491, 497, 64, 64, "Face", PIC_FACE},
 };
 
 // Faces 407..413 belong to characters 0, 1, 3, 4, 5, 2, 6.
@@ -271,6 +271,7 @@ IMAGE8 Sprite2Picture(int id) {
     if (IsShopSprite(id)) return ShopSprite(id);
     if (IsPanelSprite(id)) return PanelSprite(id);
     if (IsSelectSprite(id)) return SelectSprite(id);
+    if (IsLoadSlotsSprite(id)) return LoadSlotsSprite(id);
     if (IsTurnPicture(id)) return TurnPicture(id);
     if (IsToolPicture(id)) return ToolPicture(id);
     if (IsSettingsSprite(id)) return SettingsSprite(id);

@@ -23,6 +23,7 @@
 #include "tools/sample_companions.h"
 #include "tools/sample_event_column.h"
 #include "tools/sample_event_texts.h"
+#include "tools/sample_load_slots.h"
 #include "tools/sample_map_checker.h"
 #include "tools/sample_markers.h"
 #include "tools/sample_minigame_checker.h"
@@ -889,6 +890,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleMiniGameFiles(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSettingsData(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckLoadSlotPictures(files))
         faults.push_back(fault);
     return faults;
 }

@@ -216,10 +216,10 @@ TEST_F(FrontEndTest, ExitTable) {
         EXPECT_EQ(g_MenuSprite != nullptr, c.keepsObjects);
         EXPECT_EQ(g_MenuPicture != nullptr, c.keepsObjects);
         EXPECT_EQ(g_ButtonPanel, nullptr);
-        // Player select's, the controller set-up's and the best records' own objects go with
-        // their exit; what is left is the menu's.
+        // Player select's, the controller set-up's, the best records' and the load slots' own
+        // objects go with their exit; what is left is the menu's.
         if (c.next == SCENE_PLAYER_SELECT || c.next == SCENE_CONTROLLER_SETUP ||
-            c.next == SCENE_BEST_RECORD)
+            c.next == SCENE_BEST_RECORD || c.next == SCENE_LOAD_SLOTS)
             machine_->Stop();
         // The backdrops and, when kept, the sprite, the picture and the menu's new panel.
         int used = 0;

@@ -15,6 +15,7 @@
 #include "engine/le_bytes.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
+#include "engine/screen.h"
 #include "engine/seat_controllers.h"
 #include "game/autosave_ring.h"
 #include "game/controller_assignment.h"
@@ -459,10 +460,10 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
     EXPECT_FALSE(g_GeneralFlag & GENFLAG_LOAD);
     Frames(30);
     EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_BOARD_GAME);
-    // From the front end's slot list (its stand-in loads slot 5): back there with the message,
-    // no play scene.
+    // From the front end's slot list, slot 0 under its cursor: back there with the message, no
+    // play scene, and the slots on the screen again.
     const SAVEDAMAGE& cut = damaged.back();
-    ASSERT_EQ(PlatWriteUserFile("Save0005.dat", cut.bytes.data(), (uint32_t)cut.bytes.size()), 1);
+    ASSERT_EQ(PlatWriteUserFile("Save0000.dat", cut.bytes.data(), (uint32_t)cut.bytes.size()), 1);
     machine_->Stop();
     PULSINGPAD person;
     delete g_AnyController; // the menus answer the person's presses
@@ -470,13 +471,25 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
     CONTROLLER* seats[4] = {&person, nullptr, nullptr, nullptr};
     g_AnyController->SetControllers(seats);
     ASSERT_EQ(machine_->Enter(SCENE_LOAD_SLOTS), 1u);
-    bool played = false, asked = false;
+    bool played = false, asked = false, back = false;
     for (int frame = 0; frame < 60; ++frame) {
+        const bool asking = CurrentScene() == SCENE_LOAD_GAME;
         Frame();
         played |= CurrentScene() == SCENE_BOARD_GAME;
         asked |= CurrentScene() == SCENE_LOAD_GAME;
+        if (!asking || CurrentScene() != SCENE_LOAD_SLOTS) continue;
+        back = true;
+        // The slot pictures are on the screen again, where the scene puts them.
+        int slots = 0;
+        for (int layer = 0; layer < g_Screen->LayerCount(); ++layer) {
+            const PICTURE* p = (const PICTURE*)g_Screen->GetLayerObject(layer);
+            slots += p && !(g_Screen->GetLayerFlags(layer) & LAYER_SPRITE) && p->x == 27 &&
+                     p->y == 69;
+        }
+        EXPECT_EQ(slots, 2) << "slot 0's plain and lit pictures";
     }
     EXPECT_TRUE(asked);
+    EXPECT_TRUE(back);
     EXPECT_FALSE(played);
     EXPECT_TRUE(CurrentScene() == SCENE_LOAD_SLOTS || CurrentScene() == SCENE_LOAD_GAME);
     EXPECT_EQ(SlotFile(SAVE_SLOT_RING), ring);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/script.h"
 #include "platform/video.h"
@@ -77,6 +79,28 @@ TEST_F(ScriptAwait, AReleaseWithoutAWaitChangesNothing) {
     Present(5);
     ASSERT_EQ(s_marks.size(), 1u);
     EXPECT_EQ(s_marks[0].second, 4u);
+}
+
+// A click that runs after an await lets its button go two frames later, as a press does, and
+// no line of the script is held by the await it came after.
+TEST_F(ScriptAwait, AClickAfterAnAwaitGoesUpTwoFramesLater) {
+    static bool added = false;
+    if (!added) PlatInputAddScriptVerbs();
+    added = true;
+    PlatResetKeys();
+    ASSERT_TRUE(PlatScriptLoadText("0 await 10\n2 click right\n3 mark a\n"));
+    Present(1);
+    PlatScriptRelease(PlatHeadlessFramesPresented());
+    const PLATKEY* right = PlatFindKey("Right Button");
+    std::vector<bool> down;
+    for (int i = 0; i < 6; ++i) {
+        Present(1);
+        down.push_back((PlatGetAsyncKeyState(right->vk) & 0x8000) != 0);
+    }
+    EXPECT_EQ(down, (std::vector<bool>{false, false, true, true, false, false}));
+    ASSERT_EQ(s_marks.size(), 1u);
+    EXPECT_EQ(s_marks[0].second, 5u);
+    PlatResetKeys();
 }
 
 TEST(PlatformDate, DatesReadAsNoonOfThatDayAndBadOnesAreRefused) {

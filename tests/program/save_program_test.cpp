@@ -48,14 +48,17 @@ const char* const kFirstRun = "80 press Delete\n"
                               "0 await 300\n" // the month's statement
                               "1500 quit\n";
 
-// The board-game menu's second item, then button 1 in the load scene's stand-in (slot 5).
+// The board-game menu's second item, then slot 5 in the load slots: down, down, right, button 1.
 const char* const kLoadRun = "80 press Delete\n"
                              "220 press Delete\n"
                              "0 await 110\n"
                              "120 press Down\n"
                              "140 press Delete\n"
                              "0 await 210\n"
-                             "30 press Delete\n"
+                             "30 press Down\n"
+                             "40 press Down\n"
+                             "50 press Right\n"
+                             "60 press Delete\n"
                              "0 await 260\n"
                              "10 capture %s/loaded.png\n"
                              "900 quit\n";
@@ -67,7 +70,10 @@ const char* const kRefusedRun = "80 press Delete\n"
                                 "120 press Down\n"
                                 "140 press Delete\n"
                                 "0 await 210\n"
-                                "30 press Delete\n"
+                                "30 press Down\n"
+                                "40 press Down\n"
+                                "50 press Right\n"
+                                "60 press Delete\n"
                                 "0 await 211\n"
                                 "60 press Delete\n"
                                 "0 await 210\n"

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -155,6 +156,18 @@ int PlatFileExists(const char* name) {
     std::string path;
     return PlatResolvePath(s_userDir.c_str(), name, &path) ||
            PlatResolvePath(s_dataDir.c_str(), name, &path);
+}
+
+int PlatUserFileLocalTime(const char* name, int* hour, int* minute) {
+    std::string path;
+    struct stat st;
+    if (!PlatResolvePath(s_userDir.c_str(), name, &path) || stat(path.c_str(), &st) != 0) return 0;
+    const time_t written = st.st_mtime;
+    struct tm local;
+    if (!localtime_r(&written, &local)) return 0;
+    *hour = local.tm_hour;
+    *minute = local.tm_min;
+    return 1;
 }
 
 int PlatDeleteUserFile(const char* name) {

@@ -22,5 +22,7 @@ FILE* PlatOpenDataRead(const char* name);
 FILE* PlatOpenWrite(const char* name);
 int PlatFileExists(const char* name);
 int PlatDeleteUserFile(const char* name);
+// The local hour (0..23) and minute of a user file's last write; 1 when the file exists.
+int PlatUserFileLocalTime(const char* name, int* hour, int* minute);
 // Renames within the user directory, replacing the target.
 int PlatRenameUserFile(const char* from, const char* to);

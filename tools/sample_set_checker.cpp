@@ -30,6 +30,7 @@
 #include "tools/sample_screen_checker.h"
 #include "tools/sample_shop_panel.h"
 #include "tools/sample_statement_pictures.h"
+#include "tools/sample_system_panel.h"
 #include "tools/sample_tool_table.h"
 #include "tools/sample_turn_animations.h"
 #include "tools/sample_turn_panels.h"
@@ -883,6 +884,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleMapFiles(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleScreens(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckSystemPanelPictures(files))
         faults.push_back(fault);
     return faults;
 }

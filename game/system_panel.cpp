@@ -42,6 +42,7 @@ enum : int32_t {
     GRID_COLUMNS = 3,
     CELL_TEXT_X = 24,
     CELL_TEXT_Y = 4,
+    CELL_TEXT_WIDTH = 96, // the layout keeps 16 pixels free at the right
     CELL_TEXT_COLOUR = 0xFF00, // ink 0 on transparent paper
     TRACK_PICTURE = 89,        // of g_Sprite2Pack
     KNOB_PICTURE = 90,
@@ -219,12 +220,13 @@ void SYSTEMPANEL::BuildSlotPictures() {
         SlotSummaryText(summary, text, sizeof text);
         for (PICTURE* cell : {m_FocusedCells[s], plain}) {
             if (!cell) continue;
-            BLITRECT box = {0,
-                            0,
-                            CELL_TEXT_X,
-                            CELL_TEXT_Y,
-                            (int16_t)(cell->width - CELL_TEXT_X),
-                            (int16_t)(cell->height - CELL_TEXT_Y)};
+            // Wide enough for the date's ten characters on one line; the cell clips it.
+            const BLITRECT box = {0,
+                                  0,
+                                  CELL_TEXT_X,
+                                  CELL_TEXT_Y,
+                                  CELL_TEXT_WIDTH,
+                                  (int16_t)(cell->height - CELL_TEXT_Y)};
             DrawTextBox(cell, text, &box, CELL_TEXT_COLOUR, 0);
         }
         BlitPictureAt(plain, m_Grid, CellX(s), CellY(s));

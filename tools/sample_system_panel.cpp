@@ -77,9 +77,21 @@ IMAGE8 Panel() {
     return image;
 }
 
+// The room of a slot's place in the grid: the cells of the first two columns and the top row
+// reach the next cell, so that no gap of the grid is left undrawn.
+int CellRoomX(int slot) {
+    return slot % GRID_COLUMNS == GRID_COLUMNS - 1 ? GRID_WIDTH - (GRID_COLUMNS - 1) * GRID_STEP_X
+                                                   : GRID_STEP_X;
+}
+int CellRoomY(int slot) {
+    return slot / GRID_COLUMNS ? GRID_HEIGHT - GRID_STEP_Y : GRID_STEP_Y;
+}
+
+// A cell's face inside a margin of the panel's edge colour, its number left of the text.
 IMAGE8 Cell(int slot, bool lit) {
-    IMAGE8 image = NewImage(CELL_WIDTH, CELL_HEIGHT,
-                            lit ? SampleColour(255, 230, 120) : SampleColour(225, 230, 240));
+    IMAGE8 image = NewImage(CellRoomX(slot), CellRoomY(slot), Edge());
+    FillRect(&image, 0, 0, CELL_WIDTH, CELL_HEIGHT,
+             lit ? SampleColour(255, 230, 120) : SampleColour(225, 230, 240));
     FrameRect(&image, 0, 0, CELL_WIDTH, CELL_HEIGHT, lit ? SampleColour(200, 60, 20) : Edge(),
               lit ? 2 : 1);
     DrawTextCentred(&image, 2, 0, 20, CELL_HEIGHT, std::to_string(slot), COLOUR_BLACK, 1);
@@ -167,9 +179,9 @@ void CheckCells(const std::vector<SAMPLEFILE>& files, std::vector<std::string>* 
     for (int id = SYSTEM_CELL_FIRST; id < (int)SYSTEM_LIT_CELL_FIRST + (int)SLOTS; ++id) {
         IMAGE8 cell;
         if (!Decoded(files, "bitmaps.dat", id, &cell)) continue;
-        // The last column and row start 206 and 40 pixels into the 307 x 77 grid.
-        if (cell.width > GRID_WIDTH - (GRID_COLUMNS - 1) * GRID_STEP_X ||
-            cell.height > GRID_HEIGHT - GRID_STEP_Y)
+        // Up to the next cell, and within the 307 x 77 grid for the last column and row.
+        const int slot = (id - SYSTEM_CELL_FIRST) % SLOTS;
+        if (cell.width > CellRoomX(slot) || cell.height > CellRoomY(slot))
             faults->push_back(Where("bitmaps.dat", id) + "a slot cell of " +
                               std::to_string(cell.width) + " x " + std::to_string(cell.height) +
                               " does not fit the grid 103 x 40 apart");

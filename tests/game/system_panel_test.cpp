@@ -226,6 +226,7 @@ TEST_F(SystemPanelTest, VolumesAreSetAndReadBackOnTheSlidersScale) {
     PlatWaveOutGetVolume(&volume);
     EXPECT_EQ(volume, VolumeFromSlider(198));
     EXPECT_EQ(Events(PLAT_AUDIO_EV_WAVE_OUT_VOLUME), 1);
+    EXPECT_EQ(Events(PLAT_AUDIO_EV_PLAY), 1) << "the step's effect";
     Tap(PAD_DOWN);
     Tap(PAD_LEFT);
     EXPECT_EQ(panel->GetSlider(1)->GetValue(), 202u);

@@ -128,7 +128,7 @@ const char* const kWholeGame =
     "310 press Up\n" // from the save list to quit
     "330 press Up\n" // to the speed
     "350 press Right\n" // fast play
-    "370 press Page Down\n" // closes the menu
+    "370 press PageDown\n" // closes the menu
     "500 press F2\n"
     "0 await SELECTPLAYER\n"
     "5 press Return\n" // View

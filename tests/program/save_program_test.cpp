@@ -32,7 +32,7 @@ const char* const kFirstRun = "80 press Delete\n"
                               "310 press Up\n" // the system menu: from the save list to quit
                               "330 press Up\n" // to the speed
                               "350 press Right\n" // fast play
-                              "370 press Page Down\n" // closes the menu
+                              "370 press PageDown\n" // closes the menu
                               "520 press Left\n"
                               "540 press Left\n"
                               "560 press Delete\n" // roll

@@ -16,7 +16,7 @@
 #include "tests/support/program_runner.h"
 
 namespace {
-// Seat 0: the arrow keys, Delete as button 1, Page Down as button 2.
+// Seat 0: the arrow keys, Delete as button 1, PageDown as button 2.
 // clang-format off
 const char* const kMenuRun =
     SEAT_ZERO_GAME_LINES
@@ -53,7 +53,7 @@ const char* const kMenuRun =
     "525 capture %s/speed.png\n"
     "530 press Down\n" // quit
     "545 capture %s/quit.png\n"
-    "560 press Page Down\n" // closed
+    "560 press PageDown\n" // closed
     "700 press Delete\n" // the system menu once more
     "830 press Up\n" // quit
     "850 press Delete\n"
@@ -87,6 +87,39 @@ std::vector<uint32_t> Values(const std::string& log, const std::string& kind) {
     return values;
 }
 
+// The volume word a slider value sets: value x 65535 / 212 on both sides.
+uint32_t SliderVolume(uint32_t value) {
+    const uint32_t level = value * 65535u / 212u;
+    return level | level << 16;
+}
+
+// True when `wanted` occurs in `values` in this order, others between.
+bool InOrder(const std::vector<uint32_t>& values, const std::vector<uint32_t>& wanted) {
+    size_t next = 0;
+    for (uint32_t v : values)
+        if (next < wanted.size() && v == wanted[next]) ++next;
+    return next == wanted.size();
+}
+
+// The sounds started between the first and the last event of a kind.
+int PlaysBetween(const std::string& log, const std::string& kind) {
+    std::istringstream lines(log);
+    int plays = 0, counted = 0;
+    bool inside = false;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string time, k;
+        fields >> time >> k;
+        if (k == kind) {
+            inside = true;
+            counted = plays;
+        } else if (inside && k == "play") {
+            ++plays;
+        }
+    }
+    return counted;
+}
+
 uint32_t Word(const std::string& bytes, size_t at) {
     uint32_t v = 0;
     for (int i = 3; i >= 0; --i)
@@ -97,6 +130,7 @@ uint32_t Word(const std::string& bytes, size_t at) {
 TEST(SystemMenuProgram, SaveLoadVolumesSpeedAndQuitThroughTheMenu) {
     const std::string home = MakeTestDir("SystemMenuProgram.SaveLoadVolumesSpeedAndQuit");
     ProgramRunner program(home);
+    program.AddArg("-w");
     program.SetEnv("PELMUTTO_SEED", "5");
     program.SetEnv("PELMUTTO_DATE", "2031-03-28");
     program.SetEnv("PELMUTTO_MAX_FRAMES", "20000");
@@ -110,16 +144,15 @@ TEST(SystemMenuProgram, SaveLoadVolumesSpeedAndQuitThroughTheMenu) {
     ASSERT_GE(save.size(), 80u);
     EXPECT_EQ(Word(save, 0), 76u);
     EXPECT_EQ(Word(save, 36), 0x102u);
-    // Every step of the sound slider set the wave-out volume, and the music slider the CD's.
+    // Every step of the sound slider set the wave-out volume and asked for its effect, and the
+    // music slider's steps set the CD's (whose fades also set it, each ending where it began).
     const std::string log = ReadFile(home + "/audio.log");
     const std::vector<uint32_t> wave = Values(log, "wave-out-volume");
     const std::vector<uint32_t> cd = Values(log, "cd-volume");
-    ASSERT_GE(wave.size(), 3u);
-    ASSERT_GE(cd.size(), 3u);
-    for (size_t i = 1; i < wave.size(); ++i)
-        EXPECT_LT(wave[i], wave[i - 1]) << "held left, the sound goes down a step a frame";
-    for (size_t i = 1; i < cd.size(); ++i)
-        EXPECT_LT(cd[i], cd[i - 1]);
+    const std::vector<uint32_t> steps = {SliderVolume(202), SliderVolume(192), SliderVolume(182)};
+    EXPECT_TRUE(InOrder(wave, steps));
+    EXPECT_TRUE(InOrder(cd, steps));
+    EXPECT_GE(PlaysBetween(log, "wave-out-volume"), 3);
     // Kept: the wave-out word, then the CD word.
     const std::string kept = ReadFile(home + "/registry/Volume");
     ASSERT_EQ(kept.size(), 8u);
@@ -133,13 +166,18 @@ TEST(SystemMenuProgram, SaveLoadVolumesSpeedAndQuitThroughTheMenu) {
 
     // The next start applies both.
     ProgramRunner again(home);
+    again.AddArg("-w");
     again.SetEnv("PELMUTTO_AUDIO_LOG", home + "/audio-again.log");
     again.SetEnv("PELMUTTO_MAX_FRAMES", "400");
     again.SetScript("200 quit\n");
     result = again.Run();
     ASSERT_EQ(result.exitCode, 0) << result.stderrText;
     const std::string log2 = ReadFile(home + "/audio-again.log");
-    EXPECT_EQ(Values(log2, "wave-out-volume"), std::vector<uint32_t>{wave.back()});
-    EXPECT_EQ(Values(log2, "cd-volume"), std::vector<uint32_t>{cd.back()});
+    const std::vector<uint32_t> wave2 = Values(log2, "wave-out-volume"),
+                                cd2 = Values(log2, "cd-volume");
+    ASSERT_FALSE(wave2.empty());
+    ASSERT_FALSE(cd2.empty());
+    EXPECT_EQ(wave2.front(), wave.back());
+    EXPECT_EQ(cd2.front(), cd.back());
 }
 } // namespace

@@ -1,6 +1,6 @@
 // Speed of a frame of the system menu standing over the board: the save list focused with its
-// cursor stepping along the row, and the sound slider held, each with its share of the 30 ms
-// frame (the panel's Run and the present).
+// cursor stepping along the row, and the sound slider held, each with the panel's share of the
+// 30 ms frame (its Run: input, drawing into the panel picture) and the present beside it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -44,14 +44,17 @@ struct PANELSTAGE {
             Frame();
         return panel->GetState() == POPUP_STANDING;
     }
-    double Frame() {
+    // The panel's frame alone, in seconds; the present after it into *shown when asked.
+    double Frame(double* shown = nullptr) {
         using Clock = std::chrono::steady_clock;
         PLAYSTAGE::Between();
         const Clock::time_point start = Clock::now();
         pad.Poll();
         panel->Run();
+        const Clock::time_point ran = Clock::now();
         g_Screen->Present();
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        if (shown) *shown = std::chrono::duration<double>(Clock::now() - ran).count();
+        return std::chrono::duration<double>(ran - start).count();
     }
     // The focus moved by taps to `item`.
     void FocusOn(int item) {
@@ -82,18 +85,21 @@ void Measure(benchmark::State& state, int item, bool alternate) {
         return;
     }
     s->FocusOn(item);
-    double total = 0.0;
+    double total = 0.0, presents = 0.0;
     uint32_t n = 0;
     for (auto _ : state) {
         // The list steps on each new press; the slider steps every frame it is held.
         s->pad.Hold(alternate && n++ % 2 ? 0u : (n / 8) % 2 ? (uint32_t)PAD_LEFT : PAD_RIGHT);
-        const double t = s->Frame();
+        double shown = 0.0;
+        const double t = s->Frame(&shown);
         state.SetIterationTime(t);
         total += t;
+        presents += shown;
     }
     s->pad.Hold(0);
     const double frames = state.iterations() ? (double)state.iterations() : 1.0;
     state.counters["frame_share_pct"] = total * 1000.0 / frames / kFrameMs * 100.0;
+    state.counters["present_us"] = presents * 1e6 / frames;
 }
 
 void BM_SystemPanelSaveListFrame(benchmark::State& state) {

@@ -42,7 +42,7 @@ enum : int32_t {
     GRID_COLUMNS = 3,
     CELL_TEXT_X = 24,
     CELL_TEXT_Y = 4,
-    CELL_TEXT_WIDTH = 96, // the layout keeps 16 pixels free at the right
+    CELL_TEXT_WIDTH = 96,      // the layout keeps 16 pixels free at the right
     CELL_TEXT_COLOUR = 0xFF00, // ink 0 on transparent paper
     TRACK_PICTURE = 89,        // of g_Sprite2Pack
     KNOB_PICTURE = 90,
@@ -251,7 +251,10 @@ int SYSTEMPANEL::Process() {
     if (g_FullRedraw) m_Buttons->Draw();
     BUTTONPOLL poll{};
     const int32_t focus = m_Buttons->Poll(&poll);
-    UpdatePictureBackup(m_Picture);
+    // The button panel draws while a direction is held; the backup follows what it drew.
+    uint32_t pressed = 0;
+    if (g_FullRedraw || (m_Controller && m_Controller->GetDirectionsEx(&pressed)))
+        UpdatePictureBackup(m_Picture);
     if (poll.clickCode != BUTTON_CLICK_CHOSEN) return 0;
     m_Buttons->HideTip();
     switch (focus) {

@@ -1,9 +1,10 @@
 // The system menu on a game of the sample town: the walks between its lists, sliders, speed and
 // quit; the cancel; the volumes it sets and reads back, and its sliders without their devices;
 // saving into an empty and a used slot and on a full disk; the slot files it shows as of
-// another version.
+// another version; the volumes it keeps.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "engine/picture.h"
 #include "engine/screen.h"
 #include "engine/tick_timer.h"
+#include "engine/volume_settings.h"
 #include "game/save_game.h"
 #include "game/save_slot_summary.h"
 #include "game/slider.h"
@@ -24,6 +26,7 @@
 #include "platform/audio_headless.h"
 #include "platform/cd_audio.h"
 #include "platform/files.h"
+#include "platform/registry.h"
 #include "platform/safe_write.h"
 #include "players/save_file.h"
 #include "tests/game/board_game_fixture.h"
@@ -334,3 +337,42 @@ TEST_F(SystemPanelTest, FilesOfAnotherVersionShowAsSuchAndCountAsUsed) {
     EXPECT_STREQ(text, "EMPTY");
 }
 } // namespace
+
+// The kept value is written when the panel closes after a change only, and applied when it is
+// eight bytes; any other value leaves full volume.
+TEST_F(SystemPanelTest, KeptVolumesAreWrittenAfterAChangeAndAppliedWhenWellFormed) {
+    Open();
+    Drop();
+    uint32_t size = 0;
+    EXPECT_FALSE(PlatRegQueryValueSize("Volume", &size)) << "nothing changed, nothing written";
+    Open();
+    Taps({PAD_DOWN, PAD_DOWN, PAD_DOWN, PAD_DOWN});
+    Tap(PAD_LEFT);
+    Drop();
+    uint32_t waveOut = 0, cd = 0;
+    ASSERT_EQ(LoadKeptVolumes(&waveOut, &cd), 1);
+    EXPECT_EQ(waveOut, VolumeFromSlider(202));
+    EXPECT_EQ(cd, VOLUME_FULL);
+
+    const uint8_t kept[8] = {1, 0, 2, 0, 3, 0, 4, 0};
+    const struct {
+        const char* what;
+        uint32_t size;
+        uint32_t waveOut, cd;
+    } kCases[] = {{"eight bytes", 8, 0x00020001u, 0x00040003u},
+                  {"five bytes", 5, VOLUME_FULL, VOLUME_FULL},
+                  {"twelve bytes", 12, VOLUME_FULL, VOLUME_FULL}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        uint8_t bytes[12] = {};
+        memcpy(bytes, kept, sizeof kept);
+        ASSERT_EQ(PlatRegWriteValue("Volume", bytes, c.size), 1);
+        PlatWaveOutSetVolume(VOLUME_FULL);
+        PlatCdSetVolume(VOLUME_FULL);
+        ApplyKeptVolumes();
+        PlatWaveOutGetVolume(&waveOut);
+        PlatCdGetVolume(&cd);
+        EXPECT_EQ(waveOut, c.waveOut);
+        EXPECT_EQ(cd, c.cd);
+    }
+}

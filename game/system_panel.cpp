@@ -238,6 +238,15 @@ void SYSTEMPANEL::BuildSlotPictures() {
     UpdatePictureBackup(m_CleanGrid);
 }
 
+int SYSTEMPANEL::Run() {
+    if (m_LoadAsked && !(g_GeneralFlag & GENFLAG_LOAD)) {
+        m_LoadAsked = false;
+        Open(m_Owner, m_Controller);
+        return 0;
+    }
+    return POPUPPANEL::Run();
+}
+
 void SYSTEMPANEL::OnShown() {
     if (m_Buttons) m_Buttons->UpdateHitRects();
 }
@@ -262,6 +271,7 @@ int SYSTEMPANEL::Process() {
         if (m_SlotUsed[m_LoadCursor]) {
             g_GeneralFlag |= GENFLAG_LOAD;
             g_GeneralData = m_LoadCursor;
+            m_LoadAsked = true;
         } else if (m_Owner) {
             m_Owner->ShowMessage(MSG_LOAD_EMPTY, nullptr, MESSAGE_LAYER);
         }
@@ -418,6 +428,7 @@ void SYSTEMPANEL::FreeSlotPictures() {
 }
 
 void SYSTEMPANEL::FreeParts() {
+    m_LoadAsked = false;
     if (m_VolumeChanged) SaveKeptVolumes(); // kept for the next start
     m_VolumeChanged = false;
     delete m_MusicSlider;

@@ -47,6 +47,9 @@ public:
 
     int Open(PLAYER* owner, CONTROLLER* controller) override;
     int Close() override;
+    // A load asked for and then refused (the play scene drops the request and the game goes
+    // on) sets the panel up again as it opened; otherwise the popup's frame.
+    int Run() override;
     void OnShown() override;
     int Process() override;
 
@@ -98,6 +101,7 @@ private:
     bool m_SoundDevice = false;
     bool m_MusicDevice = false;
     bool m_VolumeChanged = false;
+    bool m_LoadAsked = false;
 };
 
 // The system menu the turn opens.

@@ -376,3 +376,35 @@ TEST_F(SystemPanelTest, KeptVolumesAreWrittenAfterAChangeAndAppliedWhenWellForme
         EXPECT_EQ(cd, c.cd);
     }
 }
+
+// A load of a used slot is asked of the play scene; when it refuses the file (and drops the
+// request) the panel comes back as it opened; an empty slot asks nothing.
+TEST_F(SystemPanelTest, ALoadIsAskedAndARefusedOneOpensThePanelAgain) {
+    WriteSlot(1, "a file of another version");
+    Open();
+    Taps({PAD_DOWN, PAD_DOWN, PAD_RIGHT});
+    ASSERT_EQ(Focus(), SYSTEMPANEL_ITEM_LOAD);
+    Tap(0, PAD_BUTTON1);
+    EXPECT_TRUE(g_GeneralFlag & GENFLAG_LOAD);
+    EXPECT_EQ(g_GeneralData, 1u);
+    EXPECT_EQ(panel->GetState(), POPUP_LEAVING);
+    g_GeneralFlag &= ~GENFLAG_LOAD; // refused
+    Step();
+    EXPECT_EQ(panel->GetState(), POPUP_OPENING);
+    EXPECT_EQ(panel->GetLoadCursor(), 0u);
+    for (int i = 0; i < 400 && panel->GetState() != POPUP_STANDING; ++i)
+        Step();
+    ASSERT_EQ(panel->GetState(), POPUP_STANDING);
+    EXPECT_EQ(Focus(), SYSTEMPANEL_ITEM_SAVE);
+
+    Taps({PAD_DOWN, PAD_DOWN});
+    pad.answering = true; // the empty slot's message
+    Tap(0, PAD_BUTTON1);
+    pad.answering = false;
+    EXPECT_FALSE(g_GeneralFlag & GENFLAG_LOAD);
+    EXPECT_EQ(panel->GetState(), POPUP_LEAVING);
+    int closed = 0;
+    for (int i = 0; i < 400 && !closed; ++i)
+        closed = Step();
+    EXPECT_EQ(closed, 1) << "the empty slot's message closes the panel";
+}

@@ -111,9 +111,9 @@ TEST(NewGameProgram, FromTheTitleThroughTheSeatsAndTheMapsIntoTheGame) {
 // A debugging game (the set-up dialog at start: windowed, debugging on) in which seat 0 (the
 // arrow keys, Delete as button 1) joins; in its first turn the system menu switches to fast
 // play (up twice to the speed, right, button 2), the players view sets its cash to -999999 (so
-// that it leaves the game after fifteen days in debt, whatever the dice do), the die is rolled and F11, held from then on, hands the
-// seat to the computer: four computer-controlled players play on until that leaving ends the
-// game.
+// that it leaves the game after fifteen days in debt, whatever the dice do), the die is rolled
+// and F11, held from then on, hands the seat to the computer: four computer-controlled players
+// play on until that leaving ends the game.
 // The script a step a line, after the macros that open it.
 // clang-format off
 const char* const kWholeGame =

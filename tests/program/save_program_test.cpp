@@ -28,10 +28,10 @@ const char* const kFirstRun = "80 press Delete\n"
                               "30 press Delete\n" // the opening line
                               "130 press Right\n"
                               "150 press Right\n"
-                              "170 press Delete\n" // the system menu
-                              "310 press Up\n" // the system menu: from the save list to quit
-                              "330 press Up\n" // to the speed
-                              "350 press Right\n" // fast play
+                              "170 press Delete\n"   // the system menu
+                              "310 press Up\n"       // from the save list to quit
+                              "330 press Up\n"       // to the speed
+                              "350 press Right\n"    // fast play
                               "370 press PageDown\n" // closes the menu
                               "520 press Left\n"
                               "540 press Left\n"

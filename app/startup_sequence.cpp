@@ -18,6 +18,7 @@
 #include "engine/seat_controllers.h"
 #include "engine/sound.h"
 #include "engine/system_object.h"
+#include "engine/volume_settings.h"
 #include "game/autosave_ring.h"
 #include "game/controller_assignment.h"
 #include "game/front_end_state.h"
@@ -92,6 +93,7 @@ int RunStartupSequence() {
     REGRECORD record;
     ReadRecordAndClearAutoSaves(&record);
     if (!StartHardware()) return 0;
+    ApplyKeptVolumes(); // sound and CD music are up
     if (!StartScreen()) return 0;
     CreateScreenObjects();
     OpenBitmapsPack();

@@ -25,7 +25,7 @@
 #include "engine/state_machine.h"
 #include "engine/tick_timer.h"
 #include "engine/voice.h"
-#include "game/system_menu_stand_in.h"
+#include "game/system_panel.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/keyboard_device.h"

@@ -20,7 +20,7 @@
 #include "game/round_end.h"
 #include "game/save_game.h"
 #include "game/scenes.h"
-#include "game/system_menu_stand_in.h"
+#include "game/system_panel.h"
 #include "players/game_settings.h"
 #include "players/player.h"
 #include "players/stand_in_panel.h"
@@ -62,7 +62,7 @@ void EnterBoardGame() {
         fprintf(stderr, "board game: entered without a board or a current player\n");
         return;
     }
-    g_MakeSystemPanel = MakeSystemMenuStandIn;
+    g_MakeSystemPanel = MakeSystemPanel;
     PlayCDMusic(BOARD_TRACK_FIRST + g_Month % 2, CD_REPEAT);
     BuildHudPanels();
     ShowBoardInTheDark();

@@ -300,6 +300,10 @@ int PlatWaveOutSetVolume(uint32_t volume) {
     return 1;
 }
 
+int PlatWaveOutIsPresent() {
+    return s_openCount ? 1 : 0;
+}
+
 float PlatDecibelsToGain(int32_t hundredths) {
     if (hundredths <= PLAT_VOLUME_MIN) return 0.0f;
     if (hundredths >= 0) return 1.0f;

@@ -75,6 +75,8 @@ int32_t PlatSoundSetVolume(PLATSOUNDBUFFER* buffer, int32_t volume);
 // bits, 0..0xFFFF each, linear. 1 on success.
 int PlatWaveOutGetVolume(uint32_t* volume);
 int PlatWaveOutSetVolume(uint32_t volume);
+// 1 while the audio device is open, so that there is a wave-out volume to speak of.
+int PlatWaveOutIsPresent();
 
 // The gain that a volume in hundredths of a decibel gives: 0 dB is 1, -10000 is silence (0).
 float PlatDecibelsToGain(int32_t hundredths);

@@ -148,3 +148,8 @@ int PlatCdSetVolume(uint32_t volume) {
         CdStreamSetVolume(volume);
     return 1;
 }
+
+int PlatCdIsPresent() {
+    std::lock_guard<std::recursive_mutex> hold(s_mutex);
+    return s_open ? 1 : 0;
+}

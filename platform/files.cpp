@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -164,6 +165,17 @@ int PlatUserFileTime(const char* name, int64_t* seconds) {
         !S_ISREG(st.st_mode))
         return 0;
     *seconds = (int64_t)st.st_mtime;
+    return 1;
+}
+
+int PlatUserFileLocalTime(const char* name, int* hour, int* minute) {
+    int64_t seconds = 0;
+    if (!PlatUserFileTime(name, &seconds)) return 0;
+    const time_t written = (time_t)seconds;
+    struct tm local;
+    if (!localtime_r(&written, &local)) return 0;
+    *hour = local.tm_hour;
+    *minute = local.tm_min;
     return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "board/map_records.h"
 #include "engine/anim_seq.h"
 #include "engine/app_state.h"
+#include "engine/button_items.h"
 #include "engine/button_panel.h"
 #include "engine/controller.h"
 #include "engine/pcx_image.h"
@@ -73,19 +74,6 @@ enum : int32_t {
 };
 
 const uint32_t kRestrictedTools[3] = {10, 19, 27};
-
-BUTTONITEM Item(int32_t x, int32_t y, int32_t width, int32_t height, int32_t focused) {
-    BUTTONITEM b{};
-    b.hitX = (uint32_t)x;
-    b.hitY = y;
-    b.width = width;
-    b.height = height;
-    b.drawX = x;
-    b.drawY = y;
-    b.highlightPicture = b.normalPicture = -1;
-    b.selectedPicture = focused;
-    return b;
-}
 
 // The marks lead onto their grid and on to the next row; the grids let the button panel move
 // the focus only when a vertical press leaves them.
@@ -252,16 +240,16 @@ void TOOLSHOPPANEL::BuildStock(PLAYER* player) {
 
 void TOOLSHOPPANEL::BuildButtons() {
     const BUTTONITEM items[SHOP_ITEMS] = {
-        Item(BACK_MARK_X, STOCK_MARK_Y, 64, 32, BACK_FOCUSED_PICTURE),
-        Item(BACK_MARK_X, BAG_MARK_Y, 64, 32, BACK_FOCUSED_PICTURE),
-        Item(FORWARD_MARK_X, STOCK_MARK_Y, 64, 32, FORWARD_FOCUSED_PICTURE),
-        Item(FORWARD_MARK_X, BAG_MARK_Y, 64, 32, FORWARD_FOCUSED_PICTURE),
+        FocusedButtonItem(BACK_MARK_X, STOCK_MARK_Y, 64, 32, BACK_FOCUSED_PICTURE),
+        FocusedButtonItem(BACK_MARK_X, BAG_MARK_Y, 64, 32, BACK_FOCUSED_PICTURE),
+        FocusedButtonItem(FORWARD_MARK_X, STOCK_MARK_Y, 64, 32, FORWARD_FOCUSED_PICTURE),
+        FocusedButtonItem(FORWARD_MARK_X, BAG_MARK_Y, 64, 32, FORWARD_FOCUSED_PICTURE),
         // The grids' pointer areas, 162 wide, would overlap each other and the leave button at
         // their full 256 rows: each ends where the next item down begins (the edge row is
         // inside), so that a pointer goes to what lies under it.
-        Item(STOCK_X, STOCK_Y, 162, BAG_Y - STOCK_Y - 1, -1),
-        Item(BAG_X, BAG_Y, 162, LEAVE_Y - BAG_Y - 1, -1),
-        Item(LEAVE_X, LEAVE_Y, 64, 32, LEAVE_FOCUSED_PICTURE),
+        FocusedButtonItem(STOCK_X, STOCK_Y, 162, BAG_Y - STOCK_Y - 1, -1),
+        FocusedButtonItem(BAG_X, BAG_Y, 162, LEAVE_Y - BAG_Y - 1, -1),
+        FocusedButtonItem(LEAVE_X, LEAVE_Y, 64, 32, LEAVE_FOCUSED_PICTURE),
     };
     m_Buttons =
         new BUTTONPANEL(SHOP_ITEMS, items, SHOP_STOCK_ITEM, m_Controller, g_Sprite2Pack, m_Picture);

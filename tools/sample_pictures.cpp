@@ -18,6 +18,7 @@
 #include "tools/sample_settings_pictures.h"
 #include "tools/sample_shop_panel.h"
 #include "tools/sample_statement_pictures.h"
+#include "tools/sample_system_panel.h"
 #include "tools/sample_tool_pictures.h"
 #include "tools/sample_turn_panels.h"
 #include "tools/sample_turn_pictures.h"
@@ -38,9 +39,6 @@ struct PICTURERANGE {
 const PICTURERANGE kBitmaps[] = {
     {0, 0, 640, 480, "Device test", PIC_BOX},
     {5, 5, 384, 173, "Event window", PIC_BOX},
-    {7, 7, 320, 240, "System panel", PIC_BOX},
-    {8, 13, 120, 60, "Slot cell", PIC_BOX},
-    {14, 19, 120, 60, "Slot cell (focus)", PIC_BOX},
     {51, 51, 640, 480, "Loading", PIC_BOX},
     {53, 53, 640, 480, "Menu backdrop", PIC_BOX},
     {54, 54, 640, 480, "Player select", PIC_BOX},
@@ -269,6 +267,7 @@ IMAGE8 Sprite2Picture(int id) {
     if (id >= 320 && id <= 327) return MenuFocus(id - 320);
     if (IsStatementSprite(id)) return StatementSprite(id);
     if (IsShopSprite(id)) return ShopSprite(id);
+    if (IsSystemPanelSprite(id)) return SystemPanelSprite(id);
     if (IsPanelSprite(id)) return PanelSprite(id);
     if (IsSelectSprite(id)) return SelectSprite(id);
     if (IsLoadSlotsSprite(id)) return LoadSlotsSprite(id);
@@ -360,6 +359,7 @@ IMAGE8 BitmapPicture(int id) {
     if (id >= 165 && id <= 170) return RankStamp(id == 170 ? 0 : id - 164);
     if (IsStatementBitmap(id)) return StatementBitmap(id);
     if (IsPanelBitmap(id)) return PanelBitmap(id);
+    if (IsSystemPanelBitmap(id)) return SystemPanelBitmap(id);
     if (IsSelectPortrait(id)) return SelectPortrait(id);
     if (IsTurnPanelBitmap(id)) return TurnPanelBitmap(id);
     if (IsSettingsBitmap(id)) return SettingsBitmap(id);

@@ -33,6 +33,7 @@
 #include "tools/sample_settings_checker.h"
 #include "tools/sample_shop_panel.h"
 #include "tools/sample_statement_pictures.h"
+#include "tools/sample_system_panel.h"
 #include "tools/sample_tool_table.h"
 #include "tools/sample_turn_animations.h"
 #include "tools/sample_turn_panels.h"
@@ -892,6 +893,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSettingsData(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckLoadSlotPictures(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckSystemPanelPictures(files))
         faults.push_back(fault);
     return faults;
 }

@@ -129,6 +129,12 @@ std::string CharacterLine(int character, int n) {
     // Line 83: a tool refused for clashing with something already on the player.
     case 82: return "I can't use that tool now:\\Nit clashes with something\\Nalready on me.";
     case 83: return "The fine jackpot is empty.";
+    // The system menu's lines: an empty slot to load, a save done or failed, and its questions.
+    case 79: return "That slot is empty.";
+    case 80: return "Game saved.";
+    case 81: return "The game could not be saved.";
+    case 84: return "Overwrite this save?";
+    case 85: return "Quit to the title?";
     // The found and the lost tool's name goes between the piece and the closing one.
     case 133: return "I found a new tool: ";
     case 134: return "Oh no, I lost my ";

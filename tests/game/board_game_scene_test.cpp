@@ -23,7 +23,7 @@
 #include "game/board_palette_cycles.h"
 #include "game/save_game.h"
 #include "game/select_player_dialog.h"
-#include "game/system_menu_stand_in.h"
+#include "game/system_panel.h"
 #include "platform/keyboard_device.h"
 #include "platform/keys.h"
 #include "players/computer_decision.h"

@@ -20,7 +20,7 @@
 #include "game/autosave_ring.h"
 #include "game/controller_assignment.h"
 #include "game/save_game.h"
-#include "game/system_menu_stand_in.h"
+#include "game/system_panel.h"
 #include "platform/files.h"
 #include "platform/safe_write.h"
 #include "players/player_record.h"

@@ -85,10 +85,10 @@ TEST(NewGameProgram, FromTheTitleThroughTheSeatsAndTheMapsIntoTheGame) {
 
 // A debugging game (the set-up dialog at start: windowed, debugging on) in which seat 0 (the
 // arrow keys, Delete as button 1) joins; in its first turn the system menu switches to fast
-// play, the players view sets its cash to -999999 (so that it leaves the game after fifteen
-// days in debt, whatever the dice do), the die is rolled and F11, held from then on, hands the
-// seat to the computer: four computer-controlled players play on until that leaving ends the
-// game.
+// play (up twice to the speed, right, button 2), the players view sets its cash to -999999 (so
+// that it leaves the game after fifteen days in debt, whatever the dice do), the die is rolled
+// and F11, held from then on, hands the seat to the computer: four computer-controlled players
+// play on until that leaving ends the game.
 // The script a step a line, after the macros that open it.
 // clang-format off
 const char* const kWholeGame =
@@ -99,9 +99,12 @@ const char* const kWholeGame =
     "130 press Right\n"
     "150 press Right\n"
     "170 press Delete\n" // the system menu
-    "230 capture %s/system-menu.png\n"
-    "250 press Delete\n" // fast play
-    "300 press F2\n"
+    "300 capture %s/system-menu.png\n"
+    "310 press Up\n" // from the save list to quit
+    "330 press Up\n" // to the speed
+    "350 press Right\n" // fast play
+    "370 press PageDown\n" // closes the menu
+    "500 press F2\n"
     "0 await SELECTPLAYER\n"
     "5 press Return\n" // View
     "0 await HUMANINFO\n"

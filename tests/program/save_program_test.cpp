@@ -28,23 +28,26 @@ const char* const kFirstRun = "80 press Delete\n"
                               "30 press Delete\n" // the opening line
                               "130 press Right\n"
                               "150 press Right\n"
-                              "170 press Delete\n" // the system menu
-                              "250 press Delete\n" // fast play
-                              "320 press Left\n"
-                              "340 press Left\n"
-                              "360 press Delete\n" // roll
-                              "370 down F11\n"
-                              "490 press Down\n"
-                              "510 press Down\n"
-                              "530 press Down\n"
-                              "550 press Down\n"
-                              "580 press Delete\n"
-                              "660 press Delete\n"
-                              "700 press Delete\n"
-                              "740 press Delete\n"
+                              "170 press Delete\n"   // the system menu
+                              "310 press Up\n"       // from the save list to quit
+                              "330 press Up\n"       // to the speed
+                              "350 press Right\n"    // fast play
+                              "370 press PageDown\n" // closes the menu
+                              "520 press Left\n"
+                              "540 press Left\n"
+                              "560 press Delete\n" // roll
+                              "570 down F11\n"
+                              "690 press Down\n"
+                              "710 press Down\n"
+                              "730 press Down\n"
+                              "750 press Down\n"
                               "780 press Delete\n"
-                              "820 press Delete\n"
                               "860 press Delete\n"
+                              "900 press Delete\n"
+                              "940 press Delete\n"
+                              "980 press Delete\n"
+                              "1020 press Delete\n"
+                              "1060 press Delete\n"
                               "0 await 300\n" // the month's statement
                               "1500 quit\n";
 

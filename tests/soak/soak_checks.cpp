@@ -10,7 +10,7 @@
 #include "board/map_obj.h"
 #include "board/map_records.h"
 #include "board/map_walker.h"
-#include "game/system_menu_stand_in.h"
+#include "game/system_panel.h"
 #include "players/building_codes.h"
 #include "players/computer_decision.h"
 #include "players/game_settings.h"

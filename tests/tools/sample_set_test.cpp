@@ -890,6 +890,30 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          },
          "bitmaps.dat entry 119: picture: seat 0's lot count of level 0 in colour 50 does not "
          "stand out from the statement"},
+        {"a system menu item outside its panel",
+         {"bitmaps.dat", "sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[7] =
+                 BuildPcx(NewImage(300, 430, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 7: picture: item 0 does not lie inside the system panel of 300 x "
+         "430"},
+        {"a slot cell too large for its grid",
+         {"bitmaps.dat", "sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[16] =
+                 BuildPcx(NewImage(104, 37, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 16: picture: a slot cell of 104 x 37 does not fit the grid 103 x 40 "
+         "apart"},
+        {"a slider track short of the knob's travel",
+         {"bitmaps.dat", "sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[89] =
+                 BuildImageEntry(NewImage(184, 32, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 89: picture: a track of 184 does not hold the knob's travel 0..212 "
+         "from x 10"},
         {"a screen carrying the builder's caption",
          {"bitmaps.dat"},
          [](SAMPLESET* s) {

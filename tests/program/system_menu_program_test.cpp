@@ -1,0 +1,183 @@
+// The system menu in whole runs: a new game of one person and three computers in which the
+// person's first turn saves into slot 1 and loads it back; in the loaded turn the sound and
+// music sliders are held left, fast play is chosen and the menu closed; later the menu quits to
+// the title. The next run's start-up applies both volumes kept. Captures of the panel with each
+// item focused are kept for a person.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/program/seat_zero_game.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/program_runner.h"
+
+namespace {
+// Seat 0: the arrow keys, Delete as button 1, PageDown as button 2.
+// clang-format off
+const char* const kMenuRun =
+    SEAT_ZERO_GAME_LINES
+    "30 press Delete\n" // the opening line
+    "130 press Right\n"
+    "150 press Right\n"
+    "170 press Delete\n" // the system menu
+    "300 capture %s/save-list.png\n"
+    "310 press Right\n" // save slot 1
+    "330 press Delete\n" // saved: "Game saved."
+    "420 capture %s/saved.png\n"
+    "450 press Delete\n"
+    "500 press Down\n" // save slot 4
+    "520 press Down\n" // load slot 1
+    "540 press Delete\n" // loaded
+    "0 await 260\n"
+    "130 press Right\n"
+    "150 press Right\n"
+    "170 press Delete\n" // the system menu again
+    "330 press Down\n"
+    "350 press Down\n" // the load list
+    "365 capture %s/load-list.png\n"
+    "370 press Down\n"
+    "390 press Down\n" // the sound slider
+    "405 capture %s/sound.png\n"
+    "410 down Left\n"
+    "420 up Left\n"
+    "440 press Down\n" // the music slider
+    "455 capture %s/music.png\n"
+    "460 down Left\n"
+    "470 up Left\n"
+    "490 press Down\n" // the speed
+    "510 press Right\n" // fast play
+    "525 capture %s/speed.png\n"
+    "530 press Down\n" // quit
+    "545 capture %s/quit.png\n"
+    "560 press PageDown\n" // closed
+    "700 press Delete\n" // the system menu once more
+    "830 press Up\n" // quit
+    "850 press Delete\n"
+    "950 press Delete\n" // yes
+    "0 await 100\n"
+    "100 quit\n";
+// clang-format on
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Script(const std::string& home, const char* text) {
+    std::string script = text;
+    for (size_t at; (at = script.find("%s")) != std::string::npos;)
+        script.replace(at, 2, home);
+    return script;
+}
+
+// The values of the log's events of one kind, in order.
+std::vector<uint32_t> Values(const std::string& log, const std::string& kind) {
+    std::vector<uint32_t> values;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string time, k, buffer, value;
+        fields >> time >> k >> buffer >> value;
+        if (k == kind) values.push_back((uint32_t)std::stoul(value));
+    }
+    return values;
+}
+
+// The volume word a slider value sets: value x 65535 / 212 on both sides.
+uint32_t SliderVolume(uint32_t value) {
+    const uint32_t level = value * 65535u / 212u;
+    return level | level << 16;
+}
+
+// True when `wanted` occurs in `values` in this order, others between.
+bool InOrder(const std::vector<uint32_t>& values, const std::vector<uint32_t>& wanted) {
+    size_t next = 0;
+    for (uint32_t v : values)
+        if (next < wanted.size() && v == wanted[next]) ++next;
+    return next == wanted.size();
+}
+
+// The sounds started between the first and the last event of a kind.
+int PlaysBetween(const std::string& log, const std::string& kind) {
+    std::istringstream lines(log);
+    int plays = 0, counted = 0;
+    bool inside = false;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string time, k;
+        fields >> time >> k;
+        if (k == kind) {
+            inside = true;
+            counted = plays;
+        } else if (inside && k == "play") {
+            ++plays;
+        }
+    }
+    return counted;
+}
+
+uint32_t Word(const std::string& bytes, size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | (uint8_t)bytes[at + (size_t)i];
+    return v;
+}
+
+TEST(SystemMenuProgram, SaveLoadVolumesSpeedAndQuitThroughTheMenu) {
+    const std::string home = MakeTestDir("SystemMenuProgram.SaveLoadVolumesSpeedAndQuit");
+    ProgramRunner program(home);
+    program.AddArg("-w");
+    program.SetEnv("PELMUTTO_SEED", "5");
+    program.SetEnv("PELMUTTO_DATE", "2031-03-28");
+    program.SetEnv("PELMUTTO_MAX_FRAMES", "20000");
+    program.SetEnv("PELMUTTO_AUDIO_LOG", home + "/audio.log");
+    program.SetScript(Script(home, kMenuRun));
+    PROGRAMRUN result = program.Run();
+    ASSERT_EQ(result.exitCode, 0) << result.stderrText;
+
+    // The saved game of slot 1: a header of this version.
+    const std::string save = ReadFile(home + "/Save0001.dat");
+    ASSERT_GE(save.size(), 80u);
+    EXPECT_EQ(Word(save, 0), 76u);
+    EXPECT_EQ(Word(save, 36), 0x102u);
+    // Every step of the sound slider set the wave-out volume and asked for its effect, and the
+    // music slider's steps set the CD's (whose fades also set it, each ending where it began).
+    const std::string log = ReadFile(home + "/audio.log");
+    const std::vector<uint32_t> wave = Values(log, "wave-out-volume");
+    const std::vector<uint32_t> cd = Values(log, "cd-volume");
+    const std::vector<uint32_t> steps = {SliderVolume(202), SliderVolume(192), SliderVolume(182)};
+    EXPECT_TRUE(InOrder(wave, steps));
+    EXPECT_TRUE(InOrder(cd, steps));
+    EXPECT_GE(PlaysBetween(log, "wave-out-volume"), 3);
+    // Kept: the wave-out word, then the CD word.
+    const std::string kept = ReadFile(home + "/registry/Volume");
+    ASSERT_EQ(kept.size(), 8u);
+    EXPECT_EQ(Word(kept, 0), wave.back());
+    EXPECT_EQ(Word(kept, 4), cd.back());
+    for (const char* name :
+         {"save-list", "saved", "load-list", "sound", "music", "speed", "quit"}) {
+        PNGIMAGE shot;
+        EXPECT_TRUE(ReadPng8(home + "/" + name + ".png", &shot)) << name;
+    }
+
+    // The next start applies both.
+    ProgramRunner again(home);
+    again.AddArg("-w");
+    again.SetEnv("PELMUTTO_AUDIO_LOG", home + "/audio-again.log");
+    again.SetEnv("PELMUTTO_MAX_FRAMES", "400");
+    again.SetScript("200 quit\n");
+    result = again.Run();
+    ASSERT_EQ(result.exitCode, 0) << result.stderrText;
+    const std::string log2 = ReadFile(home + "/audio-again.log");
+    const std::vector<uint32_t> wave2 = Values(log2, "wave-out-volume"),
+                                cd2 = Values(log2, "cd-volume");
+    ASSERT_FALSE(wave2.empty());
+    ASSERT_FALSE(cd2.empty());
+    EXPECT_EQ(wave2.front(), wave.back());
+    EXPECT_EQ(cd2.front(), cd.back());
+}
+} // namespace

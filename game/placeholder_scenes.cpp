@@ -53,7 +53,3 @@ uint32_t SceneLoadSlots(STATEMACHINE*, STATEMACHINE* machine) {
     }
     return r;
 }
-
-uint32_t SceneRecords(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunFrontEndPlaceholder(machine);
-}

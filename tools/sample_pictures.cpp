@@ -13,6 +13,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sample_panel_pictures.h"
 #include "tools/sample_player_select.h"
+#include "tools/sample_records_pictures.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_shop_panel.h"
 #include "tools/sample_statement_pictures.h"
@@ -274,6 +275,7 @@ IMAGE8 Sprite2Picture(int id) {
     if (IsTurnPicture(id)) return TurnPicture(id);
     if (IsToolPicture(id)) return ToolPicture(id);
     if (EventIconKind(id) >= 0) return EventIcon(id);
+    if (IsRecordsSprite(id)) return RecordsSprite(id);
     switch (id) {
     case 319: return MenuDecoration();
     case 558: return PromptPicture();

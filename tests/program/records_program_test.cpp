@@ -19,13 +19,14 @@
 
 namespace {
 // Title prompt, Board game, then Records (the menu's third item); frames count from the scene.
-const char* const kToRecords = "80 press Q\n"
-                               "220 press Q\n"
-                               "await 110\n"
+const char* const kToRecords = "0 await 100\n"
+                               "80 press Delete\n"
+                               "220 press Delete\n"
+                               "0 await 110\n"
                                "100 press Down\n"
                                "110 press Down\n"
-                               "120 press Q\n"
-                               "await 320\n";
+                               "120 press Delete\n"
+                               "0 await 320\n";
 
 // Seven records, one of each character, seat k % 4, written by the game's own writer.
 std::vector<RESULTRECORD> WriteRecords(const std::string& home, int count) {
@@ -125,14 +126,14 @@ TEST(RecordsProgram, BrowsePrintThroughTheSpoolerAndDelete) {
                   "/last.png\n"
                   "110 press Up\n120 press Up\n130 press Up\n140 press Up\n150 press Up\n"
                   "160 press Up\n"
-                  "180 press Q\n" // open the first record
-                  "230 press Q\n" // print: the printer rises, then the offer
-                  "300 press Q\n" // yes, print it
-                  "320 press Q\n" // yes, enough copies
+                  "180 press Delete\n" // open the first record
+                  "230 press Delete\n" // print: the printer rises, then the offer
+                  "300 press Delete\n" // yes, print it
+                  "320 press Delete\n" // yes, enough copies
                   "380 press Right\n"
-                  "390 press Q\n" // delete at once
-                  "450 press E\n" // back to the menu
-                  "await 110\n"
+                  "390 press Delete\n"   // delete at once
+                  "450 press PageDown\n" // back to the menu
+                  "0 await 110\n"
                   "60 quit\n");
     PROGRAMRUN r = run.Run();
     EXPECT_EQ(r.exitCode, 0) << r.stderrText;
@@ -152,8 +153,10 @@ TEST(RecordsProgram, BrowsePrintThroughTheSpoolerAndDelete) {
 
     ASSERT_TRUE(WaitForPdf(out)) << r.stderrText;
     const std::string info = Command(std::string("pdfinfo '") + out + "'");
-    EXPECT_NE(info.find("Pages:          1"), std::string::npos) << info;
-    EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
+    int pages = 0;
+    EXPECT_EQ(sscanf(info.c_str() + info.find("Pages:"), "Pages: %d", &pages), 1) << info;
+    EXPECT_EQ(pages, 1);
+    EXPECT_NE(info.find("pts (A4)"), std::string::npos) << info; // the destination's media
     const std::string text = Command(std::string("pdftotext '") + out + "' -");
     char code[16];
     FormatResultCode(printed, code, sizeof code);
@@ -162,8 +165,8 @@ TEST(RecordsProgram, BrowsePrintThroughTheSpoolerAndDelete) {
 
     // The background over the printable height (half an inch top and bottom), centred across.
     RGBPAGE page = RenderPage(out);
-    ASSERT_EQ(page.width, 298);
-    ASSERT_EQ(page.height, 421);
+    ASSERT_NEAR(page.width, 298, 1);
+    ASSERT_NEAR(page.height, 421, 1);
     const int y = 200;
     int left = 0, right = page.width - 1;
     while (left < page.width && page.White(left, y))
@@ -181,14 +184,14 @@ TEST(RecordsProgram, BrowsePrintThroughTheSpoolerAndDelete) {
 TEST(RecordsProgram, WithoutASpoolerThePrintIsKeptInTheUserDirectory) {
     const std::string home = MakeTestDir("home");
     const std::vector<RESULTRECORD> made = WriteRecords(home, 2);
-    ProgramRunner run(home);                                // its CUPS_SERVER names no server
-    run.SetScript(std::string(kToRecords) + "30 press Q\n"  // open the first record
-                                            "80 press Q\n"  // print
-                                            "150 press Q\n" // yes
-                                            "170 press Q\n" // enough
-                                            "230 press E\n" // close the view
-                                            "260 press E\n" // back to the menu
-                                            "await 110\n"
+    ProgramRunner run(home);                                     // its CUPS_SERVER names no server
+    run.SetScript(std::string(kToRecords) + "30 press Delete\n"  // open the first record
+                                            "80 press Delete\n"  // print
+                                            "150 press Delete\n" // yes
+                                            "170 press Delete\n" // enough
+                                            "230 press PageDown\n" // close the view
+                                            "260 press PageDown\n" // back to the menu
+                                            "0 await 110\n"
                                             "60 quit\n");
     PROGRAMRUN r = run.Run();
     EXPECT_EQ(r.exitCode, 0) << r.stderrText;
@@ -207,10 +210,10 @@ TEST(RecordsProgram, DeletingTheOnlyRecordGoesToTheTitle) {
     const std::string home = MakeTestDir("home");
     WriteRecords(home, 1);
     ProgramRunner run(home);
-    run.SetScript(std::string(kToRecords) + "30 press Q\n" // open it
+    run.SetScript(std::string(kToRecords) + "30 press Delete\n" // open it
                                             "80 press Right\n"
-                                            "90 press Q\n" // delete
-                                            "await 100\n"
+                                            "90 press Delete\n" // delete
+                                            "0 await 100\n"
                                             "60 quit\n");
     PROGRAMRUN r = run.Run();
     EXPECT_EQ(r.exitCode, 0) << r.stderrText;

@@ -230,6 +230,15 @@ void ShowCursor() {
     s.cursorCounter = (s.cursorCounter + 1) % CURSOR_FRAMES;
 }
 
+void DropList();
+
+// The scene's layers are given up before the menus' backdrop takes the first free ones; the
+// frame shown while the palette fades out is the one already presented.
+void LeaveScene(STATEMACHINE* machine, int toTitle) {
+    DropList();
+    PrepareFrontEndReturn(machine, toTitle);
+}
+
 void Browse(STATEMACHINE* machine, uint32_t buttons, uint32_t directions) {
     RECORDSSCENE& s = s_records;
     const size_t count = s.records.size();
@@ -248,7 +257,7 @@ void Browse(STATEMACHINE* machine, uint32_t buttons, uint32_t directions) {
     if (s.step != STEP_BROWSE) return; // the list moves this frame: no button acts on it
     if (buttons & PAD_BUTTON2) {
         PlaySound(SOUND_BACK);
-        PrepareFrontEndReturn(machine, 0);
+        LeaveScene(machine, 0);
         machine->request = SM_REQ_CHANGE | SM_REQ_RETURN;
         return;
     }
@@ -352,7 +361,7 @@ void DeleteSelected(STATEMACHINE* machine) {
     RECORDSSCENE& s = s_records;
     DeleteResultRecord(&s.records, s.top); // a failed write is not reported; the list goes on
     if (s.records.empty()) {
-        PrepareFrontEndReturn(machine, 1);
+        LeaveScene(machine, 1);
         machine->nextId = SCENE_TITLE;
         machine->request = SM_REQ_CHANGE;
         return;

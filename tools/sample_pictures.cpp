@@ -63,7 +63,7 @@ const PICTURERANGE kSprite2[] = {
     {265, 273, 59, 59, "Yes", PIC_ANSWER},    {274, 282, 59, 59, "No", PIC_ANSWER},
     {283, 303, 48, 48, "OK", PIC_ANSWER},     {349, 358, 12, 16, "0", PIC_DIGIT},
     {400, 406, 96, 96, "Portrait", PIC_FACE}, {407, 413, 64, 64, "Face", PIC_FACE},
-    {491, 497, 64, 64, "Face", PIC_FACE},
+    {491, 497, 52, 52, "Face", PIC_FACE},
 };
 
 // Faces 407..413 belong to characters 0, 1, 3, 4, 5, 2, 6.

@@ -2,6 +2,9 @@
 // the frame with its window over them, the cursor's looks, the three options plain and lit per
 // seat, the detail view's labels and level icons, and the printer.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "tools/image_writer.h"
 
 enum : int {
@@ -23,3 +26,10 @@ enum : int {
 
 bool IsRecordsSprite(int id);
 IMAGE8 RecordsSprite(int id);
+
+struct PICTURESIZE;
+// The records' pictures as the scene places them: each row 529 x 68 with a face inside it at
+// (13, 11), the options one size and on the screen at (167, 412).
+void CheckRecordsSprites(const std::vector<PICTURESIZE>& sprite2, std::vector<std::string>* faults);
+// Every print page holds each point a text is printed from, and any rank stamp at (102, 102).
+void CheckPrintPages(const std::vector<PICTURESIZE>& bitmaps, std::vector<std::string>* faults);

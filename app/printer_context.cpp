@@ -1,10 +1,10 @@
-// The default printer's device context. This platform names no default printer yet, so the
-// context stays null and nothing prints; the parse of the device line is kept for when it does.
+// The default printer: the print spooler's default destination, asked for with a connection
+// timeout of about a second.
 #include "app/printer_context.h"
 
 #include <cstring>
 
-void* g_PrinterDC = nullptr;
+#include "platform/printer.h"
 
 namespace {
 // Like strtok: skips leading separators, then takes the run up to the next separator.
@@ -18,10 +18,7 @@ const char* NextToken(const char* text, const char* separators, char* out, size_
     return text + n;
 }
 
-// The "device" line of the system's printer settings, read into 64 bytes; empty here.
-void ReadDeviceLine(char line[64]) {
-    line[0] = 0;
-}
+enum : int { CONNECT_TIMEOUT_MS = 1000 };
 } // namespace
 
 int ParsePrinterDevice(const char* line, PRINTERDEVICE* out) {
@@ -35,14 +32,10 @@ int ParsePrinterDevice(const char* line, PRINTERDEVICE* out) {
     return rest != nullptr;
 }
 
-void* CreateDefaultPrinterContext() {
-    char line[64];
-    ReadDeviceLine(line);
-    PRINTERDEVICE device;
-    ParsePrinterDevice(line, &device); // names no printer: no device can be opened here yet
-    return nullptr;
+int CreateDefaultPrinterContext() {
+    return PlatPrinterConnect(CONNECT_TIMEOUT_MS);
 }
 
 void DeletePrinterContext() {
-    g_PrinterDC = nullptr;
+    g_PrinterDC = -1;
 }

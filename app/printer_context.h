@@ -1,5 +1,5 @@
-// The default printer's device context that start-up makes, from the "device" line of the
-// system's printer settings ("name,driver,port").
+// The default printer that start-up asks the print spooler for, and the parse of the "device"
+// line of the Windows printer settings ("name,driver,port") that once named it.
 #pragma once
 
 struct PRINTERDEVICE {
@@ -7,12 +7,10 @@ struct PRINTERDEVICE {
     char port[64];
 };
 
-// The device context of the default printer, or null when none is named.
-extern void* g_PrinterDC;
-
 // Splits a "device" line: the name up to ",", then the driver and the port with the separators
 // ", ". 1 only when all three parts exist.
 int ParsePrinterDevice(const char* line, PRINTERDEVICE* out);
-// Start-up: the context for the default printer, or null. Shut-down: DeletePrinterContext.
-void* CreateDefaultPrinterContext();
+// Start-up: the spooler's default destination as an index of the printer list (g_PrinterDC),
+// or -1. Shut-down: DeletePrinterContext.
+int CreateDefaultPrinterContext();
 void DeletePrinterContext();

@@ -26,6 +26,7 @@
 #include "minigames/minigame_stand_in.h"
 #include "platform/cursor.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "players/economy_debug.h"
 #include "players/game_settings.h"
 #include "players/minigame_link.h"

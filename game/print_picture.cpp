@@ -2,13 +2,12 @@
 #include "game/print_picture.h"
 
 #include <cstdio>
-#include <vector>
 
-#include "engine/bmp_image.h"
 #include "engine/dialog/dialog_box.h"
 #include "engine/dialog/dialog_calls.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
+#include "game/print_bitmap.h"
 #include "platform/cursor.h"
 #include "platform/printer.h"
 
@@ -16,24 +15,6 @@ int32_t g_PrintChoice = -1;
 
 namespace {
 const char* const DOCUMENT_NAME = "Print by Dunel";
-
-// The 8-bit picture's rows top first and its colour table as a palette; 0 for another depth.
-int ReadPicture(const BMPIMAGE& bmp, std::vector<uint8_t>* rows, PLATRGB palette[256]) {
-    int w = bmp.GetWidth(), h = bmp.GetHeight();
-    if (bmp.GetBitsPerPixel() != 8 || w <= 0 || h <= 0 || !bmp.GetBits() || !bmp.GetColourTable())
-        return 0;
-    for (uint32_t i = 0; i < 256; ++i) {
-        const uint8_t* q = bmp.GetColourTable() + 4 * i;
-        palette[i] = i < bmp.GetColourCount() ? PLATRGB{q[2], q[1], q[0]} : PLATRGB{0, 0, 0};
-    }
-    size_t pitch = ((size_t)w + 3) & ~(size_t)3;
-    rows->resize((size_t)w * (size_t)h);
-    for (int y = 0; y < h; ++y) // the file keeps its bottom row first
-        for (int x = 0; x < w; ++x)
-            (*rows)[(size_t)y * (size_t)w + (size_t)x] =
-                bmp.GetBits()[(size_t)(h - 1 - y) * pitch + (size_t)x];
-    return 1;
-}
 
 void PrintOn(int printer) {
     const PLATPRINTER* caps = PlatPrinterAt(printer);
@@ -43,17 +24,12 @@ void PrintOn(int printer) {
         return;
     }
     PlatPrintStartPage(doc);
-    BMPIMAGE bmp(g_BitmapsPack, PRINT_PICTURE_ENTRY);
-    std::vector<uint8_t> rows;
-    PLATRGB palette[256];
-    if (ReadPicture(bmp, &rows, palette)) {
-        int32_t h = PrintedHeight(bmp.GetWidth(), bmp.GetHeight(), caps->horzRes, caps->logPixelsX,
+    PRINTBITMAP bmp;
+    if (LoadPrintBitmap(g_BitmapsPack, PRINT_PICTURE_ENTRY, "the picture", &bmp)) {
+        int32_t h = PrintedHeight(bmp.width, bmp.height, caps->horzRes, caps->logPixelsX,
                                   caps->logPixelsY);
-        PlatPrintStretch(doc, 0, 0, caps->horzRes, h, rows.data(), bmp.GetWidth(), bmp.GetHeight(),
-                         bmp.GetWidth(), palette);
-    } else {
-        fprintf(stderr, "Print: picture %d of bitmaps.dat is not an 8-bit BMP\n",
-                (int)PRINT_PICTURE_ENTRY);
+        PlatPrintStretch(doc, 0, 0, caps->horzRes, h, bmp.rows.data(), bmp.width, bmp.height,
+                         bmp.width, bmp.palette);
     }
     PlatPrintEndPage(doc);
     PlatPrintEndDoc(doc);

@@ -14,6 +14,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sample_panel_pictures.h"
 #include "tools/sample_player_select.h"
+#include "tools/sample_records_pictures.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_settings_pictures.h"
 #include "tools/sample_shop_panel.h"
@@ -275,6 +276,7 @@ IMAGE8 Sprite2Picture(int id) {
     if (IsToolPicture(id)) return ToolPicture(id);
     if (IsSettingsSprite(id)) return SettingsSprite(id);
     if (EventIconKind(id) >= 0) return EventIcon(id);
+    if (IsRecordsSprite(id)) return RecordsSprite(id);
     switch (id) {
     case 319: return MenuDecoration();
     case 558: return PromptPicture();

@@ -28,6 +28,7 @@
 #include "tools/sample_markers.h"
 #include "tools/sample_minigame_checker.h"
 #include "tools/sample_palette.h"
+#include "tools/sample_records_pictures.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_screen_checker.h"
 #include "tools/sample_settings_checker.h"
@@ -672,15 +673,17 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
         CheckTurnPanels(rule.name, pictures, faults);
         CheckSaveLoadingPictures(rule.name, pictures, faults);
     }
+    std::vector<PICTURESIZE> sizes;
+    for (const PICTUREFACT& p : pictures)
+        sizes.push_back({p.width, p.height, !p.form.empty()});
     if (!strcmp(rule.name, "sprite2.dat")) {
         CheckTurnSprites(rule.name, pictures, faults);
         CheckCalendarIcons(rule.name, pictures, faults);
         CheckEventIcons(rule.name, pictures, faults);
-        std::vector<PICTURESIZE> sizes;
-        for (const PICTUREFACT& p : pictures)
-            sizes.push_back({p.width, p.height, !p.form.empty()});
         CheckClosingPictures(sizes, faults);
+        CheckRecordsSprites(sizes, faults);
     }
+    if (!strcmp(rule.name, "bitmaps.dat")) CheckPrintPages(sizes, faults);
     if (!strcmp(rule.name, "bitmaps.dat") || !strcmp(rule.name, "sprite2.dat"))
         CheckShopPictures(rule.name, pictures, faults);
     if (!strcmp(rule.name, "fonts.dat")) {

@@ -73,9 +73,9 @@ std::string CharacterLine(int character, int n) {
     const std::string name = g_Characters[character].name;
     if (n < 26) return kReactions[n];
     switch (n) {
-    case 86: return "Do you really want to do that?";
-    case 87: return "Shall we go on?";
-    case 88: return "Is that your final answer?";
+    case 86: return "Print the result?";
+    case 87: return "Is that enough copies?";
+    case 88: return "Print another one?";
     // Entry n is message n + 1 (line 11, the owner's who may collect no rent, is among the
     // reactions). The tools' refusals to a human come first: the lot tools' and the traps'
     // (28, 29, 31, 32, 37, 42-44), the chosen players' (33 for tools 3, 4 and 27, 35 for the

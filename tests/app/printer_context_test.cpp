@@ -1,6 +1,7 @@
 // The default printer's "device" line: the three parts, or no printer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/printer_context.h"
@@ -28,5 +29,9 @@ TEST(PrinterContext, DeviceLineNeedsNameDriverAndPort) {
             EXPECT_EQ(std::string(device.port), c.port);
         }
     }
-    EXPECT_EQ(CreateDefaultPrinterContext(), nullptr); // no printer on this platform yet
+}
+
+TEST(PrinterContext, NoSpoolerGivesNoDefaultPrinter) {
+    setenv("CUPS_SERVER", "/nonexistent/pelmutto-no-spooler.sock", 1);
+    EXPECT_EQ(CreateDefaultPrinterContext(), -1);
 }

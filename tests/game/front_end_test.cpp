@@ -294,9 +294,12 @@ TEST_F(FrontEndTest, BoardMenuPanelAndRecordsItemFollowTheResultsFile) {
     WriteResultsFile(); // tried again: now accepted
     Press(PAD_BUTTON1);
     ASSERT_GT(RunUntilScene(SCENE_RECORDS), 0);
-    // The records stand-in goes back: the board menu comes back in the dark with the panel
-    // that has records.
-    PressEscape();
+    // Button 2 on the records' list goes back: the board menu comes back in the dark with the
+    // panel that has records.
+    Frame(); // the list is built
+    pad_->Hold(PAD_BUTTON2);
+    Frame();
+    pad_->Hold(0);
     ASSERT_EQ(CurrentScene(), (uint32_t)SCENE_BOARD_MENU);
     unroll = LayerSprite((int)(g_MenuLayerPair & 0xFF));
     ASSERT_NE(unroll, nullptr);

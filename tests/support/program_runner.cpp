@@ -56,6 +56,8 @@ ProgramRunner::ProgramRunner(const std::string& home) : home_(home) {
     SetEnv("PELMUTTO_DATA", std::string(PELMUTTO_BUILD_DIR) + "/data");
     SetEnv("PELMUTTO_SEED", "1");
     SetEnv("PELMUTTO_MAX_FRAMES", "2000");
+    // No run reaches the machine's print spooler; a test that prints names the run's own.
+    SetEnv("CUPS_SERVER", "/nonexistent/pelmutto-no-print-server.sock");
     stderrPath_ = home + ".stderr";
 }
 

@@ -202,6 +202,44 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
                  BuildImageEntry(NewImage(64, 300, 1), IMAGE_ENTRY_KEYED);
          },
          "sprite2.dat entry 553: picture: a game-over letter of 64 x 300 does not fit"},
+        {"a record row of another size",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[671] =
+                 BuildImageEntry(NewImage(529, 60, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 671: picture: a record row of 529 x 60, not 529 x 68"},
+        {"a row's face too tall for the row",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[493] =
+                 BuildImageEntry(NewImage(52, 64, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 493: picture: a row's face of 52 x 64 does not fit the row"},
+        {"a record option of another size",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[685] =
+                 BuildImageEntry(NewImage(200, 44, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 685: picture: a record option of 200 x 44, not one size with 679 and "
+         "on the screen at (167, 412)"},
+        {"a print page short of its text points",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[150] =
+                 BuildBmp8(NewImage(700, 1280, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 150: picture: a print page of 700 x 1280 does not hold the text points "
+         "up to (790, 515)"},
+        {"a rank stamp too large for the print pages",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[167] =
+                 BuildBmp8(NewImage(820, 120, 1), SamplePalette());
+         },
+         "bitmaps.dat entry 141: picture: a print page of 900 x 1280 does not hold a rank stamp at "
+         "(102, 102)"},
         {"a month's icon that draws nothing",
          {"sprite2.dat"},
          [](SAMPLESET* s) {

@@ -1,0 +1,169 @@
+// A printed page drawn by cairo into a PDF held in memory: the sheet in points, drawn in the
+// printer's device pixels from the corner of its printable area; pictures stretched by nearest
+// pixel, text in a family fontconfig finds for the face name.
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <cmath>
+#include <fontconfig/fontconfig.h>
+#include <map>
+
+#include "platform/printer_internal.h"
+
+struct PDFDRAWING {
+    PLATPRINTER printer;
+    std::string bytes;
+    cairo_surface_t* surface;
+    cairo_t* cr;
+};
+
+namespace {
+const double DEFAULT_FONT_POINTS = 12.0;
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    ((std::string*)closure)->append((const char*)data, length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// Device pixels from the printable corner, on a page measured in points.
+void DeviceSpace(PDFDRAWING* pdf) {
+    cairo_translate(pdf->cr, pdf->printer.leftPt, pdf->printer.topPt);
+    cairo_scale(pdf->cr, 72.0 / pdf->printer.logPixelsX, 72.0 / pdf->printer.logPixelsY);
+}
+
+// Windows-1252 bytes as UTF-8 (the five undefined codes become '?').
+std::string Utf8FromCp1252(const char* text, int length) {
+    static const uint16_t k80[32] = {
+        0x20AC, '?',    0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, '?',    0x017D, '?',    '?',    0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, '?',    0x017E, 0x0178};
+    std::string out;
+    for (int i = 0; i < length; ++i) {
+        uint32_t c = (uint8_t)text[i];
+        if (c >= 0x80 && c < 0xA0) c = k80[c - 0x80];
+        if (c == 0) c = ' ';
+        if (c < 0x80) {
+            out += (char)c;
+        } else if (c < 0x800) {
+            out += (char)(0xC0 | c >> 6);
+            out += (char)(0x80 | (c & 0x3F));
+        } else {
+            out += (char)(0xE0 | c >> 12);
+            out += (char)(0x80 | ((c >> 6) & 0x3F));
+            out += (char)(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+} // namespace
+
+// Fontconfig keeps patterns for the process's lifetime in caches that the leak checker cannot
+// see into (the faces cairo made for the families); they are not leaks of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+std::string PlatPrintFontFamily(const char* face) {
+    static std::map<std::string, std::string> s_found;
+    auto known = s_found.find(face ? face : "");
+    if (known != s_found.end()) return known->second;
+    std::string family;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, (const FcChar8*)(face ? face : ""));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* name = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+        family = (const char*)name;
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    s_found[face ? face : ""] = family;
+    return family;
+}
+
+PDFDRAWING* PdfStart(const PLATPRINTER& printer) {
+    PDFDRAWING* pdf = new PDFDRAWING{printer, {}, nullptr, nullptr};
+    pdf->surface = cairo_pdf_surface_create_for_stream(AppendBytes, &pdf->bytes,
+                                                       printer.pageWidthPt, printer.pageHeightPt);
+    pdf->cr = cairo_create(pdf->surface);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(pdf->cr, options);
+    cairo_font_options_destroy(options);
+    return pdf;
+}
+
+void PdfStretch(PDFDRAWING* pdf, int dx, int dy, int dw, int dh, const uint8_t* pixels, int width,
+                int height, int pitch, const PLATRGB* palette) {
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return;
+    }
+    cairo_surface_flush(image);
+    uint8_t* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < height; ++y) {
+        uint32_t* row = (uint32_t*)(data + (size_t)y * (size_t)stride);
+        const uint8_t* in = pixels + (size_t)y * (size_t)pitch;
+        for (int x = 0; x < width; ++x) {
+            const PLATRGB& c = palette[in[x]];
+            row[x] = 0xFF000000u | (uint32_t)c.r << 16 | (uint32_t)c.g << 8 | c.b;
+        }
+    }
+    cairo_surface_mark_dirty(image);
+    cairo_t* cr = pdf->cr;
+    cairo_save(cr);
+    DeviceSpace(pdf);
+    cairo_rectangle(cr, 0, 0, pdf->printer.horzRes, pdf->printer.vertRes);
+    cairo_clip(cr);
+    cairo_translate(cr, dx, dy);
+    cairo_scale(cr, (double)dw / width, (double)dh / height);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
+}
+
+void PdfText(PDFDRAWING* pdf, int x, int y, const char* face, int height, int escapement,
+             const char* text, int length) {
+    cairo_t* cr = pdf->cr;
+    cairo_save(cr);
+    DeviceSpace(pdf);
+    std::string family = PlatPrintFontFamily(face);
+    cairo_select_font_face(cr, family.empty() ? "sans-serif" : family.c_str(),
+                           CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    // Measured large, since the metrics of a font one unit high are coarse.
+    cairo_set_font_size(cr, 1000.0);
+    cairo_font_extents_t extents;
+    cairo_font_extents(cr, &extents);
+    const double cell = (extents.ascent + extents.descent) / 1000.0;
+    const double size = height > 0 && cell > 0
+                            ? height / cell
+                            : DEFAULT_FONT_POINTS * pdf->printer.logPixelsY / 72.0;
+    cairo_set_font_size(cr, size);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -escapement * M_PI / 1800.0); // counter-clockwise in tenths of a degree
+    cairo_move_to(cr, 0, extents.ascent / 1000.0 * size);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_show_text(cr, Utf8FromCp1252(text, length).c_str());
+    cairo_restore(cr);
+}
+
+void PdfEndPage(PDFDRAWING* pdf) {
+    cairo_show_page(pdf->cr);
+}
+
+std::string PdfFinish(PDFDRAWING* pdf) {
+    cairo_destroy(pdf->cr);
+    cairo_surface_finish(pdf->surface);
+    const bool ok = cairo_surface_status(pdf->surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(pdf->surface);
+    std::string bytes = ok ? std::move(pdf->bytes) : std::string();
+    delete pdf;
+    return bytes;
+}

@@ -1,0 +1,46 @@
+// Fuzz target: arbitrary bytes as "result.dat", read into the list, and each listed record
+// printed on a small recording printer (its texts formatted and placed).
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "game/print_result.h"
+#include "game/result_file.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
+
+namespace {
+const std::string& UserDir() {
+    static const std::string dir = [] {
+        std::string d = "/tmp/pelmutto-fuzz-results-" + std::to_string(getpid());
+        mkdir(d.c_str(), 0700);
+        return d;
+    }();
+    return dir;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool ready = PlatInitBackend(PLAT_BACKEND_HEADLESS) != 0;
+    (void)ready;
+    PlatHeadlessReset();
+    PlatSetDirs(UserDir().c_str(), UserDir().c_str());
+    FILE* f = fopen((UserDir() + "/result.dat").c_str(), "wb");
+    if (!f) return 0;
+    if (size) fwrite(data, 1, size, f);
+    fclose(f);
+    PLATPRINTER printer = {"Fuzz", 90, 120, 180, 180, PLATPRINTER_RECORDING, 0, 0, 0, 0};
+    for (const RESULTRECORD& r : ReadResultFile()) {
+        PlatResetPrinters();
+        PrintResultOn(&printer, r, nullptr);
+        if (PlatPrintedPages().size() != 1 || PlatPrintedPages()[0].texts.size() != 10)
+            __builtin_trap();
+        if (PlatPrintedPages()[0].texts[0].text.size() > RESULT_NAME_MAX) __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,35 @@
+// The sample pictures of "sprite2.dat" that the records scene shows: the rows in seat colours,
+// the frame with its window over them, the cursor's looks, the three options plain and lit per
+// seat, the detail view's labels and level icons, and the printer.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/image_writer.h"
+
+enum : int {
+    RECORD_ROW_PICTURE = 670, // + seat
+    RECORD_ROW_WIDTH = 529,
+    RECORD_ROW_HEIGHT = 68,
+    RECORD_FRAME_PICTURE = 674,
+    RECORD_CURSOR_PICTURE = 675, // 675..678
+    RECORD_OPTION_FIRST = 679,   // 679..690 lit (3 per seat), 691..693 plain
+    RECORD_OPTION_LAST = 693,
+    RECORD_OPTIONS_WIDTH = 306,
+    RECORD_OPTIONS_HEIGHT = 44,
+    RECORD_LEVEL_ICON_FIRST = 567, // 567..610: 11 per seat
+    RECORD_LEVEL_ICON_LAST = 610,
+    RECORD_ASSETS_LABEL = 611,
+    RECORD_DAYS_LABEL = 618,
+    RECORD_PRINTER_PICTURE = 704,
+};
+
+bool IsRecordsSprite(int id);
+IMAGE8 RecordsSprite(int id);
+
+struct PICTURESIZE;
+// The records' pictures as the scene places them: each row 529 x 68 with a face inside it at
+// (13, 11), the options one size and on the screen at (167, 412).
+void CheckRecordsSprites(const std::vector<PICTURESIZE>& sprite2, std::vector<std::string>* faults);
+// Every print page holds each point a text is printed from, and any rank stamp at (102, 102).
+void CheckPrintPages(const std::vector<PICTURESIZE>& bitmaps, std::vector<std::string>* faults);

@@ -130,6 +130,20 @@ uint8_t Kind(const MAPWCELL& c) {
 
 const std::vector<std::string> kMap = {"map0000.dat", "mapElem0000.dat"};
 
+// A whole screen of colour 1 with writing in the builder's font, as bitmaps.dat entry `id`, and
+// the system font that the rules reading words need.
+void PlantWrittenScreen(SAMPLESET* s, int id, const std::function<void(IMAGE8*)>& write) {
+    UNIFONT font;
+    ASSERT_TRUE(LoadUnifontHex(DefaultUnifontPath(), &font));
+    g_SampleFont = &font;
+    IMAGE8 screen = NewImage(640, 480, 1);
+    write(&screen);
+    g_SampleFont = nullptr;
+    for (const SAMPLEFILE& f : SharedSampleSet().files)
+        if (f.name == "sysfont.dat") s->files.push_back(f);
+    FindSamplePack(s, "bitmaps.dat")->members[(size_t)id] = BuildPcx(screen, SamplePalette());
+}
+
 struct PLANTEDFAULT {
     const char* rule;
     std::vector<std::string> packs; // what the rule looks at (animations need their image bank)
@@ -861,18 +875,27 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          },
          "bitmaps.dat entry 119: picture: seat 0's lot count of level 0 in colour 50 does not "
          "stand out from the statement"},
+        {"game-over letters spaced as GAM EOVER",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[552] =
+                 BuildImageEntry(NewImage(40, 72, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 552: picture: a game-over letter 55 px before the next"},
+        {"a new game's loading picture reading of a saved game",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             PlantWrittenScreen(s, 51, [](IMAGE8* screen) {
+                 DrawTextCentred(screen, 0, 310, 640, 50, "Loading the saved game...", 3, 2);
+             });
+         },
+         "bitmaps.dat entry 51: picture: reads \"saved\""},
         {"a screen carrying the builder's caption",
          {"bitmaps.dat"},
          [](SAMPLESET* s) {
-             UNIFONT font;
-             ASSERT_TRUE(LoadUnifontHex(DefaultUnifontPath(), &font));
-             g_SampleFont = &font;
-             IMAGE8 screen = NewImage(640, 480, 1);
-             DrawText(&screen, 12, 454, "bitmaps 54: player select", COLOUR_DARK_GREY);
-             g_SampleFont = nullptr;
-             for (const SAMPLEFILE& f : SharedSampleSet().files)
-                 if (f.name == "sysfont.dat") s->files.push_back(f);
-             FindSamplePack(s, "bitmaps.dat")->members[54] = BuildPcx(screen, SamplePalette());
+             PlantWrittenScreen(s, 54, [](IMAGE8* screen) {
+                 DrawText(screen, 12, 454, "bitmaps 54: player select", COLOUR_DARK_GREY);
+             });
          },
          "bitmaps.dat entry 54: picture: a screen with the builder's caption \"bitmaps\" at "
          "(12, 454)"},

@@ -26,6 +26,7 @@
 #include "tools/sample_map_checker.h"
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
+#include "tools/sample_placeholder_checker.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_screen_checker.h"
 #include "tools/sample_shop_panel.h"
@@ -883,6 +884,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleMapFiles(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleScreens(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckScenePlaceholders(files))
         faults.push_back(fault);
     return faults;
 }

@@ -1,6 +1,7 @@
 // The tools' card frame, fan icons and use animations. The card's frame is a ring of light
 // round the card (the card picture lies over its middle) with the entry's tab below; a fan icon
-// is a token that flashes when the tool is set off and rests on its last frame; a use animation
+// is a token with the tool's drawing that flashes when the tool is set off and rests on its last
+// frame; a use animation
 // is a burst of rays round the figure on its square under a plate naming the entry.
 #include "tools/sample_tool_animations.h"
 
@@ -57,30 +58,24 @@ std::vector<uint8_t> CardFrame(SPRITEBANK* bank) {
     return entry.Bytes();
 }
 
-// A fan icon: a token with the entry number (and the tool's number when it is one tool's), drawn
-// so that it stands centred on its place in the fan. It jumps and flashes when the tool is set
-// off, then rests on its last frame.
+// A fan icon: a small token with the tool's drawing (the first tool's, for an icon that several
+// share), centred on its place in the fan and small enough to stand beside the portrait clear of
+// the counters' captions. It jumps and flashes when the tool is set off, then rests on its last
+// frame.
 std::vector<uint8_t> FanIcon(SPRITEBANK* bank, int id) {
     static const int kLift[8] = {0, -4, -7, -4, 0, -2, 0, 0};
-    const int frames = 8, w = 48, h = 40;
+    const int frames = 8, size = SAMPLE_FAN_ICON_SIZE;
     std::vector<int> tools = ToolsShowing(id, FAN);
-    std::string label = std::to_string(id);
-    if (tools.size() == 1) label += "\nt" + std::to_string(tools[0]);
-    const std::string tiny =
-        std::to_string(id) + (tools.size() == 1 ? " T" + std::to_string(tools[0]) : "");
     BANKEDENTRY entry(bank, frames, 0x8001);
     for (int lit = 0; lit < 2; ++lit) {
-        IMAGE8 token = NewImage(w, h, COLOUR_KEY);
-        FillDisc(&token, w / 2, h / 2, h / 2 - 1, SampleColour(60, 40, 120));
-        FillDisc(&token, w / 2, h / 2, h / 2 - 3,
-                 lit ? SampleColour(250, 220, 60) : SampleColour(130, 100, 210));
-        // A road object's picture, its numbers small below it.
-        if (DrawRoadObjectPictogram(&token, id))
-            DrawTinyText(&token, (w - TinyTextWidth(tiny)) / 2, h - 9, tiny,
-                         lit ? COLOUR_BLACK : COLOUR_WHITE);
-        else
-            DrawTextCentred(&token, 0, 0, w, h, label, lit ? COLOUR_BLACK : COLOUR_WHITE);
-        entry.Image("fan " + label + (lit ? " lit" : ""), token, 16, 0);
+        IMAGE8 token = NewImage(size, size, COLOUR_KEY);
+        FillDisc(&token, size / 2, size / 2, size / 2 - 1, SampleColour(60, 40, 120));
+        FillDisc(&token, size / 2, size / 2, size / 2 - 3,
+                 lit ? SampleColour(250, 220, 60) : SampleColour(236, 232, 250));
+        if (!DrawRoadObjectPictogram(&token, id) && !tools.empty())
+            DrawToolDrawing(&token, tools[0], (size - 24) / 2, (size - 24) / 2, 24);
+        entry.Image("fan " + std::to_string(id) + (lit ? " lit" : ""), token, 40 - size / 2,
+                    20 - size / 2);
     }
     for (int f = 0; f < frames; ++f)
         entry.Add(AnimPart((uint16_t)f, (uint16_t)(f < frames - 1 && f % 2 ? 1 : 0), 0,

@@ -890,6 +890,28 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
              });
          },
          "bitmaps.dat entry 51: picture: reads \"saved\""},
+        {"a labelled box where the player chooser shows a seat badge",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[706] =
+                 BuildImageEntry(LabelledBox(64, 36, 40, ""), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 706: picture: a builder's placeholder where a player sees the player "
+         "chooser's seat badges"},
+        {"a labelled box drawn by a tool's badge in the fan",
+         {"Tools.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             SAMPLEPACK* images = FindSamplePack(s, "sprite1.dat");
+             images->members.push_back(BuildImageEntry(LabelledBox(48, 40, 40, ""),
+                                                       IMAGE_ENTRY_RLE));
+             ANIMWRITEENTRY entry;
+             entry.frameCount = 1;
+             entry.imageIds = {(uint32_t)images->members.size() - 1};
+             entry.records.push_back(AnimPart(0, 0, 0, 0));
+             FindSamplePack(s, "Tools.dat")->members[216] = AnimWriteEntry(entry);
+         },
+         "Tools.dat entry 216: picture: a builder's placeholder where a player sees a tool's badge "
+         "in the fan"},
         {"a screen carrying the builder's caption",
          {"bitmaps.dat"},
          [](SAMPLESET* s) {

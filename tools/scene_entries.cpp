@@ -1,0 +1,29 @@
+// The entries the game's scenes read, by pack.
+#include "tools/scene_entries.h"
+
+#include "rules/tool_kinds.h"
+#include "rules/tool_obj.h"
+
+namespace {
+const SCENEENTRIES kRows[] = {
+    // The other-player chooser of a tool.
+    {"interface.dat", 15, 15, "the player chooser's banner"},
+    {"interface.dat", 16, 16, "the player chooser's confirmation"},
+    {"interface.dat", 17, 17, "the player chooser's cursor"},
+    {"sprite2.dat", 304, 310, "the player chooser's name plates"},
+    {"sprite2.dat", 311, 317, "the player chooser's name plates of players not to be chosen"},
+    {"sprite2.dat", 705, 708, "the player chooser's seat badges"},
+    // The badges of lasting events down the screen's edges.
+    {"sprite2.dat", 328, 343, "a lasting event's badge"},
+};
+} // namespace
+
+std::vector<SCENEENTRIES> SceneEntries() {
+    std::vector<SCENEENTRIES> rows(std::begin(kRows), std::end(kRows));
+    // A tool held as an effect stands in the fan beside the portrait (tool 0 acts at once).
+    for (int32_t id = 1; id < TOOL_KIND_COUNT; ++id) {
+        const int fan = GetToolRow(id).fanIcon;
+        if (fan > 0) rows.push_back({"Tools.dat", fan, fan, "a tool's badge in the fan"});
+    }
+    return rows;
+}

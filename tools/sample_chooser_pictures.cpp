@@ -17,7 +17,7 @@ enum : int {
     BANNER_WIDTH = 336,
     BANNER_TOP = -22,    // the title stands above the badges
     BANNER_HEIGHT = 124, // down to the cursor's foot
-    BANNER_STEPS = 6,    // frames to drop in, and to leave
+    BANNER_STEPS = 2,    // frames to drop in, and to leave: the chooser comes at once
     PLATE_WIDTH = 100,
     CURSOR_HEIGHT = 18,
     BADGE_SIZE = 26,

@@ -1,5 +1,5 @@
 // The tools' card frame, fan icons and use animations. The card's frame is a ring of light
-// round the card (the card picture lies over its middle) with the entry's tab below; a fan icon
+// round the card (the card picture lies over its middle) with a tab below; a fan icon
 // is a token with the tool's drawing that flashes when the tool is set off and rests on its last
 // frame; a use animation
 // is a burst of rays round the figure on its square under a plate naming the entry.
@@ -40,7 +40,7 @@ uint8_t Glow(int f) {
 }
 
 // The card's frame: a ring round the card picture, which is drawn over its middle at the
-// animation's place, and a tab with the entry number below.
+// animation's place, and a tab below.
 std::vector<uint8_t> CardFrame(SPRITEBANK* bank) {
     const int frames = 30, looks = 6, rim = 8, size = SAMPLE_TOOL_CARD_SIZE + 2 * rim, tab = 18;
     BANKEDENTRY entry(bank, frames, 1);
@@ -50,7 +50,7 @@ std::vector<uint8_t> CardFrame(SPRITEBANK* bank) {
         FrameRect(&ring, 0, 0, size, size, Glow(k), rim);
         FrameRect(&ring, 0, 0, size, size, SampleColour(90, 50, 20), 1);
         FillRect(&ring, size / 2 - 40, size, 80, tab, SampleColour(90, 50, 20));
-        DrawTextCentred(&ring, size / 2 - 40, size, 80, tab, "Tools 27", COLOUR_WHITE);
+        DrawTextCentred(&ring, size / 2 - 40, size, 80, tab, "Tool", COLOUR_WHITE);
         images[k] = entry.Image("card frame " + std::to_string(k), ring, 0, 0);
     }
     for (int f = 0; f < frames; ++f)
@@ -115,16 +115,15 @@ IMAGE8 Rays(int length, uint8_t colour, int* hotX, int* hotY) {
     return image;
 }
 
-// A use animation: rays growing round the figure on the square under a plate with the entry and
-// the tool's name, or "tool use" for an entry several tools use; the effect applies at the
-// marker, two thirds in.
+// A use animation: rays growing round the figure on the square under a plate with the tool's
+// name, or "Tool in use" for an entry several tools use; the effect applies at the marker, two
+// thirds in.
 std::vector<uint8_t> UseAnimation(SPRITEBANK* bank, int id, bool hit) {
     const int frames = 24, stages = 8;
     std::vector<int> tools = ToolsShowing(id, USE);
-    std::string label = "Tools " + std::to_string(id) + "\n" +
-                        (!StatusShowLabel(id).empty() ? StatusShowLabel(id)
-                         : tools.size() == 1          ? kSampleTools[tools[0]].name
-                                                      : "tool use");
+    std::string label = !StatusShowLabel(id).empty() ? StatusShowLabel(id)
+                        : tools.size() == 1          ? kSampleTools[tools[0]].name
+                                                     : "Tool in use";
     // Wide and tall enough for its lines.
     int w = 100, h = 4;
     for (size_t at = 0; at <= label.size();) {

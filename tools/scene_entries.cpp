@@ -13,6 +13,13 @@ const SCENEENTRIES kRows[] = {
     {"sprite2.dat", 304, 310, "the player chooser's name plates"},
     {"sprite2.dat", 311, 317, "the player chooser's name plates of players not to be chosen"},
     {"sprite2.dat", 705, 708, "the player chooser's seat badges"},
+    // The panels' openings (the overview map's and the use-tool panel's, by seat), the
+    // message windows of the seven characters.
+    {"interface.dat", 2, 2, "a panel opening for seat 0"},
+    {"interface.dat", 62, 64, "a panel opening for seats 1 to 3"},
+    {"interface.dat", 7, 13, "a character's message window"},
+    // The tool card's frame in the shop and the use-tool panel.
+    {"Tools.dat", 27, 27, "the tool card's frame"},
     // The badges of lasting events down the screen's edges.
     {"sprite2.dat", 328, 343, "a lasting event's badge"},
 };

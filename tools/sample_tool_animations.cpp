@@ -85,7 +85,8 @@ std::vector<uint8_t> FanIcon(SPRITEBANK* bank, int id) {
 
 // The shows some status tools play besides their use: the mirror's use and its turning aside
 // by the linked opponent's character, the cloak's peek at each player it tours, the lawyer's two
-// steps on the fine square; "" for any other entry.
+// steps on the fine square; the transformation that works, a companion's strike and its leave;
+// "" for any other entry.
 std::string StatusShowLabel(int id) {
     enum { MIRROR_USE = 229, MIRROR_TURN = 236, CHARACTERS = 7 };
     if (id >= MIRROR_USE && id < MIRROR_USE + CHARACTERS)
@@ -94,6 +95,9 @@ std::string StatusShowLabel(int id) {
         return std::string("Mirror: on to\n") + g_Characters[id - MIRROR_TURN].name + " >>";
     switch (id) {
     case 58: return "Cloak\npeeks at you";
+    case 89: return "Transformation\nworks!";
+    case 91: return "Companion\nstrikes!";
+    case 181: return "Companion\ntakes its leave";
     case 283: return "Lawyer\nobjects!";
     case 284: return "Lawyer\nfine torn up";
     default: return "";

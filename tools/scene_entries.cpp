@@ -20,6 +20,10 @@ const SCENEENTRIES kRows[] = {
     {"interface.dat", 7, 13, "a character's message window"},
     // The tool card's frame in the shop and the use-tool panel.
     {"Tools.dat", 27, 27, "the tool card's frame"},
+    // Shows on the board: a transformation that works, a companion's strike and its leave.
+    {"Tools.dat", 89, 89, "a transformation's show"},
+    {"Tools.dat", 91, 91, "a companion's strike"},
+    {"Tools.dat", 181, 181, "a companion taking its leave"},
     // The badges of lasting events down the screen's edges.
     {"sprite2.dat", 328, 343, "a lasting event's badge"},
 };

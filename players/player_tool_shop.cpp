@@ -1,6 +1,7 @@
 // A human player's visit to a tool shop, passing it on the walk or landing beside it: the shop's
 // music and greeting, the shop panel run a frame at a time, then the board's music and the
-// player's reaction to what it bought.
+// player's reaction to what it bought. A seat handed to the computer during its turn still runs
+// the person's turn table, so its visit is the computer's own.
 #include "board/board_map.h"
 #include "engine/state_machine.h"
 #include "engine/voice.h"
@@ -30,6 +31,9 @@ uint32_t PLAYER::ToolShop(STATEMACHINE* machine) {
     switch (TurnPhase(machine)) {
     case SM_PHASE_ENTER: {
         DropShopPanel();
+        // No panel for a seat that nobody answers for: it would wait for a button for ever.
+        g_TurnWork.shopByComputer = m_ControlType == CONTROL_COMPUTER;
+        if (g_TurnWork.shopByComputer) return ComputerToolShop(machine);
         // Argument word 0 stays as the walk wrote it: the walk goes on after the visit.
         const SHOPRECORD* shop =
             g_Map ? g_Map->FindShop(SmGetArgWord(machine, 0), SmGetArgWord(machine, 1)) : nullptr;
@@ -41,6 +45,7 @@ uint32_t PLAYER::ToolShop(STATEMACHINE* machine) {
         return 1;
     }
     case SM_PHASE_UPDATE: {
+        if (g_TurnWork.shopByComputer) return ComputerToolShop(machine);
         machine->request = 0;
         TOOLSHOPPANEL* panel = g_TurnWork.shopPanel;
         if (!panel) {
@@ -53,7 +58,11 @@ uint32_t PLAYER::ToolShop(STATEMACHINE* machine) {
         machine->request = TURN_REQ_RETURN;
         return 1;
     }
-    case SM_PHASE_EXIT: DropShopPanel(); return 1;
+    case SM_PHASE_EXIT:
+        DropShopPanel();
+        if (g_TurnWork.shopByComputer) ComputerToolShop(machine);
+        g_TurnWork.shopByComputer = 0;
+        return 1;
     default: return 1;
     }
 }

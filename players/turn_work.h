@@ -27,6 +27,7 @@ struct TURNWORK {
     POPUPPANEL* overviewPanel;
     // The tool shop.
     TOOLSHOPPANEL* shopPanel;
+    uint32_t shopByComputer; // the visit is the computer's: the seat was handed over mid-turn
 };
 
 extern TURNWORK g_TurnWork;

@@ -14,6 +14,7 @@
 #include "tools/sample_ambient_figures.h"
 #include "tools/sample_board_props.h"
 #include "tools/sample_canvas.h"
+#include "tools/sample_chooser_pictures.h"
 #include "tools/sample_companions.h"
 #include "tools/sample_counter_animations.h"
 #include "tools/sample_event_column.h"
@@ -146,6 +147,7 @@ std::vector<uint8_t> WindowLook(SPRITEBANK* bank, int character) {
 
 std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     if (IsChooserCursor(id)) return ChooserCursorAnimation(bank, id);
+    if (IsChooserAnimation(id)) return ChooserAnimation(bank, id);
     if (IsCalendarAnimation(id)) return CalendarAnimation(bank, id);
     if (IsPanelOpening(id)) return PanelOpening(bank, id);
     if (IsSelectAnimation(id)) return SelectAnimation(bank, id);
@@ -157,7 +159,6 @@ std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     case 20: return Unrolling(bank, "panel20", MenuPanelFace(MENU_BOARD_GAME_NO_RECORDS), false);
     case 21: return Unrolling(bank, "panel21", MenuPanelFace(MENU_TITLE), false);
     case 57: return Unrolling(bank, "panel57", MenuPanelFace(MENU_BOARD_GAME), false);
-    case 15: return Placeholder(bank, "interface", id, MARKER_HIT, false);
     case 66: return EndingAnimation(bank);
     default: break;
     }

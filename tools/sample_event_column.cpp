@@ -160,7 +160,12 @@ IMAGE8 EventIcon(int id) {
     bool good = kind.kind < 14;
     IMAGE8 icon = NewImage(w, h, good ? SampleColour(60, 150, 70) : SampleColour(180, 40, 40));
     FrameRect(&icon, 0, 0, w, h, good ? SampleColour(20, 70, 30) : SampleColour(80, 10, 10));
-    DrawText(&icon, 2, -2, std::to_string(kind.kind), SampleColour(255, 240, 140), 1, COLOUR_BLACK);
+    // An arrow up over a good event's name, down over a bad one's: what it does to the player.
+    const uint8_t arrow = SampleColour(255, 240, 140);
+    for (int row = 0; row < 8; ++row) {
+        const int half = good ? row : 7 - row;
+        FillRect(&icon, w / 2 - half - 1, 3 + row, 2 * half + 2, 1, arrow);
+    }
     DrawFitted(&icon, 1, 13, w - 2, kind.name, COLOUR_WHITE);
     if (kind.denied) FillRect(&icon, 3, 22, w - 6, 1, SampleColour(255, 230, 40));
     return icon;

@@ -1,6 +1,7 @@
 // The event column's pictures and animations: the icons of the lasting events (sprite2
-// 328..343, each with its kind's number and short name), the indicator's appear, normal and
-// alert looks (Events.dat 11..13) and the column's two caps and their takes (14..17).
+// 328..343, each with an arrow up for a good event or down for a bad one over its short name),
+// the indicator's appear, normal and alert looks (Events.dat 11..13) and the column's two caps
+// and their takes (14..17).
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -132,15 +132,25 @@ IMAGE8 StatusPage() {
     return page;
 }
 
-// A character's name plate: in the character's colour while in the game, grey once out of it.
+// A character's name plate: in the character's colour while in the game, grey once out of it
+// (or, in the player chooser, where the player may not be chosen), with a red no-entry sign that
+// says so.
 IMAGE8 NamePlate(int character, bool inGame) {
     uint8_t fill = inGame ? CharacterColour(character) : (uint8_t)COLOUR_GREY;
     IMAGE8 plate = NewImage(PLATE_WIDTH, PLATE_HEIGHT, fill);
     FrameRect(&plate, 0, 0, PLATE_WIDTH, PLATE_HEIGHT, inGame ? COLOUR_WHITE : COLOUR_DARK_GREY, 2);
-    DrawTextCentred(&plate, 0, 0, PLATE_WIDTH, PLATE_HEIGHT,
-                    FittedName(g_Characters[character].name, PLATE_WIDTH - 8),
+    const int sign = inGame ? 0 : PLATE_HEIGHT - 10; // the no-entry sign's width
+    DrawTextCentred(&plate, 0, 0, PLATE_WIDTH - sign, PLATE_HEIGHT,
+                    FittedName(g_Characters[character].name, PLATE_WIDTH - 8 - sign),
                     inGame ? COLOUR_WHITE : COLOUR_DARK_GREY, 1,
                     inGame ? COLOUR_BLACK : COLOUR_GREY);
+    if (!inGame) {
+        const int cx = PLATE_WIDTH - 4 - sign / 2, cy = PLATE_HEIGHT / 2, r = sign / 2;
+        FillDisc(&plate, cx, cy, r, SampleColour(210, 30, 30));
+        FillDisc(&plate, cx, cy, r - 3, COLOUR_WHITE);
+        DrawLine(&plate, cx - r / 2, cy + r / 2, cx + r / 2, cy - r / 2, 3,
+                 SampleColour(210, 30, 30));
+    }
     return plate;
 }
 

@@ -8,6 +8,7 @@
 
 #include "players/character_table.h"
 #include "tools/sample_canvas.h"
+#include "tools/sample_chooser_pictures.h"
 #include "tools/sample_event_column.h"
 #include "tools/sample_flyer.h"
 #include "tools/sample_load_slots.h"
@@ -267,6 +268,7 @@ IMAGE8 MenuFocus(int step) {
 IMAGE8 Sprite2Picture(int id) {
     if (id >= 320 && id <= 327) return MenuFocus(id - 320);
     if (IsStatementSprite(id)) return StatementSprite(id);
+    if (IsChooserSprite(id)) return ChooserSprite(id);
     if (IsShopSprite(id)) return ShopSprite(id);
     if (IsSystemPanelSprite(id)) return SystemPanelSprite(id);
     if (IsPanelSprite(id)) return PanelSprite(id);

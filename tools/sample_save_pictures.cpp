@@ -1,5 +1,6 @@
-// The two loading pictures of a saved game, drawn over a night sky with the band of cycling
-// colours that the load moves while the game is rebuilt.
+// The two loading pictures on the way to the board, drawn over a night sky with the band of
+// cycling colours that moves while the board is built: the one that a new game and a loaded
+// save slot show alike, and the autosave ring's.
 #include "tools/sample_save_pictures.h"
 
 #include <cmath>
@@ -47,14 +48,28 @@ void ClockTurningBack(IMAGE8* image) {
     DrawLine(image, hx, hy, hx + 14, hy - 18, 5, red);
 }
 
-// A diskette for a save slot.
-void Diskette(IMAGE8* image) {
-    const uint8_t blue = SampleColour(40, 70, 160);
-    FillRect(image, 240, 110, 160, 170, blue);
-    FillRect(image, 270, 110, 100, 55, SampleColour(200, 200, 210));
-    FillRect(image, 340, 120, 18, 35, blue);
-    FillRect(image, 262, 195, 116, 80, COLOUR_WHITE);
-    DrawText(image, 280, 225, "SAVE", COLOUR_BLACK, 2);
+// A board being set out: a diamond of squares in the lots' colours, the road across it and a
+// house on one lot. A new game and a loaded one both come to the board this way.
+void BoardSetOut(IMAGE8* image) {
+    const int cx = 320, top = 90, half = 40, rise = 20, n = 4;
+    const uint8_t lots[3] = {SampleColour(250, 200, 150), SampleColour(200, 140, 100),
+                             SampleColour(120, 190, 110)};
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const int x = cx + (i - j) * half, y = top + (i + j) * rise;
+            const uint8_t c = i == 1 || j == 2 ? SampleColour(110, 110, 120) : lots[(i + j) % 3];
+            for (int k = 0; k < rise; ++k) {
+                const int w = 2 * half * (k + 1) / rise;
+                FillRect(image, x - w / 2, y + k, w, 1, c);
+                FillRect(image, x - w / 2, y + 2 * rise - 1 - k, w, 1, c);
+            }
+        }
+    // A house on the front lot.
+    const int hx = cx, hy = top + 7 * rise;
+    FillRect(image, hx - 18, hy - 24, 36, 26, COLOUR_WHITE);
+    for (int k = 0; k < 18; ++k)
+        FillRect(image, hx - 4 - k, hy - 42 + k, 8 + 2 * k, 1, SampleColour(200, 40, 40));
+    FillRect(image, hx - 5, hy - 12, 10, 14, SampleColour(120, 70, 30));
 }
 } // namespace
 
@@ -63,8 +78,8 @@ IMAGE8 SaveLoadingPicture(bool ring) {
     if (ring)
         ClockTurningBack(&image);
     else
-        Diskette(&image);
-    DrawTextCentred(&image, 0, 310, 640, 50, ring ? "Back in time..." : "Loading the saved game...",
+        BoardSetOut(&image);
+    DrawTextCentred(&image, 0, 310, 640, 50, ring ? "Back in time..." : "Setting out the board...",
                     SampleColour(255, 230, 120), 2);
     CyclingBand(&image);
     return image;

@@ -1,7 +1,8 @@
 // The checker of what a person reads on the screens: the statement's figures against its faces
 // and each other, every figure's ink against the panel pixels it is printed on (contrast as
-// the ratio of relative luminances, at least 3 to 1 for nine in ten of its ink pixels), and the
-// screen pictures searched for a pack's name drawn in the builder's font.
+// the ratio of relative luminances, at least 3 to 1 for nine in ten of its ink pixels), the
+// screen pictures searched for a pack's name drawn in the builder's font, and the loading
+// pictures for words that are untrue where they are shown.
 #include "tools/sample_screen_checker.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "players/character_table.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
+#include "tools/sample_save_pictures.h"
 #include "tools/sample_statement_pictures.h"
 
 namespace {
@@ -377,16 +379,18 @@ struct WORDSHAPE {
     std::vector<std::pair<int, int>> guards; // a few clear pixels spread over the word
 };
 
-WORDSHAPE Shape(const std::vector<uint8_t>* font, const std::string& word) {
+// `scale` times as large, each pixel a square of scale x scale.
+WORDSHAPE Shape(const std::vector<uint8_t>* font, const std::string& word, int scale = 1) {
     WORDSHAPE shape;
     shape.word = word;
     for (char ch : word) {
         GLYPH g = SysGlyph(font, (uint8_t)ch);
-        for (int y = 0; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x)
-                (g.At(x, y) != 0xFF ? shape.ink : shape.clear).push_back({shape.width + x, y});
-        shape.width += g.width;
-        shape.height = std::max(shape.height, g.height);
+        for (int y = 0; y < g.height * scale; ++y)
+            for (int x = 0; x < g.width * scale; ++x)
+                (g.At(x / scale, y / scale) != 0xFF ? shape.ink : shape.clear)
+                    .push_back({shape.width + x, y});
+        shape.width += g.width * scale;
+        shape.height = std::max(shape.height, g.height * scale);
     }
     for (size_t i = 0; i < shape.clear.size(); i += std::max<size_t>(1, shape.clear.size() / 8))
         shape.guards.push_back(shape.clear[i]);
@@ -437,6 +441,42 @@ void CheckNoCaptions(SCREENS* s, FAULTS* faults) {
                     }
     }
 }
+// The first place of the picture where the word stands; false when it stands nowhere.
+bool FindWord(const IMAGE8& image, const WORDSHAPE& w, int* x, int* y) {
+    for (*y = 0; *y + w.height <= image.height; ++*y)
+        for (*x = 0; *x + w.width <= image.width; ++*x)
+            if (WordAt(image, w, *x, *y)) return true;
+    return false;
+}
+
+// Words a screen must not read, because a person meets it where the word is untrue.
+struct UNTRUEWORD {
+    int id; // of "bitmaps.dat"
+    const char* word;
+    const char* why;
+};
+
+const UNTRUEWORD kUntrueWords[] = {
+    {SAVE_LOADING_PICTURE, "saved", "a new game shows it on its way to the board too"},
+    {SAVE_LOADING_PICTURE, "Saved", "a new game shows it on its way to the board too"},
+};
+
+// The loading pictures say what is happening, at the sizes the builder writes words.
+void CheckUntrueWords(SCREENS* s, FAULTS* faults) {
+    if (!s->sysFont || !s->bitmaps.IsOpen()) return;
+    for (const UNTRUEWORD& u : kUntrueWords) {
+        const DECODEDPICTURE* p = s->bitmaps.Get(u.id);
+        if (!p) continue;
+        for (int scale = 1; scale <= 2; ++scale) {
+            WORDSHAPE w = Shape(s->sysFont, u.word, scale);
+            int x, y;
+            if (w.ink.empty() || !FindWord(p->image, w, &x, &y)) continue;
+            faults->push_back(s->bitmaps.Where(u.id) + ": picture: reads \"" + u.word + "\" at " +
+                              At(x, y) + ", but " + u.why);
+            break;
+        }
+    }
+}
 } // namespace
 
 std::vector<std::string> CheckSampleScreens(const std::vector<SAMPLEFILE>& files) {
@@ -444,5 +484,6 @@ std::vector<std::string> CheckSampleScreens(const std::vector<SAMPLEFILE>& files
     SCREENS screens(files);
     CheckStatement(&screens, &faults);
     CheckNoCaptions(&screens, &faults);
+    CheckUntrueWords(&screens, &faults);
     return faults;
 }

@@ -29,6 +29,7 @@
 #include "tools/sample_minigame_checker.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_records_pictures.h"
+#include "tools/sample_placeholder_checker.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_screen_checker.h"
 #include "tools/sample_settings_checker.h"
@@ -898,6 +899,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckLoadSlotPictures(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSystemPanelPictures(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckScenePlaceholders(files))
         faults.push_back(fault);
     return faults;
 }

@@ -8,7 +8,8 @@
 // holding what is put into them and its menu buttons, route markers, page arrows and portraits of
 // their places' sizes, the bank's digits fitting its numbers, the rows and animations the warps
 // wait through ending plainly, voices RIFF/WAVE, the maps (tools/sample_map_checker.h) and what
-// a person reads on the screens (tools/sample_screen_checker.h).
+// a person reads on the screens (tools/sample_screen_checker.h), and no builder's placeholder
+// among the entries the scenes read (tools/sample_placeholder_checker.h).
 #pragma once
 #include <string>
 #include <vector>

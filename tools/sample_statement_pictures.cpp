@@ -4,6 +4,7 @@
 // checks that these pictures fit where the game puts them.
 #include "tools/sample_statement_pictures.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/ranking_panel.h"
@@ -25,8 +26,9 @@ enum : int {
     FOOT_HEIGHT = 480 - 343,
     FIGURE_WIDTH = 48,
     FIGURE_HEIGHT = 343 - 241, // from the figure's start to the bars' foot: it rides the bar
-    LETTER_WIDTH = 64,
     LETTER_HEIGHT = 72,
+    LETTER_SPACE = 4,   // between the letters of a word
+    WORD_SPACE = 28,    // between "GAME" and "OVER"
     ENDING_STRIPS = 16, // a frame draws at most 20 parts
     ENDING_STRIP_HEIGHT = 480 / ENDING_STRIPS,
     ENDING_FRAMES_PER_STRIP = 3,
@@ -169,13 +171,18 @@ IMAGE8 Figure(int character) {
     return figure;
 }
 
+// Letter i of "GAMEOVER", a tile out to the edges of its box: each reaches to a few pixels short
+// of the next letter's place, the fourth (the end of "GAME") a wide space short, so that the
+// falling letters read as two words.
 IMAGE8 Letter(int i) {
     static const char kWord[] = "GAMEOVER";
-    IMAGE8 tile = NewImage(LETTER_WIDTH, LETTER_HEIGHT, COLOUR_KEY);
-    FillRect(&tile, 2, 2, LETTER_WIDTH - 4, LETTER_HEIGHT - 4, SampleColour(200, 30 + 20 * i, 20));
-    FrameRect(&tile, 2, 2, LETTER_WIDTH - 4, LETTER_HEIGHT - 4, SampleColour(252, 220, 60), 3);
-    DrawTextCentred(&tile, 0, 0, LETTER_WIDTH, LETTER_HEIGHT, std::string(1, kWord[i]),
-                    COLOUR_WHITE, 4, COLOUR_BLACK);
+    const int next = i + 1 < GAME_OVER_LETTERS ? kGameOverLetterX[i + 1] : 640;
+    const int space = i == GAME_OVER_WORD_BREAK ? WORD_SPACE : LETTER_SPACE;
+    const int width = next - kGameOverLetterX[i] - space;
+    IMAGE8 tile = NewImage(width, LETTER_HEIGHT, SampleColour(200, 30 + 20 * i, 20));
+    FrameRect(&tile, 0, 0, width, LETTER_HEIGHT, SampleColour(252, 220, 60), 3);
+    DrawTextCentred(&tile, 0, 0, width, LETTER_HEIGHT, std::string(1, kWord[i]), COLOUR_WHITE, 4,
+                    COLOUR_BLACK);
     return tile;
 }
 
@@ -273,6 +280,29 @@ std::vector<uint8_t> EndingAnimation(SPRITEBANK* bank) {
     return AnimWriteEntry(entry);
 }
 
+namespace {
+// The eight letters read as "GAME OVER" where they land: the gap between the words (after the
+// fourth letter) is plainly wider than every gap inside a word. A letter is judged by its box, so
+// the letters are drawn out to their edges.
+void CheckGameOverWords(const std::vector<PICTURESIZE>& sprite2, std::vector<std::string>* faults) {
+    int gaps[GAME_OVER_LETTERS - 1];
+    for (int i = 0; i + 1 < GAME_OVER_LETTERS; ++i) {
+        const PICTURESIZE* letter = Picture(sprite2, GAME_OVER_LETTER_PICTURE + i);
+        if (!letter) return;
+        gaps[i] = kGameOverLetterX[i + 1] - kGameOverLetterX[i] - letter->width;
+    }
+    int widest = 0; // the letter before the widest gap inside a word
+    for (int i = 1; i + 1 < GAME_OVER_LETTERS; ++i)
+        if (i != GAME_OVER_WORD_BREAK && gaps[i] > gaps[widest]) widest = i;
+    const int between = gaps[GAME_OVER_WORD_BREAK];
+    if (between < 2 * std::max(gaps[widest], 4))
+        faults->push_back(Where(GAME_OVER_LETTER_PICTURE + widest) + "a game-over letter " +
+                          std::to_string(gaps[widest]) + " px before the next, with " +
+                          std::to_string(between) +
+                          " px between the words: the letters do not read as GAME OVER");
+}
+} // namespace
+
 void CheckClosingPictures(const std::vector<PICTURESIZE>& sprite2,
                           std::vector<std::string>* faults) {
     for (int k = 0; k < 4; ++k) {
@@ -292,4 +322,5 @@ void CheckClosingPictures(const std::vector<PICTURESIZE>& sprite2,
             faults->push_back(Where(id) + "a game-over letter of " + Size(*letter) +
                               " does not fit the screen where it lands");
     }
+    CheckGameOverWords(sprite2, faults);
 }

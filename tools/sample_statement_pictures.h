@@ -48,6 +48,6 @@ struct PICTURESIZE {
     bool present;
 };
 // The statement's bars reach their full height, and every game-over letter stays on the screen
-// and clear of the next one where it lands.
+// and clear of the next one where it lands, the eight spaced as the two words they are.
 void CheckClosingPictures(const std::vector<PICTURESIZE>& sprite2,
                           std::vector<std::string>* faults);

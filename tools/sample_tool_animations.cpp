@@ -1,6 +1,7 @@
 // The tools' card frame, fan icons and use animations. The card's frame is a ring of light
-// round the card (the card picture lies over its middle) with the entry's tab below; a fan icon
-// is a token that flashes when the tool is set off and rests on its last frame; a use animation
+// round the card (the card picture lies over its middle) with a tab below; a fan icon
+// is a token with the tool's drawing that flashes when the tool is set off and rests on its last
+// frame; a use animation
 // is a burst of rays round the figure on its square under a plate naming the entry.
 #include "tools/sample_tool_animations.h"
 
@@ -39,7 +40,7 @@ uint8_t Glow(int f) {
 }
 
 // The card's frame: a ring round the card picture, which is drawn over its middle at the
-// animation's place, and a tab with the entry number below.
+// animation's place, and a tab below.
 std::vector<uint8_t> CardFrame(SPRITEBANK* bank) {
     const int frames = 30, looks = 6, rim = 8, size = SAMPLE_TOOL_CARD_SIZE + 2 * rim, tab = 18;
     BANKEDENTRY entry(bank, frames, 1);
@@ -49,7 +50,7 @@ std::vector<uint8_t> CardFrame(SPRITEBANK* bank) {
         FrameRect(&ring, 0, 0, size, size, Glow(k), rim);
         FrameRect(&ring, 0, 0, size, size, SampleColour(90, 50, 20), 1);
         FillRect(&ring, size / 2 - 40, size, 80, tab, SampleColour(90, 50, 20));
-        DrawTextCentred(&ring, size / 2 - 40, size, 80, tab, "Tools 27", COLOUR_WHITE);
+        DrawTextCentred(&ring, size / 2 - 40, size, 80, tab, "Tool", COLOUR_WHITE);
         images[k] = entry.Image("card frame " + std::to_string(k), ring, 0, 0);
     }
     for (int f = 0; f < frames; ++f)
@@ -57,30 +58,24 @@ std::vector<uint8_t> CardFrame(SPRITEBANK* bank) {
     return entry.Bytes();
 }
 
-// A fan icon: a token with the entry number (and the tool's number when it is one tool's), drawn
-// so that it stands centred on its place in the fan. It jumps and flashes when the tool is set
-// off, then rests on its last frame.
+// A fan icon: a small token with the tool's drawing (the first tool's, for an icon that several
+// share), centred on its place in the fan and small enough to stand beside the portrait clear of
+// the counters' captions. It jumps and flashes when the tool is set off, then rests on its last
+// frame.
 std::vector<uint8_t> FanIcon(SPRITEBANK* bank, int id) {
     static const int kLift[8] = {0, -4, -7, -4, 0, -2, 0, 0};
-    const int frames = 8, w = 48, h = 40;
+    const int frames = 8, size = SAMPLE_FAN_ICON_SIZE;
     std::vector<int> tools = ToolsShowing(id, FAN);
-    std::string label = std::to_string(id);
-    if (tools.size() == 1) label += "\nt" + std::to_string(tools[0]);
-    const std::string tiny =
-        std::to_string(id) + (tools.size() == 1 ? " T" + std::to_string(tools[0]) : "");
     BANKEDENTRY entry(bank, frames, 0x8001);
     for (int lit = 0; lit < 2; ++lit) {
-        IMAGE8 token = NewImage(w, h, COLOUR_KEY);
-        FillDisc(&token, w / 2, h / 2, h / 2 - 1, SampleColour(60, 40, 120));
-        FillDisc(&token, w / 2, h / 2, h / 2 - 3,
-                 lit ? SampleColour(250, 220, 60) : SampleColour(130, 100, 210));
-        // A road object's picture, its numbers small below it.
-        if (DrawRoadObjectPictogram(&token, id))
-            DrawTinyText(&token, (w - TinyTextWidth(tiny)) / 2, h - 9, tiny,
-                         lit ? COLOUR_BLACK : COLOUR_WHITE);
-        else
-            DrawTextCentred(&token, 0, 0, w, h, label, lit ? COLOUR_BLACK : COLOUR_WHITE);
-        entry.Image("fan " + label + (lit ? " lit" : ""), token, 16, 0);
+        IMAGE8 token = NewImage(size, size, COLOUR_KEY);
+        FillDisc(&token, size / 2, size / 2, size / 2 - 1, SampleColour(60, 40, 120));
+        FillDisc(&token, size / 2, size / 2, size / 2 - 3,
+                 lit ? SampleColour(250, 220, 60) : SampleColour(236, 232, 250));
+        if (!DrawRoadObjectPictogram(&token, id) && !tools.empty())
+            DrawToolDrawing(&token, tools[0], (size - 24) / 2, (size - 24) / 2, 24);
+        entry.Image("fan " + std::to_string(id) + (lit ? " lit" : ""), token, 40 - size / 2,
+                    20 - size / 2);
     }
     for (int f = 0; f < frames; ++f)
         entry.Add(AnimPart((uint16_t)f, (uint16_t)(f < frames - 1 && f % 2 ? 1 : 0), 0,
@@ -90,7 +85,8 @@ std::vector<uint8_t> FanIcon(SPRITEBANK* bank, int id) {
 
 // The shows some status tools play besides their use: the mirror's use and its turning aside
 // by the linked opponent's character, the cloak's peek at each player it tours, the lawyer's two
-// steps on the fine square; "" for any other entry.
+// steps on the fine square; the transformation that works, a companion's strike and its leave;
+// "" for any other entry.
 std::string StatusShowLabel(int id) {
     enum { MIRROR_USE = 229, MIRROR_TURN = 236, CHARACTERS = 7 };
     if (id >= MIRROR_USE && id < MIRROR_USE + CHARACTERS)
@@ -99,6 +95,9 @@ std::string StatusShowLabel(int id) {
         return std::string("Mirror: on to\n") + g_Characters[id - MIRROR_TURN].name + " >>";
     switch (id) {
     case 58: return "Cloak\npeeks at you";
+    case 89: return "Transformation\nworks!";
+    case 91: return "Companion\nstrikes!";
+    case 181: return "Companion\ntakes its leave";
     case 283: return "Lawyer\nobjects!";
     case 284: return "Lawyer\nfine torn up";
     default: return "";
@@ -120,16 +119,15 @@ IMAGE8 Rays(int length, uint8_t colour, int* hotX, int* hotY) {
     return image;
 }
 
-// A use animation: rays growing round the figure on the square under a plate with the entry and
-// the tool's name, or "tool use" for an entry several tools use; the effect applies at the
-// marker, two thirds in.
+// A use animation: rays growing round the figure on the square under a plate with the tool's
+// name, or "Tool in use" for an entry several tools use; the effect applies at the marker, two
+// thirds in.
 std::vector<uint8_t> UseAnimation(SPRITEBANK* bank, int id, bool hit) {
     const int frames = 24, stages = 8;
     std::vector<int> tools = ToolsShowing(id, USE);
-    std::string label = "Tools " + std::to_string(id) + "\n" +
-                        (!StatusShowLabel(id).empty() ? StatusShowLabel(id)
-                         : tools.size() == 1          ? kSampleTools[tools[0]].name
-                                                      : "tool use");
+    std::string label = !StatusShowLabel(id).empty() ? StatusShowLabel(id)
+                        : tools.size() == 1          ? kSampleTools[tools[0]].name
+                                                     : "Tool in use";
     // Wide and tall enough for its lines.
     int w = 100, h = 4;
     for (size_t at = 0; at <= label.size();) {

@@ -180,3 +180,16 @@ IMAGE8 ToolPicture(int id) {
     if (id < SAMPLE_TOOL_LIT_ICON) return Icon(id - SAMPLE_TOOL_ICON, false);
     return Icon(id - SAMPLE_TOOL_LIT_ICON, true);
 }
+
+void DrawToolDrawing(IMAGE8* image, int tool, int x, int y, int size) {
+    if (tool < 0 || tool >= SAMPLE_TOOL_COUNT || size <= 0) return;
+    // Drawn twice as large as its grid, then taken down to the size pixel by pixel; the ground's
+    // cut shapes stay clear, so the token's face shows through them.
+    IMAGE8 large = NewImage(32, 32, COLOUR_KEY);
+    DrawTool(&large, tool, 0, 0, 2, COLOUR_KEY);
+    for (int j = 0; j < size; ++j)
+        for (int i = 0; i < size; ++i) {
+            const uint8_t c = large.pixels[(size_t)(j * 32 / size) * 32 + i * 32 / size];
+            if (c != COLOUR_KEY) FillRect(image, x + i, y + j, 1, 1, c);
+        }
+}

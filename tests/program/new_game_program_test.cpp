@@ -120,8 +120,8 @@ const char* const kWholeGame =
     "100 press Left\n"
     "120 press Delete\n" // roll
     "130 down F11\n"
-    // What the rest of the person's turn asks: the tool shop's grids (down to the leave
-    // button) if the walk passes it, then answers.
+    // Answers to what the rest of the person's turn may still ask (a shop it passes is the
+    // computer's visit); a press that meets no question changes nothing.
     "250 press Down\n"
     "270 press Down\n"
     "290 press Down\n"

@@ -1,10 +1,12 @@
 // Whole runs of the start-up on the sample set: the logo movie in full screen and not in a
-// window, and a failing start-up stage ending the program with its messages and code 1.
+// window, command lines that are no switch still reaching a working title, and a failing
+// start-up stage ending the program with its messages and code 1.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "tests/support/png_reader.h"
@@ -62,6 +64,31 @@ TEST(StartupProgram, FullScreenPlaysTheLogoMovieAndAWindowDoesNot) {
     LOGORUN windowed = RunStart("startup-windowed", true);
     EXPECT_EQ(windowed.firstFrameColourType, 3);
     EXPECT_EQ(windowed.audioLog.find(" create 1 22050 "), std::string::npos) << windowed.audioLog;
+}
+
+// The command line is compared whole, so these are no switch and open no set-up dialog: the
+// program starts in full screen as without one and its title comes up drawn in the 8-bit
+// screen.
+TEST(StartupProgram, ACommandLineThatIsNoSwitchStillReachesTheTitle) {
+    for (const char* line : {"-w -setup", "-setup -w", "-w -s", "-W"}) {
+        std::string home = MakeTestDir(std::string("startup-line ") + line);
+        ProgramRunner run(home);
+        for (size_t at = 0; line[at];) {
+            size_t end = std::string(line).find(' ', at);
+            run.AddArg(std::string(line).substr(at, end == std::string::npos ? end : end - at));
+            at = end == std::string::npos ? std::string(line).size() : end + 1;
+        }
+        run.SetEnv("PELMUTTO_MAX_FRAMES", "3000");
+        run.SetScript("0 await 100\n30 capture " + home + "/title.png\n40 quit\n");
+        PROGRAMRUN result = run.Run();
+        ASSERT_EQ(result.exitCode, 0) << line << ": the title never came\n" << result.stderrText;
+        EXPECT_EQ(PngColourType(home + "/title.png"), 3) << line;
+        PNGIMAGE title;
+        ASSERT_TRUE(ReadPng8(home + "/title.png", &title)) << line;
+        // A screen drawn, not a blank or a single fill: the backdrop, the card and the prompt.
+        std::set<uint8_t> colours(title.pixels.begin(), title.pixels.end());
+        EXPECT_GE(colours.size(), 16u) << line;
+    }
 }
 
 TEST(StartupProgram, MissingEffectsFileEndsWithTheStageMessages) {

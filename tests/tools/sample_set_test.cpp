@@ -159,6 +159,20 @@ std::vector<uint8_t> MiniGameAnimation(uint32_t image, uint32_t frames,
     return AnimWriteEntry(entry);
 }
 
+// A whole screen of colour 1 with writing in the builder's font, as bitmaps.dat entry `id`, and
+// the system font that the rules reading words need.
+void PlantWrittenScreen(SAMPLESET* s, int id, const std::function<void(IMAGE8*)>& write) {
+    UNIFONT font;
+    ASSERT_TRUE(LoadUnifontHex(DefaultUnifontPath(), &font));
+    g_SampleFont = &font;
+    IMAGE8 screen = NewImage(640, 480, 1);
+    write(&screen);
+    g_SampleFont = nullptr;
+    for (const SAMPLEFILE& f : SharedSampleSet().files)
+        if (f.name == "sysfont.dat") s->files.push_back(f);
+    FindSamplePack(s, "bitmaps.dat")->members[(size_t)id] = BuildPcx(screen, SamplePalette());
+}
+
 struct PLANTEDFAULT {
     const char* rule;
     std::vector<std::string> packs; // what the rule looks at (animations need their image bank)
@@ -952,18 +966,49 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          },
          "sprite2.dat entry 89: picture: a track of 184 does not hold the knob's travel 0..212 "
          "from x 10"},
+        {"game-over letters spaced as GAM EOVER",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[552] =
+                 BuildImageEntry(NewImage(40, 72, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 552: picture: a game-over letter 55 px before the next"},
+        {"a new game's loading picture reading of a saved game",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             PlantWrittenScreen(s, 51, [](IMAGE8* screen) {
+                 DrawTextCentred(screen, 0, 310, 640, 50, "Loading the saved game...", 3, 2);
+             });
+         },
+         "bitmaps.dat entry 51: picture: reads \"saved\""},
+        {"a labelled box where the player chooser shows a seat badge",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "sprite2.dat")->members[706] =
+                 BuildImageEntry(LabelledBox(64, 36, 40, ""), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 706: picture: a builder's placeholder where a player sees the player "
+         "chooser's seat badges"},
+        {"a labelled box drawn by a tool's badge in the fan",
+         {"Tools.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             SAMPLEPACK* images = FindSamplePack(s, "sprite1.dat");
+             images->members.push_back(BuildImageEntry(LabelledBox(48, 40, 40, ""),
+                                                       IMAGE_ENTRY_RLE));
+             ANIMWRITEENTRY entry;
+             entry.frameCount = 1;
+             entry.imageIds = {(uint32_t)images->members.size() - 1};
+             entry.records.push_back(AnimPart(0, 0, 0, 0));
+             FindSamplePack(s, "Tools.dat")->members[216] = AnimWriteEntry(entry);
+         },
+         "Tools.dat entry 216: picture: a builder's placeholder where a player sees a tool's badge "
+         "in the fan"},
         {"a screen carrying the builder's caption",
          {"bitmaps.dat"},
          [](SAMPLESET* s) {
-             UNIFONT font;
-             ASSERT_TRUE(LoadUnifontHex(DefaultUnifontPath(), &font));
-             g_SampleFont = &font;
-             IMAGE8 screen = NewImage(640, 480, 1);
-             DrawText(&screen, 12, 454, "bitmaps 54: player select", COLOUR_DARK_GREY);
-             g_SampleFont = nullptr;
-             for (const SAMPLEFILE& f : SharedSampleSet().files)
-                 if (f.name == "sysfont.dat") s->files.push_back(f);
-             FindSamplePack(s, "bitmaps.dat")->members[54] = BuildPcx(screen, SamplePalette());
+             PlantWrittenScreen(s, 54, [](IMAGE8* screen) {
+                 DrawText(screen, 12, 454, "bitmaps 54: player select", COLOUR_DARK_GREY);
+             });
          },
          "bitmaps.dat entry 54: picture: a screen with the builder's caption \"bitmaps\" at "
          "(12, 454)"},

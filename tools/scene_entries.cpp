@@ -1,0 +1,40 @@
+// The entries the game's scenes read, by pack.
+#include "tools/scene_entries.h"
+
+#include "rules/tool_kinds.h"
+#include "rules/tool_obj.h"
+
+namespace {
+const SCENEENTRIES kRows[] = {
+    // The other-player chooser of a tool.
+    {"interface.dat", 15, 15, "the player chooser's banner"},
+    {"interface.dat", 16, 16, "the player chooser's confirmation"},
+    {"interface.dat", 17, 17, "the player chooser's cursor"},
+    {"sprite2.dat", 304, 310, "the player chooser's name plates"},
+    {"sprite2.dat", 311, 317, "the player chooser's name plates of players not to be chosen"},
+    {"sprite2.dat", 705, 708, "the player chooser's seat badges"},
+    // The panels' openings (the overview map's and the use-tool panel's, by seat), the
+    // message windows of the seven characters.
+    {"interface.dat", 2, 2, "a panel opening for seat 0"},
+    {"interface.dat", 62, 64, "a panel opening for seats 1 to 3"},
+    {"interface.dat", 7, 13, "a character's message window"},
+    // The tool card's frame in the shop and the use-tool panel.
+    {"Tools.dat", 27, 27, "the tool card's frame"},
+    // Shows on the board: a transformation that works, a companion's strike and its leave.
+    {"Tools.dat", 89, 89, "a transformation's show"},
+    {"Tools.dat", 91, 91, "a companion's strike"},
+    {"Tools.dat", 181, 181, "a companion taking its leave"},
+    // The badges of lasting events down the screen's edges.
+    {"sprite2.dat", 328, 343, "a lasting event's badge"},
+};
+} // namespace
+
+std::vector<SCENEENTRIES> SceneEntries() {
+    std::vector<SCENEENTRIES> rows(std::begin(kRows), std::end(kRows));
+    // A tool held as an effect stands in the fan beside the portrait (tool 0 acts at once).
+    for (int32_t id = 1; id < TOOL_KIND_COUNT; ++id) {
+        const int fan = GetToolRow(id).fanIcon;
+        if (fan > 0) rows.push_back({"Tools.dat", fan, fan, "a tool's badge in the fan"});
+    }
+    return rows;
+}

@@ -75,7 +75,6 @@ void StartOnce() {
     SeedRandom(1);
     if (!OpenFrontEndStage()) abort();
     g_AnimePack = OpenPack("anime.dat");
-    g_FontsPack = OpenPack("fonts.dat");
     g_EventsPack = OpenPack("Events.dat");
     if (!PlatDiSucceeded(PlatDirectInputCreate(0x500, &g_DirectInput)) ||
         CreateKeyboardDevice() != 1)

@@ -84,6 +84,7 @@ protected:
         }
     }
     static void Key(const char* name, int down) { PlatFeedKey(PlatFindKey(name), down); }
-    const std::pair<RESPACK**, const char*> kPacks[3] = {
-        {&g_AnimePack, "anime.dat"}, {&g_FontsPack, "fonts.dat"}, {&g_EventsPack, "Events.dat"}};
+    // The front-end stage opens the fonts.
+    const std::pair<RESPACK**, const char*> kPacks[2] = {{&g_AnimePack, "anime.dat"},
+                                                         {&g_EventsPack, "Events.dat"}};
 };

@@ -42,8 +42,6 @@ class RankingOverlayTest : public FrontEndTest {
 protected:
     void SetUp() override {
         FrontEndTest::SetUp();
-        g_FontsPack = new RESPACK();
-        ASSERT_NE(g_FontsPack->Open("fonts.dat", 1 << 20, 0), 0);
         for (uint32_t seat = 0; seat < 4; ++seat) {
             g_Players[seat] = CreatePlayer(seat, CONTROL_COMPUTER, seat);
             const MONEYREC m = {1000.0f, 0.0f, 5.0f, 0.0f};
@@ -61,8 +59,6 @@ protected:
         }
         g_CurrentPlayer = nullptr;
         g_GeneralFlag = GENFLAG_NORMAL_SPEED;
-        delete g_FontsPack;
-        g_FontsPack = nullptr;
         FrontEndTest::TearDown();
     }
     STATEMACHINE board_{8};

@@ -23,8 +23,6 @@ class RoundEndTest : public FrontEndTest {
 protected:
     void SetUp() override {
         FrontEndTest::SetUp();
-        g_FontsPack = new RESPACK();
-        ASSERT_NE(g_FontsPack->Open("fonts.dat", 1 << 20, 0), 0);
         ResetGameSettings();
         SetLiveCalendar({3, 10, 2031, 1, 0});
         g_StartCalendar = {3, 10, 2031, 1, 0};
@@ -34,8 +32,6 @@ protected:
     void TearDown() override {
         DeletePlayers();
         g_GeneralFlag = GENFLAG_NORMAL_SPEED;
-        delete g_FontsPack;
-        g_FontsPack = nullptr;
         FrontEndTest::TearDown();
     }
     // Four players in seat order and turn order, controlled as given, each with `cash`.

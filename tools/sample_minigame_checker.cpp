@@ -2,6 +2,8 @@
 // picture through the program's own readers, the animations through its animation parser.
 #include "tools/sample_minigame_checker.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -276,6 +278,66 @@ void CheckFaces(const BYTES& sprite2, const std::vector<MEMBER>& spr, FAULTS* fa
                               " does not fit a results row at (17, 14)");
     }
 }
+double Luminance(uint8_t colour) {
+    auto linear = [](int v) {
+        const double c = v / 63.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const uint8_t* rgb = SamplePalette() + 3 * colour;
+    return 0.2126 * linear(rgb[0]) + 0.7152 * linear(rgb[1]) + 0.0722 * linear(rgb[2]);
+}
+
+// The colour a glyph is inked in: its commonest, bar the transparent key and the black edge.
+uint8_t Ink(const IMAGE8& glyph) {
+    int counts[256] = {};
+    for (uint8_t c : glyph.pixels)
+        ++counts[c];
+    counts[COLOUR_KEY] = counts[COLOUR_BLACK] = 0;
+    return (uint8_t)(std::max_element(counts, counts + 256) - counts);
+}
+
+// The results' six-digit prize and bonus stand out from each row where they are printed: any
+// digit at any of the places, its ink against the row under it at a contrast of 3:1 at least
+// (the glare of 0.05 added to both luminances) for nine in ten of its pixels.
+void CheckResultDigits(const BYTES& fonts, const std::vector<MEMBER>& spr, FAULTS* faults) {
+    PACKVIEW view;
+    if (!ReadPack(fonts.data(), (uint32_t)fonts.size(), &view) ||
+        view.members.size() < MG_RESULT_DIGIT_GLYPH + 10)
+        return;
+    std::vector<IMAGE8> digits;
+    for (int d = 0; d < 10; ++d) {
+        BYTES bytes;
+        DECODEDPICTURE glyph;
+        std::string error;
+        if (!DecodeMember(view.members[MG_RESULT_DIGIT_GLYPH + d], view.compressed, &bytes) ||
+            !DecodePicture(bytes, &glyph, &error))
+            return;
+        digits.push_back(glyph.image);
+    }
+    for (int s = 0; s < 4; ++s) {
+        const IMAGE8* row = Pcx(spr, MG_SPR_RESULT_ROW + s);
+        if (!row) continue;
+        int poor = 0, all = 0;
+        for (int place = 0; place < 12; ++place) {
+            int x0 = (place < 6 ? MG_PRIZE_X : MG_BONUS_X) + place % 6 * digits[0].width;
+            for (const IMAGE8& g : digits) {
+                const uint8_t ink = Ink(g);
+                for (int y = 0; y < g.height; ++y)
+                    for (int x = 0; x < g.width; ++x) {
+                        int rx = x0 + x, ry = MG_NUMBER_Y + y;
+                        if (At(g, x, y) != ink || rx >= row->width || ry >= row->height) continue;
+                        double a = Luminance(ink), b = Luminance(At(*row, rx, ry));
+                        ++all;
+                        poor += (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) < 3.0;
+                    }
+            }
+        }
+        if (poor * 10 > all)
+            faults->push_back(Where(kSpr, MG_SPR_RESULT_ROW + s) + ": picture: the results' " +
+                              "digits do not stand out from the row (" + std::to_string(poor) +
+                              " of " + std::to_string(all) + " ink pixels below 3:1)");
+    }
+}
 } // namespace
 
 std::vector<std::string> CheckSampleMiniGameFiles(const std::vector<SAMPLEFILE>& files) {
@@ -296,6 +358,7 @@ std::vector<std::string> CheckSampleMiniGameFiles(const std::vector<SAMPLEFILE>&
         CheckScoreDigits(spr, &faults);
         CheckPortraits(spr, &faults);
         if (byName.count("sprite2.dat")) CheckFaces(*byName["sprite2.dat"], spr, &faults);
+        if (byName.count("fonts.dat")) CheckResultDigits(*byName["fonts.dat"], spr, &faults);
     }
     if (!spr.empty() && byName.count(kDat) &&
         ReadMembers(kDat, *byName[kDat], DAT_POOL, MG_DAT_COUNT, &dat, &faults))

@@ -4,7 +4,8 @@
 // the results pieces covering the play field, the clock's frame pieces reproducing the frame of
 // the bottom panel, the score digits fitting their panel, the start and finish animations ending
 // by themselves, no colour of the cycling band, the results rows holding the faces of
-// "sprite2.dat", and seven portraits that differ.
+// "sprite2.dat" and the digits of "fonts.dat" that stand out from them, and seven portraits that
+// differ.
 #pragma once
 #include <string>
 #include <vector>

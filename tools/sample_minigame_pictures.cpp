@@ -208,9 +208,11 @@ IMAGE8 Tile(int look) {
         for (int x = 12 + (y / 20 % 2) * 20; x < 162; x += 40) {
             if (look)
                 FillRect(&image, x - 6, y - 6, 12, 12, rim);
-            else
-                for (int k = 0; k < 4; ++k)
-                    DrawLine(&image, x - 5, y - 5 + k * 3, x + 5, y + 5 - k * 3, 1, rim);
+            else { // a star of four points
+                DrawLine(&image, x - 7, y, x + 7, y, 1, rim);
+                DrawLine(&image, x, y - 7, x, y + 7, 1, rim);
+                FillRect(&image, x - 2, y - 2, 5, 5, rim);
+            }
         }
     return image;
 }

@@ -988,6 +988,13 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
                  BuildImageEntry(NewImage(64, 64, 1), IMAGE_ENTRY_KEYED);
          },
          "sprite2.dat entry 407: picture: a face of 64 x 64 does not fit a results row"},
+        {"results digits on a row of their own colour",
+         {"MiniGame.Spr", "fonts.dat"},
+         [](SAMPLESET* s) {
+             MiniGamePicture(s, MG_SPR_RESULT_ROW + 2) =
+                 BuildPcx(NewImage(MG_RESULT_ROW_WIDTH, MG_RESULT_ROW_HEIGHT, 15), SamplePalette());
+         },
+         "MiniGame.Spr entry 273: picture: the results' digits do not stand out from the row"},
     };
     return std::vector<PLANTEDFAULT>(std::begin(kCases), std::end(kCases));
 }

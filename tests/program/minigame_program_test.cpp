@@ -1,0 +1,177 @@
+// A whole debugging run into a board mini-game: seat 0 a person, E held so that the first walk
+// meets an event, "Select Event" gives the mini-game event and "Select Mini. Game" game 3; the
+// person confirms its seat and ends the results with button 1. The audio log and the dialog log
+// tell what happened; captures of every screen of the frame are kept for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/memory.h"
+#include "engine/res_pack.h"
+#include "engine/wave_image.h"
+#include "platform/audio_headless.h"
+#include "platform/files.h"
+#include "tests/program/seat_zero_game.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/program_runner.h"
+
+namespace {
+const int kMiniGameEvent = 11;
+const int kGame = 3;
+const int kConfirmSound = 73;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The set-up dialog with debugging, event selection and game selection on; then the title.
+#define DEBUG_BOTH_SELECTIONS_SETUP_LINES                                                          \
+    DEBUG_MODE_LINES                                                                               \
+    "28 press Tab\n"                                                                               \
+    "31 press Space\n" /* event selection on */                                                    \
+    "34 press Tab\n"                                                                               \
+    "37 press Space\n" /* game selection on */                                                     \
+    "42 press Return\n"                                                                            \
+    "0 await 100\n"
+
+// Seat 0 says its opening line and rolls; E held makes the walk meet an event. Seat 0 is a
+// person's, so it closes the event hall's two messages and picks a card itself.
+const char* const kStart = DEBUG_BOTH_SELECTIONS_SETUP_LINES SEAT_ZERO_GAME_LINES
+    "30 press Delete\n" // the opening line
+    "115 capture %s/board.png\n"
+    "120 press Delete\n" // roll
+    "125 down E\n"
+    "330 press Delete\n"  // welcome to the event hall
+    "630 press Delete\n"  // pick one of the cards
+    "800 press Delete\n"; // this card
+
+// The captures of the game, in frames from the first frame of "Select Mini. Game".
+struct SHOT {
+    int frame;
+    const char* name;
+};
+const SHOT kShots[] = {
+    {60, "covered"},   {140, "players"}, {230, "panels"},
+    {420, "breaking"}, {960, "ranked"},  {1150, "back"},
+};
+
+std::string Script(const std::string& dir) {
+    char start[2048];
+    snprintf(start, sizeof start, kStart, dir.c_str());
+    std::string s = start;
+    s += "0 await SELECTEVENT\n5 press Tab\n10 press Tab\n";
+    int frame = 15;
+    for (int i = 0; i < kMiniGameEvent; ++i, frame += 4)
+        s += std::to_string(frame) + " press Down\n";
+    s += std::to_string(frame + 5) + " press Return\n";
+    s += "65 up E\n";
+    s += "260 press Delete\n"; // time for a mini-game
+    s += "0 await SELECTGAME\n5 press Tab\n10 press Tab\n15 press Home\n";
+    frame = 20;
+    for (int i = 0; i < kGame; ++i, frame += 4)
+        s += std::to_string(frame) + " press Down\n";
+    s += std::to_string(frame + 5) + " press Return\n";
+    // Button 1 of seat 0 while its marker bobs, and again while the results wait.
+    s += "120 down Delete\n180 up Delete\n";
+    s += "1000 down Delete\n1010 up Delete\n";
+    for (const SHOT& shot : kShots)
+        s += std::to_string(shot.frame) + " capture " + dir + "/" + shot.name + ".png\n";
+    s += "1200 quit\n";
+    return s;
+}
+
+uint32_t EffectHash(int index) {
+    PlatSetDirs((std::string(PELMUTTO_BUILD_DIR) + "/data").c_str(),
+                MakeTestDir("MiniGameProgram.Sounds").c_str());
+    RESPACK effects;
+    effects.Open("sfx.dat", 409600, 0);
+    uint8_t* entry = effects.Get(index);
+    if (!entry) return 0;
+    WAVEIMAGE wave = {};
+    uint32_t hash = 0;
+    if (ParseWaveImage(entry, effects.GetSize(index), &wave) == WAVE_PARSE_OK)
+        hash = PlatAudioHash(wave.samples, wave.length);
+    MemFree(entry);
+    return hash;
+}
+
+// Pixels that differ between two captures inside a rectangle.
+int Differ(const PNGIMAGE& a, const PNGIMAGE& b, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            n += a.pixels[(size_t)y * a.width + x] != b.pixels[(size_t)y * b.width + x];
+    return n;
+}
+
+TEST(MiniGameProgram, ABoardSquareShowsEveryScreenOfTheFrameAndPays) {
+    std::string home = MakeTestDir("MiniGameProgram.EveryScreen");
+    ProgramRunner program(home);
+    program.AddArg("-setup");
+    program.SetEnv("PELMUTTO_SEED", "3");
+    program.SetEnv("PELMUTTO_DATE", "2031-03-28");
+    program.SetEnv("PELMUTTO_MAX_FRAMES", "30000");
+    program.SetEnv("PELMUTTO_DIALOG_LOG", home + "/dialogs.log");
+    program.SetEnv("PELMUTTO_AUDIO_LOG", home + "/audio.log");
+    program.SetScript(Script(home));
+    PROGRAMRUN result = program.Run();
+    ASSERT_EQ(result.exitCode, 0) << result.stderrText;
+
+    std::string dialogs = ReadFile(home + "/dialogs.log");
+    EXPECT_NE(dialogs.find("close SELECTEVENT result 1 | 1001 combo sel 11 ["), std::string::npos)
+        << dialogs;
+    EXPECT_NE(dialogs.find("close SELECTGAME result 1"), std::string::npos) << dialogs;
+    EXPECT_NE(dialogs.find("sel 3 ["), std::string::npos) << dialogs;
+
+    // Each seat confirmed once; the mini-game's track, the results' and the board's again.
+    uint32_t confirm = EffectHash(kConfirmSound);
+    ASSERT_NE(confirm, 0u);
+    int confirms = 0;
+    std::vector<long> tracks;
+    for (const std::string& line : Lines(ReadFile(home + "/audio.log"))) {
+        std::istringstream fields(line);
+        std::string time, kind, buffer, value, value2, played;
+        fields >> time >> kind >> buffer >> value >> value2 >> played;
+        if (kind == "play") confirms += std::stoul(played, nullptr, 16) == confirm;
+        if (kind == "cd-play") tracks.push_back(std::stol(value));
+    }
+    EXPECT_EQ(confirms, 4);
+    size_t at = 0;
+    for (long track : {5L, 11L}) {
+        while (at < tracks.size() && tracks[at] != track)
+            ++at;
+        EXPECT_LT(at, tracks.size()) << "track " << track;
+    }
+    ASSERT_LT(at + 1, tracks.size()) << "the board's track after the results";
+    EXPECT_TRUE(tracks[at + 1] == 2 || tracks[at + 1] == 3) << tracks[at + 1];
+
+    PNGIMAGE board, shot[sizeof kShots / sizeof kShots[0]];
+    ASSERT_TRUE(ReadPng8(home + "/board.png", &board));
+    for (size_t i = 0; i < sizeof kShots / sizeof kShots[0]; ++i)
+        ASSERT_TRUE(ReadPng8(home + "/" + kShots[i].name + ".png", &shot[i])) << kShots[i].name;
+    const int all = 640 * 480;
+    EXPECT_GT(Differ(board, shot[0], 0, 0, 640, 480), all / 2) << "the tiles cover the board";
+    // Portraits and markers, then the risen panels, then the broken clock change the panel.
+    EXPECT_GT(Differ(shot[1], shot[2], 0, 336, 640, 480), 2000);
+    EXPECT_GT(Differ(shot[2], shot[3], 0, 336, 150, 480), 500) << "the clock's frame breaks";
+    EXPECT_GT(Differ(shot[3], shot[4], 0, 80, 640, 360), all / 4) << "the ranked rows";
+    // The HUD is back over the board: the seat's portrait as before, its cash with the prize.
+    EXPECT_LT(Differ(board, shot[5], 500, 300, 600, 400), 50) << "the portrait is back";
+    EXPECT_GT(Differ(board, shot[5], 520, 436, 600, 456), 20) << "the cash has changed";
+    EXPECT_GT(Differ(shot[4], shot[5], 0, 0, 640, 480), all / 2) << "the board is back";
+}
+} // namespace

@@ -5,38 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/memory.h"
-#include "engine/res_pack.h"
-#include "engine/wave_image.h"
-#include "platform/audio_headless.h"
-#include "platform/files.h"
+#include "tests/program/run_logs.h"
 #include "tests/program/seat_zero_game.h"
-#include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
 
 namespace {
 const int kMiniGameEvent = 11;
 const int kGame = 3;
 const int kConfirmSound = 73;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // The set-up dialog with debugging, event selection and game selection on; then the title.
 #define DEBUG_BOTH_SELECTIONS_SETUP_LINES                                                          \
@@ -94,30 +73,6 @@ std::string Script(const std::string& dir) {
     return s;
 }
 
-uint32_t EffectHash(int index) {
-    PlatSetDirs((std::string(PELMUTTO_BUILD_DIR) + "/data").c_str(),
-                MakeTestDir("MiniGameProgram.Sounds").c_str());
-    RESPACK effects;
-    effects.Open("sfx.dat", 409600, 0);
-    uint8_t* entry = effects.Get(index);
-    if (!entry) return 0;
-    WAVEIMAGE wave = {};
-    uint32_t hash = 0;
-    if (ParseWaveImage(entry, effects.GetSize(index), &wave) == WAVE_PARSE_OK)
-        hash = PlatAudioHash(wave.samples, wave.length);
-    MemFree(entry);
-    return hash;
-}
-
-// Pixels that differ between two captures inside a rectangle.
-int Differ(const PNGIMAGE& a, const PNGIMAGE& b, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            n += a.pixels[(size_t)y * a.width + x] != b.pixels[(size_t)y * b.width + x];
-    return n;
-}
-
 TEST(MiniGameProgram, ABoardSquareShowsEveryScreenOfTheFrameAndPays) {
     std::string home = MakeTestDir("MiniGameProgram.EveryScreen");
     ProgramRunner program(home);
@@ -138,18 +93,15 @@ TEST(MiniGameProgram, ABoardSquareShowsEveryScreenOfTheFrameAndPays) {
     EXPECT_NE(dialogs.find("sel 3 ["), std::string::npos) << dialogs;
 
     // Each seat confirmed once; the mini-game's track, the results' and the board's again.
-    uint32_t confirm = EffectHash(kConfirmSound);
+    uint32_t confirm = EffectHash(kConfirmSound, "MiniGameProgram.Sounds");
     ASSERT_NE(confirm, 0u);
-    int confirms = 0;
+    const std::string audio = ReadFile(home + "/audio.log");
+    EXPECT_EQ(PlaysOf(audio, confirm), 4);
     std::vector<long> tracks;
-    for (const std::string& line : Lines(ReadFile(home + "/audio.log"))) {
-        std::istringstream fields(line);
-        std::string time, kind, buffer, value, value2, played;
-        fields >> time >> kind >> buffer >> value >> value2 >> played;
-        if (kind == "play") confirms += std::stoul(played, nullptr, 16) == confirm;
-        if (kind == "cd-play") tracks.push_back(std::stol(value));
+    for (const std::string& line : Lines(audio)) {
+        AUDIOLINE a = SplitAudioLine(line);
+        if (a.kind == "cd-play") tracks.push_back(std::stol(a.value));
     }
-    EXPECT_EQ(confirms, 4);
     size_t at = 0;
     for (long track : {5L, 11L}) {
         while (at < tracks.size() && tracks[at] != track)

@@ -65,7 +65,7 @@ std::string Script(const std::string& dir) {
         s += std::to_string(frame) + " press Down\n";
     s += std::to_string(frame + 5) + " press Return\n";
     // Button 1 of seat 0 while its marker bobs, and again while the results wait.
-    s += "120 down Delete\n180 up Delete\n";
+    s += "150 down Delete\n190 up Delete\n";
     s += "1000 down Delete\n1010 up Delete\n";
     for (const SHOT& shot : kShots)
         s += std::to_string(shot.frame) + " capture " + dir + "/" + shot.name + ".png\n";

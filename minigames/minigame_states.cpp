@@ -119,7 +119,9 @@ uint32_t MINIGAME::OnShowPlayers(STATEMACHINE* machine) {
         settled = settled && portrait->IsSettled();
     }
     DrawStrip(m_StripPicture, g_Backdrop1, STRIP_Y);
-    if (!settled) return 1;
+    // A request made while the state is entered would stand into its first update, which would
+    // hand on once more: without a seat to wait for, the state ends in that update.
+    if (!settled || Phase(machine) == SM_PHASE_ENTER) return 1;
     // From now on the bottom panel carries the portraits.
     for (MGINDICATOR* portrait : m_Indicators)
         if (portrait && m_PanelPicture) portrait->DrawInto(m_PanelPicture);

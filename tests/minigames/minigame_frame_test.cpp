@@ -148,7 +148,14 @@ TEST_F(MiniGameFrame, SeatsThatSitOutHaveNoObjectsAndWinNothing) {
             EXPECT_EQ(game.HasSeatObjects(seat), !sitsOut[seat]);
         }
         game.Start();
-        ASSERT_GT(RunToEnd(&game), 0) << "the game runs through";
+        // Every state runs, in order, also without a seat to wait for.
+        std::vector<uint32_t> states;
+        for (int n = 0; n < 6000 && game.IsRunning(); ++n) {
+            Frame(&game);
+            if (states.empty() || states.back() != game.CurrentState())
+                states.push_back(game.CurrentState());
+        }
+        EXPECT_EQ(states, (std::vector<uint32_t>{0, 1, 2, 10, 11, 3, 4, 5, 6, 7, 8, 9, ~0u}));
         for (uint32_t seat = 0; seat < 4; ++seat) {
             SCOPED_TRACE(seat);
             EXPECT_EQ(game.GetPrize(seat), sitsOut[seat] ? 0 : kPrizes[seat]);

@@ -41,9 +41,11 @@ MGMARKER::~MGMARKER() {
 }
 
 void MGMARKER::Show(NODELIST* list) {
-    if (m_Animation && list) {
+    // A second append would link the animation into the list twice.
+    if (m_Animation && list && !m_Listed) {
         m_List = list;
         list->AddTail(m_Animation);
+        m_Listed = 1;
     }
     m_Shown = 1;
 }
@@ -72,5 +74,5 @@ void MGMARKER::SetPosition(int32_t x, int32_t y) {
 }
 
 void MGMARKER::Unlink(NODELIST* list) {
-    if (list && m_Animation) list->Remove(m_Animation);
+    if (list && m_Animation && list->Remove(m_Animation)) m_Listed = 0;
 }

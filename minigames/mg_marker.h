@@ -17,7 +17,7 @@ public:
     MGMARKER& operator=(const MGMARKER&) = delete;
 
     void SetList(NODELIST* list) { m_List = list; }
-    // Appends the animation to the list (when both exist) and starts the bob.
+    // Appends the animation to the list (when both exist, and only once) and starts the bob.
     void Show(NODELIST* list);
     // Stops the bob and the animation's drawing; the animation stays in its list.
     void Hide();
@@ -43,5 +43,6 @@ private:
     PICTURE* m_Bob = nullptr;
     ANIMSEQ* m_Animation = nullptr;
     NODELIST* m_List = nullptr;
+    int m_Listed = 0; // the animation has been appended to m_List
     int32_t m_Offset = 0;
 };

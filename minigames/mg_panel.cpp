@@ -33,7 +33,10 @@ MGPANEL::~MGPANEL() {
 
 void MGPANEL::SetGamePicture(int32_t gameIndex) {
     FreePicture(m_GamePicture);
-    m_GamePicture = LoadMiniGamePicture(m_Pack, MG_PIC_GAME_PICTURES + gameIndex, PIC_COLORKEY);
+    m_GamePicture = nullptr;
+    // Past the eight game pictures lie the clock's corner and the results' pieces.
+    if (gameIndex >= 0 && gameIndex < MG_GAMES)
+        m_GamePicture = LoadMiniGamePicture(m_Pack, MG_PIC_GAME_PICTURES + gameIndex, PIC_COLORKEY);
 }
 
 void MGPANEL::SetDigitCount(int32_t n) {

@@ -25,7 +25,8 @@ public:
 
     void SetGamePicture(int32_t gameIndex);
     void SetScore(int32_t value) { m_Score = value; }
-    void AddScore(int32_t value) { m_Score += value; }
+    // One more point.
+    void AddScore() { ++m_Score; }
     int32_t GetScore() const { return m_Score; }
     void SetState(uint8_t state) { m_State = state; }
     uint8_t GetState() const { return m_State; }

@@ -46,6 +46,7 @@ enum : int {
 enum : int {
     MG_SEATS = 4,
     MG_CHARACTERS = 7,
+    MG_GAMES = 8,
     MG_DIGIT_PICTURES = 10,
     MG_PANEL_Y = 336, // the bottom panel's top row on the screen
     MG_PANEL_HEIGHT = 144,

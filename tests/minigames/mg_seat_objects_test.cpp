@@ -38,6 +38,7 @@ TEST_F(MgSeatObjectsTest, AMarkerBobsOutOfStepUntilHiddenWithItsAnimationInTheLi
         MGMARKER* marker = new MGMARKER(&anims_, &sprites_, seat);
         EXPECT_EQ(marker->GetAngle(), 40 * seat);
         marker->Show(&objects);
+        marker->Show(&objects); // a second show lists it no second time
         ASSERT_EQ(objects.Count(), 1u);
         ANIMSEQ* animation = marker->GetAnimation();
         EXPECT_EQ(objects.First(), animation);
@@ -145,6 +146,10 @@ TEST_F(MgSeatObjectsTest, APanelShowsTheScoresLastTwoDigitsAndANegativeAsZeros) 
         EXPECT_EQ(At(g_Backdrop1, 120 + 207, 444), FixtureColour(26 + c.tens));
         EXPECT_EQ(At(g_Backdrop1, 120 + 226, 444), FixtureColour(26 + c.units));
     }
+    panel.SetGamePicture(8);
+    FillPicture(g_Backdrop1, 0);
+    panel.DrawNow();
+    EXPECT_EQ(At(g_Backdrop1, 120 + 151, 433), 0) << "no game 8, and not the picture after 7";
     FreeMiniGamePictures(digits, MG_DIGIT_PICTURES);
 }
 

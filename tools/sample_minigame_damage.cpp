@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "tools/image_writer.h"
 #include "tools/pack_writer.h"
@@ -47,19 +48,32 @@ bool WriteDamagedMiniGamePacks(const std::string& folder, MINIGAMEDAMAGE damage,
     std::vector<SAMPLEFILE> files = LayOutSampleSet(set);
     for (const char* name : {"MiniGame.Spr", "MiniGame.Dat"}) {
         std::string path = folder + "/" + name;
-        bool kept = false;
-        for (const SAMPLEFILE& file : files)
-            if (file.name == name) {
-                kept = true;
-                if (!WriteBytesFile(path, file.bytes)) {
-                    *error = "cannot write " + path;
-                    return false;
-                }
-            }
-        if (!kept && remove(path.c_str()) != 0 && errno != ENOENT) {
+        if (remove(path.c_str()) != 0 && errno != ENOENT) {
             *error = "cannot remove " + path;
             return false;
         }
+        for (const SAMPLEFILE& file : files)
+            if (file.name == name && !WriteBytesFile(path, file.bytes)) {
+                *error = "cannot write " + path;
+                return false;
+            }
     }
     return true;
+}
+
+bool MakeDamagedMiniGameData(const std::string& sound, const std::string& folder,
+                             MINIGAMEDAMAGE damage, std::string* error) {
+    std::error_code failed;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(sound, failed)) {
+        // The packs' links too: they are replaced, which tries the replacing.
+        const std::string name = entry.path().filename().string();
+        std::filesystem::create_symlink(entry.path(), folder + "/" + name, failed);
+        if (failed) break;
+    }
+    if (failed) {
+        *error = "cannot link " + sound + " into " + folder + ": " + failed.message();
+        return false;
+    }
+    return WriteDamagedMiniGamePacks(folder, damage, error);
 }

@@ -16,8 +16,12 @@ enum MINIGAMEDAMAGE {
 
 // The set's mini-game packs damaged in place (a missing pack leaves the set).
 void DamageMiniGamePacks(SAMPLESET* set, MINIGAMEDAMAGE damage);
-// Writes the two packs of the sample set, damaged, into `folder` (a written sample set),
-// replacing the sound ones; a missing pack's file is removed. False, with the reason, when a
-// file cannot be written or removed.
+// Writes the two packs of the sample set, damaged, into `folder` (a written sample set) in place
+// of the files there (a link is replaced, never written through); a missing pack's file is
+// removed. False, with the reason, when a file cannot be written or removed.
 bool WriteDamagedMiniGamePacks(const std::string& folder, MINIGAMEDAMAGE damage,
                                std::string* error);
+// A data folder `folder` (made beforehand) of links to every file of the sound data folder
+// `sound` (the build's), the two mini-game packs then written there damaged in place of theirs.
+bool MakeDamagedMiniGameData(const std::string& sound, const std::string& folder,
+                             MINIGAMEDAMAGE damage, std::string* error);

@@ -65,10 +65,3 @@ struct MINIGAMEPACKS {
 MINIGAMEPACKS BuildSampleMiniGamePacks();
 // Both packs as the sample set holds them (compressed, with the header).
 void AddSampleMiniGamePacks(std::vector<SAMPLEPACK>* packs);
-
-// The pictures the packs are made of, for the packs and their tests: the bottom panel with its
-// clock frame, the clock's corner without it, and the one "Results" picture the pieces are cut
-// from.
-IMAGE8 MgPanelPicture();
-IMAGE8 MgCornerPicture();
-IMAGE8 MgResultsPicture();

@@ -216,17 +216,17 @@ IMAGE8 Tile(int look) {
         }
     return image;
 }
-} // namespace
-
-IMAGE8 MgPanelPicture() {
+// The bottom panel with its clock frame, and the clock's corner without it.
+IMAGE8 PanelPicture() {
     IMAGE8 panel = PanelGround();
     DrawImage(&panel, ClockFrame(), 0, 0, true);
     return panel;
 }
 
-IMAGE8 MgCornerPicture() {
+IMAGE8 CornerPicture() {
     return CropImage(PanelGround(), 0, 0, CLOCK_WIDTH, 144);
 }
+} // namespace
 
 void AddMgFramePictures(MGPICTURES* out) {
     for (int look = 0; look < 2; ++look)
@@ -243,7 +243,7 @@ void AddMgFramePictures(MGPICTURES* out) {
         out->Pcx(MG_SPR_SLOW_HAND + k, Hand(k, 30, 7, SampleColour(30, 30, 60)));
         out->Pcx(MG_SPR_FAST_HAND + k, Hand(k, 50, 2, SampleColour(210, 30, 30)));
     }
-    out->Pcx(MG_SPR_PANEL, MgPanelPicture());
+    out->Pcx(MG_SPR_PANEL, PanelPicture());
     IMAGE8 frame = ClockFrame();
     for (int k = 0; k < MG_FRAME_PIECES; ++k) {
         int x0 = kMgFramePiece[k][0], y0 = kMgFramePiece[k][1] - MG_PANEL_Y;
@@ -255,7 +255,7 @@ void AddMgFramePictures(MGPICTURES* out) {
                         frame.pixels[(size_t)y * frame.width + x];
         out->Pcx(MG_SPR_FRAME_PIECE + k, TrimRightAndFoot(piece));
     }
-    out->Pcx(MG_SPR_CORNER, MgCornerPicture());
+    out->Pcx(MG_SPR_CORNER, CornerPicture());
     for (int c = 0; c < 7; ++c)
         out->Pcx(MG_SPR_PORTRAIT + c, Portrait(c));
     out->Pcx(MG_SPR_STRIP, Strip());

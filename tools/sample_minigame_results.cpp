@@ -3,6 +3,7 @@
 // lays them at show), and the four seats' rows with their boxes for the prize and the bonus.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
@@ -111,9 +112,8 @@ IMAGE8 Row(int seat) {
     DrawOutlinedText(&image, 250, 30, "Player " + std::to_string(seat + 1), pale, COLOUR_BLACK, 2);
     return image;
 }
-} // namespace
-
-IMAGE8 MgResultsPicture() {
+// The one picture the pieces are cut from.
+IMAGE8 ResultsPicture() {
     IMAGE8 image = NewImage(FIELD_WIDTH, FIELD_HEIGHT, 0);
     for (int y = 0; y < FIELD_HEIGHT; ++y)
         FillRect(&image, 0, y, FIELD_WIDTH, 1, SampleColour(20 + y / 4, 30 + y / 3, 110 + y / 3));
@@ -126,21 +126,27 @@ IMAGE8 MgResultsPicture() {
     return image;
 }
 
+} // namespace
+
 void AddMgResultPictures(MGPICTURES* out) {
-    IMAGE8 picture = MgResultsPicture();
+    IMAGE8 picture = ResultsPicture();
+    std::vector<IMAGE8> pieces;
     for (int t = 0; t < MG_RESULT_PIECES; ++t) {
-        int x0 = kMgResultPiece[t][0], y0 = kMgResultPiece[t][1];
         int r = t / MG_RESULT_COLUMNS, c = t % MG_RESULT_COLUMNS;
         int x1 = std::min((int)FIELD_WIDTH, ColumnLine(c + 1) + TAB_RADIUS + TAB_OUT + 1);
         int y1 = std::min((int)FIELD_HEIGHT, RowLine(r + 1) + TAB_RADIUS + TAB_OUT + 1);
-        IMAGE8 piece = NewImage(x1 - x0, y1 - y0, COLOUR_KEY);
-        for (int y = std::max(0, y0); y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                if (PieceAt(x, y) == t)
-                    piece.pixels[(size_t)(y - y0) * piece.width + x - x0] =
-                        picture.pixels[(size_t)y * FIELD_WIDTH + x];
-        out->Pcx(MG_SPR_RESULT_PIECE + t, piece);
+        pieces.push_back(
+            NewImage(x1 - kMgResultPiece[t][0], y1 - kMgResultPiece[t][1], COLOUR_KEY));
     }
+    for (int y = 0; y < FIELD_HEIGHT; ++y)
+        for (int x = 0; x < FIELD_WIDTH; ++x) {
+            int t = PieceAt(x, y);
+            IMAGE8& piece = pieces[(size_t)t];
+            piece.pixels[(size_t)(y - kMgResultPiece[t][1]) * piece.width + x -
+                         kMgResultPiece[t][0]] = picture.pixels[(size_t)y * FIELD_WIDTH + x];
+        }
+    for (int t = 0; t < MG_RESULT_PIECES; ++t)
+        out->Pcx(MG_SPR_RESULT_PIECE + t, pieces[(size_t)t]);
     for (int s = 0; s < 4; ++s)
         out->Pcx(MG_SPR_RESULT_ROW + s, Row(s));
 }

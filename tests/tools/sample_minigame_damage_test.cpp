@@ -1,5 +1,6 @@
 // The damaged mini-game packs the builder writes for the game's tests: each damage lands where it
-// is named (and only there), as the sample set's checker sees it; a missing pack's file is gone.
+// is named (and only there), as the sample set's checker sees it, in a data folder of its own
+// linked to the sound one, which stays sound; a missing pack's file is gone.
 #include "tools/sample_minigame_damage.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,16 @@ const DAMAGECASE kCases[] = {
     {"StartGone", MG_DAMAGE_START_GONE, "MiniGame.Dat entry 0: animation: not an animation"},
 };
 
+// The mini-game packs of a data folder, as far as they are there.
+std::vector<SAMPLEFILE> MiniGameFiles(const std::string& folder) {
+    std::vector<SAMPLEFILE> files;
+    for (const char* name : {"MiniGame.Spr", "MiniGame.Dat"}) {
+        SAMPLEFILE file{name, {}};
+        if (ReadBytesFile(folder + "/" + name, &file.bytes)) files.push_back(file);
+    }
+    return files;
+}
+
 void PrintTo(const DAMAGECASE& c, std::ostream* os) {
     *os << c.name;
 }
@@ -32,17 +43,16 @@ class EachMiniGameDamage : public ::testing::TestWithParam<DAMAGECASE> {};
 
 TEST_P(EachMiniGameDamage, LandsWhereItIsNamed) {
     const DAMAGECASE& c = GetParam();
-    std::string dir = MakeTestDir(std::string("SampleMiniGameDamage.") + c.name);
+    const std::string test = std::string("SampleMiniGameDamage.") + c.name;
+    const std::string sound = MakeTestDir(test + ".sound"), data = MakeTestDir(test + ".data");
     std::string error;
-    // Over sound packs, as a test writes it over a written sample set.
-    ASSERT_TRUE(WriteDamagedMiniGamePacks(dir, MG_DAMAGE_NONE, &error)) << error;
-    ASSERT_TRUE(WriteDamagedMiniGamePacks(dir, c.damage, &error)) << error;
-    std::vector<SAMPLEFILE> files;
-    for (const char* name : {"MiniGame.Spr", "MiniGame.Dat"}) {
-        SAMPLEFILE file{name, {}};
-        if (ReadBytesFile(dir + "/" + name, &file.bytes)) files.push_back(file);
-    }
-    std::vector<std::string> faults = CheckSampleMiniGameFiles(files);
+    ASSERT_TRUE(WriteDamagedMiniGamePacks(sound, MG_DAMAGE_NONE, &error)) << error;
+    ASSERT_TRUE(WriteBytesFile(sound + "/sfx.dat", {1, 2, 3}));
+    ASSERT_TRUE(MakeDamagedMiniGameData(sound, data, c.damage, &error)) << error;
+    std::vector<uint8_t> linked;
+    EXPECT_TRUE(ReadBytesFile(data + "/sfx.dat", &linked) && linked.size() == 3);
+    std::vector<std::string> faults = CheckSampleMiniGameFiles(MiniGameFiles(data));
+    EXPECT_TRUE(CheckSampleMiniGameFiles(MiniGameFiles(sound)).empty()) << "the sound packs";
     if (!c.fault) {
         EXPECT_TRUE(faults.empty()) << faults.front();
         return;

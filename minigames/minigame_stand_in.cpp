@@ -1,18 +1,37 @@
-// The stand-in mini-game: its caption on the screen between the opening and the closing, the
-// finish callback at both, and the prizes of its table times the inflation once it has ended.
+// The stand-in mini-game's play: a plain field with its label, the clock run down, and the
+// prizes of its table times the inflation for the seats that take part.
 #include "minigames/minigame_stand_in.h"
 
 #include <cstdio>
 
 #include "engine/picture.h"
+#include "engine/resource_globals.h"
 #include "engine/screen.h"
+#include "engine/state_machine.h"
 #include "engine/text_picture.h"
+#include "minigames/mg_clock.h"
+#include "minigames/mg_indicator.h"
+#include "minigames/mg_marker.h"
+#include "minigames/mg_number.h"
+#include "minigames/mg_panel.h"
 #include "players/game_settings.h"
 
 namespace {
-enum : uint32_t { OPENING_FRAMES = 10, CAPTION_COLOUR = 0xFF0F };
+enum : uint16_t { FIELD_COLOUR = 0x10, LABEL_COLOUR = 0xFF0F };
 const int32_t kDefaultPrizes[4] = {300, 200, 100, 50};
 int32_t s_Prizes[4] = {300, 200, 100, 50};
+
+uint32_t Phase(const STATEMACHINE* machine) {
+    return machine->phase & 7;
+}
+
+// An update that hands on to the next state at once.
+uint32_t HandOn(MINIGAME* game, STATEMACHINE* machine) {
+    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    machine->request = 0;
+    game->NextState(machine);
+    return 1;
+}
 } // namespace
 
 void SetStandInPrizes(const int32_t* prizes) {
@@ -20,77 +39,97 @@ void SetStandInPrizes(const int32_t* prizes) {
         s_Prizes[i] = prizes ? prizes[i] : kDefaultPrizes[i];
 }
 
-MINIGAMESTANDIN::MINIGAMESTANDIN(uint32_t index, uint32_t) : m_Index(index) {}
-
-MINIGAMESTANDIN::~MINIGAMESTANDIN() {
-    ShowCaption(0);
+MINIGAMESTANDIN::MINIGAMESTANDIN(uint32_t index, int32_t fromScenes) : MINIGAME(fromScenes) {
+    AddGameStates();
+    m_GameIndex = (int32_t)index;
+    m_Background = nullptr;
 }
 
-void MINIGAMESTANDIN::Start() {
-    m_Frame = 0;
-    m_Ended = 0;
-}
-
-void MINIGAMESTANDIN::SetFinishCallback(MINIGAMEFINISH callback, PLAYER* player) {
-    m_Callback = callback;
-    m_Player = player;
-}
-
-void MINIGAMESTANDIN::ShowCaption(int on) {
-    if (!on) {
-        if (m_Caption && g_Screen) g_Screen->RemoveObject(m_Caption);
-        FreePicture(m_Caption);
-        m_Caption = nullptr;
-        return;
-    }
+void MINIGAMESTANDIN::DrawField() {
+    if (!g_Backdrop1) return;
+    BLITRECT field = {0, 0, 0, 0, (int16_t)SCREEN_WIDTH, (int16_t)MG_PLAY_HEIGHT};
+    PICTURE* plain = CreatePicture(SCREEN_WIDTH, MG_PLAY_HEIGHT, (uint8_t)FIELD_COLOUR);
+    if (plain) BlitPicture(plain, g_Backdrop1, &field);
+    FreePicture(plain);
     char text[32];
-    snprintf(text, sizeof text, "Mini-game %u", m_Index);
-    m_Caption = NewPictureRecord();
-    if (!m_Caption) return;
-    m_Caption->kind = PIC_COLORKEY;
-    if (!MakeTextPicture(m_Caption, text, 0, CAPTION_COLOUR)) {
-        FreePicture(m_Caption);
-        m_Caption = nullptr;
-        return;
-    }
-    m_Caption->x = (SCREEN_WIDTH - m_Caption->width) / 2;
-    m_Caption->y = (SCREEN_HEIGHT - m_Caption->height) / 2;
-    if (g_Screen) g_Screen->SetLayer(-1, m_Caption, 0);
+    snprintf(text, sizeof text, "Mini-game %d", (int)m_GameIndex);
+    PICTURE* label = NewPictureRecord();
+    if (!label) return;
+    label->kind = PIC_COLORKEY;
+    if (MakeTextPicture(label, text, 0, LABEL_COLOUR))
+        BlitPictureAt(label, g_Backdrop1, (SCREEN_WIDTH - label->width) / 2,
+                      (MG_PLAY_HEIGHT - label->height) / 2);
+    FreePicture(label);
 }
 
 int MINIGAMESTANDIN::Run() {
-    if (m_Ended) return 1;
-    ++m_Frame;
-    // The opening covers the screen: the board's HUD goes.
-    if (m_Frame == OPENING_FRAMES) {
-        if (m_Callback) m_Callback(0, m_Player);
-        ShowCaption(1);
+    // The play field is the top rows of the background, which holds the field and its label.
+    if ((m_DrawMode & 2) && m_Background && g_Backdrop1) {
+        BLITRECT field = {0, 0, 0, 0, (int16_t)SCREEN_WIDTH, (int16_t)MG_PLAY_HEIGHT};
+        BlitPicture(m_Background, g_Backdrop1, &field);
     }
-    if (m_Frame < MINIGAME_STAND_IN_FRAMES) return 0;
-    // The closing covers it again: the HUD comes back.
-    ShowCaption(0);
-    if (m_Callback) m_Callback(1, m_Player);
-    m_Ended = 1;
+    return MINIGAME::Run();
+}
+
+uint32_t MINIGAMESTANDIN::OnSetup(STATEMACHINE* machine) {
+    if (Phase(machine) == SM_PHASE_ENTER) {
+        BeginSetup();
+        DrawField();
+        FreePicture(m_Background);
+        m_Background = g_Backdrop1 ? CreatePictureLike(g_Backdrop1, 0) : nullptr;
+        if (m_Background) CopyPicture(m_Background, g_Backdrop1);
+        m_Clock->SetTime(MINIGAME_STAND_IN_TIME);
+        for (MGPANEL* panel : m_Panels)
+            if (panel) panel->SetGamePicture(m_GameIndex);
+        m_DrawMode = MG_DRAW_NONE;
+        return 1;
+    }
+    return HandOn(this, machine);
+}
+
+uint32_t MINIGAMESTANDIN::OnPlay(STATEMACHINE* machine) {
+    if (Phase(machine) == SM_PHASE_ENTER) {
+        m_Clock->ShowDigits(1);
+        m_DrawMode = MG_DRAW_PANEL_OVER;
+        return 1;
+    }
+    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    machine->request = 0;
+    m_Clock->Tick();
+    if (!m_Clock->IsTimeUp()) return 1;
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        int32_t table = s_Prizes[seat] > 0 ? s_Prizes[seat] : 0;
+        m_Prize[seat] = m_TakesPart[seat] ? (int32_t)((double)table * (double)g_Inflation) : 0;
+        m_Bonus[seat] = 0;
+    }
+    NextState(machine);
     return 1;
 }
 
-int32_t MINIGAMESTANDIN::GetPrize(uint32_t seat) const {
-    if (seat >= 4) return 0;
-    if (!m_Ended) return -1;
-    if (s_Prizes[seat] < 0) return 0;
-    return (int32_t)((float)s_Prizes[seat] * g_Inflation);
+uint32_t MINIGAMESTANDIN::OnWindup(STATEMACHINE* machine) {
+    if (Phase(machine) == SM_PHASE_ENTER) m_DrawMode = MG_DRAW_NONE;
+    return HandOn(this, machine);
+}
+
+MINIGAME* MakeMiniGame(uint32_t index, int32_t fromScenes) {
+    MINIGAME* game = nullptr;
+    switch (index) {
+    case 0: game = new MGAME00(fromScenes); break;
+    case 1: game = new MGAME01(fromScenes); break;
+    case 2: game = new MGAME02(fromScenes); break;
+    case 3: game = new MGAME03(fromScenes); break;
+    case 4: game = new MGAME04(fromScenes); break;
+    case 5: game = new MGAME05(fromScenes); break;
+    case 6: game = new MGAME06(fromScenes); break;
+    case 7: game = new MGAME07(fromScenes); break;
+    default: return nullptr;
+    }
+    if (game->IsMade()) return game;
+    fprintf(stderr, "Mini-game %u is not made: %s does not open\n", index, game->MissingPack());
+    delete game;
+    return nullptr;
 }
 
 MINIGAMELINK* MakeBoardMiniGame(uint32_t index) {
-    switch (index) {
-    case 0: return new MGAME00(0);
-    case 1: return new MGAME01(0);
-    case 2: return new MGAME02(0);
-    case 3: return new MGAME03(0);
-    case 4: return new MGAME04(0);
-    case 5: return new MGAME05(0);
-    case 6: return new MGAME06(0);
-    case 7: return new MGAME07(0);
-    default: return nullptr;
-    }
+    return MakeMiniGame(index, 0);
 }

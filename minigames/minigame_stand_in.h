@@ -1,41 +1,34 @@
-// Stand-in for the eight mini-games until they are built: each shows "Mini-game N" for a short
-// while between its opening and its closing and pays the prizes a table gives (a test may set
-// them), in the place of MGAME00..MGAME07.
+// Stand-in for the eight mini-games until they are built: the whole mini-game frame around a
+// play of its own, a field labelled "Mini-game N" for a 450-frame clock, and prizes from a
+// table (a test may set it) times the inflation, in the place of MGAME00..MGAME07.
 #pragma once
 #include <cstdint>
 
-#include "engine/blit/picture_record.h"
-#include "players/minigame_link.h"
+#include "minigames/minigame.h"
 
-enum : uint32_t { MINIGAME_STAND_IN_FRAMES = 90 };
+enum : int32_t { MINIGAME_STAND_IN_TIME = 450 };
 
-class MINIGAMESTANDIN : public MINIGAMELINK {
+class MINIGAMESTANDIN : public MINIGAME {
 public:
     // The index 0..7; the argument of the real constructors (0: started from a board square).
-    MINIGAMESTANDIN(uint32_t index, uint32_t fromBoard);
-    ~MINIGAMESTANDIN() override;
-    void Start() override;
-    int Stop() override { return 1; }
+    MINIGAMESTANDIN(uint32_t index, int32_t fromScenes);
     int Run() override;
-    void SetFinishCallback(MINIGAMEFINISH callback, PLAYER* player) override;
-    int32_t GetPrize(uint32_t seat) const override;
+
+protected:
+    uint32_t OnSetup(STATEMACHINE* machine) override;
+    uint32_t OnPlay(STATEMACHINE* machine) override;
+    uint32_t OnWindup(STATEMACHINE* machine) override;
 
 private:
-    void ShowCaption(int on);
-
-    uint32_t m_Index;
-    MINIGAMEFINISH m_Callback = nullptr;
-    PLAYER* m_Player = nullptr;
-    uint32_t m_Frame = 0;
-    int m_Ended = 0;
-    PICTURE* m_Caption = nullptr;
+    // The field with its label into the top rows of the screen picture.
+    void DrawField();
 };
 
 // The eight games' constructors, each its stand-in for now.
 #define MINIGAME_STAND_IN_CLASS(name, index)                                                       \
     class name : public MINIGAMESTANDIN {                                                          \
     public:                                                                                        \
-        explicit name(uint32_t fromBoard) : MINIGAMESTANDIN(index, fromBoard) {}                   \
+        explicit name(int32_t fromScenes) : MINIGAMESTANDIN(index, fromScenes) {}                  \
     };
 MINIGAME_STAND_IN_CLASS(MGAME00, 0)
 MINIGAME_STAND_IN_CLASS(MGAME01, 1)
@@ -47,8 +40,10 @@ MINIGAME_STAND_IN_CLASS(MGAME06, 6)
 MINIGAME_STAND_IN_CLASS(MGAME07, 7)
 #undef MINIGAME_STAND_IN_CLASS
 
-// The board's maker: the stand-in of the index, or null past 7.
+// The game of the index made with the argument, or null past 7 and for a game whose frame
+// packs did not open (deleted, the file named).
+MINIGAME* MakeMiniGame(uint32_t index, int32_t fromScenes);
+// The board's maker: MakeMiniGame from a board square.
 MINIGAMELINK* MakeBoardMiniGame(uint32_t index);
-// The prizes by seat before inflation (-1: the seat does not take part); null puts back the
-// default table.
+// The prizes by seat before inflation; null puts back the default table.
 void SetStandInPrizes(const int32_t* prizes);

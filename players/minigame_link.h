@@ -14,7 +14,7 @@ public:
     // Enters the game's first state.
     virtual void Start() = 0;
     virtual int Stop() = 0;
-    // One frame; 1 once the game, its results and its closing are over.
+    // One frame; 1 in the frame in which the game, its results and its closing are over.
     virtual int Run() = 0;
     virtual void SetFinishCallback(MINIGAMEFINISH callback, PLAYER* player) = 0;
     // The seat's prize as a whole amount; -1 until the game has ended, 0 for a seat that did

@@ -1,12 +1,12 @@
-// The stand-in mini-game: its finish callback with 0 and then 1, the prizes of its table times
-// the inflation only once it has ended (-1 before, 0 for a seat that does not take part), and
-// the maker's range.
+// The stand-in mini-game on the real frame: its finish callback with 0 and then 1, the prizes
+// of its table times the inflation only once it has ended (-1 before, 0 for a seat that does
+// not take part), a 450-frame play, and the maker's range.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "minigames/minigame_stand_in.h"
-#include "players/game_settings.h"
+#include "tests/minigames/minigame_fixture.h"
 
 namespace {
 std::vector<uint32_t> s_Calls;
@@ -15,32 +15,40 @@ uint32_t Record(uint32_t show, PLAYER*) {
     return 1;
 }
 
-TEST(MiniGameStandIn, ItCoversTheBoardThenPaysItsTableTimesTheInflation) {
-    const float inflation = g_Inflation;
+class MiniGameStandIn : public MiniGameTest {};
+
+TEST_F(MiniGameStandIn, ItPlaysOnTheFrameThenPaysItsTableTimesTheInflation) {
     g_Inflation = 1.5f;
     const int32_t prizes[4] = {100, -1, 40, 0};
     SetStandInPrizes(prizes);
+    g_Players[3]->SetFlags(PF_OUT_OF_GAME);
+    HoldButtons(1);
     for (uint32_t index = 0; index < MINIGAME_KINDS; ++index) {
         SCOPED_TRACE(index);
         s_Calls.clear();
         MINIGAMELINK* game = MakeBoardMiniGame(index);
         ASSERT_NE(game, nullptr);
-        game->SetFinishCallback(Record, nullptr);
+        MINIGAME* frame = static_cast<MINIGAME*>(game);
         game->Start();
+        game->SetFinishCallback(Record, nullptr);
         EXPECT_EQ(game->GetPrize(0), -1) << "nothing before the end";
-        int frames = 1;
-        while (!game->Run() && frames < 1000)
-            ++frames;
-        EXPECT_EQ(frames, (int)MINIGAME_STAND_IN_FRAMES);
+        int playFrames = 0, frames = 0;
+        for (; frames < 6000; ++frames) {
+            playFrames += frame->GetStateId() == MG_STATE_PLAY;
+            if (Frame(frame)) break;
+        }
+        ASSERT_LT(frames, 6000);
+        EXPECT_EQ(playFrames, MINIGAME_STAND_IN_TIME);
         EXPECT_EQ(s_Calls, (std::vector<uint32_t>{0, 1}));
         EXPECT_EQ(game->GetPrize(0), 150);
-        EXPECT_EQ(game->GetPrize(1), 0) << "a seat that did not take part";
+        EXPECT_EQ(game->GetPrize(1), 0) << "a negative entry pays nothing";
         EXPECT_EQ(game->GetPrize(2), 60);
-        EXPECT_EQ(game->Run(), 1) << "over stays over";
+        EXPECT_EQ(game->GetPrize(3), 0) << "a seat that did not take part";
+        EXPECT_EQ(frame->GetBonus(0), 0);
+        EXPECT_EQ(game->Run(), 0) << "over stays over";
         delete game;
     }
     EXPECT_EQ(MakeBoardMiniGame(MINIGAME_KINDS), nullptr);
     SetStandInPrizes(nullptr);
-    g_Inflation = inflation;
 }
 } // namespace

@@ -5,31 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/memory.h"
-#include "engine/res_pack.h"
-#include "engine/wave_image.h"
-#include "platform/audio_headless.h"
-#include "platform/files.h"
+#include "tests/program/run_logs.h"
 #include "tests/program/seat_zero_game.h"
 #include "tests/support/builder_tool.h"
-#include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
 
 namespace {
 const int kKinds[4] = {8, 22, 27, 30};
 const int kPickSound = 82; // the event scene's card pick
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Seat 0 says its opening line and rolls as a person; E and 3 are held from then on (every walk
 // draws an event, every lot a player stops beside becomes its level-2 house) and F11 gives the
@@ -72,50 +59,6 @@ std::string PickLines(int kind, const std::string& dir) {
     return text;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The hash the audio log records for effect `index` of the sample set's effects bank.
-uint32_t EffectHash(int index) {
-    PlatSetDirs((std::string(PELMUTTO_BUILD_DIR) + "/data").c_str(),
-                MakeTestDir("EventSelectionProgram.Sounds").c_str());
-    RESPACK effects;
-    effects.Open("sfx.dat", 409600, 0);
-    uint8_t* entry = effects.Get(index);
-    if (!entry) return 0;
-    WAVEIMAGE wave = {};
-    uint32_t hash = 0;
-    if (ParseWaveImage(entry, effects.GetSize(index), &wave) == WAVE_PARSE_OK)
-        hash = PlatAudioHash(wave.samples, wave.length);
-    MemFree(entry);
-    return hash;
-}
-
-int PlaysOf(const std::string& log, uint32_t hash) {
-    int n = 0;
-    for (const std::string& line : Lines(log)) {
-        std::istringstream fields(line);
-        std::string time, kind, buffer, value, value2, played;
-        fields >> time >> kind >> buffer >> value >> value2 >> played;
-        n += kind == "play" && std::stoul(played, nullptr, 16) == hash;
-    }
-    return n;
-}
-
-// Pixels that differ between two captures inside a rectangle.
-int Differ(const PNGIMAGE& a, const PNGIMAGE& b, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            n += a.pixels[(size_t)y * a.width + x] != b.pixels[(size_t)y * b.width + x];
-    return n;
-}
-
 TEST(EventSelectionProgram, TheTesterPicksFourEventsAndEachActs) {
     std::string home = MakeTestDir("EventSelectionProgram.FourPickedEvents");
     std::string script = kStart;
@@ -148,7 +91,7 @@ TEST(EventSelectionProgram, TheTesterPicksFourEventsAndEachActs) {
     }
     // Five cards were picked, the four and the next day's, each with its sound (which other
     // moments of the game share).
-    uint32_t pick = EffectHash(kPickSound);
+    uint32_t pick = EffectHash(kPickSound, "EventSelectionProgram.Sounds");
     ASSERT_NE(pick, 0u);
     EXPECT_GE(PlaysOf(ReadFile(home + "/audio.log"), pick), 5);
 

@@ -1,0 +1,273 @@
+// The mini-game frame: construction and teardown, the host's operations, the frame step and the
+// handing on from state to state.
+#include "minigames/minigame.h"
+
+#include <cstdio>
+
+#include "engine/anim_seq.h"
+#include "engine/app_state.h"
+#include "engine/memory.h"
+#include "engine/pcx_image.h"
+#include "engine/picture.h"
+#include "engine/res_pack.h"
+#include "engine/resource_globals.h"
+#include "engine/screen.h"
+#include "engine/state_machine.h"
+#include "minigames/mg_clock.h"
+#include "minigames/mg_indicator.h"
+#include "minigames/mg_marker.h"
+#include "minigames/mg_number.h"
+#include "minigames/mg_panel.h"
+#include "minigames/mg_transition.h"
+#include "minigames/minigame_pictures.h"
+#include "minigames/minigame_results.h"
+#include "players/player.h"
+#include "players/player_bits.h"
+
+namespace {
+enum : uint32_t {
+    MACHINE_CAPACITY = 14,
+};
+
+// The state that follows each state id; the last one stops the machine.
+const uint8_t kNextState[12] = {
+    MG_STATE_SETUP,        // after cover
+    MG_STATE_UNCOVER,      // after set-up
+    MG_STATE_SHOW_PLAYERS, // after uncover
+    MG_STATE_PLAY,         // after ready
+    MG_STATE_FINISH,       // after play
+    MG_STATE_RESULTS,      // after finish
+    MG_STATE_CLOSE,        // after results
+    MG_STATE_WINDUP,       // after close
+    MG_STATE_REOPEN,       // after wind-up
+    MG_STATE_REOPEN,       // the last: stop
+    MG_STATE_WAIT_READY,   // after show players
+    MG_STATE_READY,        // after wait ready
+};
+
+MINIGAME* Owner(STATEMACHINE* machine) {
+    return static_cast<MINIGAME*>(machine->userData);
+}
+} // namespace
+
+// Each state goes to the handler of the game's most derived class.
+struct MINIGAMETHUNKS {
+    static uint32_t Cover(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnCover(m); }
+    static uint32_t Uncover(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnUncover(m); }
+    static uint32_t ShowPlayers(STATEMACHINE*, STATEMACHINE* m) {
+        return Owner(m)->OnShowPlayers(m);
+    }
+    static uint32_t WaitReady(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnWaitReady(m); }
+    static uint32_t Ready(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnReady(m); }
+    static uint32_t Finish(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnFinish(m); }
+    static uint32_t Results(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnResults(m); }
+    static uint32_t Setup(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnSetup(m); }
+    static uint32_t Play(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnPlay(m); }
+    static uint32_t Windup(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnWindup(m); }
+};
+
+MINIGAME::MINIGAME(int32_t fromScenes) : m_FromScenes(fromScenes) {
+    m_Machine = new STATEMACHINE(MACHINE_CAPACITY);
+    const struct {
+        STATEHANDLER handler;
+        uint8_t id, parent;
+    } states[] = {
+        {MINIGAMETHUNKS::Cover, MG_STATE_COVER, 0},
+        {MINIGAMETHUNKS::Uncover, MG_STATE_UNCOVER, 1},
+        {MINIGAMETHUNKS::ShowPlayers, MG_STATE_SHOW_PLAYERS, 2},
+        {MINIGAMETHUNKS::WaitReady, MG_STATE_WAIT_READY, 10},
+        {MINIGAMETHUNKS::Ready, MG_STATE_READY, 11},
+        {MINIGAMETHUNKS::Finish, MG_STATE_FINISH, 4},
+        {MINIGAMETHUNKS::Results, MG_STATE_RESULTS, 5},
+        {MINIGAMETHUNKS::Cover, MG_STATE_CLOSE, 6},
+        {MINIGAMETHUNKS::Uncover, MG_STATE_REOPEN, 8},
+    };
+    for (const auto& s : states)
+        m_Machine->AddState(s.handler, s.id, s.parent);
+    m_Objects.Init();
+    // Frames run at normal speed while a game exists: its clock counts frames.
+    m_SavedFramePeriod = (int32_t)g_FramePeriod;
+    g_FramePeriod = 4;
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        PLAYER* p = g_Players[seat];
+        m_TakesPart[seat] =
+            p && p->IsInGame() && !p->IsDisabled() && (p->GetPermissions() & PERM_MINI_GAME);
+    }
+    m_Clock = new MGCLOCK();
+    OpenPacks();
+    LoadPictures();
+    MakeSeatObjects();
+    m_Number = new MGNUMBER(g_Backdrop1);
+    m_TransitionLayer = 36;
+}
+
+MINIGAME::~MINIGAME() {
+    // A game deleted before its end (the window closed) may still have its wipe or an animation
+    // on a screen layer: they go first, so that no freed object is left there.
+    DropTransition();
+    DropAnimation();
+    if (IsRunning() && m_StateId == MG_STATE_RESULTS) FreeResultScreen();
+    delete m_Number;
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        delete m_Panels[seat];
+        delete m_Indicators[seat];
+        delete m_Markers[seat];
+    }
+    FreeMiniGamePictures(m_Digits, MG_DIGIT_PICTURES);
+    FreePicture(m_PanelPicture);
+    FreePicture(m_StripPicture);
+    delete m_DatPack;
+    delete m_SprPack;
+    delete m_Clock;
+    FreePicture(m_Background);
+    delete m_Machine;
+    g_FramePeriod = (uint32_t)m_SavedFramePeriod;
+}
+
+void MINIGAME::OpenPacks() {
+    m_SprPack = OpenMiniGameSprites();
+    RESPACK* dat = new RESPACK();
+    if (dat->Open(MG_ANIM_PACK_NAME, MG_ANIM_POOL, 0)) {
+        m_DatPack = dat;
+        return;
+    }
+    fprintf(stderr, "%s does not open\n", MG_ANIM_PACK_NAME);
+    delete dat;
+}
+
+void MINIGAME::LoadPictures() {
+    if (!m_SprPack) return;
+    m_StripPicture = LoadMiniGamePicture(m_SprPack, MG_PIC_STRIP, PIC_COLORKEY);
+    m_PanelPicture = LoadMiniGamePicture(m_SprPack, MG_PIC_PANEL, PIC_OPAQUE);
+    LoadMiniGamePictures(m_SprPack, MG_PIC_SCORE_DIGITS, MG_DIGIT_PICTURES, m_Digits, PIC_COLORKEY);
+}
+
+void MINIGAME::MakeSeatObjects() {
+    if (!m_SprPack || !m_DatPack) return;
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        if (!m_TakesPart[seat]) continue;
+        m_Markers[seat] = new MGMARKER(m_DatPack, m_SprPack, (int32_t)seat);
+        m_Markers[seat]->SetList(&m_Objects);
+        m_Indicators[seat] =
+            new MGINDICATOR((int)seat, g_Players[seat]->GetCharacterId(), m_SprPack);
+        m_Panels[seat] = new MGPANEL((int32_t)seat, m_SprPack, m_Digits);
+    }
+}
+
+void MINIGAME::AddGameStates() {
+    m_Machine->AddState(MINIGAMETHUNKS::Setup, MG_STATE_SETUP, 0);
+    m_Machine->AddState(MINIGAMETHUNKS::Play, MG_STATE_PLAY, 3);
+    m_Machine->AddState(MINIGAMETHUNKS::Windup, MG_STATE_WINDUP, 6);
+}
+
+void MINIGAME::Start() {
+    m_Machine->SetUserData(this);
+    m_Machine->Enter(MG_STATE_COVER);
+}
+
+const char* MINIGAME::MissingPack() const {
+    if (!m_SprPack) return MG_SPRITE_PACK_NAME;
+    return m_DatPack ? "" : MG_ANIM_PACK_NAME;
+}
+
+int MINIGAME::IsRunning() const {
+    return m_Machine->current != nullptr;
+}
+
+void MINIGAME::SetFinishCallback(MINIGAMEFINISH callback, PLAYER* argument) {
+    m_FinishCallback = callback;
+    m_FinishArg = argument;
+}
+
+int32_t MINIGAME::GetPrize(uint32_t seat) const {
+    return seat < 4 ? m_Prize[seat] : 0;
+}
+
+int32_t MINIGAME::GetBonus(uint32_t seat) const {
+    return seat < 4 ? m_Bonus[seat] : 0;
+}
+
+PLAYER* MINIGAME::SeatPlayer(uint32_t seat) const {
+    return seat < 4 && m_TakesPart[seat] ? g_Players[seat] : nullptr;
+}
+
+void MINIGAME::DrawPanel() {
+    if (!m_PanelPicture || !g_Backdrop1) return;
+    BLITRECT rect = {
+        0, 0, 0, (int16_t)MG_PLAY_HEIGHT, (int16_t)SCREEN_WIDTH, (int16_t)MG_PANEL_HEIGHT};
+    BlitPicture(m_PanelPicture, g_Backdrop1, &rect);
+    m_Clock->Draw();
+    for (MGPANEL* panel : m_Panels)
+        if (panel) panel->Draw();
+}
+
+int MINIGAME::Run() {
+    if (m_DrawMode == MG_DRAW_BACKGROUND && m_Background && g_Backdrop1) {
+        BLITRECT whole = {0, 0, 0, 0, (int16_t)SCREEN_WIDTH, (int16_t)SCREEN_HEIGHT};
+        BlitPicture(m_Background, g_Backdrop1, &whole);
+    }
+    if (m_DrawMode == MG_DRAW_PANEL) DrawPanel();
+    uint32_t result = m_Machine->RunFrame();
+    if (result != 0 && result != 3) {
+        for (NODEOBJ* n = m_Objects.First(); n; n = m_Objects.Next()) {
+            ANIMSEQ* object = static_cast<ANIMSEQ*>(n);
+            object->BuildFrame(1);
+            object->Advance();
+        }
+    }
+    if (m_DrawMode == MG_DRAW_PANEL_OVER) DrawPanel();
+    for (MGMARKER* marker : m_Markers)
+        if (marker) marker->Draw();
+    // The last frame of play becomes the background of the results and the closing wipe.
+    if (result == 3 && m_Background && g_Backdrop1) CopyPicture(m_Background, g_Backdrop1);
+    return result == 2 ? 1 : 0;
+}
+
+void MINIGAME::NextState(STATEMACHINE* machine) {
+    if (m_StateId == MG_STATE_REOPEN) {
+        machine->request = SM_REQ_STOP;
+    } else {
+        machine->request = SM_REQ_CHANGE;
+        machine->nextId = m_StateId < 12 ? kNextState[m_StateId] : (uint8_t)MG_STATE_REOPEN;
+    }
+    m_StateId = (uint8_t)machine->nextId;
+}
+
+void MINIGAME::BeginSetup() {
+    m_DrawMode = MG_DRAW_NONE;
+    if (m_SprPack && g_Backdrop1)
+        MemFree(LoadPcxPack(m_SprPack, MG_PIC_PANEL, g_Backdrop1, 0, 0, MG_PLAY_HEIGHT));
+    m_Clock->ShowHands(1);
+    for (MGMARKER* marker : m_Markers)
+        if (marker) marker->Show(&m_Objects);
+}
+
+void MINIGAME::StartAnimation(int index) {
+    DropAnimation();
+    m_Animation = new ANIMSEQ(m_DatPack, m_SprPack, index, g_Backdrop1, ANIM_FLAG_LAZY);
+    m_WaitFrames = 0;
+    if (g_Screen) g_Screen->SetLayer(-1, m_Animation, LAYER_SPRITE | LAYER_ADVANCE_BEFORE);
+}
+
+void MINIGAME::DropAnimation() {
+    if (!m_Animation) return;
+    if (g_Screen) g_Screen->RemoveObject(m_Animation);
+    delete m_Animation;
+    m_Animation = nullptr;
+}
+
+void MINIGAME::DropTransition() {
+    if (!m_Transition) return;
+    if (g_Screen) g_Screen->RemoveObject(m_Transition);
+    delete m_Transition;
+    m_Transition = nullptr;
+}
+
+int MINIGAME::AnimationDone() {
+    if (!m_Animation) return 1;
+    if (m_Animation->TakeMarker()) return 1;
+    if (++m_WaitFrames < MG_WAIT_LIMIT) return 0;
+    fprintf(stderr, "Mini-game animation %u gave no end marker in %d frames\n",
+            m_Animation->GetAnimIndex(), (int)MG_WAIT_LIMIT);
+    return 1;
+}

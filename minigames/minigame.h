@@ -1,0 +1,149 @@
+// The frame every mini-game stands on: its own state machine through the twelve states in a
+// fixed order, which seats take part, the tile wipes, the clock, the seats' markers, portraits
+// and score panels, the start and finish animations, the results screen and the prizes.
+#pragma once
+#include <cstdint>
+
+#include "engine/blit/picture_record.h"
+#include "engine/node_list.h"
+#include "players/minigame_link.h"
+
+class ANIMSEQ;
+class MGCLOCK;
+class MGINDICATOR;
+class MGMARKER;
+class MGNUMBER;
+class MGPANEL;
+class MGTRANSITION;
+class RESPACK;
+class STATEMACHINE;
+
+enum : uint8_t {
+    MG_STATE_COVER = 0,
+    MG_STATE_SETUP = 1,
+    MG_STATE_UNCOVER = 2,
+    MG_STATE_READY = 3,
+    MG_STATE_PLAY = 4,
+    MG_STATE_FINISH = 5,
+    MG_STATE_RESULTS = 6,
+    MG_STATE_CLOSE = 7,
+    MG_STATE_WINDUP = 8,
+    MG_STATE_REOPEN = 9,
+    MG_STATE_SHOW_PLAYERS = 10,
+    MG_STATE_WAIT_READY = 11,
+};
+
+enum : int32_t {
+    MG_DRAW_NONE = 0,
+    MG_DRAW_BACKGROUND = 1,    // the background over the screen picture, before the state step
+    MG_DRAW_PANEL = 2,         // the bottom panel, clock and score panels, before the state step
+    MG_DRAW_PANEL_OVER = 0xF2, // the same after the step and the objects, over them
+};
+
+enum : int32_t {
+    MG_PLAY_HEIGHT = 336,  // rows of the play field; the bottom panel lies below them
+    MG_WAIT_LIMIT = 450,   // frames an animation's end marker is waited for at most
+    MG_SCENES_FACTOR = 15, // prizes and bonuses of a game started from the mini-game scenes
+};
+
+class MINIGAME : public MINIGAMELINK {
+public:
+    // 0 from a board square, 1 from the mini-game scenes.
+    explicit MINIGAME(int32_t fromScenes);
+    ~MINIGAME() override;
+    MINIGAME(const MINIGAME&) = delete;
+    MINIGAME& operator=(const MINIGAME&) = delete;
+
+    // Enters the covering state.
+    void Start() override;
+    int Stop() override { return 1; }
+    // One frame: 1 in the frame the game has finished, else 0 (also every frame after it).
+    int Run() override;
+    void SetFinishCallback(MINIGAMEFINISH callback, PLAYER* argument) override;
+    int32_t GetPrize(uint32_t seat) const override;
+    int32_t GetBonus(uint32_t seat) const;
+
+    // 0 when a pack of the frame did not open: the game's maker deletes it (the file named).
+    int IsMade() const { return m_SprPack && m_DatPack; }
+    // The name of the first frame pack that did not open, or "".
+    const char* MissingPack() const;
+    uint8_t GetStateId() const { return m_StateId; }
+    int32_t GetDrawMode() const { return m_DrawMode; }
+    int32_t TakesPart(uint32_t seat) const { return seat < 4 ? m_TakesPart[seat] : 0; }
+    // 1 while the machine has a current state.
+    int IsRunning() const;
+
+    // Asks the machine for the state after the current one (stop after the last).
+    void NextState(STATEMACHINE* machine);
+    // The common start of every game's set-up.
+    void BeginSetup();
+
+protected:
+    friend struct MINIGAMETHUNKS;
+    virtual uint32_t OnCover(STATEMACHINE* machine);
+    virtual uint32_t OnUncover(STATEMACHINE* machine);
+    virtual uint32_t OnShowPlayers(STATEMACHINE* machine);
+    virtual uint32_t OnWaitReady(STATEMACHINE* machine);
+    virtual uint32_t OnReady(STATEMACHINE* machine);
+    virtual uint32_t OnFinish(STATEMACHINE* machine);
+    virtual uint32_t OnResults(STATEMACHINE* machine);
+    // The three states of each game.
+    virtual uint32_t OnSetup(STATEMACHINE* machine) = 0;
+    virtual uint32_t OnPlay(STATEMACHINE* machine) = 0;
+    virtual uint32_t OnWindup(STATEMACHINE* machine) = 0;
+    // Registers the game's three states (its constructor calls it).
+    void AddGameStates();
+    // The bottom panel, the clock and the shown score panels onto the screen picture.
+    void DrawPanel();
+    // The seat's player when it takes part, else null.
+    PLAYER* SeatPlayer(uint32_t seat) const;
+
+    uint8_t m_StateId = 0;
+    uint8_t m_ResultStep = 0;
+    int32_t m_GameIndex = 0;
+    PICTURE* m_Background = nullptr;
+    STATEMACHINE* m_Machine = nullptr;
+    ANIMSEQ* m_Animation = nullptr;
+    MGTRANSITION* m_Transition = nullptr;
+    NODELIST m_Objects;
+    MGCLOCK* m_Clock = nullptr;
+    MGNUMBER* m_Number = nullptr;
+    int32_t m_Prize[4] = {-1, -1, -1, -1};
+    int32_t m_Bonus[4] = {};
+    int32_t m_SavedFramePeriod = 0;
+    int32_t m_TransitionLayer = 36;
+    int32_t m_DrawMode = MG_DRAW_NONE;
+    PICTURE* m_StripPicture = nullptr;
+    PICTURE* m_PanelPicture = nullptr;
+    PICTURE* m_Digits[10] = {};
+    MGMARKER* m_Markers[4] = {};
+    MGINDICATOR* m_Indicators[4] = {};
+    MGPANEL* m_Panels[4] = {};
+    int32_t m_TakesPart[4] = {};
+    int32_t m_FromScenes = 0;
+    MINIGAMEFINISH m_FinishCallback = nullptr;
+    PLAYER* m_FinishArg = nullptr;
+    RESPACK* m_SprPack = nullptr;
+    RESPACK* m_DatPack = nullptr;
+    // Frames the current animation has been waited for (its marker may never come).
+    int32_t m_WaitFrames = 0;
+
+private:
+    void OpenPacks();
+    void LoadPictures();
+    void MakeSeatObjects();
+    // A new start or finish animation on the first free layer.
+    void StartAnimation(int index);
+    void DropAnimation();
+    void DropTransition();
+    // 1 when the animation's end marker came, or it has been waited for too long.
+    int AnimationDone();
+    // The phases of a state that shows an animation: 1 in the update in which it has ended.
+    int StepAnimationState(STATEMACHINE* machine, int index, int32_t drawMode);
+    // The steps of the results screen.
+    void ResultPieceStep();
+    void ResultRowsStep();
+    void ResultSlideStep();
+    void ResultRankStep();
+    void ResultWaitStep();
+};

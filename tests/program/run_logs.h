@@ -1,0 +1,77 @@
+// Reading what a whole-program run leaves behind: its text logs by line, the hash the audio log
+// records for a sound effect of the sample set, the effect's plays in the log, and the pixels
+// in which two captures differ.
+#pragma once
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/memory.h"
+#include "engine/res_pack.h"
+#include "engine/wave_image.h"
+#include "platform/audio_headless.h"
+#include "platform/files.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/program_runner.h"
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The hash the audio log records for effect `index` of the sample set's effects bank; `dir`
+// names a folder of the test's own for the user directory the reading needs.
+inline uint32_t EffectHash(int index, const std::string& dir) {
+    PlatSetDirs((std::string(PELMUTTO_BUILD_DIR) + "/data").c_str(), MakeTestDir(dir).c_str());
+    RESPACK effects;
+    effects.Open("sfx.dat", 409600, 0);
+    uint8_t* entry = effects.Get(index);
+    if (!entry) return 0;
+    WAVEIMAGE wave = {};
+    uint32_t hash = 0;
+    if (ParseWaveImage(entry, effects.GetSize(index), &wave) == WAVE_PARSE_OK)
+        hash = PlatAudioHash(wave.samples, wave.length);
+    MemFree(entry);
+    return hash;
+}
+
+// The fields of an audio log line: time, kind, buffer, value, second value, hash.
+struct AUDIOLINE {
+    std::string time, kind, buffer, value, value2, played;
+};
+
+inline AUDIOLINE SplitAudioLine(const std::string& line) {
+    AUDIOLINE a;
+    std::istringstream fields(line);
+    fields >> a.time >> a.kind >> a.buffer >> a.value >> a.value2 >> a.played;
+    return a;
+}
+
+inline int PlaysOf(const std::string& log, uint32_t hash) {
+    int n = 0;
+    for (const std::string& line : Lines(log)) {
+        AUDIOLINE a = SplitAudioLine(line);
+        n += a.kind == "play" && std::stoul(a.played, nullptr, 16) == hash;
+    }
+    return n;
+}
+
+// Pixels that differ between two captures inside a rectangle.
+inline int Differ(const PNGIMAGE& a, const PNGIMAGE& b, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            n += a.pixels[(size_t)y * a.width + x] != b.pixels[(size_t)y * b.width + x];
+    return n;
+}

@@ -75,6 +75,15 @@ std::vector<PADSCRIPT> ToolChoiceAnswers() {
             for (int sx : {1, -1})
                 for (int sy : {1, -1})
                     answers.push_back(AnswerAim(4 * k * sx + jitter, 2 * k * sy));
+    // Farther off too, along the axes and between them: the exchange of two houses takes only
+    // the town's few houses, and its chooser has no way out.
+    for (int k : {5, 7, 9, 12})
+        for (int sx : {1, -1})
+            for (int sy : {1, -1}) {
+                answers.push_back(AnswerAim(4 * k * sx, 2 * k * sy));
+                answers.push_back(AnswerAim(4 * k * sx, 0));
+                answers.push_back(AnswerAim(0, 2 * k * sy));
+            }
     return answers;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/seat_controllers.h"
 #include "game/ask_yes_no.h"
 #include "platform/window.h"
+#include "tests/engine/screen_fixture.h"
 #include "tests/players/speech_fixture.h"
 #include "tests/support/script_pad.h"
 
@@ -52,18 +53,10 @@ protected:
             pad->Set(d, b);
         };
     }
-    // The pixels of the picture on screen layer `slot`, read through a lock.
+    // The pixels of the picture on screen layer `slot`.
     static std::vector<uint8_t> LayerPixels(int slot) {
         PICTURE* p = (PICTURE*)g_Screen->GetLayerObject(slot);
-        std::vector<uint8_t> out;
-        PICTURE* locked = p ? LockPicture(p) : nullptr;
-        if (!locked) return out;
-        for (int y = 0; y < p->height; ++y)
-            out.insert(out.end(), locked->pixels + y * locked->width,
-                       locked->pixels + y * locked->width + p->width);
-        UnlockPicture(p);
-        MemFree(locked);
-        return out;
+        return p ? Pixels(p) : std::vector<uint8_t>{};
     }
     SCRIPTPAD idle, pad;
 };

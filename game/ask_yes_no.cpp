@@ -1,32 +1,39 @@
-// STAND-IN for the yes/no prompt until its message window is built: no window is shown; the
-// question goes to stderr and the answering controller's button 1 says yes, button 2 no.
+// The yes/no prompt of the front end: the character's question in its message window with the
+// yes and no buttons, spoken in its voice, answered by one seat's controller or by any.
 #include "game/ask_yes_no.h"
 
 #include <cstdio>
 
 #include "engine/app_state.h"
+#include "engine/bank_text.h"
 #include "engine/controller.h"
-#include "engine/frame_wait.h"
-#include "engine/screen.h"
+#include "engine/memory.h"
+#include "engine/resource_globals.h"
 #include "engine/seat_controllers.h"
+#include "engine/tick_timer.h"
+#include "engine/voice.h"
+#include "players/player.h"
+
+namespace {
+enum : uint32_t {
+    TEXT_BANK_BASE = 3, // the character's text bank is 3 + its id (bank 9 repeats bank 3)
+    QUESTION_VOICES = 0,
+    CHARACTERS = 7,
+    SEATS = 4,
+};
+} // namespace
 
 int AskYesNo(uint32_t textNumber, uint32_t character, uint32_t seat) {
-    CONTROLLER* c = seat < 4 ? g_SlotControllers[seat] : g_AnyController;
-    fprintf(stderr, "ask yes/no (stand-in): text %u of character %u, seat %u\n",
-            (unsigned)textNumber, (unsigned)character, (unsigned)seat);
-    if (!c) return 0;
-    c->Poll(); // a button held on the way here is not an answer
-    for (;;) {
-        WaitNextFrame();
-        c->Poll();
-        uint32_t pressed = 0;
-        c->GetButtonsEx(&pressed);
-        if (pressed & (PAD_BUTTON1 | PAD_BUTTON2)) {
-            const int yes = (pressed & PAD_BUTTON1) != 0;
-            fprintf(stderr, "ask yes/no (stand-in): %s\n", yes ? "yes" : "no");
-            return yes;
-        }
-        if (g_Screen) g_Screen->Present();
-        g_FullRedraw = 0;
-    }
+    CONTROLLER* controller = seat < SEATS ? g_SlotControllers[seat] : g_AnyController;
+    RESPACK* bank = character < CHARACTERS ? g_StringBanks[TEXT_BANK_BASE + character] : nullptr;
+    char* text = CopyBankText(bank, (int)textNumber);
+    // Without its text the question is still asked, so that the caller gets an answer.
+    if (!text || !*text)
+        fprintf(stderr, "yes/no prompt: text %u of character %u cannot be read\n",
+                (unsigned)textNumber, (unsigned)character);
+    g_FrameDeadline = g_Tick.load(std::memory_order_relaxed) + g_FramePeriod;
+    PlayVoice(character, QUESTION_VOICES, textNumber);
+    int yes = AskInFaceWindow(character, controller, text ? text : "");
+    MemFree(text);
+    return yes;
 }

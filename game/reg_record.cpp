@@ -190,7 +190,7 @@ int SaveRegRecord(const REGRECORD* record) {
 
 void MakeUnlockMarker(uint32_t words[6]) {
     for (int i = 0; i < 5; ++i)
-        words[i] = ((uint32_t)RandomRaw() << 15 | (uint32_t)RandomRaw()) + 1;
+        words[i] = (uint32_t)Random(100);
     words[5] =
         (words[0] * 3 + words[1] * 5 + words[2] * 7 + words[3] * 11 + words[4] * 13) ^ MARKER_SALT;
 }

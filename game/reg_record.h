@@ -46,6 +46,7 @@ void BuildDefaultRegRecord(REGRECORD* record);
 void RegRecordToBytes(const REGRECORD* record, uint8_t bytes[REGRECORD_SIZE]);
 void RegRecordFromBytes(const uint8_t bytes[REGRECORD_SIZE], REGRECORD* record);
 
-// The unlock marker: five random words and a sixth that depends on them; all-zero words fail.
+// The unlock marker: five words of Random(100) each and a sixth that depends on them; all-zero
+// words fail.
 void MakeUnlockMarker(uint32_t words[6]);
 int UnlockMarkerPasses(const uint32_t words[6]);

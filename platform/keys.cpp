@@ -4,6 +4,8 @@
 #include <strings.h>
 #include <vector>
 
+#include "platform/window.h"
+
 namespace {
 // Letters and digits by their codes; the rest by name. Scan codes with 0x80 are the extended keys.
 const PLATKEY s_keys[] = {
@@ -116,6 +118,13 @@ bool s_down[s_keyCount];
 uint8_t s_pressedSince[256]; // a press not yet reported by PlatGetAsyncKeyState
 std::vector<PLATKEYLISTENER> s_listeners;
 
+// Return (and keypad Enter) and Backspace are typed characters as well as keys, 13 and 8, as
+// the system's message loop makes them; text input gives only the printable ones.
+void PostTypedControl(const PLATKEY* key) {
+    if (key->vk == PLAT_VK_RETURN) PlatPostMessage(PLAT_WM_CHAR, 13, 0);
+    if (key->vk == PLAT_VK_BACK) PlatPostMessage(PLAT_WM_CHAR, 8, 0);
+}
+
 bool VkDown(int vk) {
     for (int i = 0; i < s_keyCount; ++i)
         if (s_down[i] && (s_keys[i].vk == vk || (vk && s_keys[i].genericVk == vk))) return true;
@@ -142,6 +151,7 @@ void PlatFeedKey(const PLATKEY* key, int down) {
     if (down && !s_down[index]) {
         s_pressedSince[key->vk] = 1;
         if (key->genericVk) s_pressedSince[key->genericVk] = 1;
+        PostTypedControl(key);
     }
     s_down[index] = down != 0;
     for (PLATKEYLISTENER listener : s_listeners)

@@ -438,6 +438,10 @@ uint32_t MiniGameHudCallback(uint32_t show, PLAYER* player);
 // A message window with one button and no face, run until the controller's button 1 closes it
 // (by itself after the text when there is no controller).
 void ShowNotice(const char* text, CONTROLLER* controller, int32_t layer);
+// A question in the character's window with the yes and no buttons, answered by `controller`,
+// on the first free screen layers; the board does not step while it is up. 1 for yes; 0 for
+// no, also when the window is closed or there is no controller.
+int AskInFaceWindow(uint32_t character, CONTROLLER* controller, const char* text);
 // Clears the target chooser's state, as a new game does.
 void ResetTargetChooser();
 

@@ -71,9 +71,9 @@ uint32_t ReactionLine(uint32_t reaction) {
     return 0;
 }
 
-// The frame's end in every modal loop of the player: the board steps and the screen shows.
-void EndModalFrame() {
-    if (g_Map) g_Map->Update(0);
+// The frame's end in every modal loop: the board steps (in play) and the screen shows.
+void EndModalFrame(bool stepsBoard) {
+    if (stepsBoard && g_Map) g_Map->Update(0);
     if (g_Screen) g_Screen->Present();
     g_FullRedraw = 0;
 }
@@ -82,6 +82,7 @@ struct MESSAGERUN {
     uint32_t character;
     CONTROLLER* controller;
     bool closesItself; // once typed, after the linger and with the voice quiet
+    bool stepsBoard;   // a window in play; the front end's questions move nothing else
 };
 
 // Shows the text in the character's window and runs it until a button is chosen (or it closes
@@ -116,7 +117,7 @@ int32_t RunMessageWindow(const MESSAGERUN& run, const MESSAGELAYOUT& layout, con
             else
                 done = !VoicePlaying();
         }
-        EndModalFrame();
+        EndModalFrame(run.stepsBoard);
     }
     window->DeletingDtor(1);
     return chosen;
@@ -135,8 +136,13 @@ char* MessageText(uint32_t character, uint32_t line, const char* text, bool* cop
 
 void ShowNotice(const char* text, CONTROLLER* controller, int32_t layer) {
     // No character's face; without a controller the window closes by itself.
-    MESSAGERUN run = {PLAYER_NO_CHARACTER, controller, !controller};
+    MESSAGERUN run = {PLAYER_NO_CHARACTER, controller, !controller, true};
     RunMessageWindow(run, OneButton(), text, layer);
+}
+
+int AskInFaceWindow(uint32_t character, CONTROLLER* controller, const char* text) {
+    MESSAGERUN run = {character, controller, !controller, false};
+    return RunMessageWindow(run, TwoButtons(), text, -1) == 0;
 }
 
 void PLAYER::Speak(uint32_t reaction, int32_t layer) {
@@ -151,7 +157,7 @@ void PLAYER::ShowMessage(uint32_t line, const char* text, int32_t layer) {
     if (!shown) return;
     // Without a controller nobody could answer, so such a window closes as a computer's does.
     MESSAGERUN run = {GetCharacterId(), m_Controller,
-                      m_ControlType == CONTROL_COMPUTER || !m_Controller};
+                      m_ControlType == CONTROL_COMPUTER || !m_Controller, true};
     RunMessageWindow(run, OneButton(), shown, layer);
     if (copied) MemFree(shown);
 }
@@ -161,7 +167,7 @@ bool PLAYER::ShowFaceMessage(uint32_t line, const char* text, int32_t layer) {
     char* shown = MessageText(GetCharacterId(), line, text, &copied);
     if (!shown) return false;
     // A question waits for its answer; without a controller there is none, and it is no.
-    MESSAGERUN run = {GetCharacterId(), m_Controller, !m_Controller};
+    MESSAGERUN run = {GetCharacterId(), m_Controller, !m_Controller, true};
     int32_t chosen = RunMessageWindow(run, TwoButtons(), shown, layer);
     if (copied) MemFree(shown);
     return chosen == 0;

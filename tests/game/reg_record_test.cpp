@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/random.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -150,4 +151,21 @@ TEST(UnlockMarker, AllZeroFailsAndAMadeMarkerPasses) {
     EXPECT_TRUE(UnlockMarkerPasses(words));
     words[2] ^= 1;
     EXPECT_FALSE(UnlockMarkerPasses(words));
+}
+
+// The first five words are the next five draws of Random(100); the sixth makes them pass.
+TEST(UnlockMarker, FiveDrawsBelowAHundredAndAPassingSixth) {
+    for (uint32_t seed : {1u, 77u, 20261216u}) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        uint32_t drawn[5];
+        for (uint32_t& d : drawn)
+            d = (uint32_t)Random(100);
+        SeedRandom(seed);
+        uint32_t words[6];
+        MakeUnlockMarker(words);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(words[i], drawn[i]) << i;
+        EXPECT_TRUE(UnlockMarkerPasses(words));
+    }
 }

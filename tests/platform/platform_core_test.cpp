@@ -97,6 +97,21 @@ TEST_F(PlatformCore, ScriptRunsEachFrameAfterItIsPresented) {
     EXPECT_FALSE(PlatGetAsyncKeyState(PLAT_VK_RSHIFT) & 0x8000);
 }
 
+// Return, keypad Enter and Backspace type 13, 13 and 8 when they go down (not again while held);
+// a letter's character comes from text input alone.
+TEST_F(PlatformCore, ReturnAndBackspaceAreTypedCharacters) {
+    ASSERT_TRUE(PlatScriptLoadText(
+        "0 press Return\n1 press Keypad Enter\n2 down Backspace\n3 down Backspace\n4 press A\n"));
+    std::vector<uintptr_t> typed;
+    for (int frame = 0; frame < 6; ++frame) {
+        Present();
+        PLATMSG m;
+        while (PlatPeekMessage(&m) && PlatGetMessage(&m))
+            if (m.message == PLAT_WM_CHAR) typed.push_back(m.wParam);
+    }
+    EXPECT_EQ(typed, (std::vector<uintptr_t>{13, 13, 8}));
+}
+
 TEST_F(PlatformCore, MalformedScriptLinesAreRefused) {
     for (const char* text : {"x press A\n", "5\n", "-1 quit\n", "3x quit\n"})
         EXPECT_FALSE(PlatScriptLoadText(text)) << text;

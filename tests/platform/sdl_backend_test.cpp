@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -55,6 +56,24 @@ TEST_F(SdlBackend, EventsBecomeMessagesAndKeys) {
     PushKey(SDL_SCANCODE_ESCAPE, false);
     PlatPeekMessage(&m);
     EXPECT_FALSE(PlatGetAsyncKeyState(PLAT_VK_ESCAPE) & 0x8000);
+}
+
+// The keys that the name entry reads as characters: Return and keypad Enter 13, Backspace 8;
+// Alt+Enter only switches the screen mode.
+TEST_F(SdlBackend, ReturnAndBackspaceAreTypedCharacters) {
+    PushKey(SDL_SCANCODE_RETURN, true);
+    PushKey(SDL_SCANCODE_RETURN, false);
+    PushKey(SDL_SCANCODE_KP_ENTER, true);
+    PushKey(SDL_SCANCODE_BACKSPACE, true);
+    PushKey(SDL_SCANCODE_A, true);
+    SDL_Event quit = {};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    std::vector<uintptr_t> typed;
+    PLATMSG m;
+    while (PlatGetMessage(&m) == 1 && m.message != PLAT_WM_DESTROY)
+        if (m.message == PLAT_WM_CHAR) typed.push_back(m.wParam);
+    EXPECT_EQ(typed, (std::vector<uintptr_t>{13, 13, 8}));
 }
 
 TEST_F(SdlBackend, PresentsAFrame) {

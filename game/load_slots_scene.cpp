@@ -3,7 +3,6 @@
 // picks a filled slot, whose animation plays before the load scene takes over, or the back
 // button, which returns to the board-game menu.
 #include <cstdio>
-#include <ctime>
 
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
@@ -21,9 +20,9 @@
 #include "game/front_end_return.h"
 #include "game/load_slots_layout.h"
 #include "game/menu_panel.h"
+#include "game/save_slot_summary.h"
 #include "game/scenes.h"
 #include "game/screen_pictures.h"
-#include "platform/files.h"
 #include "players/game_settings.h"
 #include "players/save_file.h"
 
@@ -86,38 +85,6 @@ PICTURE* PutSlotCopy(uint32_t id, int x, int y) {
     return p;
 }
 
-// What a slot's file gives the scene: its header when the file holds one of this version, and
-// the file's last-write time on the local clock.
-struct SLOTFILE {
-    SAVEHEADER header;
-    int hasHeader;
-    struct tm written;
-};
-
-int ReadSlotFile(uint32_t slot, SLOTFILE* out) {
-    char name[SAVE_SLOT_NAME_SIZE];
-    snprintf(name, sizeof name, "save%04u.dat", (unsigned)slot);
-    int64_t seconds = 0;
-    if (!PlatUserFileTime(name, &seconds)) return 0;
-    const time_t t = (time_t)seconds;
-    out->written = {};
-    localtime_r(&t, &out->written);
-    out->hasHeader = 0;
-    uint8_t bytes[SAVE_HEADER_SIZE];
-    FILE* f = PlatOpenRead(name);
-    if (f) {
-        out->hasHeader = fread(bytes, 1, sizeof bytes, f) == sizeof bytes;
-        fclose(f);
-    }
-    if (out->hasHeader) ReadSaveHeader(bytes, &out->header);
-    // A header of another length is another version's: its time is all that is shown.
-    if (out->hasHeader && out->header.headerLength != SAVE_HEADER_LENGTH) out->hasHeader = 0;
-    if (!out->hasHeader)
-        fprintf(stderr, "load slots: %s holds no header of this version; its time is shown\n",
-                name);
-    return 1;
-}
-
 void DrawFaces(PICTURE* dest, const SAVEHEADER& h) {
     int x = LOAD_SLOT_FACE_X;
     for (uint32_t seat = 0; seat < 4; ++seat) {
@@ -135,17 +102,17 @@ void DrawFaces(PICTURE* dest, const SAVEHEADER& h) {
     }
 }
 
-void DrawSlotContent(PICTURE* dest, const SLOTFILE& file) {
+void DrawSlotContent(PICTURE* dest, const SLOTSUMMARY& file) {
     if (!dest) return;
-    if (file.hasHeader) {
+    const bool saved = file.state == SLOT_SAVED;
+    if (saved) {
         DrawFaces(dest, file.header);
         PICTURE* band = LoadPackPicture(g_Sprite2Pack, LOAD_SLOT_BAND_PICTURE);
         if (band) BlitPictureAt(band, dest, LOAD_SLOT_BAND_X, LOAD_SLOT_BAND_Y);
         FreePicture(band);
     }
     char text[LOAD_SLOT_TEXT_SIZE];
-    FormatSlotText(file.hasHeader ? &file.header.date : nullptr, file.written.tm_hour,
-                   file.written.tm_min, text, sizeof text);
+    FormatSlotText(saved ? &file.header.date : nullptr, file.hour, file.minute, text, sizeof text);
     const BLITRECT box = {0, 0, LOAD_SLOT_TEXT_X, LOAD_SLOT_TEXT_Y, dest->width, dest->height};
     DrawTextBox(dest, text, &box, LOAD_SLOT_TEXT_COLOUR, 0);
     UpdatePictureBackup(dest);
@@ -153,8 +120,16 @@ void DrawSlotContent(PICTURE* dest, const SLOTFILE& file) {
 
 void FillSlots(LOADSLOTS* s) {
     for (uint32_t slot = 0; slot < LOAD_SLOT_COUNT; ++slot) {
-        SLOTFILE file;
-        if (!ReadSlotFile(slot, &file)) continue;
+        SLOTSUMMARY file;
+        ReadSlotSummary(slot, &file);
+        if (file.state == SLOT_EMPTY) continue;
+        // A file of another version is a used slot: its time is all that is shown.
+        if (file.state == SLOT_OTHER_VERSION) {
+            char name[SAVE_SLOT_NAME_SIZE];
+            SaveSlotFileName(slot, name, sizeof name);
+            fprintf(stderr, "load slots: %s holds no header of this version; its time is shown\n",
+                    name);
+        }
         s->filled |= (uint8_t)(1u << slot);
         const int c = kLoadSlots[slot].cursor;
         DrawSlotContent(s->normal[c], file);

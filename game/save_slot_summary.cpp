@@ -5,7 +5,6 @@
 
 #include "engine/le_bytes.h"
 #include "platform/files.h"
-#include "players/save_file.h"
 
 namespace {
 // The header of this version, or false: the length word must be that of this version before
@@ -25,11 +24,10 @@ void ReadSlotSummary(uint32_t slot, SLOTSUMMARY* out) {
     SaveSlotFileName(slot, name, sizeof name);
     FILE* f = PlatOpenRead(name);
     if (!f) return;
-    SAVEHEADER header{};
-    const bool current = ReadHeader(f, &header);
+    const bool current = ReadHeader(f, &out->header);
     fclose(f);
     out->state = current ? SLOT_SAVED : SLOT_OTHER_VERSION;
-    if (current) out->date = header.date;
+    if (!current) out->header = {};
     PlatUserFileLocalTime(name, &out->hour, &out->minute);
 }
 
@@ -37,9 +35,9 @@ void SlotSummaryText(const SLOTSUMMARY& summary, char* out, size_t size) {
     switch (summary.state) {
     case SLOT_EMPTY: snprintf(out, size, "EMPTY"); break;
     case SLOT_SAVED:
-        snprintf(out, size, "%02u/%02u/%02u\\N%02d:%02d", (unsigned)summary.date.day,
-                 (unsigned)summary.date.month, (unsigned)summary.date.year, summary.hour,
-                 summary.minute);
+        snprintf(out, size, "%02u/%02u/%02u\\N%02d:%02d", (unsigned)summary.header.date.day,
+                 (unsigned)summary.header.date.month, (unsigned)summary.header.date.year,
+                 summary.hour, summary.minute);
         break;
     default: snprintf(out, size, "Incorrect\\Nsave ver."); break;
     }

@@ -1,10 +1,11 @@
-// What a save slot's file says of itself for a slot list: empty, a saved game of this version
-// with its calendar date and the time the file was written, or a file of another version.
+// What a save slot's file says of itself for the slot lists: empty, a saved game of this version
+// with its header (date, characters) and the time the file was written, or a file of another
+// version with that time alone.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
-#include "players/game_settings.h"
+#include "players/save_file.h"
 
 enum : uint32_t {
     SLOT_EMPTY = 0,         // no file
@@ -14,8 +15,8 @@ enum : uint32_t {
 
 struct SLOTSUMMARY {
     uint32_t state;
-    CALENDAR date;    // the header's, for SLOT_SAVED
-    int hour, minute; // the file's last write, local time
+    SAVEHEADER header; // for SLOT_SAVED; zero otherwise
+    int hour, minute;  // the file's last write, local time, for a used slot
 };
 
 // Reads at most the slot file's header: a file shorter than its header, or whose header length

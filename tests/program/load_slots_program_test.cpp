@@ -73,7 +73,7 @@ TEST(LoadSlotsProgram, SlotsShowTheSavesRefuseTheCutOneAndLoadSlotThree) {
     program.SetScript(WithDir(kScript, home));
     const PROGRAMRUN run = program.Run();
     ASSERT_EQ(run.exitCode, 0) << "the run never reached the play scene\n" << run.stderrText;
-    EXPECT_NE(run.stderrText.find("save0001.dat holds no header of this version"),
+    EXPECT_NE(run.stderrText.find("Save0001.dat holds no header of this version"),
               std::string::npos)
         << run.stderrText;
     EXPECT_NE(run.stderrText.find("load of slot 1"), std::string::npos) << run.stderrText;

@@ -14,11 +14,23 @@
 #include "minigames/mg_marker.h"
 #include "minigames/mg_number.h"
 #include "minigames/mg_panel.h"
+#include "minigames/mgame00.h"
 #include "players/game_settings.h"
 
 namespace {
 enum : uint16_t { FIELD_COLOUR = 0x10, LABEL_COLOUR = 0xFF0F };
 const int32_t kDefaultPrizes[4] = {300, 200, 100, 50};
+// The games that are built; a board square plays game 0 in the place of the others.
+const bool kBuiltGame[MINIGAME_KINDS] = {
+    true,  // 0
+    false, // 1
+    false, // 2
+    false, // 3
+    false, // 4
+    false, // 5
+    false, // 6
+    false, // 7
+};
 int32_t s_Prizes[4] = {300, 200, 100, 50};
 
 uint32_t Phase(const STATEMACHINE* machine) {
@@ -130,6 +142,11 @@ MINIGAME* MakeMiniGame(uint32_t index, int32_t fromScenes) {
     return nullptr;
 }
 
+uint32_t BoardMiniGameIndex(uint32_t index) {
+    // An index past the games stays as it is: no game is made for it.
+    return index >= MINIGAME_KINDS || kBuiltGame[index] ? index : 0;
+}
+
 MINIGAMELINK* MakeBoardMiniGame(uint32_t index) {
-    return MakeMiniGame(index, 0);
+    return MakeMiniGame(BoardMiniGameIndex(index), 0);
 }

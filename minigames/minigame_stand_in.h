@@ -24,13 +24,12 @@ private:
     void DrawField();
 };
 
-// The eight games' constructors, each its stand-in for now.
+// The constructors of the games not built yet, each its stand-in for now.
 #define MINIGAME_STAND_IN_CLASS(name, index)                                                       \
     class name : public MINIGAMESTANDIN {                                                          \
     public:                                                                                        \
         explicit name(int32_t fromScenes) : MINIGAMESTANDIN(index, fromScenes) {}                  \
     };
-MINIGAME_STAND_IN_CLASS(MGAME00, 0)
 MINIGAME_STAND_IN_CLASS(MGAME01, 1)
 MINIGAME_STAND_IN_CLASS(MGAME02, 2)
 MINIGAME_STAND_IN_CLASS(MGAME03, 3)
@@ -43,7 +42,9 @@ MINIGAME_STAND_IN_CLASS(MGAME07, 7)
 // The game of the index made with the argument, or null past 7 and for a game whose frame
 // packs did not open (deleted, the file named).
 MINIGAME* MakeMiniGame(uint32_t index, int32_t fromScenes);
-// The board's maker: MakeMiniGame from a board square.
+// The board's maker: MakeMiniGame from a board square; a game not built yet plays game 0.
 MINIGAMELINK* MakeBoardMiniGame(uint32_t index);
+// The game a board square plays for the index 0..7: the index when its game is built, else 0.
+uint32_t BoardMiniGameIndex(uint32_t index);
 // The prizes by seat before inflation; null puts back the default table.
 void SetStandInPrizes(const int32_t* prizes);

@@ -1,6 +1,6 @@
 // The stand-in mini-game on the real frame: its finish callback with 0 and then 1, the prizes
 // of its table times the inflation only once it has ended (-1 before, 0 for a seat that does
-// not take part), a 450-frame play, and the maker's range.
+// not take part), a 450-frame play, and the maker's range; game 0 is the real one.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -23,10 +23,10 @@ TEST_F(MiniGameStandIn, ItPlaysOnTheFrameThenPaysItsTableTimesTheInflation) {
     SetStandInPrizes(prizes);
     g_Players[3]->SetFlags(PF_OUT_OF_GAME);
     HoldButtons(1);
-    for (uint32_t index = 0; index < MINIGAME_KINDS; ++index) {
+    for (uint32_t index = 1; index < MINIGAME_KINDS; ++index) {
         SCOPED_TRACE(index);
         s_Calls.clear();
-        MINIGAMELINK* game = MakeBoardMiniGame(index);
+        MINIGAMELINK* game = MakeMiniGame(index, 0);
         ASSERT_NE(game, nullptr);
         MINIGAME* frame = static_cast<MINIGAME*>(game);
         game->Start();
@@ -48,7 +48,7 @@ TEST_F(MiniGameStandIn, ItPlaysOnTheFrameThenPaysItsTableTimesTheInflation) {
         EXPECT_EQ(game->Run(), 0) << "over stays over";
         delete game;
     }
-    EXPECT_EQ(MakeBoardMiniGame(MINIGAME_KINDS), nullptr);
+    EXPECT_EQ(MakeMiniGame(MINIGAME_KINDS, 0), nullptr);
     SetStandInPrizes(nullptr);
 }
 } // namespace

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/window.h"
 #include "players/player.h"
+#include "players/visit_music.h"
 #include "tools/cli/command_table.h"
 
 namespace {
@@ -60,10 +61,13 @@ uint32_t MiniGameScene(STATEMACHINE*, STATEMACHINE* machine) {
         PalFadeIn();
         PalWaitFade();
         s_Game = MakeMiniGame((uint32_t)s_Options.game, s_Options.fromScenes);
-        if (s_Game)
+        if (s_Game) {
+            // The track a board square plays its mini-games to.
+            PlayVisitMusic(MUSIC_MINI_GAME);
             s_Game->Start();
-        else
+        } else {
             PlatPostMessage(PLAT_WM_DESTROY, 0, 0);
+        }
         return 1;
     case SM_PHASE_UPDATE: break;
     default: DropAll(); return 1;

@@ -5,6 +5,8 @@
 // before its wind-up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -12,7 +14,9 @@
 #include "minigames/mg05_piece.h"
 #include "minigames/mgame05.h"
 #include "minigames/minigame_stand_in.h"
+#include "platform/files.h"
 #include "tests/minigames/minigame_fixture.h"
+#include "tools/sample_mgame05.h"
 
 namespace {
 // The game with its pieces in view.
@@ -58,6 +62,28 @@ TEST(Mgame05Rule, TheComputerActsOnItsThreeDraws) {
 
 class Mgame05 : public MiniGameTest {
 protected:
+    // The game's data from a folder of the test's own: links to the build's, with the duel's
+    // animation pack left out, or written with its throws' animations empty.
+    void UseDuelData(bool withAnimations) {
+        const std::string folder = dir_ + "/data";
+        std::filesystem::create_directories(folder);
+        for (const auto& entry : std::filesystem::directory_iterator(PELMUTTO_BUILD_DIR "/data"))
+            if (entry.path().filename() != "MGAME05.DAT")
+                std::filesystem::create_symlink(entry.path(),
+                                                folder + "/" + entry.path().filename().string());
+        if (withAnimations) {
+            SAMPLESET set;
+            AddSampleMgame05Packs(&set.packs);
+            for (SAMPLEPACK& pack : set.packs)
+                for (int s = 0; s < 3 && pack.name == "MGAME05.DAT"; ++s)
+                    pack.members[(size_t)(MG05_ANIM_FIGURE + 1 + 2 * s)].clear();
+            for (const SAMPLEFILE& file : LayOutSampleSet(set))
+                if (file.name == "MGAME05.DAT")
+                    std::ofstream(folder + "/" + file.name, std::ios::binary)
+                        .write((const char*)file.bytes.data(), (std::streamsize)file.bytes.size());
+        }
+        PlatSetDirs(folder.c_str(), (dir_ + "/home").c_str());
+    }
     void TearDown() override {
         delete game;
         MiniGameTest::TearDown();
@@ -268,6 +294,20 @@ TEST_F(Mgame05, TheClockRuns1350FramesAndTheMakerBuildsTheDuel) {
         ++frames;
     }
     EXPECT_EQ(frames, MG05_CLOCK_LENGTH + 1) << "and one more frame pays";
+}
+
+TEST_F(Mgame05, WithoutItsAnimationPackTheDuelIsNotMade) {
+    UseDuelData(false);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MakeMiniGame(5, 0), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("MGAME05.DAT"), std::string::npos);
+}
+
+TEST_F(Mgame05, AThrowWhoseAnimationDoesNotLoadLandsAfterTheWaitLimit) {
+    UseDuelData(true);
+    StartPlay();
+    EXPECT_EQ(Throw(1), MG_WAIT_LIMIT);
+    EXPECT_NE(game->Figure(0)->GetState(), 1) << "judged";
 }
 
 TEST_F(Mgame05, AGameClosedBeforeItsWindUpDeletesItsPieces) {

@@ -28,6 +28,7 @@ public:
     MG05SIGN* Sign(int s) const { return m_Signs[s]; }
     MG05CHOICE* Choice(int s) const { return m_Choices[s]; }
     int32_t PlayStep() const { return m_PlayStep; }
+    int32_t ClockSeconds() const { return m_Clock->ShownSeconds(); }
 };
 
 int AnimOf(const MG05PIECE* piece) {
@@ -148,6 +149,7 @@ TEST_F(Mgame05, BeforePlayOnlyTheChoiceShows) {
         ++checked;
     }
     EXPECT_GT(checked, 50);
+    EXPECT_EQ(game->ClockSeconds(), 45) << "as play begins";
 }
 
 TEST_F(Mgame05, AWinScoresAndTheLampWalksTickHeldUnlit) {

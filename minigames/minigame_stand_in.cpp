@@ -15,6 +15,7 @@
 #include "minigames/mg_number.h"
 #include "minigames/mg_panel.h"
 #include "minigames/mgame00.h"
+#include "minigames/mgame05.h"
 #include "players/game_settings.h"
 
 namespace {
@@ -27,7 +28,7 @@ const bool kBuiltGame[MINIGAME_KINDS] = {
     false, // 2
     false, // 3
     false, // 4
-    false, // 5
+    true,  // 5
     false, // 6
     false, // 7
 };

@@ -17,6 +17,7 @@
 #include "tools/sample_logo_movie.h"
 #include "tools/sample_maps.h"
 #include "tools/sample_mgame00.h"
+#include "tools/sample_mgame05.h"
 #include "tools/sample_minigame_frame.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
@@ -99,6 +100,7 @@ SAMPLESET BuildSampleSet(const UNIFONT& font, uint32_t trackMs) {
         set.packs.push_back(std::move(map));
     AddSampleMiniGamePacks(&set.packs);
     AddSampleMGame00Packs(&set.packs);
+    AddSampleMgame05Packs(&set.packs);
 
     set.files.push_back({"sysfont.dat", MakeSampleSysFont(font)});
     set.files.push_back({"chifont.dat", MakeSampleChiFont(font)});

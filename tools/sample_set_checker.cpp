@@ -27,6 +27,7 @@
 #include "tools/sample_map_checker.h"
 #include "tools/sample_markers.h"
 #include "tools/sample_mgame00.h"
+#include "tools/sample_mgame05.h"
 #include "tools/sample_minigame_checker.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_records_pictures.h"
@@ -896,6 +897,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleMiniGameFiles(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleMGame00Files(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckSampleMgame05Files(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSettingsData(files))
         faults.push_back(fault);

@@ -28,6 +28,10 @@ TEST_F(MiniGameStandIn, ItPlaysOnTheFrameThenPaysItsTableTimesTheInflation) {
         s_Calls.clear();
         MINIGAMELINK* game = MakeMiniGame(index, 0);
         ASSERT_NE(game, nullptr);
+        if (!dynamic_cast<MINIGAMESTANDIN*>(game)) { // a game built already has tests of its own
+            delete game;
+            continue;
+        }
         MINIGAME* frame = static_cast<MINIGAME*>(game);
         game->Start();
         game->SetFinishCallback(Record, nullptr);

@@ -10,6 +10,7 @@
 #include "engine/cd_music.h"
 #include "engine/frame_wait.h"
 #include "engine/hud_globals.h"
+#include "minigames/mgame05.h"
 #include "players/minigame_link.h"
 #include "players/minigame_square.h"
 #include "players/visit_music.h"
@@ -236,5 +237,30 @@ TEST_F(MiniGameStateTest, AGameThatCannotBeMadeIsSkipped) {
     EXPECT_FALSE(p->GetFlags() & PF_IN_MINI_GAME);
     EXPECT_EQ(Cash(0), before);
     EXPECT_EQ(CdTracks(), (std::vector<int64_t>{MUSIC_MINI_GAME, 3}));
+}
+
+// The symbol duel played from the square: each seat is paid what the game gave it.
+int32_t s_DuelPrizes[4];
+class PAIDDUEL : public MGAME05 {
+public:
+    PAIDDUEL() : MGAME05(0) {}
+    ~PAIDDUEL() override {
+        for (uint32_t seat = 0; seat < 4; ++seat)
+            s_DuelPrizes[seat] = GetPrize(seat);
+    }
+};
+
+TEST_F(MiniGameStateTest, TheSymbolDuelsPrizesArePaid) {
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        PLAYER* p = Place(seat, seat, CONTROL_COMPUTER, 2 + 3 * seat);
+        const MONEYREC m = {1000, 0, 0, 0};
+        p->SetMoney(&m);
+    }
+    g_MakeMiniGame = [](uint32_t) -> MINIGAMELINK* { return new PAIDDUEL(); };
+    ASSERT_GE(Play(g_Players[0]), 0);
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        EXPECT_GT(s_DuelPrizes[seat], 0) << "seat " << seat;
+        EXPECT_FLOAT_EQ(Cash(seat), 1000.0f + (float)s_DuelPrizes[seat]) << "seat " << seat;
+    }
 }
 } // namespace

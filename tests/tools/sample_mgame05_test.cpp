@@ -1,0 +1,66 @@
+// The symbol duel's sample packs: sound as built, and each rule of their checker finding its
+// fault once it is planted: a play field of the wrong size, a colour of the cycling band, an
+// animation image that is a PCX, a throw too long for the wait.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/tools/sample_set_cache.h"
+#include "tools/anim_writer.h"
+#include "tools/image_writer.h"
+#include "tools/sample_canvas.h"
+#include "tools/sample_mgame05.h"
+#include "tools/sample_palette.h"
+
+namespace {
+bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text) {
+    for (const std::string& fault : faults)
+        if (fault.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// A throw of `frames` frames, one image on each.
+std::vector<uint8_t> LongThrow(uint32_t frames) {
+    ANIMWRITEENTRY entry;
+    entry.frameCount = frames;
+    entry.imageIds = {0};
+    for (uint32_t f = 0; f < frames; ++f)
+        entry.records.push_back(AnimPart((uint16_t)f, 0, 0, 0));
+    return AnimWriteEntry(entry);
+}
+
+TEST(SampleMgame05, EachPlantedFaultIsFound) {
+    const struct {
+        const char* rule;
+        const char* pack;
+        std::function<void(SAMPLEPACK*)> plant;
+        const char* expected;
+    } kCases[] = {
+        {"a play field too narrow", "MGAME05.BG",
+         [](SAMPLEPACK* p) { p->members[0] = BuildPcx(NewImage(600, 336, 3), SamplePalette()); },
+         "MGAME05.BG entry 0: picture: 600 x 336, the play field is 640 wide"},
+        {"a colour of the cycling band", "MGAME05.BG",
+         [](SAMPLEPACK* p) { p->members[0] = BuildPcx(NewImage(640, 336, 230), SamplePalette()); },
+         "MGAME05.BG entry 0: picture: colour 230 of the cycling band"},
+        {"an animation image that is a PCX", "MGAME05.SPR",
+         [](SAMPLEPACK* p) { p->members[0] = BuildPcx(NewImage(8, 8, 3), SamplePalette()); },
+         "MGAME05.SPR entry 0: picture: no run-length image entry"},
+        {"a throw of 500 frames", "MGAME05.DAT",
+         [](SAMPLEPACK* p) { p->members[23] = LongThrow(500); },
+         "MGAME05.DAT entry 23: animation: 500 frames, the wait ends after 450"},
+    };
+    SAMPLESET sound;
+    for (const char* name : {"MGAME05.BG", "MGAME05.SPR", "MGAME05.DAT"}) {
+        sound.packs.emplace_back();
+        ASSERT_TRUE(SharedSamplePack(name, &sound.packs.back())) << name;
+    }
+    EXPECT_EQ(CheckSampleMgame05Files(LayOutSampleSet(sound)), std::vector<std::string>{});
+    for (const auto& c : kCases) {
+        SAMPLESET set = sound;
+        for (SAMPLEPACK& pack : set.packs)
+            if (pack.name == c.pack) c.plant(&pack);
+        EXPECT_TRUE(AnyFaultHas(CheckSampleMgame05Files(LayOutSampleSet(set)), c.expected))
+            << c.rule;
+    }
+}
+} // namespace

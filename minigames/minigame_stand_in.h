@@ -24,7 +24,7 @@ private:
     void DrawField();
 };
 
-// The eight games' constructors, each its stand-in for now.
+// The constructors of the games not built yet, each its stand-in.
 #define MINIGAME_STAND_IN_CLASS(name, index)                                                       \
     class name : public MINIGAMESTANDIN {                                                          \
     public:                                                                                        \

@@ -3,10 +3,9 @@
 #include <map>
 
 #include "engine/anim_entry.h"
-#include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_mgame06.h"
-#include "tools/sample_palette.h"
+#include "tools/sample_pack_checks.h"
 
 namespace {
 typedef std::vector<std::string> FAULTS;
@@ -21,37 +20,6 @@ struct PICTUREMEMBER {
     std::string form; // "pcx", "image entry", or empty when it is no picture
     IMAGE8 image;
 };
-
-std::string Where(const char* pack, size_t id) {
-    return std::string(pack) + " entry " + std::to_string(id);
-}
-
-// The members decoded; false when the file is no pack. The pool grows to twice the largest
-// entry when that is larger, and every entry must leave its 24 bytes of bookkeeping.
-bool ReadPackMembers(const char* name, const BYTES& file, uint32_t pool, size_t count,
-                     std::vector<BYTES>* members, FAULTS* faults) {
-    PACKVIEW view;
-    if (!ReadPack(file.data(), (uint32_t)file.size(), &view)) {
-        faults->push_back(std::string(name) + ": not a pack");
-        return false;
-    }
-    if (view.members.size() < count)
-        faults->push_back(std::string(name) + ": ids: " + std::to_string(view.members.size()) +
-                          " entries, the game names ids up to " + std::to_string(count - 1));
-    uint32_t largest = 0;
-    for (const auto& m : view.members)
-        largest = m.second > largest ? m.second : largest;
-    const uint32_t grown = largest > pool ? 2 * largest + 12 : pool;
-    members->resize(view.members.size());
-    for (size_t i = 0; i < view.members.size(); ++i) {
-        if (view.members[i].second + 24 > grown)
-            faults->push_back(Where(name, i) + ": pool: stored size " +
-                              std::to_string(view.members[i].second) + " does not fit the pool");
-        if (!DecodeMember(view.members[i], view.compressed, &(*members)[i]))
-            faults->push_back(Where(name, i) + ": does not decode");
-    }
-    return true;
-}
 
 std::vector<PICTUREMEMBER> DecodePictures(const std::vector<BYTES>& members) {
     std::vector<PICTUREMEMBER> out(members.size());
@@ -69,13 +37,9 @@ void CheckForms(const std::vector<PICTUREMEMBER>& spr, FAULTS* faults) {
     for (size_t id = 0; id < spr.size(); ++id) {
         const bool pcx = id < MG06_SPR_FIRST_IMAGE;
         if (spr[id].form != (pcx ? "pcx" : "image entry"))
-            faults->push_back(Where(kSpr, id) + ": picture: not " + (pcx ? "pcx" : "an image"));
-        for (uint8_t c : spr[id].image.pixels)
-            if (c >= 208 && c <= COLOUR_CYCLE_LAST) {
-                faults->push_back(Where(kSpr, id) + ": picture: colour " + std::to_string(c) +
-                                  " of the cycling band 208..252");
-                break;
-            }
+            faults->push_back(PackEntryWhere(kSpr, id) + ": picture: not " +
+                              (pcx ? "pcx" : "an image"));
+        CheckCycleBand(kSpr, id, spr[id].image, faults);
     }
 }
 
@@ -92,10 +56,10 @@ void CheckTiles(const std::vector<PICTUREMEMBER>& spr, FAULTS* faults) {
             if (!p) continue;
             const int across = k == 2 ? p->width : 2 * p->width;
             if (p->height != MG06_TILE_HEIGHT)
-                faults->push_back(Where(kSpr, id) + ": tile: " + std::to_string(p->height) +
-                                  " high, a row is 54");
+                faults->push_back(PackEntryWhere(kSpr, id) +
+                                  ": tile: " + std::to_string(p->height) + " high, a row is 54");
             if (across > MG06_LANE_WIDTH)
-                faults->push_back(Where(kSpr, id) + ": tile: " + std::to_string(across) +
+                faults->push_back(PackEntryWhere(kSpr, id) + ": tile: " + std::to_string(across) +
                                   " across, a lane is 159");
         }
 }
@@ -112,9 +76,9 @@ void CheckSymbolsFit(const std::vector<PICTUREMEMBER>& spr, FAULTS* faults) {
             const int dy = box ? MG06_BOX_SYMBOL_DY : MG06_TILE_SYMBOL_DY;
             if (!p || (dx + symbol->width <= p->width && dy + symbol->height <= p->height))
                 continue;
-            faults->push_back(Where(kSpr, id) + ": symbol: " + std::to_string(symbol->width) +
-                              " x " + std::to_string(symbol->height) + " does not fit entry " +
-                              std::to_string(holder));
+            faults->push_back(
+                PackEntryWhere(kSpr, id) + ": symbol: " + std::to_string(symbol->width) + " x " +
+                std::to_string(symbol->height) + " does not fit entry " + std::to_string(holder));
             break;
         }
     }
@@ -129,7 +93,7 @@ void CheckSymbolsDiffer(const std::vector<PICTUREMEMBER>& spr, FAULTS* faults) {
                 const IMAGE8* q = Pcx(spr, MG06_SPR_SYMBOL + 2 * b + form);
                 if (p && q && p->width == q->width && p->height == q->height &&
                     p->pixels == q->pixels)
-                    faults->push_back(Where(kSpr, MG06_SPR_SYMBOL + 2 * b + form) +
+                    faults->push_back(PackEntryWhere(kSpr, MG06_SPR_SYMBOL + 2 * b + form) +
                                       ": symbol: alike to entry " +
                                       std::to_string(MG06_SPR_SYMBOL + 2 * a + form));
             }
@@ -142,21 +106,21 @@ void CheckRunners(const std::vector<BYTES>& dat, const std::vector<PICTUREMEMBER
     for (size_t id = 0; id < dat.size(); ++id) {
         ANIMENTRYINFO info;
         if (!ParseAnimEntry(dat[id].data(), (uint32_t)dat[id].size(), &info)) {
-            faults->push_back(Where(kDat, id) + ": animation: not an animation entry");
+            faults->push_back(PackEntryWhere(kDat, id) + ": animation: not an animation entry");
             continue;
         }
         for (uint32_t i = 0; i < info.imageCount; ++i) {
             const uint32_t image = info.imageIds[i];
             if (image >= spr.size() || spr[image].form != "image entry")
-                faults->push_back(Where(kDat, id) + ": animation: image " + std::to_string(image) +
-                                  " is no run-length image");
+                faults->push_back(PackEntryWhere(kDat, id) + ": animation: image " +
+                                  std::to_string(image) + " is no run-length image");
         }
         const bool stand = id >= MG06_DAT_FIRST_STAND && id < MG06_DAT_FIRST_MISS;
         const bool miss = id >= MG06_DAT_FIRST_MISS;
         if (!stand && (info.frameCount > MG06_ACT_LIMIT || info.frameCount == 0 ||
                        (miss && info.frameCount < MISS_LEAST)))
-            faults->push_back(Where(kDat, id) + ": animation: " + std::to_string(info.frameCount) +
-                              " frames, " +
+            faults->push_back(PackEntryWhere(kDat, id) +
+                              ": animation: " + std::to_string(info.frameCount) + " frames, " +
                               (miss ? "a miss runs 8 to 30" : "a jump ends within 30"));
         FreeAnimEntryInfo(&info);
     }
@@ -172,7 +136,7 @@ std::vector<std::string> CheckSampleMGame06Files(const std::vector<SAMPLEFILE>& 
         if (!byName.count(name)) faults.push_back(std::string(name) + ": missing");
     std::vector<BYTES> sprBytes, dat;
     if (!byName.count(kSpr) ||
-        !ReadPackMembers(kSpr, *byName[kSpr], SPR_POOL, MG06_SPR_FIRST_IMAGE, &sprBytes, &faults))
+        !ReadCheckedPack(kSpr, *byName[kSpr], SPR_POOL, MG06_SPR_FIRST_IMAGE, &sprBytes, &faults))
         return faults;
     const std::vector<PICTUREMEMBER> spr = DecodePictures(sprBytes);
     CheckForms(spr, &faults);
@@ -180,7 +144,7 @@ std::vector<std::string> CheckSampleMGame06Files(const std::vector<SAMPLEFILE>& 
     CheckSymbolsFit(spr, &faults);
     CheckSymbolsDiffer(spr, &faults);
     if (byName.count(kDat) &&
-        ReadPackMembers(kDat, *byName[kDat], DAT_POOL, MG06_DAT_COUNT, &dat, &faults))
+        ReadCheckedPack(kDat, *byName[kDat], DAT_POOL, MG06_DAT_COUNT, &dat, &faults))
         CheckRunners(dat, spr, &faults);
     return faults;
 }

@@ -64,7 +64,7 @@ public:
     int32_t GetBonus(uint32_t seat) const;
 
     // 0 when a pack of the frame (or of the game) did not open: the game's maker deletes it
-    // (the file named).
+    // (the file named). A game with packs of its own adds them.
     virtual int IsMade() const { return m_SprPack && m_DatPack; }
     // The name of the first pack that did not open, or "".
     virtual const char* MissingPack() const;

@@ -16,6 +16,7 @@
 #include "minigames/mg_panel.h"
 #include "minigames/mgame00.h"
 #include "minigames/mgame05.h"
+#include "minigames/mgame06.h"
 #include "players/game_settings.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_minigame_frame.h"
+#include "tools/sample_pack_checks.h"
 #include "tools/sample_palette.h"
 
 namespace {
@@ -41,34 +42,13 @@ bool IsPcxId(int id) {
            (id >= MG_SPR_BOB_TAG && id < MG_SPR_FIRST_IMAGE);
 }
 
-// A scanned pack grows its pool to twice its largest entry when that is larger; an entry fits
-// when it leaves the pool's 24 bytes of bookkeeping.
-void CheckPool(const char* name, const PACKVIEW& view, uint32_t pool, FAULTS* faults) {
-    uint32_t largest = 0;
-    for (const auto& m : view.members)
-        largest = m.second > largest ? m.second : largest;
-    if (largest > pool) pool = 2 * largest + 12;
-    for (size_t i = 0; i < view.members.size(); ++i)
-        if (view.members[i].second + 24 > pool)
-            faults->push_back(Where(name, i) + ": pool: stored size " +
-                              std::to_string(view.members[i].second) + " does not fit the pool");
-}
-
 bool ReadMembers(const char* name, const BYTES& file, uint32_t pool, size_t count,
                  std::vector<MEMBER>* members, FAULTS* faults) {
-    PACKVIEW view;
-    if (!ReadPack(file.data(), (uint32_t)file.size(), &view)) {
-        faults->push_back(std::string(name) + ": not a pack");
-        return false;
-    }
-    if (view.members.size() < count)
-        faults->push_back(std::string(name) + ": ids: " + std::to_string(view.members.size()) +
-                          " entries, the game names ids up to " + std::to_string(count - 1));
-    CheckPool(name, view, pool, faults);
-    members->resize(view.members.size());
-    for (size_t i = 0; i < view.members.size(); ++i)
-        if (!DecodeMember(view.members[i], view.compressed, &(*members)[i].bytes))
-            faults->push_back(Where(name, i) + ": does not decode");
+    std::vector<BYTES> decoded;
+    if (!ReadCheckedPack(name, file, pool, count, &decoded, faults)) return false;
+    members->resize(decoded.size());
+    for (size_t i = 0; i < decoded.size(); ++i)
+        (*members)[i].bytes = std::move(decoded[i]);
     return true;
 }
 
@@ -96,12 +76,7 @@ void CheckForms(const std::vector<MEMBER>& spr, FAULTS* faults) {
     for (size_t id = 0; id < spr.size(); ++id) {
         if (IsPcxId((int)id) && spr[id].form != "pcx")
             faults->push_back(Where(kSpr, id) + ": picture: not pcx");
-        for (uint8_t c : spr[id].image.pixels)
-            if (c >= 208 && c <= COLOUR_CYCLE_LAST) {
-                faults->push_back(Where(kSpr, id) + ": picture: colour " + std::to_string(c) +
-                                  " of the cycling band 208..252");
-                break;
-            }
+        CheckCycleBand(kSpr, id, spr[id].image, faults);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "tools/sample_maps.h"
 #include "tools/sample_mgame00.h"
 #include "tools/sample_mgame05.h"
+#include "tools/sample_mgame06.h"
 #include "tools/sample_minigame_frame.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
@@ -101,6 +102,7 @@ SAMPLESET BuildSampleSet(const UNIFONT& font, uint32_t trackMs) {
     AddSampleMiniGamePacks(&set.packs);
     AddSampleMGame00Packs(&set.packs);
     AddSampleMgame05Packs(&set.packs);
+    AddSampleMGame06Packs(&set.packs);
 
     set.files.push_back({"sysfont.dat", MakeSampleSysFont(font)});
     set.files.push_back({"chifont.dat", MakeSampleChiFont(font)});

@@ -28,6 +28,7 @@
 #include "tools/sample_markers.h"
 #include "tools/sample_mgame00.h"
 #include "tools/sample_mgame05.h"
+#include "tools/sample_mgame06.h"
 #include "tools/sample_minigame_checker.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_records_pictures.h"
@@ -899,6 +900,7 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleMGame00Files(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleMgame05Files(files))
+    for (const std::string& fault : CheckSampleMGame06Files(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSettingsData(files))
         faults.push_back(fault);

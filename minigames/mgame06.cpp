@@ -1,0 +1,162 @@
+// The symbol ladder's game: its packs, symbol pictures and lanes, the set-up of its play field
+// and clock, the frames of play that step every lane, the prizes, and the drawing of the lanes
+// into the top rows of the screen picture.
+#include "minigames/mgame06.h"
+
+#include <cstdio>
+
+#include "engine/memory.h"
+#include "engine/pcx_image.h"
+#include "engine/picture.h"
+#include "engine/res_pack.h"
+#include "engine/resource_globals.h"
+#include "engine/state_machine.h"
+#include "minigames/mg_clock.h"
+#include "minigames/mg_panel.h"
+#include "minigames/minigame_pictures.h"
+#include "players/game_settings.h"
+
+namespace {
+uint32_t Phase(const STATEMACHINE* machine) {
+    return machine->phase & 7;
+}
+
+RESPACK* OpenGamePack(const char* name, uint32_t pool) {
+    RESPACK* pack = new RESPACK();
+    if (pack->Open(name, pool, 0)) return pack;
+    fprintf(stderr, "%s does not open\n", name);
+    delete pack;
+    return nullptr;
+}
+} // namespace
+
+MGAME06::MGAME06(int32_t fromScenes) : MINIGAME(fromScenes) {
+    AddGameStates();
+    OpenPacks();
+    for (int i = 0; i < MG06_SYMBOL_PICTURES; ++i)
+        m_SymbolPictures[i] = LoadMg06Picture(m_GameSprPack, MG06_PIC_SYMBOLS + i);
+    m_Background = nullptr;
+    m_GameIndex = MG06_GAME_INDEX;
+    m_ClockLength = MG06_CLOCK_LENGTH;
+    if (!IsMade()) return;
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        if (!m_TakesPart[seat]) continue;
+        m_Lanes[seat] = new MG06LANE(seat, m_GameSprPack, m_GameDatPack, &m_Objects);
+        m_Lanes[seat]->SetSymbolPictures(m_SymbolPictures);
+    }
+}
+
+MGAME06::~MGAME06() {
+    FreePicture(m_Background);
+    m_Background = nullptr;
+    for (MG06LANE*& lane : m_Lanes) {
+        delete lane;
+        lane = nullptr;
+    }
+    FreeMiniGamePictures(m_SymbolPictures, MG06_SYMBOL_PICTURES);
+    delete m_GameDatPack;
+    delete m_GameSprPack;
+}
+
+void MGAME06::OpenPacks() {
+    m_GameSprPack = OpenGamePack(MG06_SPRITE_PACK_NAME, MG06_SPRITE_POOL);
+    m_GameDatPack = OpenGamePack(MG06_ANIM_PACK_NAME, MG06_ANIM_POOL);
+}
+
+int MGAME06::IsMade() const {
+    return MINIGAME::IsMade() && m_GameSprPack && m_GameDatPack;
+}
+
+const char* MGAME06::MissingPack() const {
+    if (!MINIGAME::IsMade()) return MINIGAME::MissingPack();
+    return m_GameSprPack ? (m_GameDatPack ? "" : MG06_ANIM_PACK_NAME) : MG06_SPRITE_PACK_NAME;
+}
+
+int MGAME06::Run() {
+    if (m_Background && g_Backdrop1 && m_DrawMode != MG_DRAW_NONE) {
+        const int16_t height = (int16_t)((int)MG_PLAY_HEIGHT - (int)MG06_CORNER_Y);
+        BLITRECT corner = {0, MG06_CORNER_Y, 0, MG06_CORNER_Y, MG06_CORNER_WIDTH, height};
+        BlitPicture(m_Background, g_Backdrop1, &corner);
+    }
+    if ((m_DrawMode & 2) && g_Backdrop1) {
+        // The ladders run past the play field: they are clipped to its rows.
+        const int16_t saved = g_Backdrop1->clip.height;
+        g_Backdrop1->clip.height = (int16_t)MG_PLAY_HEIGHT;
+        for (uint32_t seat = 0; seat < 4; ++seat)
+            if (m_Lanes[seat]) m_Lanes[seat]->Draw(MG06_LANE_X + MG06_LANE_STEP * (int32_t)seat);
+        g_Backdrop1->clip.height = saved;
+    }
+    return MINIGAME::Run();
+}
+
+uint32_t MGAME06::OnSetup(STATEMACHINE* machine) {
+    if (Phase(machine) == SM_PHASE_ENTER) {
+        BeginSetup();
+        for (MGPANEL* panel : m_Panels)
+            if (panel) panel->SetGamePicture(MG06_GAME_INDEX);
+        m_DrawMode = MG_DRAW_NONE;
+        return 1;
+    }
+    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    machine->request = 0;
+    if (g_Backdrop1) {
+        uint8_t* palette = LoadPcxPack(m_GameSprPack, MG06_PIC_FIELD, g_Backdrop1, 0, 0, 0);
+        if (!palette)
+            printf("%s: picture %d cannot be decoded\n", MG06_SPRITE_PACK_NAME, MG06_PIC_FIELD);
+        MemFree(palette);
+        FreePicture(m_Background);
+        m_Background = CreatePictureLike(g_Backdrop1, 0);
+        if (m_Background) CopyPicture(m_Background, g_Backdrop1);
+    }
+    m_Clock->SetTime(m_ClockLength);
+    NextState(machine);
+    return 1;
+}
+
+uint32_t MGAME06::OnPlay(STATEMACHINE* machine) {
+    if (Phase(machine) == SM_PHASE_ENTER) {
+        for (MG06LANE* lane : m_Lanes)
+            if (lane) lane->SetState(LANE_READY);
+        m_Clock->ShowDigits(1);
+        m_DrawMode = MG_DRAW_PANEL_OVER;
+        return 1;
+    }
+    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    machine->request = 0;
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        MG06LANE* lane = m_TakesPart[seat] ? m_Lanes[seat] : nullptr;
+        if (!lane) continue;
+        lane->Step();
+        m_Prize[seat] = lane->GetScore();
+        m_Bonus[seat] = lane->GetBonus();
+        if (m_Panels[seat]) m_Panels[seat]->SetScore(m_Prize[seat]);
+    }
+    m_Clock->Tick();
+    if (!m_Clock->IsTimeUp()) return 1;
+    PayPoints();
+    NextState(machine);
+    return 1;
+}
+
+void MGAME06::PayPoints() {
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        if (!m_TakesPart[seat] || !m_Lanes[seat]) {
+            m_Prize[seat] = 0;
+            continue;
+        }
+        m_Prize[seat] =
+            (int32_t)((double)m_Prize[seat] * ((double)MG06_PRIZE_RATE * (double)g_Inflation));
+        m_Lanes[seat]->SetSoundOff(1);
+    }
+}
+
+uint32_t MGAME06::OnWindup(STATEMACHINE* machine) {
+    if (Phase(machine) == SM_PHASE_ENTER) {
+        m_DrawMode = MG_DRAW_NONE;
+        return 1;
+    }
+    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    machine->request = 0;
+    NextState(machine);
+    return 1;
+}

@@ -30,7 +30,7 @@ const bool kBuiltGame[MINIGAME_KINDS] = {
     false, // 3
     false, // 4
     true,  // 5
-    false, // 6
+    true,  // 6
     false, // 7
 };
 int32_t s_Prizes[4] = {300, 200, 100, 50};

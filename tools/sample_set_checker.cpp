@@ -28,8 +28,9 @@
 #include "tools/sample_markers.h"
 #include "tools/sample_minigame_checker.h"
 #include "tools/sample_palette.h"
-#include "tools/sample_records_pictures.h"
+#include "tools/sample_picker_checker.h"
 #include "tools/sample_placeholder_checker.h"
+#include "tools/sample_records_pictures.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_screen_checker.h"
 #include "tools/sample_settings_checker.h"
@@ -895,6 +896,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleMiniGameFiles(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSettingsData(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckPickerData(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckLoadSlotPictures(files))
         faults.push_back(fault);

@@ -1,6 +1,7 @@
 // The picker's pictures. The overlay is keyed: outside its heading and cards player select's
-// backdrop shows through. The cursor's frame lies 4 pixels round the card, so its pictures are
-// drawn 4 pixels up and left of the cursor's place.
+// backdrop shows through. The cursor's frame is the card's own size and lies over its edge from
+// the cursor's place, so that where the player chooser puts it, below a name plate, it leaves
+// the plate clear.
 #include "tools/sample_picker.h"
 
 #include <string>
@@ -13,8 +14,8 @@
 namespace {
 enum : int {
     FRAME_RIM = 4,
-    FRAME_WIDTH = PICKER_CARD_WIDTH + 2 * FRAME_RIM,
-    FRAME_HEIGHT = PICKER_CARD_HEIGHT + 2 * FRAME_RIM,
+    FRAME_WIDTH = PICKER_CARD_WIDTH,
+    FRAME_HEIGHT = PICKER_CARD_HEIGHT,
     CURSOR_FRAMES = 8, // lit for four, dim for four
     CONFIRM_FRAMES = 6,
 };
@@ -100,10 +101,8 @@ IMAGE8 Frame(uint8_t colour, int inset) {
 // The frame blinks gold and white around the card.
 std::vector<uint8_t> CursorAnimation(SPRITEBANK* bank) {
     BANKEDENTRY entry(bank, CURSOR_FRAMES, 0);
-    const uint16_t lit =
-        entry.Image("picker frame lit", Frame(COLOUR_WHITE, 0), -FRAME_RIM, -FRAME_RIM);
-    const uint16_t dim =
-        entry.Image("picker frame", Frame(SampleColour(250, 200, 40), 0), -FRAME_RIM, -FRAME_RIM);
+    const uint16_t lit = entry.Image("picker frame lit", Frame(COLOUR_WHITE, 0), 0, 0);
+    const uint16_t dim = entry.Image("picker frame", Frame(SampleColour(250, 200, 40), 0), 0, 0);
     for (int f = 0; f < CURSOR_FRAMES; ++f)
         entry.Add(AnimPart((uint16_t)f, f < CURSOR_FRAMES / 2 ? lit : dim, 0, 0));
     return entry.Bytes();
@@ -114,9 +113,8 @@ std::vector<uint8_t> ConfirmAnimation(SPRITEBANK* bank) {
     BANKEDENTRY entry(bank, CONFIRM_FRAMES, 1);
     for (int f = 0; f < CONFIRM_FRAMES; ++f) {
         const int inset = f * 2;
-        const uint16_t image =
-            entry.Image("picker confirm " + std::to_string(f),
-                        Frame(SampleColour(230, 40, 30), inset), -FRAME_RIM, -FRAME_RIM);
+        const uint16_t image = entry.Image("picker confirm " + std::to_string(f),
+                                           Frame(SampleColour(230, 40, 30), inset), 0, 0);
         entry.Add(AnimPart((uint16_t)f, image, 0, 0));
     }
     return entry.Bytes();

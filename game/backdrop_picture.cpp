@@ -4,8 +4,8 @@
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
 #include "engine/resource_globals.h"
+#include "engine/scene_backdrop.h"
 #include "engine/screen.h"
-#include "game/settings_backdrop.h"
 
 uint8_t* ShowBackdropPicture(int bitmap) {
     ClearMenuBackdrops();

@@ -3,15 +3,15 @@
 
 #include "engine/anim_seq.h"
 #include "engine/palette.h"
+#include "engine/scene_backdrop.h"
 #include "engine/state_machine.h"
 #include "game/front_end_state.h"
 #include "game/menu_panel.h"
-#include "game/settings_backdrop.h"
 
 void PrepareFrontEndReturn(STATEMACHINE* machine, int toTitle) {
     PalFadeOut();
     PalWaitFade();
-    ShowSettingsBackdrop(MENU_BACKDROP_REDRAW, 0);
+    ShowSceneBackdrop(MENU_BACKDROP_REDRAW);
     if (g_MenuSprite) g_MenuSprite->SetDelay(0);
     if (toTitle)
         g_MenuBackdropRedrawn = 1;

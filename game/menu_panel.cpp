@@ -46,20 +46,6 @@ int PanelItemCount(int n) {
 }
 } // namespace
 
-void* SpriteLayerObject(ANIMSEQ* sprite) {
-    return static_cast<NODEOBJ*>(sprite);
-}
-
-ANIMSEQ* NewMenuAnimation(int animIndex, uint32_t flags, int x, int y, int32_t delay, int slot) {
-    ANIMSEQ* a = new ANIMSEQ(g_InterfacePack, g_Sprite1Pack, animIndex, nullptr, flags);
-    a->SetPosition(x, y);
-    a->SetMode(ANIM_MODE_HOLD);
-    a->Advance();
-    a->SetDelay(delay);
-    if (g_Screen) g_Screen->SetLayer(slot, SpriteLayerObject(a), MENU_SPRITE_LAYER_FLAGS);
-    return a;
-}
-
 PICTURE* NewPanelPicture(int slot, int y) {
     PICTURE* p = CreatePicture(MENU_PANEL_WIDTH, MENU_PANEL_HEIGHT, 0);
     if (!p) return nullptr;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/scene_backdrop.h"
 
 class ANIMSEQ;
 
@@ -18,16 +19,8 @@ enum : int {
     MENU_PANEL_Y = 148,
     MENU_PANEL_WIDTH = 173,
     MENU_PANEL_HEIGHT = 264,
-    MENU_SPRITE_ANIM = 18,
-    MENU_SPRITE_X = 196,
-    MENU_SPRITE_Y = 112,
-    MENU_PICTURE_ID = 319,
-    MENU_PICTURE_X = 154,
-    MENU_PICTURE_Y = 283,
     MENU_MAX_ITEMS = 5,
 };
-
-enum : uint8_t { MENU_SPRITE_LAYER_FLAGS = 0xC0 }; // a sprite stepped before it is drawn
 
 struct MENUPANEL {
     PICTURE* picture;   // the panel's face once its animation has ended
@@ -36,13 +29,6 @@ struct MENUPANEL {
     int32_t choice;
 };
 
-// What a layer slot holds for a sprite.
-void* SpriteLayerObject(ANIMSEQ* sprite);
-
-// An animation of the interface pack with sprite1 images at (x, y), played once and held,
-// stepped once so that its first frame is current, with `delay`, in layer `slot` (-1: the first
-// free one).
-ANIMSEQ* NewMenuAnimation(int animIndex, uint32_t flags, int x, int y, int32_t delay, int slot);
 // The empty panel picture at (226, y) in layer `slot` (-1: the first free one), hidden.
 PICTURE* NewPanelPicture(int slot, int y);
 // The panel picture and its animation at (226, 148) in the given slots; step MENU_PANEL_OPEN.

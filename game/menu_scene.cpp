@@ -56,7 +56,7 @@ void Resume(STATEMACHINE* machine, const MENUSCENE* menu, MENUPANEL* panel) {
         if (menu->musicOnResume) PlayCDMusic(MENU_TRACK, CD_REPEAT);
     }
     OpenMenuPanel(panel, menu->panelAnimation(), ANIM_FLAG_LAZY | ANIM_FLAG_KEEP,
-                  (int)(g_MenuLayerPair >> 8 & 0xFF), (int)(g_MenuLayerPair & 0xFF), 5);
+                  (int)(g_BackdropSlots >> 8 & 0xFF), (int)(g_BackdropSlots & 0xFF), 5);
 }
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/picture.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
+#include "engine/scene_backdrop.h"
 #include "engine/scene_ids.h"
 #include "engine/screen.h"
 #include "engine/seat_controllers.h"
@@ -19,7 +20,6 @@
 #include "game/front_end_state.h"
 #include "game/menu_panel.h"
 #include "game/scenes.h"
-#include "game/settings_backdrop.h"
 #include "game/version_stamp.h"
 #include "platform/pump.h"
 #include "players/game_settings.h"
@@ -243,7 +243,7 @@ void ResumeTitle() {
     g_MenuBackdropRedrawn = 0;
     PresentAndFadeIn();
     OpenMenuPanel(&t->panel, TITLE_PANEL_ANIM, ANIM_FLAG_LAZY | ANIM_FLAG_KEEP,
-                  (int)(g_MenuLayerPair >> 8 & 0xFF), (int)(g_MenuLayerPair & 0xFF), 5);
+                  (int)(g_BackdropSlots >> 8 & 0xFF), (int)(g_BackdropSlots & 0xFF), 5);
 }
 
 void ExitTitle() {

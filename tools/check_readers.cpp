@@ -5,6 +5,7 @@
 #include "engine/anim_entry.h"
 #include "engine/lzw_decoder.h"
 #include "engine/pack_file.h"
+#include "tools/sample_set.h"
 
 uint32_t CheckU32(const uint8_t* p) {
     return p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24;
@@ -41,6 +42,18 @@ bool DecodeMember(const std::pair<const uint8_t*, uint32_t>& member, bool compre
     out->assign(size, 0);
     static LZWTABLES* s_Tables = LzwTablesCreate();
     return LzwDecode(s_Tables, member.first + 4, member.second - 4, out->data(), size) == 1;
+}
+
+bool SampleFileMember(const std::vector<SAMPLEFILE>& files, const std::string& pack, int id,
+                      std::vector<uint8_t>* bytes) {
+    for (const SAMPLEFILE& f : files) {
+        if (f.name != pack) continue;
+        PACKVIEW view;
+        if (!ReadPack(f.bytes.data(), (uint32_t)f.bytes.size(), &view)) return false;
+        if (id < 0 || id >= (int)view.members.size()) return false;
+        return DecodeMember(view.members[(size_t)id], view.compressed, bytes);
+    }
+    return false;
 }
 
 bool IsDataMarker(uint16_t code) {

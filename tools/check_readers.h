@@ -20,6 +20,11 @@ bool ReadPack(const uint8_t* data, uint32_t size, PACKVIEW* view);
 bool DecodeMember(const std::pair<const uint8_t*, uint32_t>& member, bool compressed,
                   std::vector<uint8_t>* out);
 
+struct SAMPLEFILE;
+// The decoded member `id` of the pack named `pack` among `files`; false when there is none.
+bool SampleFileMember(const std::vector<SAMPLEFILE>& files, const std::string& pack, int id,
+                      std::vector<uint8_t>* bytes);
+
 // The markers an animation carries, whether one lies on its first or last frame, whether it
 // holds a pause, and how many image parts its frames draw.
 struct MARKERS {

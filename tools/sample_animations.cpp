@@ -22,6 +22,7 @@
 #include "tools/sample_load_slots.h"
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
+#include "tools/sample_picker.h"
 #include "tools/sample_pictures.h"
 #include "tools/sample_player_select.h"
 #include "tools/sample_road_objects.h"
@@ -147,6 +148,7 @@ std::vector<uint8_t> WindowLook(SPRITEBANK* bank, int character) {
 
 std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     if (IsChooserCursor(id)) return ChooserCursorAnimation(bank, id);
+    if (IsPickerAnimation(id)) return PickerAnimation(bank, id);
     if (IsChooserAnimation(id)) return ChooserAnimation(bank, id);
     if (IsCalendarAnimation(id)) return CalendarAnimation(bank, id);
     if (IsPanelOpening(id)) return PanelOpening(bank, id);

@@ -18,8 +18,6 @@ enum : int {
     BANNER_TOP = -22,    // the title stands above the badges
     BANNER_HEIGHT = 124, // down to the cursor's foot
     BANNER_STEPS = 2,    // frames to drop in, and to leave: the chooser comes at once
-    PLATE_WIDTH = 100,
-    CURSOR_HEIGHT = 18,
     BADGE_SIZE = 26,
 };
 
@@ -47,39 +45,6 @@ std::vector<uint8_t> BannerAnimation(SPRITEBANK* bank) {
     return entry.Bytes();
 }
 
-// An arrow under the plate pointing up at it, bobbing.
-IMAGE8 Arrow(uint8_t fill) {
-    IMAGE8 arrow = NewImage(PLATE_WIDTH, CURSOR_HEIGHT, COLOUR_KEY);
-    for (int row = 0; row < CURSOR_HEIGHT - 2; ++row)
-        FillRect(&arrow, PLATE_WIDTH / 2 - row - 2, row + 1, 2 * row + 4, 1, fill);
-    FillRect(&arrow, PLATE_WIDTH / 2 - 1, 0, 2, CURSOR_HEIGHT, COLOUR_BLACK);
-    return arrow;
-}
-
-std::vector<uint8_t> CursorAnimation(SPRITEBANK* bank) {
-    static const int kBob[6] = {0, 1, 2, 3, 2, 1};
-    BANKEDENTRY entry(bank, 6, 0);
-    const uint16_t arrow = entry.Image("chooser cursor", Arrow(SampleColour(252, 220, 60)), 0, 0);
-    for (int f = 0; f < 6; ++f)
-        entry.Add(AnimPart((uint16_t)f, arrow, 0, (int16_t)kBob[f]));
-    return entry.Bytes();
-}
-
-// The choice made: the arrow flashes white and gold, with a tick beside it.
-std::vector<uint8_t> ConfirmAnimation(SPRITEBANK* bank) {
-    BANKEDENTRY entry(bank, 8, 0);
-    uint16_t looks[2];
-    for (int lit = 0; lit < 2; ++lit) {
-        IMAGE8 image = Arrow(lit ? (uint8_t)COLOUR_WHITE : SampleColour(252, 160, 20));
-        DrawLine(&image, 70, 9, 76, 15, 3, SampleColour(40, 200, 60));
-        DrawLine(&image, 76, 15, 88, 2, 3, SampleColour(40, 200, 60));
-        looks[lit] = entry.Image("chooser confirm " + std::to_string(lit), image, 0, 0);
-    }
-    for (int f = 0; f < 8; ++f)
-        entry.Add(AnimPart((uint16_t)f, looks[f % 2], 0, 0));
-    return entry.Bytes();
-}
-
 // The seat's number on a disc of the seat's colour.
 IMAGE8 SeatBadge(int seat) {
     IMAGE8 badge = NewImage(BADGE_SIZE, BADGE_SIZE, COLOUR_KEY);
@@ -92,13 +57,11 @@ IMAGE8 SeatBadge(int seat) {
 } // namespace
 
 bool IsChooserAnimation(int id) {
-    return id >= CHOOSER_BANNER_ANIMATION && id <= CHOOSER_CURSOR_ANIMATION;
+    return id == CHOOSER_BANNER_ANIMATION;
 }
 
-std::vector<uint8_t> ChooserAnimation(SPRITEBANK* bank, int id) {
-    if (id == CHOOSER_BANNER_ANIMATION) return BannerAnimation(bank);
-    if (id == CHOOSER_CONFIRM_ANIMATION) return ConfirmAnimation(bank);
-    return CursorAnimation(bank);
+std::vector<uint8_t> ChooserAnimation(SPRITEBANK* bank, int) {
+    return BannerAnimation(bank);
 }
 
 bool IsChooserSprite(int id) {

@@ -1,6 +1,6 @@
 // The sample pictures of the other-player chooser: the banner that drops in behind the three
-// name plates and leaves again, the cursor under the plate in reach, the flash of the choice,
-// and the seat badges at the plates' corners.
+// name plates and leaves again, and the seat badges at the plates' corners. Its cursor and the
+// flash of the choice are the mini-game picker's frame and its closing (tools/sample_picker.h).
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -10,9 +10,7 @@
 class SPRITEBANK;
 
 enum : int {
-    CHOOSER_BANNER_ANIMATION = 15, // of interface.dat
-    CHOOSER_CONFIRM_ANIMATION = 16,
-    CHOOSER_CURSOR_ANIMATION = 17,
+    CHOOSER_BANNER_ANIMATION = 15,    // of interface.dat
     CHOOSER_SEAT_BADGE_PICTURE = 705, // of sprite2.dat, + seat
 };
 

@@ -14,6 +14,7 @@
 #include "tools/sample_load_slots.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_panel_pictures.h"
+#include "tools/sample_picker.h"
 #include "tools/sample_player_select.h"
 #include "tools/sample_records_pictures.h"
 #include "tools/sample_save_pictures.h"
@@ -44,7 +45,6 @@ const PICTURERANGE kBitmaps[] = {
     {51, 51, 640, 480, "Loading", PIC_BOX},
     {53, 53, 640, 480, "Menu backdrop", PIC_BOX},
     {54, 54, 640, 480, "Player select", PIC_BOX},
-    {62, 62, 640, 480, "Picker overlay", PIC_BOX},
     {63, 63, 640, 480, "Challenge records", PIC_BOX},
     {88, 115, 200, 240, "Large portrait", PIC_FACE},
     {116, 116, 640, 480, "Name entry", PIC_BOX},
@@ -367,6 +367,7 @@ IMAGE8 BitmapPicture(int id) {
     if (IsSelectPortrait(id)) return SelectPortrait(id);
     if (IsTurnPanelBitmap(id)) return TurnPanelBitmap(id);
     if (IsSettingsBitmap(id)) return SettingsBitmap(id);
+    if (IsPickerBitmap(id)) return PickerBitmap(id);
     switch (id) {
     case 5: return MessageWindow(-1);
     case 52: return PrintTestPage();

@@ -31,8 +31,9 @@
 #include "tools/sample_mgame06.h"
 #include "tools/sample_minigame_checker.h"
 #include "tools/sample_palette.h"
-#include "tools/sample_records_pictures.h"
+#include "tools/sample_picker_checker.h"
 #include "tools/sample_placeholder_checker.h"
+#include "tools/sample_records_pictures.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_screen_checker.h"
 #include "tools/sample_settings_checker.h"
@@ -903,6 +904,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleMGame06Files(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSettingsData(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckPickerData(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckLoadSlotPictures(files))
         faults.push_back(fault);

@@ -8,19 +8,6 @@
 namespace {
 typedef std::vector<std::string> FAULTS;
 
-// The decoded member `id` of a pack among the files; false when there is none.
-bool Member(const std::vector<SAMPLEFILE>& files, const std::string& pack, int id,
-            std::vector<uint8_t>* bytes) {
-    for (const SAMPLEFILE& f : files) {
-        if (f.name != pack) continue;
-        PACKVIEW view;
-        if (!ReadPack(f.bytes.data(), (uint32_t)f.bytes.size(), &view)) return false;
-        if (id < 0 || id >= (int)view.members.size()) return false;
-        return DecodeMember(view.members[(size_t)id], view.compressed, bytes);
-    }
-    return false;
-}
-
 bool HasPack(const std::vector<SAMPLEFILE>& files, const std::string& pack) {
     for (const SAMPLEFILE& f : files)
         if (f.name == pack) return true;
@@ -35,7 +22,7 @@ void CheckHandRest(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
     std::string error;
     const std::string where =
         "interface.dat entry " + std::to_string(SETTINGS_HAND_ANIMATION) + ": controller hand: ";
-    if (!Member(files, "interface.dat", SETTINGS_HAND_ANIMATION, &bytes) ||
+    if (!SampleFileMember(files, "interface.dat", SETTINGS_HAND_ANIMATION, &bytes) ||
         !ReadMarkers(bytes, 0xFFFFFFFFu, &markers, &frames, &error))
         return; // the pack rules report an entry that is missing or not an animation
     if (frames <= SETTINGS_HAND_REST_FRAME)
@@ -51,7 +38,8 @@ void CheckDeviceEntries(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
         std::vector<uint8_t> bytes;
         DECODEDPICTURE picture;
         std::string error;
-        if (!Member(files, "sprite2.dat", id, &bytes) || !DecodePicture(bytes, &picture, &error))
+        if (!SampleFileMember(files, "sprite2.dat", id, &bytes) ||
+            !DecodePicture(bytes, &picture, &error))
             continue;
         if (width < 0) {
             width = picture.image.width, height = picture.image.height;

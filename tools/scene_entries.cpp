@@ -8,8 +8,8 @@ namespace {
 const SCENEENTRIES kRows[] = {
     // The other-player chooser of a tool.
     {"interface.dat", 15, 15, "the player chooser's banner"},
-    {"interface.dat", 16, 16, "the player chooser's confirmation"},
-    {"interface.dat", 17, 17, "the player chooser's cursor"},
+    {"interface.dat", 16, 16, "the player chooser's and the mini-game picker's confirmation"},
+    {"interface.dat", 17, 17, "the player chooser's and the mini-game picker's cursor"},
     {"sprite2.dat", 304, 310, "the player chooser's name plates"},
     {"sprite2.dat", 311, 317, "the player chooser's name plates of players not to be chosen"},
     {"sprite2.dat", 705, 708, "the player chooser's seat badges"},
@@ -24,6 +24,8 @@ const SCENEENTRIES kRows[] = {
     {"Tools.dat", 89, 89, "a transformation's show"},
     {"Tools.dat", 91, 91, "a companion's strike"},
     {"Tools.dat", 181, 181, "a companion taking its leave"},
+    // The mini-game picker's overlay of the eight games.
+    {"bitmaps.dat", 62, 62, "the mini-game picker's overlay"},
     // The badges of lasting events down the screen's edges.
     {"sprite2.dat", 328, 343, "a lasting event's badge"},
 };

@@ -62,7 +62,7 @@ void FrontEndTest::TearDown() {
     CloseFrontEndStage();
     g_QuitRequested = 0;
     g_MenuPanelLayer = 0;
-    g_MenuLayerPair = 0;
+    g_BackdropSlots = 0;
     g_MenuBackdropRedrawn = 0;
     EXPECT_EQ(PlatSurfaceCount(), 0) << "a surface was not released";
     PlatHeadlessReset();

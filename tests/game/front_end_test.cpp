@@ -301,12 +301,12 @@ TEST_F(FrontEndTest, BoardMenuPanelAndRecordsItemFollowTheResultsFile) {
     Frame();
     pad_->Hold(0);
     ASSERT_EQ(CurrentScene(), (uint32_t)SCENE_BOARD_MENU);
-    unroll = LayerSprite((int)(g_MenuLayerPair & 0xFF));
+    unroll = LayerSprite((int)(g_BackdropSlots & 0xFF));
     ASSERT_NE(unroll, nullptr);
     EXPECT_EQ(unroll->GetAnimIndex(), 57u);
     EXPECT_EQ(unroll->GetDelay(), 5 - 1) << "one frame presented since";
     EXPECT_EQ(PalFadeDirection(), 0) << "the fade-in was waited for";
-    EXPECT_EQ(g_MenuLayerPair, 0x0203u);
+    EXPECT_EQ(g_BackdropSlots, 0x0203u);
     EXPECT_EQ(LayerSprite(SLOT_SPRITE), g_MenuSprite);
     EXPECT_EQ(LayerPicture(SLOT_DECORATION), g_MenuPicture);
 }
@@ -329,7 +329,7 @@ TEST_F(FrontEndTest, TitleResumesInTheDarkAfterTheControllerSetup) {
     EXPECT_EQ(g_MenuBackdropRedrawn, 0u) << "the title clears it";
     ASSERT_NE(g_MenuSprite, nullptr);
     EXPECT_EQ(g_MenuSprite->GetDelay(), 0) << "the sprite starts at once";
-    ANIMSEQ* unroll = LayerSprite((int)(g_MenuLayerPair & 0xFF));
+    ANIMSEQ* unroll = LayerSprite((int)(g_BackdropSlots & 0xFF));
     ASSERT_NE(unroll, nullptr);
     EXPECT_EQ(unroll->GetDelay(), 5 - 1) << "one frame presented since";
     EXPECT_EQ(PalFadeDirection(), 0);

@@ -1,5 +1,5 @@
-// The shared menu backdrop and its redraw for scenes that return to the menus.
-#include "game/settings_backdrop.h"
+// The menus' shared backdrop, menu sprite and decoration picture, and their redraw.
+#include "engine/scene_backdrop.h"
 
 #include "engine/anim_seq.h"
 #include "engine/memory.h"
@@ -8,8 +8,10 @@
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
-#include "game/front_end_state.h"
-#include "game/menu_panel.h"
+
+ANIMSEQ* g_MenuSprite = nullptr;
+PICTURE* g_MenuPicture = nullptr;
+uint32_t g_BackdropSlots = 0;
 
 namespace {
 enum : int32_t { BACKDROP_SPRITE_DELAY = 45 };
@@ -22,7 +24,7 @@ PICTURE* PlaceHolder(int* slot) {
     p->x = SCREEN_WIDTH;
     p->y = SCREEN_HEIGHT;
     g_Screen->SetLayer(-1, p, 0);
-    *slot = g_Screen->FindLayer(p);
+    *slot = g_Screen->GetLayerOf(p);
     return p;
 }
 
@@ -32,6 +34,20 @@ void DropPlaceHolder(PICTURE* p) {
     FreePicture(p);
 }
 } // namespace
+
+void* SpriteLayerObject(ANIMSEQ* sprite) {
+    return static_cast<NODEOBJ*>(sprite);
+}
+
+ANIMSEQ* NewMenuAnimation(int animIndex, uint32_t flags, int x, int y, int32_t delay, int slot) {
+    ANIMSEQ* a = new ANIMSEQ(g_InterfacePack, g_Sprite1Pack, animIndex, nullptr, flags);
+    a->SetPosition(x, y);
+    a->SetMode(ANIM_MODE_HOLD);
+    a->Advance();
+    a->SetDelay(delay);
+    if (g_Screen) g_Screen->SetLayer(slot, SpriteLayerObject(a), MENU_SPRITE_LAYER_FLAGS);
+    return a;
+}
 
 void ClearMenuBackdrops() {
     if (g_Backdrop1) ClearPicture(g_Backdrop1);
@@ -49,8 +65,27 @@ void LoadMenuBackdrop() {
     MemFree(palette);
 }
 
-int ShowSettingsBackdrop(int what, int) {
-    if (what != MENU_BACKDROP_REDRAW) return 1;
+void DropMenuObjects() {
+    if (g_Screen) {
+        if (g_MenuSprite) g_Screen->RemoveObject(SpriteLayerObject(g_MenuSprite));
+        if (g_MenuPicture) g_Screen->RemoveObject(g_MenuPicture);
+    }
+    FreeMenuPicture();
+    DeleteMenuSprite();
+}
+
+void FreeMenuPicture() {
+    FreePicture(g_MenuPicture);
+    g_MenuPicture = nullptr;
+}
+
+void DeleteMenuSprite() {
+    delete g_MenuSprite; // through its virtual destructor
+    g_MenuSprite = nullptr;
+}
+
+int ShowSceneBackdrop(int mode) {
+    if (mode != MENU_BACKDROP_REDRAW) return 1;
     // A sprite or picture still on screen would stay there for good: it goes first.
     DropMenuObjects();
     ClearMenuBackdrops();
@@ -60,7 +95,7 @@ int ShowSettingsBackdrop(int what, int) {
     int first = -1, second = -1;
     PICTURE* a = PlaceHolder(&first);
     PICTURE* b = PlaceHolder(&second);
-    g_MenuLayerPair = ((uint32_t)(first & 0xFF) << 8) | (uint32_t)(second & 0xFF);
+    g_BackdropSlots = ((uint32_t)(first & 0xFF) << 8) | (uint32_t)(second & 0xFF);
     g_MenuSprite = NewMenuAnimation(MENU_SPRITE_ANIM, ANIM_FLAG_KEEP, MENU_SPRITE_X, MENU_SPRITE_Y,
                                     BACKDROP_SPRITE_DELAY, -1);
     g_MenuPicture = LoadPackPicture(g_Sprite2Pack, MENU_PICTURE_ID);

@@ -1,0 +1,90 @@
+// The free-play scene: builds the game of word 0 with the colour cycles running, runs it every
+// frame and returns to the picker once it has finished; a game that is not made returns at the
+// next frame.
+#include "minigames/free_play_scene.h"
+
+#include <cstdio>
+
+#include "engine/cd_music.h"
+#include "engine/memory.h"
+#include "engine/palette.h"
+#include "engine/pcx_image.h"
+#include "engine/resource_globals.h"
+#include "engine/scene_backdrop.h"
+#include "engine/state_machine.h"
+#include "minigames/minigame.h"
+#include "minigames/minigame_stand_in.h"
+#include "minigames/picker_scene.h"
+#include "minigames/scenes.h"
+
+MINIGAME* g_FreePlayGame = nullptr;
+
+namespace {
+enum : uint32_t { FREE_PLAY_TRACK = 5, CD_REPEAT = 2, CYCLE_DELAY = 3 };
+enum : int { PLAYER_SELECT_BACKDROP = 54 }; // of "bitmaps.dat"
+
+const int kCycles[MINIGAME_SCENE_CYCLES][2] = {{0xF0, 0xF7}, {0xE0, 0xE7}, {0xE8, 0xEB},
+                                               {0xF8, 0xFC}, {0xEC, 0xEF}, {0xD0, 0xD7}};
+
+int s_cycles[MINIGAME_SCENE_CYCLES];
+
+void Enter(STATEMACHINE* machine) {
+    PlayCDMusic(FREE_PLAY_TRACK, CD_REPEAT);
+    uint32_t index = SmGetArgWord(machine, 0);
+    if (index >= MINIGAME_KINDS)
+        fprintf(stderr, "Free play: no mini-game %u; back to the picker\n", index);
+    g_FreePlayGame = index < MINIGAME_KINDS ? MakeMiniGame(index, 1) : nullptr;
+    AddMiniGameCycles(s_cycles);
+    if (!g_FreePlayGame) return;
+    g_FreePlayGame->Start();
+    g_FreePlayGame->SetFinishCallback(MiniGameFreePlayCallback, nullptr);
+}
+
+void Update(STATEMACHINE* machine) {
+    machine->request = 0;
+    if (g_FreePlayGame && !g_FreePlayGame->Run()) return;
+    machine->request = SM_REQ_CHANGE | SM_REQ_RETURN;
+}
+
+void Exit() {
+    RemoveMiniGameCycles(s_cycles);
+    if (!g_FreePlayGame) return;
+    g_FreePlayGame->Stop();
+    delete g_FreePlayGame;
+    g_FreePlayGame = nullptr;
+}
+} // namespace
+
+void AddMiniGameCycles(int slots[MINIGAME_SCENE_CYCLES]) {
+    for (int i = 0; i < MINIGAME_SCENE_CYCLES; ++i) {
+        slots[i] = PalAddCycle(kCycles[i][0], kCycles[i][1], CYCLE_DELAY);
+        PalStartCycle(slots[i]);
+    }
+}
+
+void RemoveMiniGameCycles(const int slots[MINIGAME_SCENE_CYCLES]) {
+    for (int i = 0; i < MINIGAME_SCENE_CYCLES; ++i)
+        PalRemoveCycle(slots[i]);
+}
+
+uint32_t MiniGameFreePlayCallback(uint32_t code, PLAYER*) {
+    if (code != 1) return 1;
+    ClearMenuBackdrops();
+    uint8_t* palette =
+        g_Backdrop1 ? LoadPcxPack(g_BitmapsPack, PLAYER_SELECT_BACKDROP, g_Backdrop1, 0, 0, 0)
+                    : nullptr;
+    if (palette) PalSetPalette((const PALETTE*)palette);
+    MemFree(palette);
+    DrawPickerOverlay();
+    return 1;
+}
+
+uint32_t SceneMiniGameFreePlay(STATEMACHINE*, STATEMACHINE* machine) {
+    switch (machine->phase & 7) {
+    case SM_PHASE_ENTER: Enter(machine); break;
+    case SM_PHASE_UPDATE: Update(machine); break;
+    case SM_PHASE_EXIT: Exit(); break;
+    default: break;
+    }
+    return 1;
+}

@@ -1,0 +1,73 @@
+// The mini-game picker's sample data rules, each found once a fault is planted: a blank card,
+// and a confirm animation stored to loop or holding a pause.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/tools/sample_set_cache.h"
+#include "tools/anim_writer.h"
+#include "tools/image_writer.h"
+#include "tools/picture_decode.h"
+#include "tools/sample_palette.h"
+#include "tools/sample_picker.h"
+#include "tools/sample_set_checker.h"
+
+namespace {
+bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text) {
+    for (const std::string& fault : faults)
+        if (fault.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// The overlay with card 5's cell cleared to the transparent colour.
+std::vector<uint8_t> BlankCardFive(const std::vector<uint8_t>& overlay) {
+    DECODEDPICTURE picture;
+    std::string error;
+    EXPECT_TRUE(DecodePicture(overlay, &picture, &error)) << error;
+    int x0, y0;
+    PickerCell(5, &x0, &y0);
+    for (int y = y0; y < y0 + PICKER_CARD_HEIGHT; ++y)
+        for (int x = x0; x < x0 + PICKER_CARD_WIDTH; ++x)
+            picture.image.pixels[(size_t)y * picture.image.width + x] = 255;
+    return BuildPcx(picture.image, SamplePalette());
+}
+
+std::vector<uint8_t> Confirm(uint32_t mode, bool pause) {
+    ANIMWRITEENTRY entry;
+    entry.frameCount = 3;
+    entry.mode = mode;
+    entry.imageIds = {0};
+    for (uint16_t f = 0; f < 3; ++f)
+        entry.records.push_back(AnimPart(f, 0, 0, 0));
+    if (pause) entry.records.push_back(AnimPause(1));
+    return AnimWriteEntry(entry);
+}
+
+TEST(SamplePicker, EachPlantedFaultIsFound) {
+    const struct {
+        const char* rule;
+        const char* pack;
+        std::function<void(SAMPLEPACK*)> plant;
+        const char* expected;
+    } kCases[] = {
+        {"card 5 blank", "bitmaps.dat",
+         [](SAMPLEPACK* p) { p->members[62] = BlankCardFive(p->members[62]); },
+         "bitmaps.dat entry 62: picker card 5 at (196, 384): 0 of 11776 pixels drawn"},
+        {"a looping confirm", "interface.dat",
+         [](SAMPLEPACK* p) { p->members[16] = Confirm(0, false); },
+         "interface.dat entry 16: picker confirm: stored to loop (mode 0)"},
+        {"a confirm that pauses", "interface.dat",
+         [](SAMPLEPACK* p) { p->members[16] = Confirm(1, true); },
+         "interface.dat entry 16: picker confirm: a pause, and its end is waited for"},
+    };
+    for (const auto& c : kCases) {
+        SAMPLESET set;
+        set.packs.emplace_back();
+        ASSERT_TRUE(SharedSamplePack(c.pack, &set.packs[0])) << c.rule;
+        EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), "picker"))
+            << c.rule << ": found before it was planted";
+        c.plant(&set.packs[0]);
+        EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;
+    }
+}
+} // namespace

@@ -1,0 +1,143 @@
+// The picker's pictures. The overlay is keyed: outside its heading and cards player select's
+// backdrop shows through. The cursor's frame is the card's own size and lies over its edge from
+// the cursor's place, so that where the player chooser puts it, below a name plate, it leaves
+// the plate clear.
+#include "tools/sample_picker.h"
+
+#include <string>
+
+#include "tools/anim_writer.h"
+#include "tools/sample_canvas.h"
+#include "tools/sample_palette.h"
+#include "tools/sprite_bank.h"
+
+namespace {
+enum : int {
+    FRAME_RIM = 4,
+    FRAME_WIDTH = PICKER_CARD_WIDTH,
+    FRAME_HEIGHT = PICKER_CARD_HEIGHT,
+    CURSOR_FRAMES = 8, // lit for four, dim for four
+    CONFIRM_FRAMES = 6,
+};
+
+const char* const kNames[PICKER_CARDS] = {"0 Catch",     "1 Copy",       "2 Mash race",
+                                          "3 Alternate", "4 Flyer race", "5 Symbol duel",
+                                          "6 Ladder",    "7 High bounce"};
+
+// A small emblem of each game over the card's field.
+void Emblem(IMAGE8* card, int game) {
+    const int cx = PICKER_CARD_WIDTH / 2, cy = 38;
+    const uint8_t gold = SampleColour(250, 200, 40), dark = SampleColour(60, 40, 20);
+    switch (game) {
+    case 0: // a coin over a basket
+        FillDisc(card, cx, cy - 12, 10, gold);
+        FillRect(card, cx - 22, cy + 4, 44, 14, SampleColour(170, 110, 50));
+        FrameRect(card, cx - 22, cy + 4, 44, 14, dark);
+        break;
+    case 1: // a leader and two followers
+        for (int i = 0; i < 3; ++i)
+            FillDisc(card, cx - 30 + 30 * i, cy, i == 0 ? 12 : 8, SeatColour(i));
+        break;
+    case 2: // a finish flag
+        for (int i = 0; i < 4; ++i)
+            FillRect(card, cx - 20 + 10 * i, cy - 16 + 8 * (i % 2), 10, 8, COLOUR_BLACK);
+        FillRect(card, cx - 22, cy - 18, 2, 40, dark);
+        break;
+    case 3: // two buttons in turn
+        FillDisc(card, cx - 18, cy, 12, SampleColour(220, 40, 40));
+        FillDisc(card, cx + 18, cy, 12, SampleColour(40, 90, 220));
+        break;
+    case 4: // the flyer over a track
+        FillEllipse(card, cx, cy - 8, 24, 8, SampleColour(120, 120, 140));
+        FillRect(card, 10, cy + 14, PICKER_CARD_WIDTH - 20, 4, dark);
+        break;
+    case 5: // two symbols face to face
+        FillDisc(card, cx - 22, cy, 11, SampleColour(200, 40, 160));
+        FillRect(card, cx + 11, cy - 11, 22, 22, SampleColour(40, 160, 80));
+        break;
+    case 6: // a ladder
+        FillRect(card, cx - 16, cy - 20, 3, 40, dark);
+        FillRect(card, cx + 13, cy - 20, 3, 40, dark);
+        for (int y = cy - 16; y < cy + 20; y += 9)
+            FillRect(card, cx - 13, y, 26, 3, dark);
+        break;
+    default: // a ball high over a spring
+        FillDisc(card, cx, cy - 14, 9, SampleColour(230, 90, 30));
+        for (int i = 0; i < 4; ++i)
+            FillRect(card, cx - 12 + (i % 2) * 4, cy + 2 + 4 * i, 20, 2, dark);
+        break;
+    }
+}
+
+IMAGE8 Card(int game) {
+    IMAGE8 card = NewImage(PICKER_CARD_WIDTH, PICKER_CARD_HEIGHT, SampleColour(245, 240, 220));
+    FrameRect(&card, 0, 0, PICKER_CARD_WIDTH, PICKER_CARD_HEIGHT, SampleColour(140, 60, 20), 2);
+    FillRect(&card, 6, 6, PICKER_CARD_WIDTH - 12, 60, SampleColour(150, 200, 240));
+    Emblem(&card, game);
+    DrawTextCentred(&card, 0, 68, PICKER_CARD_WIDTH, 20, kNames[game], COLOUR_BLACK, 1);
+    return card;
+}
+
+IMAGE8 Overlay() {
+    IMAGE8 image = NewImage(640, 480, COLOUR_KEY);
+    FillRect(&image, 170, 150, 300, 52, SampleColour(160, 30, 20));
+    FrameRect(&image, 170, 150, 300, 52, SampleColour(250, 200, 60), 3);
+    DrawTextCentred(&image, 170, 150, 300, 52, "Free play", COLOUR_WHITE, 2, COLOUR_BLACK);
+    for (int game = 0; game < PICKER_CARDS; ++game) {
+        int x, y;
+        PickerCell(game, &x, &y);
+        DrawImage(&image, Card(game), x, y, false);
+    }
+    return image;
+}
+
+IMAGE8 Frame(uint8_t colour, int inset) {
+    IMAGE8 image = NewImage(FRAME_WIDTH, FRAME_HEIGHT, COLOUR_KEY);
+    FrameRect(&image, inset, inset, FRAME_WIDTH - 2 * inset, FRAME_HEIGHT - 2 * inset, colour,
+              FRAME_RIM);
+    return image;
+}
+
+// The frame blinks gold and white around the card.
+std::vector<uint8_t> CursorAnimation(SPRITEBANK* bank) {
+    BANKEDENTRY entry(bank, CURSOR_FRAMES, 0);
+    const uint16_t lit = entry.Image("picker frame lit", Frame(COLOUR_WHITE, 0), 0, 0);
+    const uint16_t dim = entry.Image("picker frame", Frame(SampleColour(250, 200, 40), 0), 0, 0);
+    for (int f = 0; f < CURSOR_FRAMES; ++f)
+        entry.Add(AnimPart((uint16_t)f, f < CURSOR_FRAMES / 2 ? lit : dim, 0, 0));
+    return entry.Bytes();
+}
+
+// The frame closes in on the card once, in red, and holds on its last, tightest frame.
+std::vector<uint8_t> ConfirmAnimation(SPRITEBANK* bank) {
+    BANKEDENTRY entry(bank, CONFIRM_FRAMES, 1);
+    for (int f = 0; f < CONFIRM_FRAMES; ++f) {
+        const int inset = f * 2;
+        const uint16_t image = entry.Image("picker confirm " + std::to_string(f),
+                                           Frame(SampleColour(230, 40, 30), inset), 0, 0);
+        entry.Add(AnimPart((uint16_t)f, image, 0, 0));
+    }
+    return entry.Bytes();
+}
+} // namespace
+
+void PickerCell(int index, int* x, int* y) {
+    *x = 51 + 145 * (index % 4);
+    *y = 222 + 162 * (index / 4);
+}
+
+bool IsPickerBitmap(int id) {
+    return id == PICKER_SAMPLE_OVERLAY;
+}
+
+IMAGE8 PickerBitmap(int) {
+    return Overlay();
+}
+
+bool IsPickerAnimation(int id) {
+    return id == PICKER_SAMPLE_CONFIRM || id == PICKER_SAMPLE_CURSOR;
+}
+
+std::vector<uint8_t> PickerAnimation(SPRITEBANK* bank, int id) {
+    return id == PICKER_SAMPLE_CONFIRM ? ConfirmAnimation(bank) : CursorAnimation(bank);
+}

@@ -22,13 +22,17 @@ RESPACK* OpenMiniGameSprites() {
 }
 
 PICTURE* LoadMiniGamePicture(RESPACK* pack, int entry, uint16_t kind) {
+    return LoadMiniGamePicture(pack, MG_SPRITE_PACK_NAME, entry, kind);
+}
+
+PICTURE* LoadMiniGamePicture(RESPACK* pack, const char* packName, int entry, uint16_t kind) {
     if (!pack) return nullptr;
     PICTURE* picture = NewPictureRecord();
     if (!picture) return nullptr;
     picture->kind = kind;
     uint8_t* palette = LoadPcxPack(pack, entry, picture, 0, 0, 0);
     if (!palette) {
-        printf("%s: picture %d cannot be decoded\n", MG_SPRITE_PACK_NAME, entry);
+        printf("%s: picture %d cannot be decoded\n", packName, entry);
         FreePicture(picture);
         return nullptr;
     }

@@ -63,6 +63,8 @@ RESPACK* OpenMiniGameSprites();
 // Entry `entry` decoded into a new picture of `kind` (PIC_COLORKEY or PIC_OPAQUE); null, after
 // a line naming the entry, when it does not decode, so that it draws nothing.
 PICTURE* LoadMiniGamePicture(RESPACK* pack, int entry, uint16_t kind);
+// The same from a game's own pack, the line naming `packName`.
+PICTURE* LoadMiniGamePicture(RESPACK* pack, const char* packName, int entry, uint16_t kind);
 // Decodes `count` entries from `first` into pictures[0..count-1] (nulls where one fails).
 void LoadMiniGamePictures(RESPACK* pack, int first, int count, PICTURE** pictures, uint16_t kind);
 void FreeMiniGamePictures(PICTURE** pictures, int count);

@@ -14,6 +14,7 @@
 #include "minigames/mg_marker.h"
 #include "minigames/mg_number.h"
 #include "minigames/mg_panel.h"
+#include "minigames/mgame02.h"
 #include "players/game_settings.h"
 
 namespace {
@@ -23,14 +24,6 @@ int32_t s_Prizes[4] = {300, 200, 100, 50};
 
 uint32_t Phase(const STATEMACHINE* machine) {
     return machine->phase & 7;
-}
-
-// An update that hands on to the next state at once.
-uint32_t HandOn(MINIGAME* game, STATEMACHINE* machine) {
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
-    machine->request = 0;
-    game->NextState(machine);
-    return 1;
 }
 } // namespace
 
@@ -84,7 +77,7 @@ uint32_t MINIGAMESTANDIN::OnSetup(STATEMACHINE* machine) {
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }
-    return HandOn(this, machine);
+    return HandOn(machine);
 }
 
 uint32_t MINIGAMESTANDIN::OnPlay(STATEMACHINE* machine) {
@@ -108,7 +101,7 @@ uint32_t MINIGAMESTANDIN::OnPlay(STATEMACHINE* machine) {
 
 uint32_t MINIGAMESTANDIN::OnWindup(STATEMACHINE* machine) {
     if (Phase(machine) == SM_PHASE_ENTER) m_DrawMode = MG_DRAW_NONE;
-    return HandOn(this, machine);
+    return HandOn(machine);
 }
 
 MINIGAME* MakeMiniGame(uint32_t index, int32_t fromScenes) {

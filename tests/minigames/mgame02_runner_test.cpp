@@ -150,11 +150,15 @@ TEST_F(Mg02Runner, ARunnerBelowTheViewShowsItsFaceOnTheBottomEdge) {
 TEST_F(Mg02Runner, ARunnerFarPastTheTopDrawsNothingAndStaysSound) {
     FillPicture(g_Backdrop1, 254);
     MG02RUNNER* runner = Make(2);
-    runner->Update(runner->GetCourseY() + 50000, 10);
+    // As a finished runner gets after a long race: past the reach of 16 bits.
+    pads[2].Set(0, 0);
+    runner->Update(runner->GetCourseY() + 43527, 10);
     int32_t x, y;
     runner->GetPosition(&x, &y);
-    EXPECT_EQ(y, -50000);
+    EXPECT_EQ(y, -43527);
+    g_Backdrop1->clip.height = MG_PLAY_HEIGHT; // as the race draws
     runner->Draw(1);
+    g_Backdrop1->clip.height = 480;
     PICTURE* screen = LockPicture(g_Backdrop1);
     ASSERT_NE(screen, nullptr);
     int drawn = 0;

@@ -165,6 +165,13 @@ void MINIGAME::Start() {
     m_Machine->Enter(MG_STATE_COVER);
 }
 
+uint32_t MINIGAME::HandOn(STATEMACHINE* machine) {
+    if ((machine->phase & 7) != SM_PHASE_UPDATE) return 1;
+    machine->request = 0;
+    NextState(machine);
+    return 1;
+}
+
 const char* MINIGAME::MissingPack() const {
     if (!m_SprPack) return MG_SPRITE_PACK_NAME;
     return m_DatPack ? "" : MG_ANIM_PACK_NAME;

@@ -78,6 +78,9 @@ public:
     void NextState(STATEMACHINE* machine);
     // The common start of every game's set-up.
     void BeginSetup();
+    // A game state's handler whose update hands on to the next state at once: 1 from every
+    // phase.
+    uint32_t HandOn(STATEMACHINE* machine);
 
 protected:
     friend struct MINIGAMETHUNKS;

@@ -17,6 +17,7 @@
 #include "minigames/mgame00.h"
 #include "minigames/mgame05.h"
 #include "minigames/mgame06.h"
+#include "minigames/mgame02.h"
 #include "players/game_settings.h"
 
 namespace {
@@ -26,7 +27,7 @@ const int32_t kDefaultPrizes[4] = {300, 200, 100, 50};
 const bool kBuiltGame[MINIGAME_KINDS] = {
     true,  // 0
     false, // 1
-    false, // 2
+    true,  // 2
     false, // 3
     false, // 4
     true,  // 5
@@ -37,14 +38,6 @@ int32_t s_Prizes[4] = {300, 200, 100, 50};
 
 uint32_t Phase(const STATEMACHINE* machine) {
     return machine->phase & 7;
-}
-
-// An update that hands on to the next state at once.
-uint32_t HandOn(MINIGAME* game, STATEMACHINE* machine) {
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
-    machine->request = 0;
-    game->NextState(machine);
-    return 1;
 }
 } // namespace
 
@@ -98,7 +91,7 @@ uint32_t MINIGAMESTANDIN::OnSetup(STATEMACHINE* machine) {
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }
-    return HandOn(this, machine);
+    return HandOn(machine);
 }
 
 uint32_t MINIGAMESTANDIN::OnPlay(STATEMACHINE* machine) {
@@ -122,7 +115,7 @@ uint32_t MINIGAMESTANDIN::OnPlay(STATEMACHINE* machine) {
 
 uint32_t MINIGAMESTANDIN::OnWindup(STATEMACHINE* machine) {
     if (Phase(machine) == SM_PHASE_ENTER) m_DrawMode = MG_DRAW_NONE;
-    return HandOn(this, machine);
+    return HandOn(machine);
 }
 
 MINIGAME* MakeMiniGame(uint32_t index, int32_t fromScenes) {

@@ -216,6 +216,9 @@ TEST_F(AnimSeqTest, FrameSoundsFollowDirectionVisibilityAndChannels) {
     s->SetDirection(1);
     s->SetSoundOff(1);
     PlatHeadlessClearAudioEvents();
+    EXPECT_NE(Play(s, 2).find("2@120"), std::string::npos) << "silent, its markers go on";
+    EXPECT_EQ(0, SoundsStarted());
+    s->SetDirection(0); // the backward sound too
     Play(s, 2);
     EXPECT_EQ(0, SoundsStarted());
 

@@ -33,10 +33,6 @@ TEST_F(MiniGameStandIn, ItPlaysOnTheFrameThenPaysItsTableTimesTheInflation) {
             continue;
         }
         MINIGAME* frame = static_cast<MINIGAME*>(game);
-        if (!dynamic_cast<MINIGAMESTANDIN*>(frame)) { // a game built for real has tests of its own
-            delete game;
-            continue;
-        }
         game->Start();
         game->SetFinishCallback(Record, nullptr);
         EXPECT_EQ(game->GetPrize(0), -1) << "nothing before the end";

@@ -1,7 +1,7 @@
 // The catching game on the frame: the board's maker plays it for every index, the play lasts
 // the frame after the clock's 1350th, points pay 22 times the inflation (nothing without a
-// catcher), a game deleted during play leaves nothing linked, and a game whose packs do not
-// open is not made.
+// catcher), a landing or a hit whose end never comes is waited for 450 frames, a game deleted
+// during play leaves nothing linked, and a game whose packs do not open is not made.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -118,6 +118,36 @@ TEST_F(MGame00Game, AGameDeletedDuringPlayLeavesNothingLinked) {
         Frame(game);
     delete game; // the sanitizer reports what is left
     EXPECT_EQ(g_FramePeriod, 0u);
+}
+
+TEST_F(MGame00Game, AnAnimationThatNeverEndsIsWaitedFor450Frames) {
+    // Without their animations neither a landing nor a hit ever reports its end.
+    MG00ITEM item(&sprites, nullptr, &objects, 0);
+    item.SetCounter(0);
+    item.Place(100, MG00_ITEM_GROUND_Y - 6);
+    item.Update();
+    item.Update();
+    ASSERT_EQ(item.GetState(), MG00_ITEM_LANDED);
+    int frames = 0;
+    while (item.GetState() == MG00_ITEM_LANDED && frames < 1000) {
+        item.Update();
+        ++frames;
+    }
+    EXPECT_EQ(frames, MG_WAIT_LIMIT);
+    EXPECT_EQ(item.GetState(), MG00_ITEM_BLINKING);
+
+    MG00CATCHER catcher(0, &sprites, nullptr, &objects);
+    item.SetKind(MG00_ITEM_BAD);
+    item.Place(166, 222);
+    MG00ITEM* row[MG00_ITEMS] = {&item};
+    catcher.Step(0, row);
+    ASSERT_EQ(catcher.GetState(), MG00_HIT);
+    frames = 1; // the frame of the hit looks for the end too
+    while (catcher.GetState() == MG00_HIT && frames < 1000) {
+        catcher.Step(0, row);
+        ++frames;
+    }
+    EXPECT_EQ(frames, MG_WAIT_LIMIT);
 }
 
 TEST_F(MGame00Game, APackThatDoesNotOpenMakesNoGameAndIsNamed) {

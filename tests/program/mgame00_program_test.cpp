@@ -19,7 +19,8 @@ struct SHOT {
     const char* name;
 };
 const SHOT kShots[] = {
-    {30, "cover"}, {140, "catchers"}, {700, "items"}, {1560, "breaking"}, {1800, "results"},
+    {30, "cover"},      {140, "catchers"}, {700, "items"},
+    {1300, "breaking"}, {1560, "finish"},  {1830, "results"},
 };
 const int kLastFrame = 2200;
 
@@ -34,7 +35,7 @@ std::string Script(const std::string& dir) {
     for (const auto& w : walks)
         s += std::to_string(w.down) + " down " + w.key + "\n" + std::to_string(w.up) + " up " +
              w.key + "\n";
-    for (int f = 1700; f < kLastFrame; f += 40)
+    for (int f = 1840; f < kLastFrame; f += 40)
         s += std::to_string(f) + " press Delete\n";
     for (const SHOT& shot : kShots)
         s += std::to_string(shot.frame) + " capture " + dir + "/" + shot.name + ".png\n";
@@ -94,7 +95,8 @@ TEST(MGame00Program, APersonPlaysThreeComputersAndTheRunRepeats) {
         EXPECT_GT(CountColour(shot[2], SeatColour(seat), 336), 800) << seat;
     }
     EXPECT_GT(Differ(shot[1], shot[2], 0, 0, 640, 336), 2000) << "catchers and items move";
-    EXPECT_GT(Differ(shot[2], shot[4], 0, 0, 640, 480), 640 * 480 / 4) << "the ranked rows";
+    EXPECT_GT(Differ(shot[2], shot[3], 0, 336, 150, 480), 500) << "the clock's frame breaks";
+    EXPECT_GT(Differ(shot[2], shot[5], 0, 0, 640, 480), 640 * 480 / 4) << "the ranked rows";
 
     const std::string second = MakeTestDir("MGame00Program.Second");
     run = RunGame(second);

@@ -24,6 +24,7 @@ TEST_F(MiniGameStandIn, ItPlaysOnTheFrameThenPaysItsTableTimesTheInflation) {
     g_Players[3]->SetFlags(PF_OUT_OF_GAME);
     HoldButtons(1);
     for (uint32_t index = 0; index < MINIGAME_KINDS; ++index) {
+        if (index == 1) continue; // built: its own tests
         SCOPED_TRACE(index);
         s_Calls.clear();
         MINIGAMELINK* game = MakeBoardMiniGame(index);

@@ -69,7 +69,7 @@ uint32_t MG01FIGURE::ChooseComputerInput(int32_t leaderState, int32_t leaderPose
     const int r2 = g_Mg01ComputerDraw(r2Range > 0 ? r2Range : 1);
     if (r1 && r2) return 0;
     const int32_t differ = m_Pose ^ leaderPose;
-    uint32_t press = differ == 1 ? PAD_LEFT : differ == 2 ? PAD_RIGHT : 0;
+    uint32_t press = differ == 1 ? (uint32_t)PAD_LEFT : differ == 2 ? (uint32_t)PAD_RIGHT : 0u;
     // The wrong arm.
     if (r2 == 0 && press) press = press == PAD_LEFT ? PAD_RIGHT : PAD_LEFT;
     return press;

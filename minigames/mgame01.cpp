@@ -118,10 +118,9 @@ void MGAME01::DropSprites() {
 
 int MGAME01::Run() {
     if ((m_DrawMode & 2) && m_Backdrop && g_Backdrop1) {
-        const int16_t w =
-            (int16_t)(m_Backdrop->width < SCREEN_WIDTH ? m_Backdrop->width : SCREEN_WIDTH);
-        const int16_t h =
-            (int16_t)(m_Backdrop->height < MG_PLAY_HEIGHT ? m_Backdrop->height : MG_PLAY_HEIGHT);
+        const int32_t screenW = SCREEN_WIDTH, fieldH = MG_PLAY_HEIGHT;
+        const int16_t w = (int16_t)(m_Backdrop->width < screenW ? m_Backdrop->width : screenW);
+        const int16_t h = (int16_t)(m_Backdrop->height < fieldH ? m_Backdrop->height : fieldH);
         BLITRECT field = {0, 0, 0, 0, w, h};
         BlitPicture(m_Backdrop, g_Backdrop1, &field);
     }

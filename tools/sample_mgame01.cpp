@@ -33,7 +33,7 @@ enum : int {
     FALL_FRAMES = 4,
 };
 
-const int kFigureX[4] = {30, 175, 320, 465};
+const int kTrapdoorX[4] = {41, 195, 352, 483}; // where the game shows the trapdoors
 
 // The pose's arm, 0 the left and 1 the right, and the pose bit it stands for.
 int ArmBit(int arm) {
@@ -44,14 +44,14 @@ int ArmBit(int arm) {
 IMAGE8 Figure(int k, int left, int right) {
     IMAGE8 image = NewImage(FIGURE_W, FIGURE_H, COLOUR_KEY);
     const uint8_t skin = SampleColour(240, 200, 160), dark = COLOUR_DARK_GREY;
-    const uint8_t body = k == LEADER ? COLOUR_BLACK : SeatColour(k);
+    const uint8_t body = k == LEADER ? (uint8_t)COLOUR_BLACK : SeatColour(k);
     DrawLine(&image, 44, 76, 38, 112, 6, dark);
     DrawLine(&image, 56, 76, 62, 112, 6, dark);
     const int steps[2] = {left, right}, shoulderX[2] = {38, 62}, side[2] = {-1, 1};
     for (int arm = 0; arm < 2; ++arm) {
-        double a = steps[arm] * M_PI / ARM_STEPS;
-        int hx = shoulderX[arm] + side[arm] * (int)std::lround(std::sin(a) * ARM_LENGTH);
-        int hy = SHOULDER_Y + (int)std::lround(std::cos(a) * ARM_LENGTH);
+        const double a = steps[arm] * M_PI / (double)ARM_STEPS;
+        int hx = shoulderX[arm] + side[arm] * (int)std::lround(std::sin(a) * (double)ARM_LENGTH);
+        int hy = SHOULDER_Y + (int)std::lround(std::cos(a) * (double)ARM_LENGTH);
         DrawLine(&image, shoulderX[arm], SHOULDER_Y, hx, hy, 6, body);
         FillDisc(&image, hx, hy, 4, skin);
     }
@@ -157,8 +157,8 @@ IMAGE8 Stage() {
     for (int x = 235; x < 370; x += 15)
         FillRect(&image, x, 150, 5, 10, stone);
     FillRect(&image, 0, FLOOR_Y, 640, 336 - FLOOR_Y, SampleColour(170, 120, 60));
-    for (int x : kFigureX)
-        FrameRect(&image, x + 10, FLOOR_Y - 1, TRAPDOOR_W + 2, TRAPDOOR_H + 2, COLOUR_BLACK);
+    for (int x : kTrapdoorX)
+        FrameRect(&image, x - 1, FLOOR_Y - 2, TRAPDOOR_W + 2, TRAPDOOR_H + 2, COLOUR_BLACK);
     FillRect(&image, 6, 6, TextWidth("Left: left arm  Right: right arm") + 8, 20, COLOUR_BLACK);
     DrawText(&image, 10, 8, "Left: left arm  Right: right arm", COLOUR_WHITE);
     return image;

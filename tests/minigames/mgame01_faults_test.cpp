@@ -22,7 +22,9 @@ protected:
             const std::string name = entry.path().filename().string();
             if (name != left) std::filesystem::create_symlink(entry.path(), data + "/" + name);
         }
-        if (bytes) ASSERT_TRUE(WriteBytesFile(data + "/" + left, *bytes));
+        if (bytes) {
+            ASSERT_TRUE(WriteBytesFile(data + "/" + left, *bytes));
+        }
         PlatSetDirs(data.c_str(), home.c_str());
     }
 };

@@ -31,7 +31,7 @@ protected:
     // The press that makes the seat's figure show the leader's pose.
     static uint32_t Copy(TESTMGAME01* game, uint32_t seat) {
         const int32_t differ = game->Figure(seat)->GetPose() ^ game->Leader()->GetPose();
-        return differ == 1 ? PAD_LEFT : differ == 2 ? PAD_RIGHT : 0;
+        return differ == 1 ? (uint32_t)PAD_LEFT : differ == 2 ? (uint32_t)PAD_RIGHT : 0u;
     }
     std::map<int, uint32_t> plan[4];
 };
@@ -97,7 +97,6 @@ TEST_F(MGame01Play, FiguresThatStayStillDropThroughTheirTrapdoorsAndPlayEnds) {
     for (int32_t marker = 8; marker < 12; ++marker)
         EXPECT_NE(std::find(keys.begin(), keys.end(), marker), keys.end()) << marker;
     int frame = 0, outAt = -1;
-    int32_t lastDrop = -1;
     std::vector<int32_t> drops;
     for (; frame < 3000 && game.GetStateId() == MG_STATE_PLAY; ++frame) {
         Step(&game, frame);
@@ -107,12 +106,17 @@ TEST_F(MGame01Play, FiguresThatStayStillDropThroughTheirTrapdoorsAndPlayEnds) {
         }
         MG01FIGURE* figure = game.Figure(0);
         if (figure->GetState() == FIGURE_FAILS) {
-            EXPECT_EQ(g_Mg01Script.poses, 2) << "at the first real pose";
+            if (drops.empty()) {
+                EXPECT_EQ(g_Mg01Script.poses, 2) << "at the first real pose";
+            }
             EXPECT_EQ(game.Trapdoor(0)->GetState(), 1) << "open while it falls";
-            if (lastDrop >= 0) EXPECT_EQ(figure->GetDropY(), lastDrop + 5);
-            lastDrop = figure->GetDropY();
             int32_t x, y;
             figure->GetAnimation()->GetPosition(&x, &y);
+            EXPECT_EQ(y, figure->GetDropY());
+            // Five a step; the update that starts the next pose moves no figure.
+            if (!drops.empty()) {
+                EXPECT_TRUE(y == drops.back() || y == drops.back() + 5) << y;
+            }
             drops.push_back(y);
         }
         if (figure->GetState() == FIGURE_OUT && outAt < 0) {
@@ -128,7 +132,8 @@ TEST_F(MGame01Play, FiguresThatStayStillDropThroughTheirTrapdoorsAndPlayEnds) {
     EXPECT_EQ(frame, outAt + 1);
     EXPECT_LT(game.PlayFrames(), MGAME01_CLOCK);
     ASSERT_FALSE(drops.empty());
-    EXPECT_EQ(drops.back(), 295) << "the last step reaches 300";
+    EXPECT_EQ(drops.front(), 175);
+    EXPECT_EQ(drops.back(), 295) << "the next step reaches 300";
     RunToEnd(&game);
     for (uint32_t seat = 0; seat < 4; ++seat)
         EXPECT_EQ(game.GetPrize(seat), 0) << seat;

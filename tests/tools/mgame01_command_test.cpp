@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "tests/program/run_logs.h"
 #include "tests/support/builder_tool.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
@@ -19,7 +20,7 @@ struct SHOT {
     int frame;
     const char* name;
 };
-const SHOT kShots[] = {{330, "stage"}, {470, "poses"}, {520, "drop"}, {2330, "results"}};
+const SHOT kShots[] = {{250, "stage"}, {325, "drop"}, {470, "poses"}, {2225, "results"}};
 
 std::string Script(const std::string& dir) {
     std::string s = "100 down Delete\n200 up Delete\n2250 down Delete\n";
@@ -64,5 +65,8 @@ TEST(MGame01Command, APersonWhoStaysStillDropsAndTheRunRepeats) {
     PNGIMAGE shot[sizeof kShots / sizeof kShots[0]];
     for (size_t i = 0; i < sizeof kShots / sizeof kShots[0]; ++i)
         ASSERT_TRUE(ReadPng8(a + "/" + kShots[i].name + ".png", &shot[i])) << kShots[i].name;
+    EXPECT_GT(Differ(shot[0], shot[1], 30, 170, 130, 336), 500) << "seat 0's figure falls";
+    EXPECT_GT(Differ(shot[0], shot[2], 245, 50, 345, 166), 50) << "the leader's arms";
+    EXPECT_GT(Differ(shot[0], shot[3], 0, 0, 640, 336), 640 * 336 / 2) << "the results";
 }
 } // namespace

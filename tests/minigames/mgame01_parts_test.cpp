@@ -183,4 +183,12 @@ TEST_F(MGame01Parts, AFeintTurnsBackAtItsMarkerAndEndsInTheOldPose) {
     EXPECT_EQ(turn->GetFrame(), 0) << "back where it began, and held";
     EXPECT_EQ(leader.GetPose(), 0);
 }
+TEST_F(MGame01Parts, ATurnWhoseEndNeverComesIsGivenUpAfterItsWait) {
+    MG01FIGURE figure(1, &spr, &dat, &list);
+    figure.Turn(PAD_RIGHT);
+    int calls = 1;
+    while (!figure.AnimationEnded() && calls < 1000)
+        ++calls; // the animation is never stepped: its end marker never comes
+    EXPECT_EQ(calls, MG_WAIT_LIMIT);
+}
 } // namespace

@@ -18,6 +18,7 @@
 #include "minigames/mgame05.h"
 #include "minigames/mgame06.h"
 #include "minigames/mgame02.h"
+#include "minigames/mgame01.h"
 #include "players/game_settings.h"
 
 namespace {
@@ -26,7 +27,7 @@ const int32_t kDefaultPrizes[4] = {300, 200, 100, 50};
 // The games that are built; a board square plays game 0 in the place of the others.
 const bool kBuiltGame[MINIGAME_KINDS] = {
     true,  // 0
-    false, // 1
+    true,  // 1
     true,  // 2
     false, // 3
     false, // 4

@@ -11,9 +11,12 @@
 #include "engine/frame_wait.h"
 #include "engine/hud_globals.h"
 #include "minigames/mgame05.h"
+#include "minigames/mg01_actor.h"
+#include "minigames/minigame_stand_in.h"
 #include "players/minigame_link.h"
 #include "players/minigame_square.h"
 #include "players/visit_music.h"
+#include "tests/minigames/mgame01_draws.h"
 #include "tests/players/turn_fixture.h"
 
 namespace {
@@ -262,5 +265,28 @@ TEST_F(MiniGameStateTest, TheSymbolDuelsPrizesArePaid) {
         EXPECT_GT(s_DuelPrizes[seat], 0) << "seat " << seat;
         EXPECT_FLOAT_EQ(Cash(seat), 1000.0f + (float)s_DuelPrizes[seat]) << "seat " << seat;
     }
+}
+
+// Copy the leader on a board square: the computer seats copy each of seven real poses at once
+// (their draws scripted), so each is paid 7 x 20 at inflation 1.0; a seat out of the game none.
+TEST_F(MiniGameStateTest, CopyTheLeaderPaysTwentyAPointIntoCash) {
+    g_MakeMiniGame = [](uint32_t) { return MakeBoardMiniGame(1); };
+    g_Mg01Script = MG01DRAWSCRIPT{};
+    g_Mg01Script.real = {1, 1, 1, 1, 1, 1, 1};
+    g_Mg01Script.cycle = {0, 1}; // the first draw 0, the second not: the right arm
+    g_Mg01LeaderDraw = Mg01ScriptedLeaderDraw;
+    g_Mg01ComputerDraw = Mg01ScriptedComputerDraw;
+    g_Inflation = 1.0f;
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        PLAYER* p = Place(seat, seat, CONTROL_COMPUTER, 2 + 3 * seat);
+        const MONEYREC m = {1000, 0, 0, 0};
+        p->SetMoney(&m);
+    }
+    g_Players[2]->SetFlags(PF_OUT_OF_GAME);
+    EXPECT_GE(Play(g_Players[0]), 0);
+    g_Mg01LeaderDraw = Random;
+    g_Mg01ComputerDraw = Random;
+    for (uint32_t seat = 0; seat < 4; ++seat)
+        EXPECT_FLOAT_EQ(Cash(seat), seat == 2 ? 1000 : 1000 + 140) << "seat " << seat;
 }
 } // namespace

@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/truetype_face.h"
+
 struct PLATFONT {
     std::string face;
     int32_t height;
     int32_t weight;
+    TTFACE* tt; // null: the fallback draws
 };
 
 struct PLATDC {
@@ -38,6 +41,10 @@ uint8_t NearestEntry(const PLATRGB* palette, PLATRGB c) {
 // The advance and cell height of the bytes in the font.
 int32_t Measure(const PLATFONT* font, const char* text, int32_t length, int32_t* cellHeight) {
     *cellHeight = 0;
+    if (font && font->tt) {
+        *cellHeight = TtCellHeight(font->tt);
+        return TtAdvance(font->tt, text, length);
+    }
     if (!font || !s_fallback) return 0;
     return s_fallback->measure(text, length, cellHeight);
 }
@@ -48,18 +55,23 @@ void PlatSetTextFallback(const PLATTEXTFALLBACK* fallback) {
 }
 
 PLATFONT* PlatCreateFont(const char* face, int32_t height, int32_t weight) {
-    PLATFONT* font = new PLATFONT{face ? face : "", height, weight};
-    fprintf(stderr, "text: no TrueType face for \"%s\"; the game's own font draws the text\n",
-            font->face.c_str());
+    PLATFONT* font = new PLATFONT{face ? face : "", height, weight, nullptr};
+    std::string why;
+    font->tt = TtOpenFace(font->face.c_str(), height, &why);
+    if (!font->tt)
+        fprintf(stderr,
+                "text: no TrueType face for \"%s\" (%s); the game's own font draws the text\n",
+                font->face.c_str(), why.c_str());
     return font;
 }
 
 void PlatDeleteFont(PLATFONT* font) {
+    if (font) TtCloseFace(font->tt);
     delete font;
 }
 
-int PlatFontIsTrueType(const PLATFONT*) {
-    return 0;
+int PlatFontIsTrueType(const PLATFONT* font) {
+    return font && font->tt ? 1 : 0;
 }
 
 PLATDC* PlatCreateDC(const PLATPIXELS& target, const PLATRGB* palette) {
@@ -116,7 +128,10 @@ int32_t PlatDrawText(PLATDC* dc, const char* text, int32_t length, const PLATREC
     if (clip.top < 0) clip.top = 0;
     if (clip.right > dc->target.width) clip.right = dc->target.width;
     if (clip.bottom > dc->target.height) clip.bottom = dc->target.height;
-    if (s_fallback && clip.left < clip.right && clip.top < clip.bottom)
+    if (clip.left >= clip.right || clip.top >= clip.bottom) return cell;
+    if (dc->font->tt)
+        TtDraw(dc->font->tt, dc->target, x, y, text, length, dc->ink, clip);
+    else if (s_fallback)
         s_fallback->draw(dc->target, x, y, text, length, dc->ink, clip);
     return cell;
 }

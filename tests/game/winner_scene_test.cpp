@@ -63,6 +63,9 @@ protected:
         size_t typed = 0;
         for (int frame = 0; frame < 3000 && CurrentScene() == SCENE_WINNER; ++frame) {
             const int step = WinnerSceneStep();
+            // For a person to look at: the lots panel, the assets panel and the typed name.
+            if ((step == 4 || step == 7 || step == 12) && !steps.count(step))
+                Capture("winner-step" + std::to_string(step));
             steps.insert(step);
             if (step == 11 && !g_CharTyped) {
                 g_LastChar = typed < name.size() ? (uint8_t)name[typed] : 13;

@@ -1,5 +1,6 @@
-// Speed of a screen of marked-up text drawn with the text box, and of a full-screen run-length
-// sprite blended through the colour-mix tables.
+// Speed of a screen of marked-up text drawn with the text box, of a full-screen run-length
+// sprite blended through the colour-mix tables, and of the winner's name box redrawn with a
+// 40-character name in TrueType.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,8 +10,10 @@
 #include "engine/font.h"
 #include "engine/memory.h"
 #include "engine/picture.h"
+#include "engine/picture_dc.h"
 #include "engine/text_picture.h"
 #include "platform/platform.h"
+#include "platform/text_dc.h"
 #include "tools/font_writers.h"
 #include "tools/game_text.h"
 #include "tools/image_writer.h"
@@ -91,4 +94,35 @@ void BM_BlendedFullScreen(benchmark::State& state) {
     FreeBlendTables();
 }
 BENCHMARK(BM_BlendedFullScreen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// One redraw of the name box as a typed character makes it: the box filled, its clean copy
+// over it, the backup refreshed, the name drawn in "Arial" 48 and measured.
+void BM_NameBox40(benchmark::State& state) {
+    PlatInitBackend(PLAT_BACKEND_HEADLESS);
+    PICTURE* box = CreatePicture(518, 226, 255);
+    PICTURE* clean = CreatePicture(518, 226, 40);
+    PLATFONT* font = PlatCreateFont("Arial", 48, 400);
+    if (!PlatFontIsTrueType(font)) state.SkipWithError("no TrueType face for Arial");
+    const std::string name = "Wilhelmina Featherstonehaugh-Pemberton J";
+    const PLATRECT rect = {47, 95, 471, 131};
+    for (auto _ : state) {
+        FillPicture(box, 255);
+        CopyPicture(box, clean);
+        UpdatePictureBackup(box);
+        PLATDC* dc = PictureGetDC(box);
+        PlatSelectFont(dc, font);
+        PlatSetTextColor(dc, PLATRGB{0, 0, 0});
+        PlatSetBkMode(dc, PLAT_BK_TRANSPARENT);
+        PlatDrawText(dc, name.data(), (int32_t)name.size(), &rect,
+                     PLAT_DT_CENTER | PLAT_DT_VCENTER | PLAT_DT_SINGLELINE);
+        int32_t width = 0, height = 0;
+        PlatGetTextExtent(dc, name.data(), (int32_t)name.size(), &width, &height);
+        benchmark::DoNotOptimize(width);
+        PictureReleaseDC(box, dc);
+    }
+    PlatDeleteFont(font);
+    FreePicture(clean);
+    FreePicture(box);
+}
+BENCHMARK(BM_NameBox40)->Unit(benchmark::kMicrosecond);
 } // namespace

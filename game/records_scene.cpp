@@ -20,6 +20,7 @@
 #include "game/ask_yes_no.h"
 #include "game/backdrop_picture.h"
 #include "game/front_end_return.h"
+#include "game/glyph_number.h"
 #include "game/menu_panel.h"
 #include "game/print_result.h"
 #include "game/result_file.h"
@@ -157,21 +158,8 @@ void BlitEntry(int id, PICTURE* dest, int x, int y) {
     FreePicture(p);
 }
 
-// One glyph picture after the other, each advancing by the previous one's whole width.
-void DrawGlyphs(PICTURE* dest, const char* text, int x, int y, int set) {
-    for (const char* c = text; *c; ++c) {
-        PICTURE* g = LoadPackPicture(g_FontsPack, (uint32_t)(set * 128 + (uint8_t)*c));
-        if (!g) continue;
-        if (dest) BlitPictureAt(g, dest, x, y);
-        x += g->width;
-        FreePicture(g);
-    }
-}
-
 void DrawNumber(PICTURE* dest, int32_t n, int x, int y) {
-    char text[16];
-    snprintf(text, sizeof text, "%d", (int)n);
-    DrawGlyphs(dest, text, x, y, FIGURE_GLYPHS);
+    DrawGlyphNumber(dest, n, x, y, FIGURE_GLYPHS);
 }
 
 const RESULTRECORD& Selected() {
@@ -184,7 +172,7 @@ void DrawRecordRow(PICTURE* row, const RESULTRECORD& r) {
     BlitEntry(FACE_PICTURE + (int)r.result.characterId, row, 13, 11);
     char code[16];
     FormatResultCode(r, code, sizeof code);
-    DrawGlyphs(row, code, CODE_X, CODE_Y, CODE_GLYPHS + (int)r.result.seat);
+    DrawGlyphText(row, code, CODE_X, CODE_Y, CODE_GLYPHS + (int)r.result.seat);
     UpdatePictureBackup(row);
 }
 

@@ -4,9 +4,9 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <cmath>
-#include <fontconfig/fontconfig.h>
-#include <map>
 
+#include "platform/cp1252.h"
+#include "platform/font_match.h"
 #include "platform/printer_internal.h"
 
 struct PDFDRAWING {
@@ -32,14 +32,9 @@ void DeviceSpace(PDFDRAWING* pdf) {
 
 // Windows-1252 bytes as UTF-8 (the five undefined codes become '?').
 std::string Utf8FromCp1252(const char* text, int length) {
-    static const uint16_t k80[32] = {
-        0x20AC, '?',    0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, '?',    0x017D, '?',    '?',    0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, '?',    0x017E, 0x0178};
     std::string out;
     for (int i = 0; i < length; ++i) {
-        uint32_t c = (uint8_t)text[i];
-        if (c >= 0x80 && c < 0xA0) c = k80[c - 0x80];
+        uint32_t c = PlatCp1252ToUnicode((uint8_t)text[i]);
         if (c == 0) c = ' ';
         if (c < 0x80) {
             out += (char)c;
@@ -56,30 +51,8 @@ std::string Utf8FromCp1252(const char* text, int length) {
 }
 } // namespace
 
-// Fontconfig keeps patterns for the process's lifetime in caches that the leak checker cannot
-// see into (the faces cairo made for the families); they are not leaks of ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 std::string PlatPrintFontFamily(const char* face) {
-    static std::map<std::string, std::string> s_found;
-    auto known = s_found.find(face ? face : "");
-    if (known != s_found.end()) return known->second;
-    std::string family;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, (const FcChar8*)(face ? face : ""));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcChar8* name = nullptr;
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
-        family = (const char*)name;
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    s_found[face ? face : ""] = family;
-    return family;
+    return PlatMatchFont(face).family;
 }
 
 PDFDRAWING* PdfStart(const PLATPRINTER& printer) {

@@ -31,6 +31,7 @@
 #include "tools/sample_statement_pictures.h"
 #include "tools/sample_tool_animations.h"
 #include "tools/sample_turn_animations.h"
+#include "tools/sample_winner.h"
 #include "tools/sprite_bank.h"
 
 namespace {
@@ -155,6 +156,7 @@ std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     if (IsSelectAnimation(id)) return SelectAnimation(bank, id);
     if (IsSettingsAnimation(id)) return SettingsAnimation(bank, id);
     if (IsLoadSlotsAnimation(id)) return LoadSlotsAnimation(bank, id);
+    if (IsWinnerAnimation(id)) return WinnerAnimation(bank, id);
     switch (id) {
     case 18: return Unrolling(bank, "banner", Banner(), true);
     case 19: return Unrolling(bank, "panel19", MenuPanelFace(MENU_MINI_GAME), false);
@@ -165,7 +167,6 @@ std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     default: break;
     }
     if (id >= 7 && id <= 13) return WindowLook(bank, id - 7);
-    if (id >= 53 && id <= 56) return Placeholder(bank, "interface", id, MARKER_HIT, false);
     return Placeholder(bank, "interface", id, 0, false);
 }
 

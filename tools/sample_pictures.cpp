@@ -25,6 +25,7 @@
 #include "tools/sample_tool_pictures.h"
 #include "tools/sample_turn_panels.h"
 #include "tools/sample_turn_pictures.h"
+#include "tools/sample_winner.h"
 
 namespace {
 // PIC_ANSWER: a question window's answer button, its first id the plain look and the rest the
@@ -279,6 +280,7 @@ IMAGE8 Sprite2Picture(int id) {
     if (IsSettingsSprite(id)) return SettingsSprite(id);
     if (EventIconKind(id) >= 0) return EventIcon(id);
     if (IsRecordsSprite(id)) return RecordsSprite(id);
+    if (IsWinnerSprite(id)) return WinnerSprite(id);
     switch (id) {
     case 319: return MenuDecoration();
     case 558: return PromptPicture();
@@ -378,6 +380,7 @@ IMAGE8 BitmapPicture(int id) {
     case RING_LOADING_PICTURE: return SaveLoadingPicture(true);
     case 171: return LoadingPicture();
     case 173: return LogoPicture();
+    case WINNER_BACKGROUND: return WinnerBackground();
     default: break;
     }
     const PICTURERANGE* range = Find(kBitmaps, sizeof kBitmaps / sizeof *kBitmaps, id);

@@ -46,6 +46,7 @@
 #include "tools/sample_turn_animations.h"
 #include "tools/sample_turn_panels.h"
 #include "tools/sample_turn_pictures.h"
+#include "tools/sample_winner.h"
 #include "tools/walk_cycle.h"
 
 namespace {
@@ -689,6 +690,7 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
         CheckEventIcons(rule.name, pictures, faults);
         CheckClosingPictures(sizes, faults);
         CheckRecordsSprites(sizes, faults);
+        CheckWinnerSprites(sizes, faults);
     }
     if (!strcmp(rule.name, "bitmaps.dat")) CheckPrintPages(sizes, faults);
     if (!strcmp(rule.name, "bitmaps.dat") || !strcmp(rule.name, "sprite2.dat"))
@@ -696,6 +698,7 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
     if (!strcmp(rule.name, "fonts.dat")) {
         CheckCounterGlyphs(pictures, faults);
         CheckBankGlyphs(pictures, faults);
+        CheckWinnerGlyphs(sizes, faults);
     }
     if (!strcmp(rule.name, "Tools.dat")) CheckToolShows(rule.name, kToolAnimations, drawn, faults);
     if (!strcmp(rule.name, "sprite2.dat")) {

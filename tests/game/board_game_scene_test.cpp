@@ -271,20 +271,6 @@ TEST_F(BoardGameSceneTest, AHudPictureThatDoesNotLoadIsLeftOut) {
     delete g_Sprite2Pack;
     g_Sprite2Pack = kept;
 }
-
-TEST_F(BoardGameSceneTest, TheWinnersStandInShowsTheEntryAndLeadsToTheEnding) {
-    const PLAYERRESULT entry = {3, 1, 43210.0f, {2, 1, 0, 0, 1}};
-    memcpy(machine_->args, &entry, sizeof entry);
-    ::testing::internal::CaptureStderr();
-    ASSERT_EQ(machine_->Enter(SCENE_WINNER), 1u);
-    Frames(40);
-    std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("character 3 seat 1 assets 43210"), std::string::npos) << said;
-    Capture("winner-stand-in");
-    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_WINNER) << "it waits for button 1";
-    Press(PAD_BUTTON1);
-    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_ENDING);
-}
 } // namespace
 
 namespace {

@@ -12,12 +12,14 @@
 #include "engine/state_machine.h"
 #include "game/game_board_setup.h"
 #include "game/map_choice.h"
+#include "game/winner_scene.h"
 #include "platform/keys.h"
 #include "players/game_choices.h"
 #include "players/lead_controller.h"
 #include "players/player.h"
 #include "tests/soak/soak_reload.h"
 #include "tests/soak/soak_run.h"
+#include "tests/support/script_pad.h"
 
 namespace {
 enum : uint32_t {
@@ -102,6 +104,37 @@ void PressButtonNow(uint32_t frame) {
     if (frame % PRESS_EVERY == 0) PlatFeedKey(key, 1);
     if (frame % PRESS_EVERY == 2) PlatFeedKey(key, 0);
 }
+
+// The winner's own controller while the winner scene runs: button 1 every PRESS_EVERY frames
+// through the show, and to the print offer Right and then button 1, so that the answer is no.
+SCRIPTPAD s_winnerPad;
+CONTROLLER* s_winnersOwn = nullptr; // the seat's controller, given back when the scene ends
+
+// The name is Return at once; the print offer is answered no.
+void PlayTheWinner(uint32_t frame) {
+    const uint32_t seat = g_WinnerEntry.seat;
+    if (seat >= 4) return;
+    if (g_SlotControllers[seat] != &s_winnerPad) {
+        s_winnersOwn = g_SlotControllers[seat];
+        g_SlotControllers[seat] = &s_winnerPad;
+    }
+    const int step = WinnerSceneStep();
+    if (step == 11) {
+        static const PLATKEY* enter = PlatFindKey("Return");
+        if (frame % 10 == 0) PlatFeedKey(enter, 1);
+        if (frame % 10 == 2) PlatFeedKey(enter, 0);
+    }
+    const uint32_t n = frame % (step == 13 ? 8u : (uint32_t)PRESS_EVERY);
+    const bool press = step == 13 ? n == 4 || n == 5 : n < 2;
+    s_winnerPad.Set(step == 13 && n < 2 ? (uint32_t)PAD_RIGHT : 0u,
+                    press ? (uint32_t)PAD_BUTTON1 : 0u);
+}
+
+void GiveTheWinnersControllerBack() {
+    for (CONTROLLER*& c : g_SlotControllers)
+        if (c == &s_winnerPad) c = s_winnersOwn;
+    s_winnersOwn = nullptr;
+}
 } // namespace
 
 void RegisterSoakScenes(STATEMACHINE* machine) {
@@ -127,6 +160,7 @@ void SoakPresentObserver() {
     const uint32_t scene = SoakCurrentScene();
     if (scene != lastScene) {
         if (scene == SCENE_WINNER || scene == SCENE_GAME_OVER) g_SoakRun.endScene = scene;
+        if (lastScene == SCENE_WINNER) GiveTheWinnersControllerBack();
         lastScene = scene;
         frame = 0;
     }
@@ -139,9 +173,9 @@ void SoakPresentObserver() {
         }
         [[fallthrough]];
     case SCENE_BOARD_MENU:
-    case SCENE_WINNER:
     case SCENE_ENDING:
     case SCENE_GAME_OVER: PressButtonNow(frame); break;
+    case SCENE_WINNER: PlayTheWinner(frame); break;
     default: break;
     }
 }

@@ -196,3 +196,18 @@ const SAMPLESET& SharedSampleSet() {
     }();
     return s_Set;
 }
+
+SAMPLESET SmallSampleSet(const std::vector<std::string>& names) {
+    SAMPLESET small;
+    for (const std::string& name : names) {
+        SAMPLEPACK pack;
+        if (SharedSamplePack(name, &pack)) small.packs.push_back(std::move(pack));
+    }
+    return small;
+}
+
+bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text) {
+    for (const std::string& fault : faults)
+        if (fault.find(text) != std::string::npos) return true;
+    return false;
+}

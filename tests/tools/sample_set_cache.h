@@ -2,6 +2,7 @@
 // the test area, as CTest runs each of its many cases in a process of its own.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "tools/sample_set.h"
 
@@ -10,3 +11,7 @@
 const SAMPLESET& SharedSampleSet();
 // Only the pack of that name from the kept copy; false when the set has none.
 bool SharedSamplePack(const std::string& name, SAMPLEPACK* pack);
+// Only the named packs of the kept copy, as a set of their own: a fault planted there is found
+// by the same rule as in the whole set.
+SAMPLESET SmallSampleSet(const std::vector<std::string>& names);
+bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text);

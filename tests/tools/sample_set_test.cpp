@@ -29,12 +29,6 @@
 #include "tools/sample_set_checker.h"
 
 namespace {
-bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text) {
-    for (const std::string& fault : faults)
-        if (fault.find(text) != std::string::npos) return true;
-    return false;
-}
-
 std::vector<uint8_t> Text(const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());
 }
@@ -49,17 +43,6 @@ std::vector<uint8_t> Entry(const std::string& text) {
 TEST(SampleSetTest, TheSetPassesItsCheck) {
     std::vector<std::string> faults = CheckSampleFiles(LayOutSampleSet(SharedSampleSet()));
     EXPECT_TRUE(faults.empty()) << faults.front();
-}
-
-// The packs of the set named, as a set of their own: a fault planted there is found by the same
-// rule as in the whole set, without checking every other pack again.
-SAMPLESET SmallSet(const std::vector<std::string>& names) {
-    SAMPLESET small;
-    for (const std::string& name : names) {
-        SAMPLEPACK pack;
-        if (SharedSamplePack(name, &pack)) small.packs.push_back(std::move(pack));
-    }
-    return small;
 }
 
 // A two-frame animation of sprite1 image 0 (or of nothing) with one more record.
@@ -1133,7 +1116,7 @@ class EachPlantedFault : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(EachPlantedFault, IsFound) {
     const PLANTEDFAULT c = PlantedFaults()[GetParam()];
-    SAMPLESET set = SmallSet(c.packs);
+    SAMPLESET set = SmallSampleSet(c.packs);
     ASSERT_EQ(c.packs.size(), set.packs.size()) << c.rule;
     EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected))
         << c.rule << ": found before it was planted";
@@ -1182,7 +1165,7 @@ TEST(SampleSetTest, EachShowIsCheckedForTheMarkerItsActWaitsFor) {
          "marker: 103 missing"},
     };
     for (const auto& c : kCases) {
-        SAMPLESET set = SmallSet({c.pack, "sprite1.dat"});
+        SAMPLESET set = SmallSampleSet({c.pack, "sprite1.dat"});
         auto where = [&](int entry) {
             return std::string(c.pack) + " entry " + std::to_string(entry) + ": " + c.fault;
         };

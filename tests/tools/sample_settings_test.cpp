@@ -11,12 +11,6 @@
 #include "tools/sample_set_checker.h"
 
 namespace {
-bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text) {
-    for (const std::string& fault : faults)
-        if (fault.find(text) != std::string::npos) return true;
-    return false;
-}
-
 std::vector<uint8_t> ShortHand() {
     ANIMWRITEENTRY entry;
     entry.frameCount = 13;

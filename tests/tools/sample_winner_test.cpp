@@ -1,0 +1,66 @@
+// The winner scene's sample data passes its rules, and one fault planted for each rule is
+// found: a seat's ribbon without 111, a name box short of the name rectangle, a level icon, a
+// rank picture and a digit that do not fit the panel.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/tools/sample_set_cache.h"
+#include "tools/anim_writer.h"
+#include "tools/image_writer.h"
+#include "tools/sample_canvas.h"
+#include "tools/sample_palette.h"
+#include "tools/sample_set_checker.h"
+
+namespace {
+void Replace(SAMPLESET* s, const char* pack, int id, const IMAGE8& image) {
+    FindSamplePack(s, pack)->members[(size_t)id] = BuildImageEntry(image, IMAGE_ENTRY_KEYED);
+}
+
+TEST(SampleWinnerTest, EachRuleFindsItsPlantedFault) {
+    const struct {
+        const char* rule;
+        std::vector<std::string> packs;
+        std::function<void(SAMPLESET*)> plant;
+        const char* expected;
+    } kCases[] = {
+        {"a seat's ribbon without its marker",
+         {"interface.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             ANIMWRITEENTRY entry;
+             entry.frameCount = 3;
+             entry.imageIds = {0};
+             for (uint16_t f = 0; f < 3; ++f)
+                 entry.records.push_back(AnimPart(f, 0, 0, 0));
+             FindSamplePack(s, "interface.dat")->members[55] = AnimWriteEntry(entry);
+         },
+         "interface.dat entry 55: marker: 111 missing"},
+        {"a name box short of the name rectangle",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) { Replace(s, "sprite2.dat", 695, NewImage(518, 120, 1)); },
+         "sprite2.dat entry 695: picture: a name box of 518 x 120 does not hold the name "
+         "rectangle"},
+        {"a level icon over its lots",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) { Replace(s, "sprite2.dat", 592, NewImage(50, 40, 1)); },
+         "sprite2.dat entry 592: picture: a level icon of 50 x 40 at (300, 4) does not fit"},
+        {"a rank picture past the panel",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) { Replace(s, "sprite2.dat", 614, NewImage(110, 50, 1)); },
+         "sprite2.dat entry 614: picture: a rank picture of 110 x 50 at (522, 19)"},
+        {"a digit too tall for the panel",
+         {"fonts.dat"},
+         [](SAMPLESET* s) { Replace(s, "fonts.dat", 9 * 128 + '4', NewImage(12, 50, 1)); },
+         "fonts.dat entry 1204: picture: a digit of 12 x 50 from y 18"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.rule);
+        SAMPLESET set = SmallSampleSet(c.packs);
+        ASSERT_EQ(set.packs.size(), c.packs.size());
+        EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected))
+            << "found before it was planted";
+        c.plant(&set);
+        EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected));
+    }
+}
+} // namespace

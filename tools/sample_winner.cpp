@@ -1,0 +1,249 @@
+// The winner scene's sample pictures and animations, and their rules.
+#include "tools/sample_winner.h"
+
+#include <algorithm>
+
+#include "tools/anim_writer.h"
+#include "tools/sample_canvas.h"
+#include "tools/sample_markers.h"
+#include "tools/sample_palette.h"
+#include "tools/sample_statement_pictures.h"
+
+namespace {
+enum : int {
+    GOLD_FIRST = 224, // the ramp the scene cycles
+    GOLD_LAST = 231,
+    NAME_LEFT = 47,
+    NAME_TOP = 95,
+    NAME_RIGHT = 471,
+    NAME_BOTTOM = 131,
+    PANEL_WIDTH = 640,
+    PANEL_HEIGHT = 65,
+    LEVEL_X = 48,
+    LEVEL_PITCH = 84,
+    LEVEL_Y = 4,
+    LOTS_X = 89,
+    FIGURE_Y = 18,
+    FIGURE_GLYPHS = 9,
+    LOT_DIGITS = 3,
+    RANK_X = 522,
+    RANK_Y = 19,
+    LEVEL_ICON = 567, // + 11 x seat + level; the top level's + character
+    CURTAIN_FRAMES = 8,
+    CONFETTI_FRAMES = 16,
+    CONFETTI_PIECES = 14,
+    RIBBON_FRAMES = 12,
+    RIBBON_ACROSS = 6, // the frame the ribbon is across and the panel comes
+    RIBBON_HEIGHT = 65,
+};
+
+const char* const kRankNames[6] = {"Tycoon",   "Magnate", "Investor",
+                                   "Landlord", "Trader",  "Beginner"};
+
+// Six ranks, best first: a rosette whose ring narrows with the rank, and the rank's name.
+IMAGE8 RankPicture(int rank) {
+    IMAGE8 image = NewImage(110, 40, COLOUR_KEY);
+    const uint8_t ring = rank == 0 ? (uint8_t)GOLD_LAST : SampleColour(200, 200, 210);
+    FillDisc(&image, 19, 20, 18, ring);
+    FillDisc(&image, 19, 20, 12 - rank, SampleColour(200, 30, 20));
+    DrawTextCentred(&image, 0, 0, 40, 40, std::to_string(rank + 1), COLOUR_WHITE, 1, COLOUR_BLACK);
+    DrawText(&image, 42, 12, kRankNames[rank], COLOUR_WHITE, 1, COLOUR_BLACK);
+    return image;
+}
+
+// A card in the seat's colour with a pale writing strip across the name rectangle and a line
+// under it.
+IMAGE8 NameBox(int seat) {
+    IMAGE8 box = NewImage(WINNER_NAME_BOX_WIDTH, WINNER_NAME_BOX_HEIGHT, SeatColour(seat));
+    FrameRect(&box, 0, 0, box.width, box.height, COLOUR_BLACK, 3);
+    DrawTextCentred(&box, 0, 30, box.width, 40, "Your name, please", COLOUR_WHITE, 2, COLOUR_BLACK);
+    FillRect(&box, NAME_LEFT, NAME_TOP, NAME_RIGHT - NAME_LEFT, NAME_BOTTOM - NAME_TOP,
+             SampleColour(250, 248, 236));
+    FillRect(&box, NAME_LEFT, NAME_BOTTOM - 3, NAME_RIGHT - NAME_LEFT, 2, COLOUR_DARK_GREY);
+    DrawTextCentred(&box, 0, 160, box.width, 40, "Return when done", COLOUR_WHITE, 1, COLOUR_BLACK);
+    return box;
+}
+
+// A red curtain half, its folds dark and light.
+IMAGE8 CurtainHalf() {
+    IMAGE8 half = NewImage(320, 480, SampleColour(160, 20, 30));
+    for (int x = 0; x < 320; x += 40)
+        FillRect(&half, x + 28, 0, 8, 480, SampleColour(100, 10, 20));
+    return half;
+}
+
+// The curtain's halves drawing apart, and gone on the last frame. Each half is four strips,
+// since a run-length picture's row table reaches 64 KB only.
+std::vector<uint8_t> Curtain(SPRITEBANK* bank) {
+    const int strips = 4, stripHeight = 480 / strips;
+    const IMAGE8 half = CurtainHalf();
+    ANIMWRITEENTRY entry;
+    entry.frameCount = CURTAIN_FRAMES;
+    entry.mode = 0x8001;
+    for (int k = 0; k < strips; ++k)
+        entry.imageIds.push_back(bank->Add("winnercurtain" + std::to_string(k),
+                                           CropImage(half, 0, k * stripHeight, 320, stripHeight), 0,
+                                           0));
+    for (int f = 0; f + 1 < CURTAIN_FRAMES; ++f) {
+        const int16_t shift = (int16_t)(320 * f / (CURTAIN_FRAMES - 1));
+        for (int k = 0; k < strips; ++k) {
+            const int16_t y = (int16_t)(k * stripHeight);
+            entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)k, (int16_t)-shift, y));
+            entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)k, (int16_t)(320 + shift), y));
+        }
+    }
+    return AnimWriteEntry(entry);
+}
+
+IMAGE8 Banner() {
+    IMAGE8 image = NewImage(400, 90, (uint8_t)GOLD_LAST);
+    FrameRect(&image, 0, 0, 400, 90, SampleColour(140, 60, 20), 4);
+    DrawTextCentred(&image, 0, 0, 400, 90, "WINNER!", SampleColour(160, 30, 20), 4, COLOUR_BLACK);
+    return image;
+}
+
+// The banner unrolling from its top above the portrait, and held whole.
+std::vector<uint8_t> BannerUnrolling(SPRITEBANK* bank) {
+    const IMAGE8 face = Banner();
+    const int frames = 6;
+    ANIMWRITEENTRY entry;
+    entry.frameCount = frames;
+    entry.mode = 0x8001;
+    for (int f = 0; f < frames; ++f) {
+        const int h = face.height * (f + 1) / frames;
+        entry.imageIds.push_back(bank->Add("winnerbanner" + std::to_string(f),
+                                           CropImage(face, 0, 0, face.width, h), 0, 0));
+        entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)f, 120, 8));
+    }
+    return AnimWriteEntry(entry);
+}
+
+// Pieces of confetti in six colours falling and drifting, round and round.
+std::vector<uint8_t> Confetti(SPRITEBANK* bank) {
+    const uint8_t colours[6] = {SampleColour(250, 60, 60),  SampleColour(60, 160, 250),
+                                SampleColour(250, 220, 40), SampleColour(60, 220, 90),
+                                SampleColour(200, 90, 250), COLOUR_WHITE};
+    ANIMWRITEENTRY entry;
+    entry.frameCount = CONFETTI_FRAMES;
+    entry.mode = 0;
+    for (int c = 0; c < 6; ++c)
+        entry.imageIds.push_back(
+            bank->Add("winnerconfetti" + std::to_string(c), NewImage(6, 6, colours[c]), 0, 0));
+    for (int f = 0; f < CONFETTI_FRAMES; ++f)
+        for (int k = 0; k < CONFETTI_PIECES; ++k) {
+            const int x = (37 + 83 * k + 5 * (f % 4)) % 630;
+            const int y = (11 * k * k + 30 * f) % 480;
+            entry.records.push_back(
+                AnimPart((uint16_t)f, (uint16_t)(k % 6), (int16_t)x, (int16_t)y));
+        }
+    return AnimWriteEntry(entry);
+}
+
+// The seat's ribbon sweeping in from the left, across when the panel comes (111), then
+// rolling up to the right after the panels.
+std::vector<uint8_t> Ribbon(SPRITEBANK* bank, int seat) {
+    IMAGE8 ribbon = NewImage(640, RIBBON_HEIGHT, SeatColour(seat));
+    FrameRect(&ribbon, 0, 0, 640, RIBBON_HEIGHT, COLOUR_BLACK, 2);
+    ANIMWRITEENTRY entry;
+    entry.frameCount = RIBBON_FRAMES;
+    entry.mode = 0x8001;
+    const std::string key = "winnerribbon" + std::to_string(seat);
+    for (int f = 0; f < RIBBON_FRAMES; ++f) {
+        const int w = f <= RIBBON_ACROSS
+                          ? 640 * (f + 1) / (RIBBON_ACROSS + 1)
+                          : 640 * (RIBBON_FRAMES - f) / (RIBBON_FRAMES - RIBBON_ACROSS);
+        const int x = f <= RIBBON_ACROSS ? 0 : 640 - w;
+        if (w <= 0) continue;
+        entry.imageIds.push_back(bank->Add(key + "-" + std::to_string(w),
+                                           CropImage(ribbon, 0, 0, w, RIBBON_HEIGHT), 0, 0));
+        entry.records.push_back(
+            AnimPart((uint16_t)f, (uint16_t)(entry.imageIds.size() - 1), (int16_t)x, 0));
+    }
+    entry.records.push_back(AnimMarker(RIBBON_ACROSS, MARKER_HIT));
+    return AnimWriteEntry(entry);
+}
+
+std::string Entry(const char* pack, int id) {
+    return std::string(pack) + " entry " + std::to_string(id) + ": picture: ";
+}
+
+std::string SizeText(const PICTURESIZE& p) {
+    return std::to_string(p.width) + " x " + std::to_string(p.height);
+}
+
+bool FitsPanel(const PICTURESIZE& p, int x, int y) {
+    return x + p.width <= PANEL_WIDTH && y + p.height <= PANEL_HEIGHT;
+}
+} // namespace
+
+bool IsWinnerSprite(int id) {
+    return (id >= WINNER_RANK_FIRST && id <= WINNER_RANK_LAST) ||
+           (id >= WINNER_NAME_BOX && id <= WINNER_NAME_BOX_LAST);
+}
+
+IMAGE8 WinnerSprite(int id) {
+    if (id >= WINNER_NAME_BOX) return NameBox(id - WINNER_NAME_BOX);
+    return RankPicture(id - WINNER_RANK_FIRST);
+}
+
+// Rays of the gold ramp round the portrait's place, so that the cycle sets them shimmering.
+IMAGE8 WinnerBackground() {
+    IMAGE8 image = NewImage(640, 480, SampleColour(40, 20, 60));
+    const int cx = 239, cy = 129; // the portrait's middle
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const int band = ((x - cx) * 3 + (y - cy) * 5 + 4096) / 24;
+            if (((x - cx) * (y - cy) > 0) == (band % 2 == 0))
+                FillRect(&image, x, y, 1, 1, (uint8_t)(GOLD_FIRST + band % 8));
+        }
+    FillRect(&image, 0, 362, 640, 118, SampleColour(30, 10, 40));
+    return image;
+}
+
+bool IsWinnerAnimation(int id) {
+    return id >= WINNER_FIRST_ANIMATION && id <= WINNER_LAST_ANIMATION;
+}
+
+std::vector<uint8_t> WinnerAnimation(SPRITEBANK* bank, int id) {
+    switch (id) {
+    case 50: return Curtain(bank);
+    case 51: return Confetti(bank);
+    case 52: return BannerUnrolling(bank);
+    default: return Ribbon(bank, id - 53);
+    }
+}
+
+void CheckWinnerSprites(const std::vector<PICTURESIZE>& s, std::vector<std::string>* faults) {
+    if ((int)s.size() <= WINNER_NAME_BOX_LAST) return; // the ids rule reports it
+    for (int id = WINNER_NAME_BOX; id <= WINNER_NAME_BOX_LAST; ++id)
+        if (s[id].present && (s[id].width < NAME_RIGHT || s[id].height < NAME_BOTTOM))
+            faults->push_back(Entry("sprite2.dat", id) + "a name box of " + SizeText(s[id]) +
+                              " does not hold the name rectangle (47, 95)-(471, 131)");
+    for (int seat = 0; seat < 4; ++seat)
+        for (int k = 0; k < 11; ++k) {
+            const int id = LEVEL_ICON + 11 * seat + k, level = k < 4 ? k : 4;
+            const int x = LEVEL_X + LEVEL_PITCH * level;
+            if (s[id].present &&
+                (!FitsPanel(s[id], x, LEVEL_Y) || x + s[id].width > LOTS_X + LEVEL_PITCH * level))
+                faults->push_back(Entry("sprite2.dat", id) + "a level icon of " + SizeText(s[id]) +
+                                  " at (" + std::to_string(x) +
+                                  ", 4) does not fit the winner's panel left of its lots");
+        }
+    for (int id = WINNER_RANK_FIRST; id <= WINNER_RANK_LAST; ++id)
+        if (s[id].present && !FitsPanel(s[id], RANK_X, RANK_Y))
+            faults->push_back(Entry("sprite2.dat", id) + "a rank picture of " + SizeText(s[id]) +
+                              " at (522, 19) does not fit the 640 x 65 panel");
+}
+
+void CheckWinnerGlyphs(const std::vector<PICTURESIZE>& g, std::vector<std::string>* faults) {
+    for (char c = '0'; c <= '9'; ++c) {
+        const size_t id = (size_t)FIGURE_GLYPHS * 128 + (size_t)c;
+        if (id >= g.size() || !g[id].present) continue;
+        const int across = LOT_DIGITS * g[id].width;
+        if (FIGURE_Y + g[id].height > PANEL_HEIGHT || LOTS_X + across > LEVEL_X + LEVEL_PITCH)
+            faults->push_back(std::string("fonts.dat entry ") + std::to_string(id) +
+                              ": picture: a digit of " + SizeText(g[id]) +
+                              " from y 18 does not fit the winner's panel, three of it "
+                              "clear of the next level icon");
+    }
+}

@@ -906,8 +906,11 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleMGame00Files(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleMgame05Files(files))
+        faults.push_back(fault);
     for (const std::string& fault : CheckSampleMGame06Files(files))
+        faults.push_back(fault);
     for (const std::string& fault : CheckSampleMGame02Files(files))
+        faults.push_back(fault);
     for (const std::string& fault : CheckSampleMGame01Files(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSettingsData(files))

@@ -63,10 +63,11 @@ public:
     int32_t GetPrize(uint32_t seat) const override;
     int32_t GetBonus(uint32_t seat) const;
 
-    // 0 when a pack of the frame did not open: the game's maker deletes it (the file named).
-    int IsMade() const { return m_SprPack && m_DatPack; }
+    // 0 when a pack of the frame or of the game did not open: the game's maker deletes it (the
+    // file named).
+    virtual int IsMade() const { return m_SprPack && m_DatPack; }
     // The name of the first frame pack that did not open, or "".
-    const char* MissingPack() const;
+    virtual const char* MissingPack() const;
     uint8_t GetStateId() const { return m_StateId; }
     int32_t GetDrawMode() const { return m_DrawMode; }
     int32_t TakesPart(uint32_t seat) const { return seat < 4 ? m_TakesPart[seat] : 0; }

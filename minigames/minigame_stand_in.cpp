@@ -14,6 +14,7 @@
 #include "minigames/mg_marker.h"
 #include "minigames/mg_number.h"
 #include "minigames/mg_panel.h"
+#include "minigames/mgame03.h"
 #include "players/game_settings.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "tools/sample_canvas.h"
 #include "tools/sample_logo_movie.h"
 #include "tools/sample_maps.h"
+#include "tools/sample_mgame03.h"
 #include "tools/sample_minigame_frame.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
@@ -97,6 +98,7 @@ SAMPLESET BuildSampleSet(const UNIFONT& font, uint32_t trackMs) {
     for (SAMPLEPACK& map : BuildSampleMapPacks())
         set.packs.push_back(std::move(map));
     AddSampleMiniGamePacks(&set.packs);
+    AddSampleMgame03Packs(&set.packs);
 
     set.files.push_back({"sysfont.dat", MakeSampleSysFont(font)});
     set.files.push_back({"chifont.dat", MakeSampleChiFont(font)});

@@ -26,6 +26,7 @@
 #include "tools/sample_load_slots.h"
 #include "tools/sample_map_checker.h"
 #include "tools/sample_markers.h"
+#include "tools/sample_mgame03.h"
 #include "tools/sample_minigame_checker.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_records_pictures.h"
@@ -893,6 +894,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleScreens(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleMiniGameFiles(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckSampleMgame03Files(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSettingsData(files))
         faults.push_back(fault);

@@ -23,7 +23,7 @@ TEST_F(MiniGameStandIn, ItPlaysOnTheFrameThenPaysItsTableTimesTheInflation) {
     SetStandInPrizes(prizes);
     g_Players[3]->SetFlags(PF_OUT_OF_GAME);
     HoldButtons(1);
-    for (uint32_t index = 0; index < MINIGAME_KINDS; ++index) {
+    for (uint32_t index : {0u, 1u, 2u, 4u, 5u, 6u, 7u}) { // the games still stood in for
         SCOPED_TRACE(index);
         s_Calls.clear();
         MINIGAMELINK* game = MakeBoardMiniGame(index);

@@ -1,7 +1,8 @@
 // A whole debugging run into a board mini-game: seat 0 a person, E held so that the first walk
 // meets an event, "Select Event" gives the mini-game event and "Select Mini. Game" game 3; the
-// person confirms its seat and ends the results with button 1. The audio log and the dialog log
-// tell what happened; captures of every screen of the frame are kept for a person to look at.
+// person confirms its seat, alternates its two buttons through the play and ends the results with
+// button 1. The audio log and the dialog log tell what happened; captures of every screen of the
+// frame are kept for a person to look at; the game's own palette is gone once the board is back.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -66,6 +67,11 @@ std::string Script(const std::string& dir) {
     s += std::to_string(frame + 5) + " press Return\n";
     // Button 1 of seat 0 while its marker bobs, and again while the results wait.
     s += "150 down Delete\n190 up Delete\n";
+    // Game 3: buttons 1 and 2 in turn through its play.
+    for (int f = 300; f < 700; ++f)
+        s += std::to_string(f) + (f % 2 ? " up Delete\n" : " up PageDown\n") + std::to_string(f) +
+             (f % 2 ? " down PageDown\n" : " down Delete\n");
+    s += "700 up Delete\n700 up PageDown\n";
     s += "1000 down Delete\n1010 up Delete\n";
     for (const SHOT& shot : kShots)
         s += std::to_string(shot.frame) + " capture " + dir + "/" + shot.name + ".png\n";
@@ -125,5 +131,8 @@ TEST(MiniGameProgram, ABoardSquareShowsEveryScreenOfTheFrameAndPays) {
     EXPECT_LT(Differ(board, shot[5], 500, 300, 600, 400), 50) << "the portrait is back";
     EXPECT_GT(Differ(board, shot[5], 520, 436, 600, 456), 20) << "the cash has changed";
     EXPECT_GT(Differ(shot[4], shot[5], 0, 0, 640, 480), all / 2) << "the board is back";
+    // The game's own palette while it plays; the board's colours are back after it.
+    EXPECT_NE(shot[3].palette, board.palette);
+    EXPECT_EQ(shot[5].palette, board.palette);
 }
 } // namespace

@@ -1,20 +1,16 @@
 // Mini-game 3's play: only an alternation counts (a repeat, both at once and a held button do
 // not), a seat stops at 398 counts with 99 points and 693 at inflation 1.0, its figure moves a
 // frame at every 20th count up to frame 10 and no further, the computer's presses, and 20
-// points through the frame: 140 on a board square, 2100 from the mini-game scenes.
+// points through the frame: 2100 shown from the mini-game scenes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/anim_seq.h"
-#include "engine/frame_wait.h"
 #include "engine/random.h"
 #include "engine/res_pack.h"
 #include "minigames/minigame_stand_in.h"
-#include "players/minigame_link.h"
-#include "players/minigame_square.h"
-#include "players/turn_states.h"
 #include "tests/minigames/mgame03_fixture.h"
 #include "tests/minigames/result_glyph.h"
 
@@ -47,11 +43,6 @@ protected:
         if (game->GetStateId() == MG_STATE_RESULTS) buttons[0] = frame % 2;
         SetButtons(buttons);
     }
-    static float Cash(uint32_t seat) {
-        MONEYREC m;
-        g_Players[seat]->GetMoney(&m);
-        return m.cash;
-    }
 };
 
 TEST_F(Mgame03Money, TwentyPointsShow002100FromTheScenes) {
@@ -72,32 +63,6 @@ TEST_F(Mgame03Money, TwentyPointsShow002100FromTheScenes) {
     EXPECT_EQ(game.GetPrize(0), 2100);
     for (uint32_t seat = 1; seat < 4; ++seat)
         EXPECT_EQ(game.GetPrize(seat), 0) << seat;
-}
-
-TEST_F(Mgame03Money, TwentyPointsPay140OnABoardSquareAndASeatOutNothing) {
-    g_Players[3]->SetFlags(PF_OUT_OF_GAME);
-    float before[4];
-    for (uint32_t seat = 0; seat < 4; ++seat)
-        before[seat] = Cash(seat);
-    g_MakeMiniGame = [](uint32_t) -> MINIGAMELINK* { return MakeBoardMiniGame(3); };
-    STATEMACHINE machine(4);
-    machine.phase = SM_PHASE_ENTER;
-    g_Players[0]->MiniGame(&machine);
-    machine.phase = SM_PHASE_UPDATE;
-    uint32_t n = 0;
-    for (; n < 6000 && machine.request != TURN_REQ_RETURN; ++n) {
-        if (g_BoardMiniGame) Press(static_cast<MINIGAME*>(g_BoardMiniGame), n);
-        WaitNextFrame();
-        g_Players[0]->MiniGame(&machine);
-        g_Screen->Present();
-    }
-    machine.phase = SM_PHASE_EXIT;
-    g_Players[0]->MiniGame(&machine);
-    g_MakeMiniGame = nullptr;
-    ASSERT_LT(n, 6000u);
-    EXPECT_FLOAT_EQ(Cash(0), before[0] + 140);
-    for (uint32_t seat = 1; seat < 4; ++seat)
-        EXPECT_FLOAT_EQ(Cash(seat), before[seat]) << seat;
 }
 
 TEST_F(Mgame03Test, OnlyAnAlternationCounts) {

@@ -15,7 +15,7 @@ enum : int {
     ALTERNATE_FROM = 100, // seat 0 confirms with these presses, then plays with them
     ALTERNATE_TO = 680,
     RESULTS_PRESS = 900,
-    LAST_FRAME = 1150,
+    LAST_FRAME = 950, // the captures end here, the run soon after
     EVERY = 25,
 };
 

@@ -131,8 +131,13 @@ TEST(MiniGameProgram, ABoardSquareShowsEveryScreenOfTheFrameAndPays) {
     EXPECT_LT(Differ(board, shot[5], 500, 300, 600, 400), 50) << "the portrait is back";
     EXPECT_GT(Differ(board, shot[5], 520, 436, 600, 456), 20) << "the cash has changed";
     EXPECT_GT(Differ(shot[4], shot[5], 0, 0, 640, 480), all / 2) << "the board is back";
-    // The game's own palette while it plays; the board's colours are back after it.
-    EXPECT_NE(shot[3].palette, board.palette);
-    EXPECT_EQ(shot[5].palette, board.palette);
+    // The game's own palette while it plays; the board's colours are back after it (the static
+    // ones: the board cycles 208 and on).
+    auto statics = [](const PNGIMAGE& p) {
+        return std::vector<uint8_t>(p.palette.begin(), p.palette.begin() + 208 * 3);
+    };
+    ASSERT_EQ(board.palette.size(), 768u);
+    EXPECT_NE(statics(shot[3]), statics(board));
+    EXPECT_EQ(statics(shot[5]), statics(board));
 }
 } // namespace

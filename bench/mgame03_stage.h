@@ -59,4 +59,4 @@ struct MGAME03STAGE {
     }
 };
 
-enum : int { MGAME03_BENCH_FRAME_MS = 30 };
+constexpr double MGAME03_BENCH_FRAME_MS = 30.0;

@@ -19,6 +19,7 @@
 #include "minigames/mgame06.h"
 #include "minigames/mgame02.h"
 #include "minigames/mgame01.h"
+#include "minigames/mgame03.h"
 #include "players/game_settings.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "tools/sample_mgame06.h"
 #include "tools/sample_mgame02.h"
 #include "tools/sample_mgame01.h"
+#include "tools/sample_mgame03.h"
 #include "tools/sample_minigame_frame.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
@@ -107,6 +108,7 @@ SAMPLESET BuildSampleSet(const UNIFONT& font, uint32_t trackMs) {
     AddSampleMGame06Packs(&set.packs);
     AddSampleMGame02Packs(&set.packs);
     AddSampleMGame01Packs(&set.packs);
+    AddSampleMgame03Packs(&set.packs);
 
     set.files.push_back({"sysfont.dat", MakeSampleSysFont(font)});
     set.files.push_back({"chifont.dat", MakeSampleChiFont(font)});

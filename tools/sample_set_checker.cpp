@@ -31,6 +31,7 @@
 #include "tools/sample_mgame06.h"
 #include "tools/sample_mgame02.h"
 #include "tools/sample_mgame01.h"
+#include "tools/sample_mgame03.h"
 #include "tools/sample_minigame_checker.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_picker_checker.h"
@@ -912,6 +913,7 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleMGame02Files(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleMGame01Files(files))
+    for (const std::string& fault : CheckSampleMgame03Files(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSettingsData(files))
         faults.push_back(fault);

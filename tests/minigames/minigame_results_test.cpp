@@ -9,6 +9,7 @@
 #include "engine/memory.h"
 #include "minigames/minigame_results.h"
 #include "tests/minigames/minigame_fixture.h"
+#include "tests/minigames/result_glyph.h"
 
 namespace {
 const int32_t kNoBonus[4] = {};
@@ -61,29 +62,6 @@ protected:
     }
 };
 
-// 1 when the glyph's drawn pixels lie at (x, y) of the picture.
-bool GlyphAt(PICTURE* glyph, PICTURE* screen, int x, int y) {
-    PICTURE* probe = CreatePicture(glyph->width, glyph->height, 254);
-    BlitPictureAt(glyph, probe, 0, 0);
-    PICTURE* a = LockPicture(probe);
-    PICTURE* b = LockPicture(screen);
-    bool same = a && b;
-    int drawn = 0;
-    for (int row = 0; same && row < glyph->height; ++row)
-        for (int col = 0; col < glyph->width; ++col) {
-            uint8_t want = a->pixels[row * a->width + col];
-            if (want == 254) continue;
-            ++drawn;
-            same = same && b->pixels[(y + row) * b->width + x + col] == want;
-        }
-    if (b) UnlockPicture(screen);
-    if (a) UnlockPicture(probe);
-    MemFree(a);
-    MemFree(b);
-    FreePicture(probe);
-    return same && drawn > 0;
-}
-
 TEST_F(MiniGameResults, APrizeOf330ShowsAs000330InItsRow) {
     const int32_t prizes[4] = {330, 330, 0, 75};
     TESTMINIGAME game(0, prizes, kNoBonus);
@@ -97,14 +75,7 @@ TEST_F(MiniGameResults, APrizeOf330ShowsAs000330InItsRow) {
     EXPECT_EQ(g_ResultOrder[3], 2);
     Frame(&game);
     // The best row lies at (2, 89); its prize starts at x 183, y 3 of the row.
-    int x = 2 + 183;
-    for (int digit : {0, 0, 0, 3, 3, 0}) {
-        PICTURE* glyph = LoadPackPicture(g_FontsPack, 560 + (uint32_t)digit);
-        ASSERT_NE(glyph, nullptr);
-        EXPECT_TRUE(GlyphAt(glyph, g_Backdrop1, x, 89 + 3)) << "digit at x " << x;
-        x += glyph->width;
-        FreePicture(glyph);
-    }
+    EXPECT_TRUE(NumberAt("000330", g_Backdrop1, 2 + 183, 89 + 3));
 }
 
 TEST_F(MiniGameResults, TheWaitEndsAtOnceWithoutAPersonElseOnAButton) {

@@ -1,8 +1,8 @@
 // A whole debugging run into a board mini-game: seat 0 a person, E held so that the first walk
-// meets an event, "Select Event" gives the mini-game event and "Select Mini. Game" game 3, which
-// the board plays as the catching game until its own is built; the person confirms its seat and
-// ends the results with button 1. The audio log and the dialog log
-// tell what happened; captures of every screen of the frame are kept for a person to look at.
+// meets an event, "Select Event" gives the mini-game event and "Select Mini. Game" game 3; the
+// person confirms its seat, alternates its two buttons through the play and ends the results with
+// button 1. The audio log and the dialog log tell what happened; captures of every screen of the
+// frame are kept for a person to look at; the game's own palette is gone once the board is back.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,7 +12,6 @@
 #include "tests/program/run_logs.h"
 #include "tests/program/seat_zero_game.h"
 #include "tests/support/program_runner.h"
-#include "tools/sample_palette.h"
 
 namespace {
 const int kMiniGameEvent = 11;
@@ -46,8 +45,8 @@ struct SHOT {
     const char* name;
 };
 const SHOT kShots[] = {
-    {60, "covered"},    {140, "players"}, {230, "panels"}, {700, "catchers"},
-    {1320, "breaking"}, {1860, "ranked"}, {2050, "back"},
+    {60, "covered"},   {140, "players"}, {230, "panels"},
+    {420, "breaking"}, {960, "ranked"},  {1150, "back"},
 };
 
 std::string Script(const std::string& dir) {
@@ -68,10 +67,15 @@ std::string Script(const std::string& dir) {
     s += std::to_string(frame + 5) + " press Return\n";
     // Button 1 of seat 0 while its marker bobs, and again while the results wait.
     s += "150 down Delete\n190 up Delete\n";
-    s += "1900 down Delete\n1910 up Delete\n";
+    // Game 3: buttons 1 and 2 in turn through its play.
+    for (int f = 300; f < 700; ++f)
+        s += std::to_string(f) + (f % 2 ? " up Delete\n" : " up PageDown\n") + std::to_string(f) +
+             (f % 2 ? " down PageDown\n" : " down Delete\n");
+    s += "700 up Delete\n700 up PageDown\n";
+    s += "1000 down Delete\n1010 up Delete\n";
     for (const SHOT& shot : kShots)
         s += std::to_string(shot.frame) + " capture " + dir + "/" + shot.name + ".png\n";
-    s += "2100 quit\n";
+    s += "1200 quit\n";
     return s;
 }
 
@@ -121,19 +125,19 @@ TEST(MiniGameProgram, ABoardSquareShowsEveryScreenOfTheFrameAndPays) {
     EXPECT_GT(Differ(board, shot[0], 0, 0, 640, 480), all / 2) << "the tiles cover the board";
     // Portraits and markers, then the risen panels, then the broken clock change the panel.
     EXPECT_GT(Differ(shot[1], shot[2], 0, 336, 640, 480), 2000);
-    // Every seat's catcher stands on the play field in its colour.
-    for (int seat = 0; seat < 4; ++seat) {
-        int seatPixels = 0;
-        for (int y = 0; y < 336; ++y)
-            for (int x = 0; x < 640; ++x)
-                seatPixels += shot[3].pixels[(size_t)y * 640 + x] == SeatColour(seat);
-        EXPECT_GT(seatPixels, 800) << "seat " << seat << "'s catcher";
-    }
-    EXPECT_GT(Differ(shot[2], shot[4], 0, 336, 150, 480), 500) << "the clock's frame breaks";
-    EXPECT_GT(Differ(shot[4], shot[5], 0, 80, 640, 360), all / 4) << "the ranked rows";
+    EXPECT_GT(Differ(shot[2], shot[3], 0, 336, 150, 480), 500) << "the clock's frame breaks";
+    EXPECT_GT(Differ(shot[3], shot[4], 0, 80, 640, 360), all / 4) << "the ranked rows";
     // The HUD is back over the board: the seat's portrait as before, its cash with the prize.
-    EXPECT_LT(Differ(board, shot[6], 500, 300, 600, 400), 50) << "the portrait is back";
-    EXPECT_GT(Differ(board, shot[6], 520, 436, 600, 456), 20) << "the cash has changed";
-    EXPECT_GT(Differ(shot[5], shot[6], 0, 0, 640, 480), all / 2) << "the board is back";
+    EXPECT_LT(Differ(board, shot[5], 500, 300, 600, 400), 50) << "the portrait is back";
+    EXPECT_GT(Differ(board, shot[5], 520, 436, 600, 456), 20) << "the cash has changed";
+    EXPECT_GT(Differ(shot[4], shot[5], 0, 0, 640, 480), all / 2) << "the board is back";
+    // The game's own palette while it plays; the board's colours are back after it (the static
+    // ones: the board cycles 208 and on).
+    auto statics = [](const PNGIMAGE& p) {
+        return std::vector<uint8_t>(p.palette.begin(), p.palette.begin() + 208 * 3);
+    };
+    ASSERT_EQ(board.palette.size(), 768u);
+    EXPECT_NE(statics(shot[3]), statics(board));
+    EXPECT_EQ(statics(shot[5]), statics(board));
 }
 } // namespace

@@ -30,7 +30,7 @@ const bool kBuiltGame[MINIGAME_KINDS] = {
     true,  // 0
     true,  // 1
     true,  // 2
-    false, // 3
+    true,  // 3
     false, // 4
     true,  // 5
     true,  // 6

@@ -913,6 +913,7 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleMGame02Files(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleMGame01Files(files))
+        faults.push_back(fault);
     for (const std::string& fault : CheckSampleMgame03Files(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSettingsData(files))

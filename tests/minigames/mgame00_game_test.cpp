@@ -1,10 +1,11 @@
-// The catching game on the frame: the board's maker plays it for every index, the play lasts
+// The catching game on the frame: the board's maker plays it for every index not built yet, the play lasts
 // the frame after the clock's 1350th, points pay 22 times the inflation (nothing without a
 // catcher), a landing or a hit whose end never comes is waited for 450 frames, a game deleted
 // during play leaves nothing linked, and a game whose packs do not open is not made.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <typeinfo>
 
 #include "minigames/minigame_stand_in.h"
 #include "tests/minigames/mgame00_fixture.h"
@@ -13,15 +14,22 @@
 namespace {
 class MGame00Game : public MGame00Test {};
 
-TEST_F(MGame00Game, EveryBoardIndexPlaysTheCatchingGameAndFreePlayKeepsTheOthers) {
+// A board square plays each built game for its own index and the catching game in the place of
+// a game still stood in for; the scenes make every index's own game.
+TEST_F(MGame00Game, EveryBoardIndexOfAGameNotBuiltPlaysTheCatchingGame) {
     for (uint32_t index = 0; index < MINIGAME_KINDS; ++index) {
         SCOPED_TRACE(index);
-        MINIGAMELINK* board = MakeBoardMiniGame(index);
-        EXPECT_NE(dynamic_cast<MGAME00*>(board), nullptr);
-        delete board;
         MINIGAME* scenes = MakeMiniGame(index, 1);
         ASSERT_NE(scenes, nullptr);
+        const bool standIn = dynamic_cast<MINIGAMESTANDIN*>(scenes) != nullptr;
         EXPECT_EQ(dynamic_cast<MGAME00*>(scenes) != nullptr, index == 0);
+        MINIGAMELINK* board = MakeBoardMiniGame(index);
+        ASSERT_NE(board, nullptr);
+        if (standIn)
+            EXPECT_NE(dynamic_cast<MGAME00*>(board), nullptr);
+        else
+            EXPECT_EQ(typeid(*board), typeid(*scenes));
+        delete board;
         delete scenes;
     }
     EXPECT_EQ(MakeBoardMiniGame(MINIGAME_KINDS), nullptr);

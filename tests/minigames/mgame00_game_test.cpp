@@ -1,7 +1,7 @@
-// The catching game on the frame: the board's maker plays it for every index not built yet, the play lasts
-// the frame after the clock's 1350th, points pay 22 times the inflation (nothing without a
-// catcher), a landing or a hit whose end never comes is waited for 450 frames, a game deleted
-// during play leaves nothing linked, and a game whose packs do not open is not made.
+// The catching game on the frame: the board's maker plays it for every index not built yet, the
+// play lasts the frame after the clock's 1350th, points pay 22 times the inflation (nothing
+// without a catcher), a landing or a hit whose end never comes is waited for 450 frames, a game
+// deleted during play leaves nothing linked, and a game whose packs do not open is not made.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -15,11 +15,11 @@
 #include "minigames/mg_number.h"
 #include "minigames/mg_panel.h"
 #include "minigames/mgame00.h"
+#include "minigames/mgame01.h"
+#include "minigames/mgame02.h"
+#include "minigames/mgame03.h"
 #include "minigames/mgame05.h"
 #include "minigames/mgame06.h"
-#include "minigames/mgame02.h"
-#include "minigames/mgame01.h"
-#include "minigames/mgame03.h"
 #include "players/game_settings.h"
 
 namespace {

@@ -30,7 +30,6 @@
 #include "players/player.h"
 #include "tests/support/program_runner.h"
 
-
 void FrontEndTest::SetUp() {
     PlatInitBackend(PLAT_BACKEND_HEADLESS);
     PlatHeadlessReset();

@@ -3,9 +3,8 @@
 // and the present; with its share of the 30 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "bench/bench_screen.h"
+#include "bench/frame_share.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "minigames/minigame.h"
@@ -13,7 +12,6 @@
 #include "players/player.h"
 
 namespace {
-const double kFrameMs = 30.0;
 
 // A new game run up to its play, untimed; null when it is not made.
 MINIGAME* GameAtPlay() {
@@ -33,25 +31,20 @@ void BM_MiniGamePlay_Catching(benchmark::State& state) {
     for (uint32_t seat = 0; seat < 4; ++seat)
         g_Players[seat] = CreatePlayer(seat, CONTROL_COMPUTER, seat);
     MINIGAME* game = GameAtPlay();
-    double total = 0.0;
-    for (auto _ : state) {
-        if (!game || game->GetStateId() != MG_STATE_PLAY) {
+    MeasureFrameShare(
+        state,
+        [&state, &game] {
+            if (game && game->GetStateId() == MG_STATE_PLAY) return true;
             delete game;
             game = GameAtPlay();
-            if (!game) {
+            if (!game)
                 state.SkipWithError("no MGame00 packs in the sample set (pelmutto_sample_data)");
-                break;
-            }
-        }
-        const auto start = std::chrono::steady_clock::now();
-        game->Run();
-        g_Screen->Present();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        total += took.count();
-    }
-    const double frames = state.iterations() ? (double)state.iterations() : 1.0;
-    state.counters["frame_share_pct"] = total * 1000.0 / frames / kFrameMs * 100.0;
+            return game != nullptr;
+        },
+        [&game] {
+            game->Run();
+            g_Screen->Present();
+        });
     delete game;
     for (PLAYER*& p : g_Players) {
         delete p;

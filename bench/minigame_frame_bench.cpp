@@ -4,9 +4,8 @@
 // covering wipe on their layer, and the present; with its share of the 30 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "bench/bench_screen.h"
+#include "bench/frame_share.h"
 #include "engine/anim_seq.h"
 #include "engine/node_list.h"
 #include "engine/picture.h"
@@ -21,7 +20,6 @@
 #include "minigames/tile_order.h"
 
 namespace {
-const double kFrameMs = 30.0;
 
 // Everything a frame draws, made once.
 struct MGFRAME {
@@ -110,19 +108,17 @@ void BM_MiniGameComposedFrame(benchmark::State& state) {
         CloseBenchScreen();
         return;
     }
-    double total = 0.0;
-    for (auto _ : state) {
-        // The pieces are off the screen after about a hundred frames: a fresh clock, untimed.
-        if (!frame.clock->ArePiecesFalling()) frame.NewClock();
-        const auto start = std::chrono::steady_clock::now();
-        frame.Compose();
-        g_Screen->Present();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        total += took.count();
-    }
-    const double frames = state.iterations() ? (double)state.iterations() : 1.0;
-    state.counters["frame_share_pct"] = total * 1000.0 / frames / kFrameMs * 100.0;
+    MeasureFrameShare(
+        state,
+        [&frame] {
+            // The pieces are off the screen after about a hundred frames: a fresh clock.
+            if (!frame.clock->ArePiecesFalling()) frame.NewClock();
+            return true;
+        },
+        [&frame] {
+            frame.Compose();
+            g_Screen->Present();
+        });
     frame.Close();
     CloseBenchScreen();
 }

@@ -4,9 +4,8 @@
 // over them, and the present; with its share of the 30 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "bench/bench_screen.h"
+#include "bench/frame_share.h"
 #include "engine/anim_seq.h"
 #include "engine/node_list.h"
 #include "engine/picture.h"
@@ -19,7 +18,6 @@
 #include "minigames/minigame_pictures.h"
 
 namespace {
-const double kFrameMs = 30.0;
 
 struct DUELFRAME {
     RESPACK frameSprites, field, sprites, anims;
@@ -101,20 +99,17 @@ void BM_MiniGamePlay_symbol_duel(benchmark::State& state) {
         CloseBenchScreen();
         return;
     }
-    double total = 0.0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        // A throw lasts 12 frames: the lanes start again, untimed, every 12.
-        if (++n % 12 == 0) frame.Restart();
-        const auto start = std::chrono::steady_clock::now();
-        frame.Compose();
-        g_Screen->Present();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        total += took.count();
-    }
-    const double frames = state.iterations() ? (double)state.iterations() : 1.0;
-    state.counters["frame_share_pct"] = total * 1000.0 / frames / kFrameMs * 100.0;
+    MeasureFrameShare(
+        state,
+        [&frame, n = int64_t{0}]() mutable {
+            // A throw lasts 12 frames: the lanes start again every 12.
+            if (++n % 12 == 0) frame.Restart();
+            return true;
+        },
+        [&frame] {
+            frame.Compose();
+            g_Screen->Present();
+        });
     frame.Close();
     CloseBenchScreen();
 }

@@ -4,9 +4,8 @@
 // with its share of the 30 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "bench/bench_screen.h"
+#include "bench/frame_share.h"
 #include "engine/picture.h"
 #include "engine/random.h"
 #include "engine/res_pack.h"
@@ -18,7 +17,6 @@
 #include "players/player.h"
 
 namespace {
-const double kFrameMs = 30.0;
 
 struct LADDERFRAME {
     RESPACK sprites, anims;
@@ -80,16 +78,8 @@ void BM_MiniGamePlay_symbol_ladder(benchmark::State& state) {
         CloseBenchScreen();
         return;
     }
-    double total = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frame.Frame();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        total += took.count();
-    }
-    const double frames = state.iterations() ? (double)state.iterations() : 1.0;
-    state.counters["frame_share_pct"] = total * 1000.0 / frames / kFrameMs * 100.0;
+    MeasureFrameShare(
+        state, [] { return true; }, [&frame] { frame.Frame(); });
     frame.Close();
     CloseBenchScreen();
 }

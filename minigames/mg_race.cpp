@@ -33,14 +33,6 @@ int32_t Truncated(double value) {
 }
 } // namespace
 
-RESPACK* OpenRacePack(const char* name, uint32_t pool) {
-    RESPACK* pack = new RESPACK();
-    if (pack->Open(name, pool, 0)) return pack;
-    fprintf(stderr, "%s does not open\n", name);
-    delete pack;
-    return nullptr;
-}
-
 MGRACE::MGRACE() {
     for (int32_t& seat : m_FinishOrder)
         seat = MG_RACE_NO_RUNNER;

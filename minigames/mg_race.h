@@ -23,11 +23,6 @@ enum : int32_t {
     MG_RACE_WOBBLE = 30, // the sideways wobble stays within this
 };
 
-class RESPACK;
-
-// A game's own pack opened with its pool; null, after a line naming it, when it does not open.
-RESPACK* OpenRacePack(const char* name, uint32_t pool);
-
 // The tile number 0..4 of each row of the course, row 0 at the top (the finish in row 1).
 extern const uint8_t g_CourseTiles[MG_COURSE_ROWS];
 

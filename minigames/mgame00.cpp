@@ -15,6 +15,7 @@
 #include "minigames/mg_clock.h"
 #include "minigames/mg_number.h"
 #include "minigames/mg_panel.h"
+#include "minigames/minigame_pictures.h"
 #include "players/game_settings.h"
 
 namespace {
@@ -30,14 +31,6 @@ uint32_t Phase(const STATEMACHINE* machine) {
 
 MGAME00* Game(STATEMACHINE* machine) {
     return static_cast<MGAME00*>(static_cast<MINIGAME*>(machine->userData));
-}
-
-// The pack, or null when it does not open.
-RESPACK* OpenPack(const char* name) {
-    RESPACK* pack = new RESPACK();
-    if (pack->Open(name, MG00_POOL, 0)) return pack;
-    delete pack;
-    return nullptr;
 }
 } // namespace
 
@@ -59,9 +52,9 @@ MGAME00::MGAME00(int32_t fromScenes) : MINIGAME(fromScenes) {
     m_Machine->AddState(ThunkWindup, MG_STATE_WINDUP, MG_STATE_RESULTS);
     m_GameIndex = 0;
     m_Background = nullptr;
-    m_BgPack = OpenPack(MG00_BG_NAME);
-    m_SprPack00 = OpenPack(MG00_SPR_NAME);
-    m_DatPack00 = OpenPack(MG00_DAT_NAME);
+    m_BgPack = OpenMiniGamePack(MG00_BG_NAME, MG00_POOL);
+    m_SprPack00 = OpenMiniGamePack(MG00_SPR_NAME, MG00_POOL);
+    m_DatPack00 = OpenMiniGamePack(MG00_DAT_NAME, MG00_POOL);
 }
 
 MGAME00::~MGAME00() {

@@ -16,6 +16,7 @@
 #include "minigames/mg01_leader.h"
 #include "minigames/mg_clock.h"
 #include "minigames/mg_panel.h"
+#include "minigames/minigame_pictures.h"
 #include "players/game_settings.h"
 
 namespace {
@@ -41,13 +42,6 @@ enum : int32_t {
     FIGURE_OUT = 6,
 };
 constexpr double kRate = 20.0;
-
-RESPACK* OpenGamePack(const char* name, uint32_t pool) {
-    RESPACK* pack = new RESPACK();
-    if (pack->Open(name, pool, 0)) return pack;
-    delete pack;
-    return nullptr;
-}
 
 // The stage, or null after a line when it does not decode (nothing is drawn of it).
 PICTURE* LoadStage(RESPACK* pack) {
@@ -75,9 +69,9 @@ MGAME01::MGAME01(int32_t fromScenes) : MINIGAME(fromScenes) {
     AddGameStates();
     m_GameIndex = 1;
     m_Background = nullptr;
-    m_BgPack = OpenGamePack(MGAME01_BG_NAME, BG_POOL);
-    m_GameSprPack = OpenGamePack(MGAME01_SPR_NAME, SPR_POOL);
-    m_GameDatPack = OpenGamePack(MGAME01_DAT_NAME, DAT_POOL);
+    m_BgPack = OpenMiniGamePack(MGAME01_BG_NAME, BG_POOL);
+    m_GameSprPack = OpenMiniGamePack(MGAME01_SPR_NAME, SPR_POOL);
+    m_GameDatPack = OpenMiniGamePack(MGAME01_DAT_NAME, DAT_POOL);
 }
 
 MGAME01::~MGAME01() {

@@ -23,8 +23,8 @@ MGAME02::MGAME02(int32_t fromScenes) : MINIGAME(fromScenes) {
     AddGameStates();
     m_GameIndex = 2;
     m_Background = nullptr;
-    m_GameSpr = OpenRacePack(MG02_SPRITE_PACK_NAME, MG02_SPRITE_POOL);
-    m_GameDat = OpenRacePack(MG02_ANIM_PACK_NAME, MG02_ANIM_POOL);
+    m_GameSpr = OpenMiniGamePack(MG02_SPRITE_PACK_NAME, MG02_SPRITE_POOL);
+    m_GameDat = OpenMiniGamePack(MG02_ANIM_PACK_NAME, MG02_ANIM_POOL);
     if (!m_GameSpr) return;
     for (int i = 0; i < MG_COURSE_TILES; ++i)
         m_Tiles[i] =

@@ -18,6 +18,7 @@
 #include "minigames/mg03_sprite.h"
 #include "minigames/mg_clock.h"
 #include "minigames/mg_panel.h"
+#include "minigames/minigame_pictures.h"
 #include "players/game_settings.h"
 
 namespace {
@@ -27,22 +28,15 @@ uint32_t Phase(const STATEMACHINE* machine) {
     return machine->phase & 7;
 }
 
-RESPACK* OpenGamePack(const char* name, uint32_t pool) {
-    RESPACK* pack = new RESPACK();
-    if (pack->Open(name, pool, 0)) return pack;
-    fprintf(stderr, "%s does not open\n", name);
-    delete pack;
-    return nullptr;
-}
 } // namespace
 
 MGAME03::MGAME03(int32_t fromScenes) : MINIGAME(fromScenes) {
     AddGameStates();
     m_GameIndex = 3;
     m_Background = nullptr;
-    m_FieldPack = OpenGamePack(MGAME03_FIELD_PACK, MGAME03_FIELD_POOL);
-    m_PicturePack = OpenGamePack(MGAME03_SPRITE_PACK, MGAME03_SPRITE_POOL);
-    m_AnimPack = OpenGamePack(MGAME03_ANIM_PACK, MGAME03_ANIM_POOL);
+    m_FieldPack = OpenMiniGamePack(MGAME03_FIELD_PACK, MGAME03_FIELD_POOL);
+    m_PicturePack = OpenMiniGamePack(MGAME03_SPRITE_PACK, MGAME03_SPRITE_POOL);
+    m_AnimPack = OpenMiniGamePack(MGAME03_ANIM_PACK, MGAME03_ANIM_POOL);
 }
 
 MGAME03::~MGAME03() {

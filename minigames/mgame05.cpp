@@ -14,19 +14,12 @@
 #include "minigames/mg05_piece.h"
 #include "minigames/mg_clock.h"
 #include "minigames/mg_panel.h"
+#include "minigames/minigame_pictures.h"
 #include "players/game_settings.h"
 
 namespace {
 uint32_t Phase(const STATEMACHINE* machine) {
     return machine->phase & 7;
-}
-
-RESPACK* OpenGamePack(const char* name, uint32_t pool) {
-    RESPACK* pack = new RESPACK();
-    if (pack->Open(name, pool, 0)) return pack;
-    fprintf(stderr, "%s does not open\n", name);
-    delete pack;
-    return nullptr;
 }
 
 template <class T>
@@ -40,9 +33,9 @@ MGAME05::MGAME05(int32_t fromScenes) : MINIGAME(fromScenes) {
     AddGameStates();
     m_GameIndex = 5;
     m_Background = nullptr;
-    m_GameBgPack = OpenGamePack(MG05_BG_PACK_NAME, MG05_BG_POOL);
-    m_GameSprPack = OpenGamePack(MG05_SPR_PACK_NAME, MG05_SPR_POOL);
-    m_GameDatPack = OpenGamePack(MG05_DAT_PACK_NAME, MG05_DAT_POOL);
+    m_GameBgPack = OpenMiniGamePack(MG05_BG_PACK_NAME, MG05_BG_POOL);
+    m_GameSprPack = OpenMiniGamePack(MG05_SPR_PACK_NAME, MG05_SPR_POOL);
+    m_GameDatPack = OpenMiniGamePack(MG05_DAT_PACK_NAME, MG05_DAT_POOL);
 }
 
 MGAME05::~MGAME05() {

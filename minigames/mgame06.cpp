@@ -21,13 +21,6 @@ uint32_t Phase(const STATEMACHINE* machine) {
     return machine->phase & 7;
 }
 
-RESPACK* OpenGamePack(const char* name, uint32_t pool) {
-    RESPACK* pack = new RESPACK();
-    if (pack->Open(name, pool, 0)) return pack;
-    fprintf(stderr, "%s does not open\n", name);
-    delete pack;
-    return nullptr;
-}
 } // namespace
 
 MGAME06::MGAME06(int32_t fromScenes) : MINIGAME(fromScenes) {
@@ -59,8 +52,8 @@ MGAME06::~MGAME06() {
 }
 
 void MGAME06::OpenPacks() {
-    m_GameSprPack = OpenGamePack(MG06_SPRITE_PACK_NAME, MG06_SPRITE_POOL);
-    m_GameDatPack = OpenGamePack(MG06_ANIM_PACK_NAME, MG06_ANIM_POOL);
+    m_GameSprPack = OpenMiniGamePack(MG06_SPRITE_PACK_NAME, MG06_SPRITE_POOL);
+    m_GameDatPack = OpenMiniGamePack(MG06_ANIM_PACK_NAME, MG06_ANIM_POOL);
 }
 
 int MGAME06::IsMade() const {

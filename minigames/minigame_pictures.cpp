@@ -21,6 +21,14 @@ RESPACK* OpenMiniGameSprites() {
     return nullptr;
 }
 
+RESPACK* OpenMiniGamePack(const char* name, uint32_t pool) {
+    RESPACK* pack = new RESPACK();
+    if (pack->Open(name, pool, 0)) return pack;
+    fprintf(stderr, "%s does not open\n", name);
+    delete pack;
+    return nullptr;
+}
+
 PICTURE* LoadMiniGamePicture(RESPACK* pack, int entry, uint16_t kind) {
     return LoadGamePicture(pack, MG_SPRITE_PACK_NAME, entry, kind);
 }

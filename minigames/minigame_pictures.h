@@ -60,6 +60,9 @@ double MiniGameRadians(int32_t degrees);
 // A new "MiniGame.Spr" cache (pool 0x28000, flags 0); null, after a line naming the file, when
 // it does not open.
 RESPACK* OpenMiniGameSprites();
+// A game's own pack `name` with its pool (flags 0); null, after a line naming the file, when it
+// does not open.
+RESPACK* OpenMiniGamePack(const char* name, uint32_t pool);
 // Entry `entry` decoded into a new picture of `kind` (PIC_COLORKEY or PIC_OPAQUE); null, after
 // a line naming the entry, when it does not decode, so that it draws nothing.
 PICTURE* LoadMiniGamePicture(RESPACK* pack, int entry, uint16_t kind);

@@ -8,18 +8,19 @@ int16_t S16(int v) {
 }
 
 // Clips one axis: position `pos` of length `len` against window [lo, lo + size); `other` moves
-// with the left or top cut. 0 when nothing is left.
+// with the left or top cut. 0 when nothing is left. The sums are taken in full width: a place
+// far off the window (near the ends of the 16-bit range) must not wrap round into it.
 int ClipAxis(int16_t* pos, int16_t* other, int16_t* len, int16_t lo, int16_t size) {
     if (*pos < lo) {
-        int16_t cut = S16(lo - *pos);
+        const int cut = (int)lo - *pos;
         if (cut >= *len) return 0;
         *len = S16(*len - cut);
         *other = S16(*other + cut);
         *pos = lo;
     }
-    int16_t end = S16(lo + size);
-    if (S16(*pos + *len) > end) {
-        int16_t excess = S16(*pos + *len - end);
+    const int end = (int)lo + size;
+    if ((int)*pos + *len > end) {
+        const int excess = (int)*pos + *len - end;
         if (excess >= *len) return 0;
         *len = S16(*len - excess);
     }

@@ -26,6 +26,11 @@ TEST(ClipBlitRect, CutsEveryEdgeAndKeepsBothSidesInStep) {
         // A narrowed destination window: {20, 10, 30, 40} cuts on every side.
         {w100, {20, 10, 30, 40}, {0, 0, 15, 5, 50, 50}, 1, {5, 5, 20, 10, 30, 40}},
         {{10, 10, 20, 20}, w100, {0, 0, 0, 0, 15, 15}, 1, {10, 10, 10, 10, 5, 5}},
+        // Far off the screen, where a position plus a length passes the 16-bit range: nothing.
+        {w100, screen, {0, 0, 0, 32700, 20, 100}, 0, {}},
+        {w100, screen, {0, 0, 32760, 0, 20, 20}, 0, {}},
+        {w100, screen, {0, 0, -32768, 0, 20, 20}, 0, {}},
+        {w100, screen, {0, 0, 0, -32760, 20, 100}, 0, {}},
     };
     for (const ClipCase& c : cases) {
         BLITRECT out = {};

@@ -1,7 +1,7 @@
 // The best-record pictures by character, seat and score band.
 #include "game/best_record_looks.h"
 
-#include "game/reg_record.h"
+#include "engine/reg_record.h"
 
 namespace {
 enum : int32_t {

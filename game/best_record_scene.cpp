@@ -9,6 +9,7 @@
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
+#include "engine/reg_record.h"
 #include "engine/resource_globals.h"
 #include "engine/scene_ids.h"
 #include "engine/screen.h"
@@ -19,7 +20,6 @@
 #include "game/best_record_looks.h"
 #include "game/front_end_return.h"
 #include "game/menu_panel.h"
-#include "game/reg_record.h"
 #include "game/scenes.h"
 #include "game/slot_objects.h"
 

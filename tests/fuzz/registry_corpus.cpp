@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/reg_record.h"
+#include "engine/reg_record.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 

@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/reg_record.h"
 #include "engine/seat_controllers.h"
 #include "game/controller_assignment.h"
-#include "game/reg_record.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"

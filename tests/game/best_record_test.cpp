@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/anim_seq.h"
+#include "engine/reg_record.h"
 #include "engine/screen.h"
 #include "game/best_record_looks.h"
 #include "game/front_end_state.h"
-#include "game/reg_record.h"
 #include "tests/game/keyboard_seats_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/anim_seq.h"
+#include "engine/reg_record.h"
 #include "engine/screen.h"
-#include "game/reg_record.h"
 #include "platform/registry.h"
 #include "tests/game/keyboard_seats_fixture.h"
 

@@ -12,10 +12,10 @@
 #include <set>
 
 #include "engine/app_state.h"
+#include "engine/reg_record.h"
 #include "engine/scene_ids.h"
 #include "engine/seat_controllers.h"
 #include "engine/state_machine.h"
-#include "game/reg_record.h"
 #include "game/result_file.h"
 #include "game/winner_scene.h"
 #include "platform/headless.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/controller.h"
-#include "game/reg_record.h"
+#include "engine/reg_record.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "tests/support/picture_in_place.h"

@@ -1,6 +1,6 @@
 // The registry record: field-by-field encoding, the scramble with its 10-byte key, load with its
 // check and the default record, and save.
-#include "game/reg_record.h"
+#include "engine/reg_record.h"
 
 #include <cstdio>
 #include <cstdlib>

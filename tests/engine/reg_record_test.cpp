@@ -1,6 +1,6 @@
 // The registry record: the default record, the scramble and its checksum, round trips, and the
 // stored values that must be replaced or refused.
-#include "game/reg_record.h"
+#include "engine/reg_record.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,11 +6,10 @@
 // title; then player select offers the seventh character. Every step is captured for a person.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,8 +29,10 @@
 #include "players/player.h"
 #include "players/player_bits.h"
 #include "tests/program/run_logs.h"
+#include "tests/program/seat_zero_game.h"
 #include "tests/support/picture_in_place.h"
 #include "tests/support/png_reader.h"
+#include "tests/support/print_spooler.h"
 #include "tests/support/program_runner.h"
 
 namespace {
@@ -104,106 +105,84 @@ void WriteLastDaySave(const std::string& home) {
     DeleteSeatControllers();
 }
 
-std::string Command(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;)
-        out.append(buffer, n);
-    pclose(p);
-    return out;
-}
-
-// The spooler writes its page a little after the job is taken: waits for a whole PDF, bounded.
-bool WaitForPdf(const std::string& path) {
-    for (int i = 0; i < 200; ++i) {
-        if (Command("pdfinfo '" + path + "' 2>/dev/null").find("Pages:") != std::string::npos)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
-std::string WithDir(const std::string& text, const std::string& dir) {
-    std::string script = text;
-    for (size_t at; (at = script.find("%s")) != std::string::npos;)
-        script.replace(at, 2, dir);
-    return script;
-}
-
 // Seat 0 is the arrow keys with Delete as button 1; slot 0 is under the load slots' cursor.
-const char* const kScript = "80 press Delete\n"
-                            "220 press Delete\n" // Board game
-                            "0 await 110\n"
-                            "120 press Down\n"
-                            "140 press Delete\n" // Load game
-                            "0 await 210\n"
-                            "40 capture %s/01-slots.png\n"
-                            "60 press Delete\n" // slot 0
-                            "0 await 260\n"
-                            "10 capture %s/02-loaded.png\n"
-                            "100 press Delete\n" // roll
-                            "104 down F11\n"     // the rest of seat 0's last turn to the computer
-                            "400 capture %s/03-buy-offer.png\n"
-                            "420 press Right\n"
-                            "450 press Delete\n" // no: the lots stay as saved
-                            "0 await 270\n"
-                            "0 up F11\n"
-                            "50 capture %s/04-celebration.png\n"
-                            "60 press Delete\n"
-                            "200 capture %s/05-lots.png\n"
-                            "300 press Delete\n"
-                            "480 capture %s/06-assets.png\n"
-                            "500 press Delete\n"
-                            "680 capture %s/07-name-box.png\n"
-                            "700 text Ada\n"
-                            "720 capture %s/08-name.png\n"
-                            "730 press Return\n"
-                            "880 capture %s/09-print-offer.png\n"
-                            "900 press Delete\n" // yes, print it
-                            "1040 capture %s/10-enough.png\n"
-                            "1060 press Delete\n" // yes, enough copies
-                            "0 await 280\n"
-                            "60 capture %s/11-ending.png\n"
-                            "100 press Delete\n"
-                            "200 press Delete\n"
-                            "300 press Delete\n"
-                            "400 press Delete\n"
-                            "0 await 100\n"
-                            "60 capture %s/12-title.png\n"
-                            "80 press Delete\n"
-                            "220 press Delete\n" // Board game
-                            "0 await 110\n"
-                            "120 press Delete\n" // New game
-                            "0 await 220\n"
-                            "60 capture %s/13-player-select.png\n"
-                            "80 quit\n";
+// clang-format off
+const char* const kScript =
+    LOAD_SLOTS_LINES
+    "40 capture %s/01-slots.png\n"
+    "60 press Delete\n" // slot 0
+    "0 await 260\n"
+    "10 capture %s/02-loaded.png\n"
+    "100 press Delete\n" // roll
+    "104 down F11\n" // the rest of seat 0's last turn to the computer
+    "400 capture %s/03-buy-offer.png\n"
+    "420 press Right\n"
+    "450 press Delete\n" // no: the lots stay as saved
+    "0 await 270\n"
+    "0 up F11\n"
+    "50 capture %s/04-celebration.png\n"
+    "60 press Delete\n"
+    "200 capture %s/05-lots.png\n"
+    "300 press Delete\n"
+    "480 capture %s/06-assets.png\n"
+    "500 press Delete\n"
+    "680 capture %s/07-name-box.png\n"
+    "700 text Ada\n"
+    "720 capture %s/08-name.png\n"
+    "730 press Return\n"
+    "880 capture %s/09-print-offer.png\n"
+    "900 press Delete\n" // yes, print it
+    "1040 capture %s/10-enough.png\n"
+    "1060 press Delete\n" // yes, enough copies
+    "0 await 280\n"
+    "60 capture %s/11-ending.png\n"
+    "100 press Delete\n"
+    "200 press Delete\n"
+    "300 press Delete\n"
+    "400 press Delete\n"
+    "0 await 100\n"
+    "60 capture %s/12-title.png\n"
+    "80 press Delete\n"
+    "220 press Delete\n" // Board game
+    "0 await 110\n"
+    "120 press Delete\n" // New game
+    "0 await 220\n"
+    "60 capture %s/13-player-select.png\n"
+    "80 quit\n";
+// clang-format on
 
 TEST(WinnerProgram, ALoadedLastDayEndsInTheRecordThePrintAndTheSeventhCharacter) {
     const std::string home = MakeTestDir("WinnerProgram.LastDayToRecord");
     WriteLastDaySave(home);
     const std::string saved = ReadFile(home + "/Save0000.dat");
     ASSERT_GT(saved.size(), 80u);
-    const char* server = getenv("PELMUTTO_TEST_CUPS_SERVER");
-    const char* out = getenv("PELMUTTO_TEST_PRINT_OUT");
-    const bool spooler = server && *server && out && *out;
-    if (spooler) remove(out);
+    // Through the run's own spooler when there is one, else kept in the user directory.
+    TESTSPOOLER spooler;
+    const bool spooled = FindTestSpooler(&spooler);
+    std::unique_ptr<SPOOLERLOCK> held;
+    if (spooled) held = std::make_unique<SPOOLERLOCK>(spooler);
 
     ProgramRunner program(home);
     program.AddArg("-w");
     program.SetEnv("PELMUTTO_SEED", "7");
     program.SetEnv("PELMUTTO_DATE", "2031-03-10");
     program.SetEnv("PELMUTTO_MAX_FRAMES", "30000");
-    if (spooler) program.SetEnv("CUPS_SERVER", server);
-    program.SetScript(WithDir(kScript, home));
+    if (spooled) program.SetEnv("CUPS_SERVER", spooler.server);
+    program.SetScript(ScriptInDir(kScript, home));
     const PROGRAMRUN run = program.Run();
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    // Every step changed the screen.
+    std::vector<uint8_t> before;
     for (const char* shot : {"01-slots", "02-loaded", "03-buy-offer", "04-celebration", "05-lots",
                              "06-assets", "07-name-box", "08-name", "09-print-offer", "10-enough",
-                             "11-ending", "12-title", "13-player-select"})
-        EXPECT_TRUE(ReadFile(home + "/" + shot + ".png").size() > 0) << shot;
-    EXPECT_EQ(ReadFile(home + "/Save0000.dat"), saved) << "the saved game is the user's";
+                             "11-ending", "12-title", "13-player-select"}) {
+        PNGIMAGE capture;
+        ASSERT_TRUE(ReadPng8(home + "/" + shot + ".png", &capture)) << shot;
+        EXPECT_NE(capture.pixels, before) << shot;
+        before = capture.pixels;
+    }
+    // Nothing of the run wrote over or removed the user's saved game.
+    EXPECT_EQ(ReadFile(home + "/Save0000.dat"), saved);
 
     PlatSetDirs(PELMUTTO_BUILD_DIR "/data", home.c_str());
     const std::vector<RESULTRECORD> records = ReadResultFile();
@@ -215,8 +194,10 @@ TEST(WinnerProgram, ALoadedLastDayEndsInTheRecordThePrintAndTheSeventhCharacter)
     EXPECT_EQ(r.result.characterId, 0u);
     EXPECT_EQ(r.result.seat, 0u);
     EXPECT_EQ(ResultRankIndex(r), 0);
-    const uint32_t lots[5] = {1, 0, 2, 0, 1};
-    for (int level = 0; level < 5; ++level)
+    uint32_t lots[RESULT_LOT_LEVELS] = {};
+    for (const auto& [kind, level] : kWinnerLots)
+        ++lots[level];
+    for (uint32_t level = 0; level < RESULT_LOT_LEVELS; ++level)
         EXPECT_EQ(r.result.lots[level], lots[level]) << level;
 
     REGRECORD reg{};
@@ -227,13 +208,13 @@ TEST(WinnerProgram, ALoadedLastDayEndsInTheRecordThePrintAndTheSeventhCharacter)
     const INPLACE lock = PictureInPlace(home, select, 507, 303, 247);
     EXPECT_LT(lock.shown * 2, lock.drawn) << "the seventh character is still locked";
 
-    std::string page = spooler ? std::string(out) : "";
-    if (!spooler) {
+    std::string page = spooler.page;
+    if (!spooled) {
         char code[16];
         FormatResultCode(r, code, sizeof code);
         page = home + "/result-" + code + ".pdf";
     }
     ASSERT_TRUE(WaitForPdf(page)) << run.stderrText;
-    EXPECT_NE(Command("pdftotext '" + page + "' -").find("Ada"), std::string::npos);
+    EXPECT_NE(CommandOutput("pdftotext '" + page + "' -").find("Ada"), std::string::npos);
 }
 } // namespace

@@ -19,13 +19,22 @@ int TakeMessage(FRAMELOOP* loop) {
         loop->exitCode = (int)msg.wParam;
         return 0;
     }
+    if (msg.message == PLAT_WM_CHAR) loop->charTaken = 1;
     PlatDispatchMessage(&msg);
     return 1;
+}
+
+// The window keeps one typed character for the frame to take: a second one that came in the
+// same pause between frames (a paste, a fast typist) waits in the queue for the next frame
+// rather than writing over the first. Once no frame runs any more nothing waits.
+bool HoldForNextFrame(const FRAMELOOP* loop, const PLATMSG& msg) {
+    return msg.message == PLAT_WM_CHAR && loop->charTaken && !g_QuitRequested;
 }
 
 void RunDueFrame(FRAMELOOP* loop) {
     if (!TickAfter(g_Tick.load(std::memory_order_relaxed), g_FrameDeadline)) return;
     g_FrameDeadline = g_Tick.load(std::memory_order_relaxed) + g_FramePeriod;
+    loop->charTaken = 0;
     uint32_t present = loop->scenes->RunFrame();
     NoteSceneEntry(loop->scenes);
     if (present) {
@@ -39,6 +48,7 @@ void FrameLoopInit(FRAMELOOP* loop, STATEMACHINE* scenes) {
     loop->scenes = scenes;
     loop->firstPass = 1;
     loop->quitPosted = 0;
+    loop->charTaken = 0;
     loop->exitCode = 0;
     g_AppActive = 1;
     g_FrameDeadline = g_Tick.load(std::memory_order_relaxed) + g_FramePeriod;
@@ -47,7 +57,7 @@ void FrameLoopInit(FRAMELOOP* loop, STATEMACHINE* scenes) {
 int FrameLoopPass(FRAMELOOP* loop) {
     if (!g_AppActive) return TakeMessage(loop); // blocks; no frame runs while inactive
     PLATMSG msg;
-    if (PlatPeekMessage(&msg)) return TakeMessage(loop);
+    if (PlatPeekMessage(&msg) && !HoldForNextFrame(loop, msg)) return TakeMessage(loop);
     if (loop->firstPass) {
         loop->firstPass = 0;
         loop->scenes->Enter(SCENE_TITLE);

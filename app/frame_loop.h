@@ -9,6 +9,7 @@ struct FRAMELOOP {
     STATEMACHINE* scenes;
     uint32_t firstPass;  // the title scene is entered on the first idle pass
     uint32_t quitPosted; // the quit message is posted once
+    uint32_t charTaken;  // a typed character went to the window since the last frame
     int exitCode;        // the quit message's code, once the loop has ended
 };
 

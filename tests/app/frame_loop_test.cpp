@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/window_proc.h"
 #include "board/board_map.h"
 #include "engine/app_state.h"
@@ -27,12 +29,15 @@ uint32_t s_frames = 0;    // update calls of the title
 uint32_t s_result = 1;    // what the title's update returns
 uint32_t s_sawRedraw = 0; // g_FullRedraw during the last update
 uint32_t s_quitAfter = 0; // the update that sets g_QuitRequested (0: never)
+std::string s_typed;      // the characters the updates took, as a name entry takes them
 
 uint32_t TitleHandler(STATEMACHINE*, STATEMACHINE* m) {
     if ((m->phase & 7) != SM_PHASE_UPDATE) return 0;
     ++s_frames;
     s_sawRedraw = g_FullRedraw;
     if (s_quitAfter && s_frames == s_quitAfter) g_QuitRequested = 1;
+    if (g_CharTyped) s_typed += (char)g_LastChar;
+    g_CharTyped = 0;
     m->request = 0;
     return s_result;
 }
@@ -46,6 +51,8 @@ protected:
         s_frames = 0;
         s_result = 1;
         s_quitAfter = 0;
+        s_typed.clear();
+        g_CharTyped = 0;
         g_QuitRequested = 0;
         g_FullRedraw = 0;
         g_FramePeriod = 4;
@@ -149,6 +156,28 @@ TEST_F(FrameLoop, WindowDestroyedEndsTheLoop) {
     while (FrameLoopPass(&loop))
         ASSERT_LT(++passes, 10);
     EXPECT_EQ(loop.exitCode, 0);
+}
+
+// A name entry takes one character a frame: characters typed faster (a paste, a script's text
+// line) reach the window one a frame, so that none is written over before a frame takes it.
+TEST_F(FrameLoop, TypedCharactersReachTheFramesOneByOne) {
+    for (char c : std::string("Ada"))
+        PlatPostMessage(PLAT_WM_CHAR, (uint8_t)c, 0);
+    for (uint32_t tick = 105; tick < 130; ++tick)
+        PassAt(tick);
+    EXPECT_EQ(s_typed, "Ada");
+    EXPECT_EQ(s_frames, 5u);
+}
+
+// A character held for the next frame never holds up the quit once no frame runs any more.
+TEST_F(FrameLoop, AHeldCharacterDoesNotHoldUpTheQuit) {
+    s_quitAfter = 1;
+    PlatPostMessage(PLAT_WM_CHAR, 'A', 0);
+    PlatPostMessage(PLAT_WM_CHAR, 'd', 0);
+    int passes = 0;
+    for (uint32_t tick = 105; FrameLoopPass(&loop); g_Tick = ++tick)
+        ASSERT_LT(++passes, 50);
+    EXPECT_EQ(s_frames, 1u);
 }
 
 TEST(WindowProc, CharactersAreKeptForTheNameEntry) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/program/seat_zero_game.h"
 #include "tests/support/program_runner.h"
 #include "tools/save_fixture.h"
 
@@ -27,33 +28,24 @@ bool Exists(const std::string& path) {
 }
 
 // Seat 0: the arrows with Delete as button 1. Slot 1 is below slot 0, slot 3 right of it.
-const char* const kScript = "80 press Delete\n"
-                            "220 press Delete\n" // Board game
-                            "0 await 110\n"
-                            "120 press Down\n"
-                            "140 press Delete\n" // Load game
-                            "0 await 210\n"
-                            "40 capture %s/slots.png\n"
-                            "50 press Down\n"
-                            "60 capture %s/slot1.png\n"
-                            "70 press Delete\n"
-                            "0 await 211\n"
-                            "30 capture %s/refused.png\n"
-                            "60 press Delete\n"
-                            "0 await 210\n"
-                            "40 capture %s/slots-again.png\n"
-                            "50 press Right\n"
-                            "70 press Delete\n"
-                            "0 await 260\n"
-                            "30 capture %s/loaded.png\n"
-                            "40 quit\n";
-
-std::string WithDir(const char* text, const std::string& dir) {
-    std::string script = text;
-    for (size_t at; (at = script.find("%s")) != std::string::npos;)
-        script.replace(at, 2, dir);
-    return script;
-}
+// clang-format off
+const char* const kScript =
+    LOAD_SLOTS_LINES
+    "40 capture %s/slots.png\n"
+    "50 press Down\n"
+    "60 capture %s/slot1.png\n"
+    "70 press Delete\n"
+    "0 await 211\n"
+    "30 capture %s/refused.png\n"
+    "60 press Delete\n"
+    "0 await 210\n"
+    "40 capture %s/slots-again.png\n"
+    "50 press Right\n"
+    "70 press Delete\n"
+    "0 await 260\n"
+    "30 capture %s/loaded.png\n"
+    "40 quit\n";
+// clang-format on
 
 TEST(LoadSlotsProgram, SlotsShowTheSavesRefuseTheCutOneAndLoadSlotThree) {
     const std::string home = MakeTestDir("LoadSlotsProgram.ShowRefuseLoad");
@@ -70,7 +62,7 @@ TEST(LoadSlotsProgram, SlotsShowTheSavesRefuseTheCutOneAndLoadSlotThree) {
     program.SetEnv("PELMUTTO_SEED", "3");
     program.SetEnv("PELMUTTO_DATE", "2031-03-28");
     program.SetEnv("PELMUTTO_MAX_FRAMES", "4000");
-    program.SetScript(WithDir(kScript, home));
+    program.SetScript(ScriptInDir(kScript, home));
     const PROGRAMRUN run = program.Run();
     ASSERT_EQ(run.exitCode, 0) << "the run never reached the play scene\n" << run.stderrText;
     EXPECT_NE(run.stderrText.find("Save0001.dat holds no header of this version"),

@@ -2,19 +2,18 @@
 // print spooler (or, without one, into the user directory) and deleting records.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game/result_file.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "tests/support/png_reader.h"
+#include "tests/support/print_spooler.h"
 #include "tests/support/program_runner.h"
 
 namespace {
@@ -51,27 +50,6 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string Command(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;)
-        out.append(buffer, n);
-    pclose(p);
-    return out;
-}
-
-// The spooler writes its page a little after the job is taken: waits for a whole PDF, bounded.
-bool WaitForPdf(const std::string& path) {
-    for (int i = 0; i < 200; ++i) {
-        if (Command("pdfinfo '" + path + "' 2>/dev/null").find("Pages:") != std::string::npos)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
 struct RGBPAGE {
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;
@@ -83,7 +61,7 @@ struct RGBPAGE {
 
 // The page at 36 dots per inch (half a pixel a point), read from pdftoppm's PPM.
 RGBPAGE RenderPage(const std::string& pdf) {
-    std::string ppm = Command("pdftoppm -r 36 -singlefile '" + pdf + "'");
+    std::string ppm = CommandOutput("pdftoppm -r 36 -singlefile '" + pdf + "'");
     RGBPAGE page;
     int maxValue = 0, used = 0;
     if (sscanf(ppm.c_str(), "P6 %d %d %d%n", &page.width, &page.height, &maxValue, &used) != 3)
@@ -107,15 +85,15 @@ void ExpectRecordsInOrder(const std::vector<RESULTRECORD>& expected) {
 } // namespace
 
 TEST(RecordsProgram, BrowsePrintThroughTheSpoolerAndDelete) {
-    const char* server = getenv("PELMUTTO_TEST_CUPS_SERVER");
-    const char* out = getenv("PELMUTTO_TEST_PRINT_OUT");
-    if (!server || !*server || !out || !*out)
+    TESTSPOOLER spooler;
+    if (!FindTestSpooler(&spooler))
         GTEST_SKIP() << "no print spooler of the run's own (scripts/test starts one)";
+    const SPOOLERLOCK held(spooler);
+    const char* out = spooler.page.c_str();
     const std::string home = MakeTestDir("home");
     std::vector<RESULTRECORD> made = WriteRecords(home, 7);
-    remove(out);
     ProgramRunner run(home);
-    run.SetEnv("CUPS_SERVER", server);
+    run.SetEnv("CUPS_SERVER", spooler.server);
     run.SetEnv("PELMUTTO_MAX_FRAMES", "3000");
     run.SetScript(std::string(kToRecords) + "20 capture " + home +
                   "/first.png\n"
@@ -152,12 +130,12 @@ TEST(RecordsProgram, BrowsePrintThroughTheSpoolerAndDelete) {
     EXPECT_NE(at(last, 256, 260), at(first, 256, 190));
 
     ASSERT_TRUE(WaitForPdf(out)) << r.stderrText;
-    const std::string info = Command(std::string("pdfinfo '") + out + "'");
+    const std::string info = CommandOutput(std::string("pdfinfo '") + out + "'");
     int pages = 0;
     EXPECT_EQ(sscanf(info.c_str() + info.find("Pages:"), "Pages: %d", &pages), 1) << info;
     EXPECT_EQ(pages, 1);
     EXPECT_NE(info.find("pts (A4)"), std::string::npos) << info; // the destination's media
-    const std::string text = Command(std::string("pdftotext '") + out + "' -");
+    const std::string text = CommandOutput(std::string("pdftotext '") + out + "' -");
     char code[16];
     FormatResultCode(printed, code, sizeof code);
     for (const char* word : {"Winner0", "00", "07", "12", "60", "43210", "No:", (const char*)code})

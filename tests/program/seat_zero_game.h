@@ -17,6 +17,16 @@
     "230 press Delete\n" /* one year */                                                            \
     "0 await 260\n"
 
+// From the title through the board-game menu's Load game (seat 0's Delete as button 1) to the
+// load slots' first frame.
+#define LOAD_SLOTS_LINES                                                                           \
+    "80 press Delete\n"  /* the title prompt */                                                    \
+    "220 press Delete\n" /* Board game */                                                          \
+    "0 await 110\n"                                                                                \
+    "120 press Down\n"                                                                             \
+    "140 press Delete\n" /* Load game */                                                           \
+    "0 await 210\n"
+
 // The set-up dialog at start ("-setup") up to "Debugging mode on" ticked in a window.
 #define DEBUG_MODE_LINES                                                                           \
     "0 await MODESEL\n"                                                                            \

@@ -45,6 +45,13 @@ void WriteTextFile(const std::string& path, const std::string& text) {
     out << text;
 }
 
+std::string ScriptInDir(const std::string& text, const std::string& dir) {
+    std::string script = text;
+    for (size_t at; (at = script.find("%s")) != std::string::npos;)
+        script.replace(at, 2, dir);
+    return script;
+}
+
 ProgramRunner::ProgramRunner(const std::string& home) : home_(home) {
     for (char** e = environ; *e; ++e) {
         std::string v = *e;

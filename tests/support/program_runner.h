@@ -12,6 +12,8 @@ struct PROGRAMRUN {
 // so that tests running side by side share no files; used as user or data directory.
 std::string MakeTestDir(const std::string& name);
 void WriteTextFile(const std::string& path, const std::string& text);
+// A script's text with every "%s" made `dir`, where its captures go.
+std::string ScriptInDir(const std::string& text, const std::string& dir);
 
 class ProgramRunner {
 public:

@@ -25,6 +25,7 @@
 #include "engine/state_machine.h"
 #include "engine/voice.h"
 #include "engine/wave_image.h"
+#include "minigames/challenge_record_looks.h"
 #include "minigames/challenge_records_scene.h"
 #include "minigames/minigame.h"
 #include "minigames/name_entry_scene.h"
@@ -131,6 +132,33 @@ protected:
     SCRIPTEDCONTROLLER* seats_[4] = {};
     RESPACK effects_;
 };
+
+TEST(ChallengeRecordLooks, PicturesFollowThePlacesLowThreeBitsTheSeatAndTheTotal) {
+    const struct {
+        uint8_t place;
+        uint32_t seat;
+        uint32_t character;
+        int32_t backdrop, portrait, nameEntryPortrait;
+    } kPlaces[] = {
+        {0, 0, 0, 68, 400, 88},  {1, 3, 1, 79, 401, 103},   {2, 1, 2, 65, 402, 93},
+        {3, 2, 6, 54, 406, 106}, {4, 0, 3, 80, 403, 108},   {5, 1, 4, 85, 404, 113},
+        {6, 3, 5, 75, 405, 99},  {0x86, 2, 5, 74, 405, 98}, {7, 1, 0, 69, 400, 89},
+    };
+    for (const auto& c : kPlaces) {
+        SCOPED_TRACE(c.place);
+        EXPECT_EQ(ChallengePlaceCharacter(c.place), c.character);
+        EXPECT_EQ(ChallengeResultBackdrop(c.place, c.seat), c.backdrop);
+        EXPECT_EQ(ChallengeResultPortrait(c.place), c.portrait);
+        EXPECT_EQ(NameEntryPortrait(c.place, c.seat), c.nameEntryPortrait);
+    }
+    const struct {
+        uint32_t total;
+        int32_t title;
+    } kTotals[] = {{70001, 379}, {70000, 380}, {60001, 380}, {50001, 381}, {40001, 382},
+                   {30001, 383}, {30000, 384}, {1, 384},     {0, 384}};
+    for (const auto& c : kTotals)
+        EXPECT_EQ(ChallengeResultTitle(c.total), c.title) << c.total;
+}
 
 TEST_F(ChallengeRecords, WithNoSeatInTheTableTheMenuIsBackAfterFourFramesWithNothingShown) {
     SmSetArgWord(machine_, 0, 0);

@@ -301,10 +301,6 @@ void Exit() {
 }
 } // namespace
 
-char NameCellCharacter(uint32_t cell) {
-    return cell < NAME_CELL_CHARACTERS ? kCells[cell] : 0;
-}
-
 uint32_t SceneNameEntry(STATEMACHINE*, STATEMACHINE* machine) {
     switch (machine->phase & 7) {
     case SM_PHASE_ENTER: Enter(machine); break;

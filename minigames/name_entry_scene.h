@@ -33,6 +33,3 @@ extern char g_NameLetters[NAME_LETTERS];
 extern uint32_t g_NamePosition;  // 0..3; 3 once all three are typed
 extern uint32_t g_NameGridIndex; // the cell under the cursor, row * 9 + column
 extern uint8_t g_NameEntryStep;
-
-// The character of cell 0..41.
-char NameCellCharacter(uint32_t cell);

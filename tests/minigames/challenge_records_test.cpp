@@ -193,7 +193,10 @@ TEST_F(ChallengeRecords, EachRankedSeatIsShownUntilItsOwnButtonAndTheOthersArePa
     SeatPress(1, PAD_BUTTON1);
     ASSERT_EQ(CurrentScene(), (uint32_t)SCENE_NAME_ENTRY);
     EXPECT_EQ(SmGetArgWord(machine_, 0), 1u);
-    Capture("seat1-grid");
+    for (uint32_t cell : {15u, 4u, 11u})
+        Type(1, cell);
+    EXPECT_EQ(Letters(), "PEL");
+    Capture("seat1-typed");
     Type(1, NAME_CELL_END);
     ASSERT_GT(RunUntilScene(SCENE_CHALLENGE_RECORDS, 40), 0);
     EXPECT_EQ(SmGetArgWord(machine_, 0), 2u);

@@ -184,8 +184,8 @@ int SaveRegRecord(const REGRECORD* record) {
     uint32_t checksum =
         ScrambleRegRecord(bytes + REGRECORD_SCRAMBLED_OFFSET, REGRECORD_SCRAMBLED_LENGTH);
     Put32(bytes + 224, checksum);
-    PlatRegWriteValue(VALUE_NAME, bytes, REGRECORD_SIZE);
-    return 1;
+    // A write that fails leaves the old value, and says so.
+    return PlatRegWriteValue(VALUE_NAME, bytes, REGRECORD_SIZE) ? 1 : 0;
 }
 
 void MakeUnlockMarker(uint32_t words[6]) {

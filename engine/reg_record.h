@@ -35,7 +35,8 @@ struct REGRECORD {
 // 1 when the key was opened: the record then holds the stored record, or the default one when
 // none was valid (which is then stored). 0 when the key cannot be opened: the record is unchanged.
 int LoadRegRecord(REGRECORD* record);
-// 1 when the value was written; the record is not changed.
+// 1 when the value was written; 0 when the key cannot be opened or the write fails (the old
+// value stays). The record is not changed.
 int SaveRegRecord(const REGRECORD* record);
 // Scrambles `length` bytes in place; returns the checksum of the plain bytes.
 uint32_t ScrambleRegRecord(uint8_t* data, uint32_t length);

@@ -7,11 +7,3 @@
 uint32_t SceneChallenge(STATEMACHINE*, STATEMACHINE* machine) {
     return RunPlaceholderScene(machine, 0);
 }
-
-uint32_t SceneChallengeRecords(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
-uint32_t SceneNameEntry(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}

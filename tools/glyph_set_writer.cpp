@@ -80,6 +80,15 @@ bool IsLargeNumberSet(int set) {
 }
 } // namespace
 
+UNIGLYPH SampleSignGlyph() {
+    UNIGLYPH heart;
+    heart.width = 8;
+    const uint16_t rows[7] = {0x66, 0xFF, 0xFF, 0xFF, 0x7E, 0x3C, 0x18};
+    for (int y = 0; y < 7; ++y)
+        heart.rows[4 + y] = rows[y];
+    return heart;
+}
+
 uint8_t GlyphSetInk(int set) {
     // Sets 5 to 8, the result page's figures of seats 2, 1, 0 and 3, in their seats' bright
     // colours, which stand out from the dark slots they print into; sets 10 and 11: the bank's
@@ -99,6 +108,8 @@ std::vector<std::vector<uint8_t>> MakeSampleGlyphSets(const UNIFONT& font) {
             bool number = (c >= '0' && c <= '9') || c == '-';
             if (it != font.end() && number && IsLargeNumberSet(set) && box.x1 >= 0)
                 entries.push_back(LargeGlyphEntry(it->second, box, GlyphSetInk(set)));
+            else if (c == GLYPH_SIGN_CODE)
+                entries.push_back(GlyphEntry(SampleSignGlyph(), GlyphSetInk(set)));
             else if (c >= 32 && c < 127 && it != font.end())
                 entries.push_back(GlyphEntry(it->second, GlyphSetInk(set)));
             else

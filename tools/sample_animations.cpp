@@ -14,6 +14,7 @@
 #include "tools/sample_ambient_figures.h"
 #include "tools/sample_board_props.h"
 #include "tools/sample_canvas.h"
+#include "tools/sample_challenge_records.h"
 #include "tools/sample_chooser_pictures.h"
 #include "tools/sample_companions.h"
 #include "tools/sample_counter_animations.h"
@@ -150,6 +151,7 @@ std::vector<uint8_t> WindowLook(SPRITEBANK* bank, int character) {
 std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     if (IsChooserCursor(id)) return ChooserCursorAnimation(bank, id);
     if (IsPickerAnimation(id)) return PickerAnimation(bank, id);
+    if (IsChallengeRecordsAnimation(id)) return ChallengeRecordsAnimation(bank, id);
     if (IsChooserAnimation(id)) return ChooserAnimation(bank, id);
     if (IsCalendarAnimation(id)) return CalendarAnimation(bank, id);
     if (IsPanelOpening(id)) return PanelOpening(bank, id);

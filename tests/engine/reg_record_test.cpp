@@ -2,6 +2,8 @@
 // stored values that must be replaced or refused.
 #include "engine/reg_record.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -141,6 +143,17 @@ TEST_F(RegRecord, WithoutTheKeyNothingChanges) {
     EXPECT_EQ(SaveRegRecord(&r), 0);
     EXPECT_EQ(LoadRegRecord(&r), 0);
     EXPECT_EQ(memcmp(&r, &before, sizeof r), 0);
+}
+
+TEST_F(RegRecord, AWriteThatFailsIsReportedAndKeepsTheOldValue) {
+    REGRECORD r;
+    ASSERT_EQ(LoadRegRecord(&r), 1);
+    const std::vector<uint8_t> before = Stored();
+    // A folder where the temporary file would go: the write cannot be made.
+    ASSERT_EQ(mkdir((root + "/user/registry/Data.tmp").c_str(), 0755), 0);
+    r.topTen[0].score = 99999;
+    EXPECT_EQ(SaveRegRecord(&r), 0);
+    EXPECT_EQ(Stored(), before);
 }
 
 TEST(UnlockMarker, AllZeroFailsAndAMadeMarkerPasses) {

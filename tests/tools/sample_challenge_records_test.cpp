@@ -1,0 +1,81 @@
+// The challenge records' sample data rules, each found once a fault is planted: a blank grid
+// key, a cleared box of the result overlay, a position of another size, and a cursor stored to
+// loop or holding a pause.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/tools/sample_set_cache.h"
+#include "tools/anim_writer.h"
+#include "tools/image_writer.h"
+#include "tools/picture_decode.h"
+#include "tools/sample_canvas.h"
+#include "tools/sample_challenge_records.h"
+#include "tools/sample_palette.h"
+#include "tools/sample_set_checker.h"
+
+namespace {
+bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text) {
+    for (const std::string& fault : faults)
+        if (fault.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// The PCX with the rectangle cleared to the transparent colour.
+std::vector<uint8_t> Cleared(const std::vector<uint8_t>& pcx, int x0, int y0, int w, int h) {
+    DECODEDPICTURE picture;
+    std::string error;
+    EXPECT_TRUE(DecodePicture(pcx, &picture, &error)) << error;
+    FillRect(&picture.image, x0, y0, w, h, 255);
+    return BuildPcx(picture.image, SamplePalette());
+}
+
+std::vector<uint8_t> Cursor(uint32_t mode, bool pause) {
+    ANIMWRITEENTRY entry;
+    entry.frameCount = 3;
+    entry.mode = mode;
+    entry.imageIds = {0};
+    for (uint16_t f = 0; f < 3; ++f)
+        entry.records.push_back(AnimPart(f, 0, 0, 0));
+    if (pause) entry.records.push_back(AnimPause(1));
+    return AnimWriteEntry(entry);
+}
+
+TEST(SampleChallengeRecords, EachPlantedFaultIsFound) {
+    const struct {
+        const char* rule;
+        const char* pack;
+        std::function<void(SAMPLEPACK*)> plant;
+        const char* expected;
+    } kCases[] = {
+        {"the End key blank", "bitmaps.dat",
+         [](SAMPLEPACK* p) { p->members[116] = Cleared(p->members[116], 521, 376, 64, 63); },
+         "bitmaps.dat entry 116: name grid key 44 at (521, 414): 0 of 1536 pixels drawn"},
+        {"the portrait's box cleared", "bitmaps.dat",
+         [](SAMPLEPACK* p) { p->members[63] = Cleared(p->members[63], 363, 38, 96, 96); },
+         "bitmaps.dat entry 63: the box under the portrait at (363, 38): 0 of 9216 pixels"},
+        {"a wider position", "sprite2.dat",
+         [](SAMPLEPACK* p) {
+             p->members[357] = BuildImageEntry(NewImage(80, 40, 1), IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 357: position 80 x 40, not the positions' 70 x 40"},
+        {"a looping cursor", "interface.dat",
+         [](SAMPLEPACK* p) { p->members[29] = Cursor(0, false); },
+         "interface.dat entry 29: name cursor: stored in mode 0"},
+        {"a cursor that pauses", "interface.dat",
+         [](SAMPLEPACK* p) { p->members[29] = Cursor(0x8001, true); },
+         "interface.dat entry 29: name cursor: a pause"},
+    };
+    for (const auto& c : kCases) {
+        SAMPLESET set;
+        set.packs.emplace_back();
+        ASSERT_TRUE(SharedSamplePack(c.pack, &set.packs[0])) << c.rule;
+        const std::vector<std::string> before = CheckSampleFiles(LayOutSampleSet(set));
+        EXPECT_FALSE(AnyFaultHas(before, "name grid") || AnyFaultHas(before, "the box under") ||
+                     AnyFaultHas(before, "position") || AnyFaultHas(before, "name cursor"))
+            << c.rule << ": found before it was planted";
+        c.plant(&set.packs[0]);
+        EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;
+    }
+}
+} // namespace

@@ -1,0 +1,183 @@
+// The challenge records' and name entry's pictures. Both overlays are keyed: the seat's result
+// backdrop shows around the boxes and the grid. The grid's characters are drawn as the letter
+// glyphs draw them (the sign of code 22 is the glyphs' heart).
+#include "tools/sample_challenge_records.h"
+
+#include <string>
+
+#include "tools/anim_writer.h"
+#include "tools/glyph_set_writer.h"
+#include "tools/sample_canvas.h"
+#include "tools/sample_palette.h"
+#include "tools/sprite_bank.h"
+
+const RECORDSBOX kRecordsBoxes[4] = {
+    {"title", 152, 155, 140, 46},
+    {"position", 22, 339, RECORDS_POSITION_WIDTH, RECORDS_POSITION_HEIGHT},
+    {"portrait", 363, 38, 96, 96},
+    {"total", 114, 349, 90, 17},
+};
+
+namespace {
+enum : int {
+    CELL_WIDTH = 64,
+    CELL_HEIGHT = 63,
+    GRID_COLUMNS = 9,
+    GRID_CELLS = 45,
+    BOX_RIM = 4,
+    CURSOR_FRAMES = 8, // the frame opens from the cell's middle to its edge
+    PROMPT_FRAMES = 16,
+};
+
+const char* const kPositions[RECORDS_SAMPLE_POSITIONS] = {"1st", "2nd", "3rd", "4th", "5th",
+                                                          "6th", "7th", "8th", "9th", "10th"};
+const char kCells[43] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!\"#$\x16 ";
+
+uint8_t Paper() {
+    return SampleColour(250, 245, 220);
+}
+uint8_t Brown() {
+    return SampleColour(110, 60, 20);
+}
+uint8_t Gold() {
+    return SampleColour(250, 200, 60);
+}
+
+// The cell's character as the letter glyphs draw it, centred on its key.
+void KeyLabel(IMAGE8* image, int cell, int x, int y) {
+    static const char* const kControls[3] = {"Back", "Fwd", "End"};
+    const int top = y + NAME_KEY_TOP;
+    if (cell >= 42) {
+        DrawTextCentred(image, x, top, CELL_WIDTH, NAME_KEY_HEIGHT, kControls[cell - 42],
+                        SampleColour(160, 30, 20), 1);
+        return;
+    }
+    const uint8_t c = (uint8_t)kCells[cell];
+    if (c == ' ') {
+        DrawTinyText(image, x + 22, top + 10, "SPACE", COLOUR_DARK_GREY);
+        return;
+    }
+    if (c != GLYPH_SIGN_CODE) {
+        DrawTextCentred(image, x, top, CELL_WIDTH, NAME_KEY_HEIGHT, std::string(1, (char)c),
+                        COLOUR_BLACK, 1);
+        return;
+    }
+    const UNIGLYPH heart = SampleSignGlyph();
+    for (int row = 0; row < 16; ++row)
+        for (int col = 0; col < heart.width; ++col)
+            if (heart.Ink(col, row))
+                FillRect(image, x + (CELL_WIDTH - heart.width) / 2 + col, top + 4 + row, 1, 1,
+                         COLOUR_BLACK);
+}
+
+IMAGE8 Grid() {
+    IMAGE8 image = NewImage(640, 480, COLOUR_KEY);
+    for (int cell = 0; cell < GRID_CELLS; ++cell) {
+        int x, y;
+        NameGridCell(cell, &x, &y);
+        const uint8_t face = cell >= 42 ? Gold() : Paper();
+        FillRect(&image, x + 2, y + NAME_KEY_TOP, CELL_WIDTH - 4, NAME_KEY_HEIGHT, face);
+        FrameRect(&image, x + 2, y + NAME_KEY_TOP, CELL_WIDTH - 4, NAME_KEY_HEIGHT, Brown(), 2);
+        KeyLabel(&image, cell, x, y);
+    }
+    return image;
+}
+
+IMAGE8 Overlay() {
+    IMAGE8 image = NewImage(640, 480, COLOUR_KEY);
+    // The heading left of the portrait's box.
+    FillRect(&image, 12, 8, 330, 44, SampleColour(160, 30, 20));
+    FrameRect(&image, 12, 8, 330, 44, Gold(), 3);
+    DrawTextCentred(&image, 12, 8, 330, 44, "Challenge record", COLOUR_WHITE, 2, COLOUR_BLACK);
+    for (const RECORDSBOX& box : kRecordsBoxes) {
+        const int x = box.x - BOX_RIM, y = box.y - BOX_RIM;
+        const int w = box.width + 2 * BOX_RIM, h = box.height + 2 * BOX_RIM;
+        FillRect(&image, x, y, w, h, Paper());
+        FrameRect(&image, x, y, w, h, Brown(), 2);
+        DrawTinyText(&image, x, y - 8, std::string(box.what), COLOUR_WHITE);
+    }
+    return image;
+}
+
+IMAGE8 Position(int position) {
+    IMAGE8 image = NewImage(RECORDS_POSITION_WIDTH, RECORDS_POSITION_HEIGHT, Gold());
+    FrameRect(&image, 0, 0, RECORDS_POSITION_WIDTH, RECORDS_POSITION_HEIGHT, Brown(), 3);
+    DrawTextCentred(&image, 0, 0, RECORDS_POSITION_WIDTH, RECORDS_POSITION_HEIGHT,
+                    kPositions[position], SampleColour(160, 30, 20), 1);
+    return image;
+}
+
+IMAGE8 Heading() {
+    IMAGE8 image = NewImage(170, 40, SampleColour(160, 30, 20));
+    FrameRect(&image, 0, 0, 170, 40, Gold(), 3);
+    DrawTextCentred(&image, 0, 0, 170, 40, "Your name", COLOUR_WHITE, 1, COLOUR_BLACK);
+    return image;
+}
+
+// The cell's frame `inset` pixels in from each side.
+IMAGE8 CellFrame(int inset) {
+    IMAGE8 image = NewImage(CELL_WIDTH, CELL_HEIGHT, COLOUR_KEY);
+    FrameRect(&image, inset, inset, CELL_WIDTH - 2 * inset, CELL_HEIGHT - 2 * inset,
+              SampleColour(230, 40, 30), 4);
+    return image;
+}
+
+// Opens from the cell's middle to its edge and holds there; played back, it closes.
+std::vector<uint8_t> Cursor(SPRITEBANK* bank) {
+    BANKEDENTRY entry(bank, CURSOR_FRAMES, 0x8001);
+    for (int f = 0; f < CURSOR_FRAMES; ++f) {
+        const int inset = (CURSOR_FRAMES - 1 - f) * 3;
+        const uint16_t image =
+            entry.Image("name cursor " + std::to_string(inset), CellFrame(inset), 0, 0);
+        entry.Add(AnimPart((uint16_t)f, image, 0, 0));
+    }
+    return entry.Bytes();
+}
+
+// "Press button 1" at the foot of the result screen, blinking.
+std::vector<uint8_t> Prompt(SPRITEBANK* bank) {
+    BANKEDENTRY entry(bank, PROMPT_FRAMES, 0);
+    IMAGE8 lit = NewImage(220, 40, Gold());
+    FrameRect(&lit, 0, 0, 220, 40, Brown(), 3);
+    DrawTextCentred(&lit, 0, 0, 220, 40, "Press button 1", COLOUR_BLACK, 1);
+    IMAGE8 dim = NewImage(220, 40, SampleColour(200, 150, 60));
+    FrameRect(&dim, 0, 0, 220, 40, Brown(), 3);
+    DrawTextCentred(&dim, 0, 0, 220, 40, "Press button 1", Brown(), 1);
+    const uint16_t on = entry.Image("records prompt lit", lit, 0, 0);
+    const uint16_t off = entry.Image("records prompt", dim, 0, 0);
+    for (int f = 0; f < PROMPT_FRAMES; ++f)
+        entry.Add(AnimPart((uint16_t)f, f < PROMPT_FRAMES / 2 ? on : off, 400, 420));
+    return entry.Bytes();
+}
+} // namespace
+
+void NameGridCell(int index, int* x, int* y) {
+    *x = 9 + CELL_WIDTH * (index % GRID_COLUMNS);
+    *y = 124 + CELL_HEIGHT * (index / GRID_COLUMNS);
+}
+
+bool IsChallengeRecordsBitmap(int id) {
+    return id == RECORDS_SAMPLE_OVERLAY || id == RECORDS_SAMPLE_GRID;
+}
+
+IMAGE8 ChallengeRecordsBitmap(int id) {
+    return id == RECORDS_SAMPLE_GRID ? Grid() : Overlay();
+}
+
+bool IsChallengeRecordsSprite(int id) {
+    return (id >= RECORDS_SAMPLE_POSITION &&
+            id < RECORDS_SAMPLE_POSITION + RECORDS_SAMPLE_POSITIONS) ||
+           id == RECORDS_SAMPLE_HEADING;
+}
+
+IMAGE8 ChallengeRecordsSprite(int id) {
+    return id == RECORDS_SAMPLE_HEADING ? Heading() : Position(id - RECORDS_SAMPLE_POSITION);
+}
+
+bool IsChallengeRecordsAnimation(int id) {
+    return id == RECORDS_SAMPLE_PROMPT || id == RECORDS_SAMPLE_CURSOR;
+}
+
+std::vector<uint8_t> ChallengeRecordsAnimation(SPRITEBANK* bank, int id) {
+    return id == RECORDS_SAMPLE_CURSOR ? Cursor(bank) : Prompt(bank);
+}

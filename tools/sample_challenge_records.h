@@ -1,0 +1,45 @@
+// The sample pictures of the challenge's records and name entry: the result overlay with a box
+// under each picture the records scene puts on it, the positions "1st" to "10th", the name
+// grid on the cursor's cells, the heading "Your name", the cursor's cell frame opening and the
+// looped "Press button 1".
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tools/image_writer.h"
+
+class SPRITEBANK;
+
+enum : int {
+    RECORDS_SAMPLE_OVERLAY = 63, // of bitmaps.dat
+    RECORDS_SAMPLE_GRID = 116,
+    RECORDS_SAMPLE_POSITION = 349, // of sprite2.dat, + position 0..9
+    RECORDS_SAMPLE_POSITIONS = 10,
+    RECORDS_SAMPLE_HEADING = 389,
+    RECORDS_SAMPLE_PROMPT = 28, // of interface.dat
+    RECORDS_SAMPLE_CURSOR = 29,
+    RECORDS_POSITION_WIDTH = 70, // the position fits left of the name entry's portrait frame
+    RECORDS_POSITION_HEIGHT = 40,
+    // The grid's keys lie in the lower part of their cells: over the top of row 0 the name
+    // entry puts the box under the letters and the portrait's frame.
+    NAME_KEY_TOP = 38,
+    NAME_KEY_HEIGHT = 24,
+};
+
+// A place on the overlay where the records scene puts a picture: the title, the position, the
+// portrait and the total's digits.
+struct RECORDSBOX {
+    const char* what;
+    int x, y, width, height;
+};
+extern const RECORDSBOX kRecordsBoxes[4];
+
+// The top-left corner of grid cell `index` (row * 9 + column), where the cursor is put.
+void NameGridCell(int index, int* x, int* y);
+
+bool IsChallengeRecordsBitmap(int id);
+IMAGE8 ChallengeRecordsBitmap(int id);
+bool IsChallengeRecordsSprite(int id);
+IMAGE8 ChallengeRecordsSprite(int id);
+bool IsChallengeRecordsAnimation(int id);
+std::vector<uint8_t> ChallengeRecordsAnimation(SPRITEBANK* bank, int id);

@@ -1,20 +1,27 @@
 // The ledger soak: four human players on the sample town (rich, with every fourth lot already
 // some seat's) take turn after turn, each seat answering the lot questions, the event cards,
-// the bank's slider, the shop and the target choice by its own scripted answers, while the
+// the bank's slider, the shop, the target choice and the board's mini-games by its own
+// scripted answers, and a tool's square by steering to one that the tool takes, while the
 // money ledger balances every transaction. After every turn the board's lot states, every
 // player's owned lots and the building pictures agree, the bonus is in its cycle and the totals
 // are not negative. The sources and sinks of money are printed at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "board/map_records.h"
 #include "minigames/minigame_stand_in.h"
 #include "players/building_codes.h"
 #include "players/minigame_link.h"
+#include "players/turn_work.h"
+#include "rules/tool_obj.h"
 #include "tests/players/money_audit.h"
+#include "tests/players/square_cursor.h"
 #include "tests/players/start_squares.h"
 #include "tests/players/turn_fixture.h"
 
@@ -39,53 +46,78 @@ const PADSCRIPT kNo = AnswerQuestion(PAD_RIGHT, 1);
 const PADSCRIPT kBuild = AnswerQuestion(PAD_LEFT, 2);
 const PADSCRIPT kSell = AnswerQuestion(PAD_RIGHT, 1);
 const PADSCRIPT kCancel = AnswerQuestion(PAD_RIGHT, 2);
+// A board mini-game: both buttons in turn, a poll each, as the games that count presses want.
+const PADSCRIPT kMiniGame = {{0, PAD_BUTTON1, 1}, {0, PAD_BUTTON2, 1}, {0, PAD_BUTTON1, 1},
+                             {0, PAD_BUTTON2, 1}, {0, PAD_BUTTON1, 1}, {0, PAD_BUTTON2, 1}};
 // The shop: down from the stock through the bag to the leave button, buying or selling first.
 const PADSCRIPT kShopLeave = AnswerPick(PAD_DOWN, 5);
 const PADSCRIPT kShopBuy = Then(AnswerPick(PAD_RIGHT, 1), kShopLeave);
 const PADSCRIPT kShopSell = Then(AnswerPick(PAD_DOWN, 2), AnswerPick(PAD_DOWN, 3));
 
-// Pad presses that move the square chooser's cursor by (dx, dy) steps of 10 pixels.
-PADSCRIPT CursorMoves(int dx, int dy) {
-    PADSCRIPT s;
-    for (int i = 0; i < (dx < 0 ? -dx : dx); ++i) {
-        s.push_back({dx < 0 ? PAD_LEFT : PAD_RIGHT, 0, 1});
-        s.push_back({0, 0, 1});
-    }
-    for (int i = 0; i < (dy < 0 ? -dy : dy); ++i) {
-        s.push_back({dy < 0 ? PAD_UP : PAD_DOWN, 0, 1});
-        s.push_back({0, 0, 1});
-    }
-    return s;
-}
+// A tool's choice in the player chooser: the faces one and two steps on, or the first.
+const std::vector<PADSCRIPT> kPlayerChoices = {AnswerPick(PAD_LEFT, 1), AnswerPick(PAD_RIGHT, 2),
+                                               kRoll};
 
-// The square (dx, dy) steps from where the chooser's cursor begins taken, and the cursor back
-// there, so that every answer aims from the same place whichever comes first.
-PADSCRIPT AnswerAim(int dx, int dy) {
-    return Then(Then(CursorMoves(dx, dy), {{0, PAD_BUTTON1, 1}, {0, 0, 1}}), CursorMoves(-dx, -dy));
-}
+enum : uint32_t { AIM_PRESS_LIMIT = 400 };
 
-// A tool's choice: the player chooser's faces one and two steps on, or for a square tool the
-// squares one to three squares along either axis of the board on both sides of the chooser's
-// first square (a square lies 40 by 20 pixels off its neighbour), each aimed at a little off
-// its middle too.
-std::vector<PADSCRIPT> ToolChoiceAnswers() {
-    std::vector<PADSCRIPT> answers = {AnswerPick(PAD_LEFT, 1), AnswerPick(PAD_RIGHT, 2), kRoll};
-    for (int k = 1; k <= 3; ++k)
-        for (int jitter : {0, 1, -1})
-            for (int sx : {1, -1})
-                for (int sy : {1, -1})
-                    answers.push_back(AnswerAim(4 * k * sx + jitter, 2 * k * sy));
-    // Farther off too, along the axes and between them: the exchange of two houses takes only
-    // the town's few houses, and its chooser has no way out.
-    for (int k : {5, 7, 9, 12})
-        for (int sx : {1, -1})
-            for (int sy : {1, -1}) {
-                answers.push_back(AnswerAim(4 * k * sx, 2 * k * sy));
-                answers.push_back(AnswerAim(4 * k * sx, 0));
-                answers.push_back(AnswerAim(0, 2 * k * sy));
-            }
-    return answers;
-}
+// A seat's answer to the square chooser of the tool it uses: a square that the tool accepts,
+// the nearest to the cursor or, in turn, the second or third nearest; the cursor steered to
+// its middle a press an answer, and button 1 there. A square the cursor has not reached after
+// 400 presses (the view stops scrolling short of it) is given up for the next.
+class SQUAREAIM {
+public:
+    bool Answer(PADSCRIPT* out) {
+        TOOLOBJ* tool = g_TurnWork.tool;
+        if (!g_Map || !tool || !BOARDMAP::GetChooserCursor()) {
+            m_Aiming = false;
+            return false;
+        }
+        if (m_Aiming && m_Presses >= AIM_PRESS_LIMIT) {
+            m_Unreachable.insert({m_Target[0], m_Target[1]});
+            m_Aiming = false;
+        }
+        if (!m_Aiming || !tool->TestSquare(m_Target[0], m_Target[1])) {
+            if (!PickTarget(tool)) return false;
+        }
+        int32_t at[2];
+        SquareUnderCursor(at);
+        if (at[0] == m_Target[0] && at[1] == m_Target[1]) {
+            ++taken;
+            *out = {{0, PAD_BUTTON1, 1}, {0, 0, 1}};
+        } else {
+            ++m_Presses;
+            *out = {{PadTowardSquare(m_Target[0], m_Target[1]), 0, 1}, {0, 0, 1}};
+        }
+        return true;
+    }
+
+    // Presses of button 1 on an aimed square.
+    uint32_t taken = 0;
+
+private:
+    bool PickTarget(TOOLOBJ* tool) {
+        m_Aiming = false;
+        uint32_t w = 0, h = 0;
+        g_Map->GetSize(&w, &h);
+        std::vector<std::pair<int32_t, std::pair<int32_t, int32_t>>> found;
+        for (int32_t y = 0; y < (int32_t)h; ++y)
+            for (int32_t x = 0; x < (int32_t)w; ++x)
+                if (!m_Unreachable.count({x, y}) && tool->TestSquare(x, y))
+                    found.push_back({CursorStepsTo(x, y), {x, y}});
+        if (found.empty()) return false;
+        std::sort(found.begin(), found.end());
+        const auto& pick = found[m_Picks++ % 3 % found.size()].second;
+        m_Target[0] = pick.first, m_Target[1] = pick.second;
+        m_Presses = 0;
+        m_Aiming = true;
+        return true;
+    }
+
+    bool m_Aiming = false;
+    int32_t m_Target[2] = {};
+    uint32_t m_Presses = 0, m_Picks = 0;
+    std::set<std::pair<int32_t, int32_t>> m_Unreachable;
+};
 
 class LedgerSoakTest : public TurnTest {
 protected:
@@ -152,14 +184,20 @@ protected:
             a.Set(TURN_BANK,
                   {Then(kRise, AnswerSlide(PAD_RIGHT, 8 + 6 * seat)), Then(kRise, AnswerLeave()),
                    Then(kRise, AnswerSlide(PAD_LEFT, 10 + 4 * seat))});
+            a.Set(TURN_MINI_GAME, {kMiniGame});
             a.Set(TURN_TOOL_SHOP, {seat % 2 ? kShopBuy : kShopLeave, kShopSell, kShopBuy});
             a.Set(TURN_AIM_TRAP, {AnswerPick(PAD_RIGHT, seat % 3), AnswerPick(PAD_LEFT, 1)});
             // Now and then a tool instead of the roll: the menu's next item, a tool of the
             // panel (or none), and its target.
             a.Set(TURN_ROOT, {kMenuRoll, kMenuRoll, kMenuRoll, kMenuTool});
+            // Without a tool to use the menu's next item is the system menu: it is left at once
+            // (button 1 there would save over and over).
+            a.Set(TURN_SYSTEM_MENU, {AnswerLeave()});
             a.Set(TURN_USE_TOOL,
                   {kRoll, AnswerPick(PAD_RIGHT, 1), AnswerPick(PAD_DOWN, seat), AnswerLeave()});
-            a.Set(TURN_TOOL_DONE, ToolChoiceAnswers());
+            a.Set(TURN_TOOL_DONE, kPlayerChoices);
+            a.SetComputed(TURN_TOOL_DONE,
+                          [this, seat](PADSCRIPT* out) { return aims[seat].Answer(out); });
             driver.pads[seat].SetAnswering(true);
         }
     }
@@ -232,21 +270,18 @@ protected:
         for (uint32_t seat = 0; seat < 4; ++seat) {
             const ANSWERPOLICY& a = driver.pads[seat].answers;
             std::printf("seat %u answered: buy %u, own lot %u, event %u, bank %u, shop %u, "
-                        "aim %u, tool menu %u, tool's target %u\n",
+                        "aim %u, tool menu %u, tool's player %u, tool's square %u\n",
                         seat, a.Given(TURN_BUY_LOT), a.Given(TURN_OWN_LOT), a.Given(TURN_EVENT),
                         a.Given(TURN_BANK), a.Given(TURN_TOOL_SHOP), a.Given(TURN_AIM_TRAP),
-                        a.Given(TURN_USE_TOOL), a.Given(TURN_TOOL_DONE));
+                        a.Given(TURN_USE_TOOL), a.Given(TURN_TOOL_DONE), aims[seat].taken);
         }
     }
 
     std::map<std::pair<uint32_t, uint32_t>, int64_t> mapBuildings;
+    SQUAREAIM aims[4];
 };
 
-// Disabled: a scripted seat whose square tool (the house exchange) finds no target among its
-// aimed squares waits in the chooser, which has no cancel, until the frame limit; the longer
-// mini-games' random paths now reach that. It comes back when the scripted seat aims at the
-// squares the tool takes.
-TEST_F(LedgerSoakTest, DISABLED_EveryTransactionBalancesAndTheLotsAgree) {
+TEST_F(LedgerSoakTest, EveryTransactionBalancesAndTheLotsAgree) {
     const uint32_t seed = 20261215;
     SeedRandom(seed);
     g_GeneralFlag &= ~(uint32_t)GENFLAG_NORMAL_SPEED;
@@ -267,5 +302,6 @@ TEST_F(LedgerSoakTest, DISABLED_EveryTransactionBalancesAndTheLotsAgree) {
     EXPECT_GT(audit.Transactions(MONEY_BUY), 0u);
     EXPECT_GT(audit.Transactions(MONEY_BUILD), 0u);
     EXPECT_GT(audit.Transactions(MONEY_RENT), 0u);
+    EXPECT_GT(audit.Transactions(MONEY_PRIZE), 0u) << "a board mini-game paid";
 }
 } // namespace

@@ -78,7 +78,16 @@ void ANSWERPOLICY::Set(uint32_t state, std::vector<PADSCRIPT> answers) {
     m_Answers[state] = std::move(answers);
 }
 
+void ANSWERPOLICY::SetComputed(uint32_t state, COMPUTEDANSWER answer) {
+    m_Computed[state] = std::move(answer);
+}
+
 const PADSCRIPT* ANSWERPOLICY::Next(uint32_t state) {
+    auto computed = m_Computed.find(state);
+    if (computed != m_Computed.end() && computed->second) {
+        m_ComputedScript.clear();
+        if (computed->second(&m_ComputedScript)) return &m_ComputedScript;
+    }
     auto found = m_Answers.find(state);
     if (found == m_Answers.end() || found->second.empty()) return nullptr;
     uint32_t& given = m_Given[state];

@@ -34,19 +34,27 @@ PADSCRIPT AnswerLeave();
 // The scripts one after the other.
 PADSCRIPT Then(PADSCRIPT first, const PADSCRIPT& second);
 
+// An answer made from what the screen shows when the seat is asked: true with the script
+// written, false to leave the question to the state's list.
+typedef std::function<bool(PADSCRIPT* out)> COMPUTEDANSWER;
+
 // What a seat answers in the turn states that ask it something: for each state a list of
-// scripts given in turn, one each time the seat is asked there, round and round.
+// scripts given in turn, one each time the seat is asked there, round and round; a state's
+// computed answer, where it has one, is asked first.
 class ANSWERPOLICY {
 public:
     void Set(uint32_t state, std::vector<PADSCRIPT> answers);
+    void SetComputed(uint32_t state, COMPUTEDANSWER answer);
     // The state's next answer, or null when the policy has none for it.
     const PADSCRIPT* Next(uint32_t state);
-    // How many answers were given in the state.
+    // How many answers of the state's list were given.
     uint32_t Given(uint32_t state) const;
 
 private:
     std::map<uint32_t, std::vector<PADSCRIPT>> m_Answers;
+    std::map<uint32_t, COMPUTEDANSWER> m_Computed;
     std::map<uint32_t, uint32_t> m_Given;
+    PADSCRIPT m_ComputedScript;
 };
 
 // A seat's controller playing a script: each step holds its directions and buttons for a number

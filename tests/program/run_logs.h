@@ -1,6 +1,6 @@
 // Reading what a whole-program run leaves behind: its text logs by line, the hash the audio log
 // records for a sound effect of the sample set, the effect's plays in the log, and the pixels
-// in which two captures differ.
+// in which two captures differ or that have one colour.
 #pragma once
 #include <cstdint>
 #include <fstream>
@@ -73,5 +73,14 @@ inline int Differ(const PNGIMAGE& a, const PNGIMAGE& b, int x0, int y0, int x1, 
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             n += a.pixels[(size_t)y * a.width + x] != b.pixels[(size_t)y * b.width + x];
+    return n;
+}
+
+// Pixels of one colour inside a rectangle of a capture.
+inline int ColourCount(const PNGIMAGE& image, uint8_t colour, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            n += image.pixels[(size_t)y * image.width + x] == colour;
     return n;
 }

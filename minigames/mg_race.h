@@ -47,6 +47,9 @@ struct MGCOURSEMARKS {
     int32_t rightX;
 };
 
+class MGCLOCK;
+class MGPANEL;
+
 class MGRACE {
 public:
     MGRACE();
@@ -65,6 +68,11 @@ public:
     // 300, 200, 100 x the inflation for the first three over the line; 0 for a seat out of it.
     // Every runner's sounds go off.
     void Pay(MGRACER* const* runners, const int32_t* takesPart, int32_t* prize, int32_t* bonus);
+    // The end of a frame of play: each runner's points and time bonus as its seat's prize and
+    // bonus, the points on its panel, the clock's tick and the finish order; when the time is up
+    // or every runner is out of the race, the money (Pay) and 1.
+    int Score(MGRACER* const* runners, MGCLOCK* clock, MGPANEL* const* panels,
+              const int32_t* takesPart, int32_t* prize, int32_t* bonus);
 
     int32_t GetScroll() const { return m_Scroll; }
     void SetScroll(int32_t scroll) { m_Scroll = scroll; }

@@ -124,17 +124,7 @@ void MGAME02::Race(STATEMACHINE* machine) {
         runner->SetPace((int32_t)k);
         runner->Update(m_Race.GetScroll(), m_Clock->GetTime());
     }
-    for (uint32_t seat = 0; seat < 4; ++seat) {
-        if (!m_Runners[seat]) continue;
-        m_Prize[seat] = m_Runners[seat]->GetPoints();
-        m_Bonus[seat] = m_Runners[seat]->GetFinishTime();
-        if (m_Panels[seat]) m_Panels[seat]->SetScore(m_Prize[seat]);
-    }
-    m_Clock->Tick();
-    const int over = m_Race.NoteFinishers(runners);
-    if (!m_Clock->IsTimeUp() && !over) return;
-    m_Race.Pay(runners, m_TakesPart, m_Prize, m_Bonus);
-    NextState(machine);
+    if (m_Race.Score(runners, m_Clock, m_Panels, m_TakesPart, m_Prize, m_Bonus)) NextState(machine);
 }
 
 uint32_t MGAME02::OnPlay(STATEMACHINE* machine) {

@@ -49,6 +49,8 @@ struct MGCOURSEMARKS {
 
 class MGCLOCK;
 class MGPANEL;
+class NODELIST;
+class RESPACK;
 
 class MGRACE {
 public:
@@ -73,6 +75,19 @@ public:
     // or every runner is out of the race, the money (Pay) and 1.
     int Score(MGRACER* const* runners, MGCLOCK* clock, MGPANEL* const* panels,
               const int32_t* takesPart, int32_t* prize, int32_t* bonus);
+
+    // The runners made afresh at the race's set-up, at the scroll position: one for each seat
+    // that takes part, null for the others.
+    template <typename RUNNER>
+    void MakeRunners(RUNNER** runners, const int32_t* takesPart, RESPACK* pictures,
+                     RESPACK* animations, NODELIST* list) const {
+        for (uint32_t seat = 0; seat < 4; ++seat) {
+            delete runners[seat];
+            runners[seat] = takesPart[seat]
+                                ? new RUNNER((uint8_t)seat, pictures, animations, list, m_Scroll)
+                                : nullptr;
+        }
+    }
 
     int32_t GetScroll() const { return m_Scroll; }
     void SetScroll(int32_t scroll) { m_Scroll = scroll; }

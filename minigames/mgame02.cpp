@@ -102,13 +102,7 @@ uint32_t MGAME02::OnSetup(STATEMACHINE* machine) {
         m_Clock->SetTime(m_TimeLimit);
         for (MGPANEL* panel : m_Panels)
             if (panel) panel->SetGamePicture(m_GameIndex);
-        for (uint32_t seat = 0; seat < 4; ++seat) {
-            delete m_Runners[seat];
-            m_Runners[seat] = nullptr;
-            if (m_TakesPart[seat])
-                m_Runners[seat] = new MG02RUNNER((uint8_t)seat, m_GameSpr, m_GameDat, &m_Objects,
-                                                 m_Race.GetScroll());
-        }
+        m_Race.MakeRunners(m_Runners, m_TakesPart, m_GameSpr, m_GameDat, &m_Objects);
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }

@@ -22,7 +22,7 @@ struct SHOT {
 };
 const SHOT kShots[] = {
     {150, "start"}, {300, "markers"}, {495, "flyer"},
-    {510, "items"}, {700, "finish"},  {950, "results"},
+    {510, "items"}, {700, "finish"},  {900, "results"},
 };
 
 std::string Script(const std::string& dir) {

@@ -21,8 +21,8 @@ MGAME04::MGAME04(int32_t fromScenes) : MINIGAME(fromScenes) {
     AddGameStates();
     m_GameIndex = 4;
     m_Background = nullptr;
-    m_GameSpr = OpenMiniGamePack(MG04_SPRITE_PACK_NAME, MG04_SPRITE_POOL);
-    m_GameDat = OpenMiniGamePack(MG04_ANIM_PACK_NAME, MG04_ANIM_POOL);
+    m_GameSpr = OpenGamePack(MG04_SPRITE_PACK_NAME, MG04_SPRITE_POOL);
+    m_GameDat = OpenGamePack(MG04_ANIM_PACK_NAME, MG04_ANIM_POOL);
     if (!m_GameSpr) return;
     for (int i = 0; i < MG_COURSE_MARKERS; ++i) {
         m_LeftSigns[i] = LoadGamePicture(m_GameSpr, MG04_SPRITE_PACK_NAME,
@@ -40,22 +40,10 @@ MGAME04::~MGAME04() {
         delete runner;
         runner = nullptr;
     }
-    delete m_GameDat;
-    delete m_GameSpr;
     delete m_Flyer;
     FreeMiniGamePictures(m_Tiles, MG_COURSE_TILES);
     FreePicture(m_Background);
     m_Background = nullptr;
-}
-
-int MGAME04::IsMade() const {
-    return MINIGAME::IsMade() && m_GameSpr && m_GameDat;
-}
-
-const char* MGAME04::MissingPack() const {
-    if (!MINIGAME::IsMade()) return MINIGAME::MissingPack();
-    if (!m_GameSpr) return MG04_SPRITE_PACK_NAME;
-    return m_GameDat ? "" : MG04_ANIM_PACK_NAME;
 }
 
 int MGAME04::Run() {

@@ -26,8 +26,6 @@ public:
     explicit MGAME04(int32_t fromScenes);
     ~MGAME04() override;
     int Run() override;
-    int IsMade() const override;
-    const char* MissingPack() const override;
     void SetTimeLimit(int32_t frames) { m_TimeLimit = frames; }
 
     // The items that reach a runner in their lane while the flyer drops them: a good one adds
@@ -53,6 +51,7 @@ private:
     PICTURE* m_Tiles[MG_COURSE_TILES] = {};
     PICTURE* m_LeftSigns[MG_COURSE_MARKERS] = {};
     PICTURE* m_RightSigns[MG_COURSE_MARKERS] = {};
+    // The game's own packs, kept and deleted by the frame.
     RESPACK* m_GameDat = nullptr;
     RESPACK* m_GameSpr = nullptr;
     MG04RUNNER* m_Runners[4] = {};

@@ -6,6 +6,8 @@
 
 #include "engine/picture.h"
 #include "engine/res_pack.h"
+#include "minigames/mg_clock.h"
+#include "minigames/mg_panel.h"
 #include "minigames/minigame.h"
 #include "players/game_settings.h"
 
@@ -122,4 +124,19 @@ void MGRACE::Pay(MGRACER* const* runners, const int32_t* takesPart, int32_t* pri
         if (seat < 0 || seat > 3) continue;
         prize[seat] = Truncated(prize[seat] + (300 - 100 * k) * inflation);
     }
+}
+
+int MGRACE::Score(MGRACER* const* runners, MGCLOCK* clock, MGPANEL* const* panels,
+                  const int32_t* takesPart, int32_t* prize, int32_t* bonus) {
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        if (!runners[seat]) continue;
+        prize[seat] = runners[seat]->GetPoints();
+        bonus[seat] = runners[seat]->GetTimeBonus();
+        if (panels[seat]) panels[seat]->SetScore(prize[seat]);
+    }
+    clock->Tick();
+    const int over = NoteFinishers(runners);
+    if (!clock->IsTimeUp() && !over) return 0;
+    Pay(runners, takesPart, prize, bonus);
+    return 1;
 }

@@ -47,6 +47,11 @@ struct MGCOURSEMARKS {
     int32_t rightX;
 };
 
+class MGCLOCK;
+class MGPANEL;
+class NODELIST;
+class RESPACK;
+
 class MGRACE {
 public:
     MGRACE();
@@ -65,6 +70,24 @@ public:
     // 300, 200, 100 x the inflation for the first three over the line; 0 for a seat out of it.
     // Every runner's sounds go off.
     void Pay(MGRACER* const* runners, const int32_t* takesPart, int32_t* prize, int32_t* bonus);
+    // The end of a frame of play: each runner's points and time bonus as its seat's prize and
+    // bonus, the points on its panel, the clock's tick and the finish order; when the time is up
+    // or every runner is out of the race, the money (Pay) and 1.
+    int Score(MGRACER* const* runners, MGCLOCK* clock, MGPANEL* const* panels,
+              const int32_t* takesPart, int32_t* prize, int32_t* bonus);
+
+    // The runners made afresh at the race's set-up, at the scroll position: one for each seat
+    // that takes part, null for the others.
+    template <typename RUNNER>
+    void MakeRunners(RUNNER** runners, const int32_t* takesPart, RESPACK* pictures,
+                     RESPACK* animations, NODELIST* list) const {
+        for (uint32_t seat = 0; seat < 4; ++seat) {
+            delete runners[seat];
+            runners[seat] = takesPart[seat]
+                                ? new RUNNER((uint8_t)seat, pictures, animations, list, m_Scroll)
+                                : nullptr;
+        }
+    }
 
     int32_t GetScroll() const { return m_Scroll; }
     void SetScroll(int32_t scroll) { m_Scroll = scroll; }

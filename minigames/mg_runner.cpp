@@ -36,9 +36,10 @@ MGRUNNER::~MGRUNNER() {
     delete m_Animation;
 }
 
-void MGRUNNER::NewAnimation(int entry) {
+void MGRUNNER::NewAnimation(int entry, uint32_t mode) {
     delete m_Animation;
     m_Animation = new ANIMSEQ(m_Animations, m_Pictures, entry, g_Backdrop1, ANIM_FLAG_LAZY);
+    if (mode) m_Animation->SetMode(mode);
     m_Animation->SetPosition(m_LaneX + m_Wobble, DrawnY(m_ScreenY));
     m_Animation->Advance();
 }

@@ -51,8 +51,9 @@ public:
     const PICTURE* GetFace() const { return m_Face; }
 
 protected:
-    // A new animation of `entry` in place of the old one, placed and stepped once.
-    void NewAnimation(int entry);
+    // A new animation of `entry` in place of the old one, in playback `mode` (0 loops), placed
+    // and stepped once.
+    void NewAnimation(int entry, uint32_t mode = 0);
     // One push: a press counted, the speed raised.
     void Push();
     // One frame's run: up the course by the speed, the speed down one, the pace's extra

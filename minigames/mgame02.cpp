@@ -90,13 +90,7 @@ uint32_t MGAME02::OnSetup(STATEMACHINE* machine) {
         m_Clock->SetTime(m_TimeLimit);
         for (MGPANEL* panel : m_Panels)
             if (panel) panel->SetGamePicture(m_GameIndex);
-        for (uint32_t seat = 0; seat < 4; ++seat) {
-            delete m_Runners[seat];
-            m_Runners[seat] = nullptr;
-            if (m_TakesPart[seat])
-                m_Runners[seat] = new MG02RUNNER((uint8_t)seat, m_GameSpr, m_GameDat, &m_Objects,
-                                                 m_Race.GetScroll());
-        }
+        m_Race.MakeRunners(m_Runners, m_TakesPart, m_GameSpr, m_GameDat, &m_Objects);
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }
@@ -112,17 +106,7 @@ void MGAME02::Race(STATEMACHINE* machine) {
         runner->SetPace((int32_t)k);
         runner->Update(m_Race.GetScroll(), m_Clock->GetTime());
     }
-    for (uint32_t seat = 0; seat < 4; ++seat) {
-        if (!m_Runners[seat]) continue;
-        m_Prize[seat] = m_Runners[seat]->GetPoints();
-        m_Bonus[seat] = m_Runners[seat]->GetFinishTime();
-        if (m_Panels[seat]) m_Panels[seat]->SetScore(m_Prize[seat]);
-    }
-    m_Clock->Tick();
-    const int over = m_Race.NoteFinishers(runners);
-    if (!m_Clock->IsTimeUp() && !over) return;
-    m_Race.Pay(runners, m_TakesPart, m_Prize, m_Bonus);
-    NextState(machine);
+    if (m_Race.Score(runners, m_Clock, m_Panels, m_TakesPart, m_Prize, m_Bonus)) NextState(machine);
 }
 
 uint32_t MGAME02::OnPlay(STATEMACHINE* machine) {

@@ -18,6 +18,7 @@
 #include "minigames/mgame01.h"
 #include "minigames/mgame02.h"
 #include "minigames/mgame03.h"
+#include "minigames/mgame04.h"
 #include "minigames/mgame05.h"
 #include "minigames/mgame06.h"
 #include "players/game_settings.h"
@@ -31,7 +32,7 @@ const bool kBuiltGame[MINIGAME_KINDS] = {
     true,  // 1
     true,  // 2
     true,  // 3
-    false, // 4
+    true,  // 4
     true,  // 5
     true,  // 6
     false, // 7

@@ -30,7 +30,6 @@ private:
     public:                                                                                        \
         explicit name(int32_t fromScenes) : MINIGAMESTANDIN(index, fromScenes) {}                  \
     };
-MINIGAME_STAND_IN_CLASS(MGAME04, 4)
 MINIGAME_STAND_IN_CLASS(MGAME07, 7)
 #undef MINIGAME_STAND_IN_CLASS
 

@@ -81,14 +81,30 @@ IMAGE8 Spectators() {
     return image;
 }
 
-// The runners' animations of seat s: standing (1 image) and running (two strides, a step each).
-void AddRunnerAnimations(SPRITEBANK* bank, int seat, std::vector<BYTES>* dat) {
+std::string Where(const char* pack, size_t id) {
+    return std::string(pack) + " entry " + std::to_string(id);
+}
+
+void CheckPictures(const std::vector<BYTES>& spr, FAULTS* faults) {
+    IMAGE8 image;
+    CheckRaceTiles(spr, kSpr, faults);
+    CheckRaceSignposts(spr, kSpr, RACE_SPR_MARKERS, faults);
+    for (int c = 0; c < 7; ++c)
+        RacePcxAt(spr, kSpr, RACE_SPR_FACES + c, &image, faults);
+    for (int id = MG02_SPR_ROADSIDE; id <= MG02_SPR_ROADSIDE + 1; ++id)
+        if (id >= (int)spr.size() || !IsRaceRunLength(spr[(size_t)id]))
+            faults->push_back(Where(kSpr, (size_t)id) + ": picture: not a run-length entry");
+}
+} // namespace
+
+void AddRaceRunnerAnimations(SPRITEBANK* bank, int seat, BYTES* standingEntry,
+                             BYTES* runningEntry) {
     const std::string who = "runner " + std::to_string(seat);
     BANKEDENTRY standing(bank, 2);
     uint16_t still = standing.Image(who + " standing", RaceRunner(seat, 0), 0, 0);
     standing.Add(AnimPart(0, still, 0, 0));
     standing.Add(AnimPart(1, still, 0, 0));
-    (*dat)[(size_t)(2 * seat)] = standing.Bytes();
+    *standingEntry = standing.Bytes();
     BANKEDENTRY running(bank, 2 * RACE_STRIDE_FRAMES);
     uint16_t left = running.Image(who + " stride 1", RaceRunner(seat, 1), 0, 0);
     uint16_t right = running.Image(who + " stride 2", RaceRunner(seat, 2), 0, 0);
@@ -96,17 +112,10 @@ void AddRunnerAnimations(SPRITEBANK* bank, int seat, std::vector<BYTES>* dat) {
         running.Add(AnimPart((uint16_t)f, f < RACE_STRIDE_FRAMES ? left : right, 0, 0));
     running.Add(AnimSound(0, RACE_FOOTSTEP_EFFECT, 0));
     running.Add(AnimSound(RACE_STRIDE_FRAMES, RACE_FOOTSTEP_EFFECT, 0));
-    (*dat)[(size_t)(2 * seat + 1)] = running.Bytes();
+    *runningEntry = running.Bytes();
 }
 
-std::string Where(const char* pack, size_t id) {
-    return std::string(pack) + " entry " + std::to_string(id);
-}
-
-// A pack's members decoded; false (a fault) when the file is missing or is not a pack. A
-// member fits the pool when it leaves the pool's bookkeeping (a pool grows to twice the
-// largest entry when that is larger).
-bool ReadGamePack(const std::vector<SAMPLEFILE>& files, const char* name, uint32_t pool,
+bool ReadRacePack(const std::vector<SAMPLEFILE>& files, const char* name, uint32_t pool,
                   std::vector<BYTES>* members, FAULTS* faults) {
     const SAMPLEFILE* file = nullptr;
     for (const SAMPLEFILE& f : files)
@@ -135,65 +144,66 @@ bool ReadGamePack(const std::vector<SAMPLEFILE>& files, const char* name, uint32
     return true;
 }
 
-// The picture of member `id` as a PCX, or null with a fault.
-bool PcxAt(const std::vector<BYTES>& spr, int id, IMAGE8* image, FAULTS* faults) {
+bool RacePcxAt(const std::vector<BYTES>& spr, const char* pack, int id, IMAGE8* image,
+               FAULTS* faults) {
     DECODEDPICTURE picture;
     std::string error;
     if (id >= (int)spr.size() || !DecodePicture(spr[(size_t)id], &picture, &error) ||
         picture.form != "pcx") {
-        faults->push_back(Where(kSpr, (size_t)id) + ": picture: not pcx");
+        faults->push_back(Where(pack, (size_t)id) + ": picture: not pcx");
         return false;
     }
     *image = picture.image;
     return true;
 }
 
-bool IsRunLength(const BYTES& bytes) {
+bool IsRaceRunLength(const BYTES& bytes) {
     const int flags = bytes.size() >= 2 ? bytes[0] | bytes[1] << 8 : 0;
     return flags >= 0x8002 && flags <= 0x8003;
 }
 
-void CheckPictures(const std::vector<BYTES>& spr, FAULTS* faults) {
+void CheckRaceTiles(const std::vector<BYTES>& spr, const char* pack, FAULTS* faults) {
     IMAGE8 image;
     for (int t = 0; t < 5; ++t)
-        if (PcxAt(spr, RACE_SPR_TILES + t, &image, faults) &&
+        if (RacePcxAt(spr, pack, RACE_SPR_TILES + t, &image, faults) &&
             (image.width != RACE_TILE_WIDTH || image.height != RACE_TILE_HEIGHT))
-            faults->push_back(Where(kSpr, (size_t)t) + ": picture: a tile of " +
+            faults->push_back(Where(pack, (size_t)t) + ": picture: a tile of " +
                               std::to_string(image.width) + " x " + std::to_string(image.height) +
                               ", not 640 x 112");
-    for (int k = 0; k < 11; ++k)
-        if (PcxAt(spr, RACE_SPR_MARKERS + k, &image, faults) && image.width > RACE_MARKER_WIDTH)
-            faults->push_back(Where(kSpr, (size_t)(RACE_SPR_MARKERS + k)) +
-                              ": picture: a signpost " + std::to_string(image.width) +
-                              " wide, wider than 60");
-    for (int c = 0; c < 7; ++c)
-        PcxAt(spr, RACE_SPR_FACES + c, &image, faults);
-    for (int id = MG02_SPR_ROADSIDE; id <= MG02_SPR_ROADSIDE + 1; ++id)
-        if (id >= (int)spr.size() || !IsRunLength(spr[(size_t)id]))
-            faults->push_back(Where(kSpr, (size_t)id) + ": picture: not a run-length entry");
 }
 
-void CheckAnimations(const std::vector<BYTES>& dat, const std::vector<BYTES>& spr, FAULTS* faults) {
-    if (dat.size() < MG02_DAT_COUNT)
-        faults->push_back(std::string(kDat) + ": ids: " + std::to_string(dat.size()) +
-                          " entries, the game names ids up to 7");
+void CheckRaceSignposts(const std::vector<BYTES>& spr, const char* pack, int firstMarker,
+                        FAULTS* faults) {
+    IMAGE8 image;
+    for (int k = 0; k < 11; ++k)
+        if (RacePcxAt(spr, pack, firstMarker + k, &image, faults) &&
+            image.width > RACE_MARKER_WIDTH)
+            faults->push_back(Where(pack, (size_t)(firstMarker + k)) + ": picture: a signpost " +
+                              std::to_string(image.width) + " wide, wider than 60");
+}
+
+void CheckRaceAnimations(const std::vector<BYTES>& dat, const char* datName,
+                         const std::vector<BYTES>& spr, const char* sprName, size_t count,
+                         FAULTS* faults) {
+    if (dat.size() < count)
+        faults->push_back(std::string(datName) + ": ids: " + std::to_string(dat.size()) +
+                          " entries, the game names ids up to " + std::to_string(count - 1));
     for (size_t id = 0; id < dat.size(); ++id) {
         ANIMENTRYINFO info = {};
         if (!ParseAnimEntry(dat[id].data(), (uint32_t)dat[id].size(), &info)) {
-            faults->push_back(Where(kDat, id) + ": animation: not an animation");
+            faults->push_back(Where(datName, id) + ": animation: not an animation");
             continue;
         }
         for (uint32_t i = 0; i < info.imageCount; ++i) {
             const uint32_t image = info.imageIds[i];
-            if (image < spr.size() && IsRunLength(spr[image])) continue;
-            faults->push_back(Where(kDat, id) + ": animation: image " + std::to_string(image) +
-                              " is no run-length image of " + kSpr);
+            if (image < spr.size() && IsRaceRunLength(spr[image])) continue;
+            faults->push_back(Where(datName, id) + ": animation: image " + std::to_string(image) +
+                              " is no run-length image of " + sprName);
             break;
         }
         FreeAnimEntryInfo(&info);
     }
 }
-} // namespace
 
 IMAGE8 RaceTile(int t) {
     const GROUND ground = GroundOf(t);
@@ -274,7 +284,7 @@ void AddSampleMGame02Packs(std::vector<SAMPLEPACK>* packs) {
         if (member.empty()) member = BuildImageEntry(NewImage(1, 1, COLOUR_KEY), IMAGE_ENTRY_RLE);
     SPRITEBANK bank(&spr);
     for (int s = 0; s < 4; ++s)
-        AddRunnerAnimations(&bank, s, &dat);
+        AddRaceRunnerAnimations(&bank, s, &dat[(size_t)(2 * s)], &dat[(size_t)(2 * s + 1)]);
     packs->push_back({kSpr, true, std::move(spr), {}});
     packs->push_back({kDat, true, std::move(dat), {}});
 }
@@ -282,9 +292,9 @@ void AddSampleMGame02Packs(std::vector<SAMPLEPACK>* packs) {
 std::vector<std::string> CheckSampleMGame02Files(const std::vector<SAMPLEFILE>& files) {
     FAULTS faults;
     std::vector<BYTES> spr, dat;
-    const bool haveSpr = ReadGamePack(files, kSpr, SPR_POOL, &spr, &faults);
-    const bool haveDat = ReadGamePack(files, kDat, DAT_POOL, &dat, &faults);
+    const bool haveSpr = ReadRacePack(files, kSpr, SPR_POOL, &spr, &faults);
+    const bool haveDat = ReadRacePack(files, kDat, DAT_POOL, &dat, &faults);
     if (haveSpr) CheckPictures(spr, &faults);
-    if (haveSpr && haveDat) CheckAnimations(dat, spr, &faults);
+    if (haveSpr && haveDat) CheckRaceAnimations(dat, kDat, spr, kSpr, MG02_DAT_COUNT, &faults);
     return faults;
 }

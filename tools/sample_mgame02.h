@@ -34,6 +34,31 @@ IMAGE8 RaceSignpost(int k, bool mirrored);
 // `arms` 1 with its arms crossed over its head, `dazed` with stars round its head.
 IMAGE8 RaceRunner(int seat, int pose, int arms = 0, int dazed = -1);
 
+class SPRITEBANK;
+
+// Seat s's runner standing (one image) and running (two strides with a footstep at each).
+void AddRaceRunnerAnimations(SPRITEBANK* bank, int seat, std::vector<uint8_t>* standing,
+                             std::vector<uint8_t>* running);
+
+// What the checkers of both races share. A race pack's members decoded; false (a fault) when the
+// file is missing or is not a pack; a fault for each member past the pool or not decoding.
+bool ReadRacePack(const std::vector<SAMPLEFILE>& files, const char* name, uint32_t pool,
+                  std::vector<std::vector<uint8_t>>* members, std::vector<std::string>* faults);
+// Member `id` as a PCX picture; false with a fault when it is none.
+bool RacePcxAt(const std::vector<std::vector<uint8_t>>& spr, const char* pack, int id,
+               IMAGE8* image, std::vector<std::string>* faults);
+bool IsRaceRunLength(const std::vector<uint8_t>& bytes);
+// Tiles 0..4 of 640 x 112.
+void CheckRaceTiles(const std::vector<std::vector<uint8_t>>& spr, const char* pack,
+                    std::vector<std::string>* faults);
+// The eleven signposts from `firstMarker`, no more than 60 wide.
+void CheckRaceSignposts(const std::vector<std::vector<uint8_t>>& spr, const char* pack,
+                        int firstMarker, std::vector<std::string>* faults);
+// At least `count` animations, each drawing run-length images of the picture pack only.
+void CheckRaceAnimations(const std::vector<std::vector<uint8_t>>& dat, const char* datName,
+                         const std::vector<std::vector<uint8_t>>& spr, const char* sprName,
+                         size_t count, std::vector<std::string>* faults);
+
 // Both packs as the sample set holds them.
 void AddSampleMGame02Packs(std::vector<SAMPLEPACK>* packs);
 // One line per fault of "MGame02.SPR" and "MGame02.DAT"; empty when they are sound.

@@ -19,6 +19,7 @@
 #include "tools/sample_mgame00.h"
 #include "tools/sample_mgame01.h"
 #include "tools/sample_mgame02.h"
+#include "tools/sample_mgame04.h"
 #include "tools/sample_mgame03.h"
 #include "tools/sample_mgame05.h"
 #include "tools/sample_mgame06.h"
@@ -103,6 +104,7 @@ SAMPLESET BuildSampleSet(const UNIFONT& font, uint32_t trackMs) {
     for (SAMPLEPACK& map : BuildSampleMapPacks())
         set.packs.push_back(std::move(map));
     AddSampleMiniGamePacks(&set.packs);
+    AddSampleMGame04Packs(&set.packs);
     AddSampleMGame00Packs(&set.packs);
     AddSampleMgame05Packs(&set.packs);
     AddSampleMGame06Packs(&set.packs);

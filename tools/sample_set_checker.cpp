@@ -30,6 +30,7 @@
 #include "tools/sample_mgame00.h"
 #include "tools/sample_mgame01.h"
 #include "tools/sample_mgame02.h"
+#include "tools/sample_mgame04.h"
 #include "tools/sample_mgame03.h"
 #include "tools/sample_mgame05.h"
 #include "tools/sample_mgame06.h"
@@ -904,6 +905,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleScreens(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleMiniGameFiles(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckSampleMGame04Files(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleMGame00Files(files))
         faults.push_back(fault);

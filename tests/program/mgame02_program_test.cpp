@@ -70,15 +70,8 @@ TEST(MGame02Program, APersonMashesUpTheCourseAndTheRunRepeatsFrameForFrame) {
     ASSERT_EQ(b.code, 0) << b.out;
     EXPECT_EQ(a.out, b.out);
     EXPECT_EQ(audio, ReadFile(second + "/audio.log")) << "the same sounds at the same times";
-    int compared = 0;
-    for (int f = kEvery; f < kLastKey; f += kEvery) {
-        const std::string name = "/every" + std::to_string(f) + ".png";
-        PNGIMAGE x, y;
-        if (!ReadPng8(first + name, &x)) break; // the run has ended
-        ASSERT_TRUE(ReadPng8(second + name, &y)) << name;
-        EXPECT_EQ(Differ(x, y, 0, 0, 640, 480), 0) << name;
-        ++compared;
-    }
-    EXPECT_GT(compared, 30);
+    std::string differing;
+    EXPECT_GT(CompareCaptures(first, second, kEvery, kLastKey, &differing), 30);
+    EXPECT_EQ(differing, "");
 }
 } // namespace

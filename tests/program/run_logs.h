@@ -1,6 +1,6 @@
 // Reading what a whole-program run leaves behind: its text logs by line, the hash the audio log
-// records for a sound effect of the sample set, the effect's plays in the log, and the pixels
-// in which two captures differ or that have one colour.
+// records for a sound effect of the sample set, the effect's plays in the log, the pixels in
+// which two captures differ or that have one colour, and the captures two runs made alike.
 #pragma once
 #include <cstdint>
 #include <fstream>
@@ -83,4 +83,22 @@ inline int ColourCount(const PNGIMAGE& image, uint8_t colour, int x0, int y0, in
         for (int x = x0; x < x1; ++x)
             n += image.pixels[(size_t)y * image.width + x] == colour;
     return n;
+}
+
+// The captures "everyF.png" (F = every, 2 every, .. below last) that both of two runs' folders
+// hold, up to the first the first run did not write (its run had ended): how many were compared;
+// those that differ, or that the second run did not write, are named in *differing.
+inline int CompareCaptures(const std::string& first, const std::string& second, int every, int last,
+                           std::string* differing) {
+    int compared = 0;
+    for (int f = every; f < last; f += every) {
+        const std::string name = "/every" + std::to_string(f) + ".png";
+        PNGIMAGE x, y;
+        if (!ReadPng8(first + name, &x)) break;
+        if (!ReadPng8(second + name, &y) || x.width != y.width || x.height != y.height ||
+            Differ(x, y, 0, 0, x.width, x.height) != 0)
+            *differing += name + " ";
+        ++compared;
+    }
+    return compared;
 }

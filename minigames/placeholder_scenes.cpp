@@ -4,10 +4,6 @@
 
 #include "engine/placeholder_scene.h"
 
-uint32_t SceneChallenge(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunPlaceholderScene(machine, 0);
-}
-
 uint32_t SceneChallengeRecords(STATEMACHINE*, STATEMACHINE* machine) {
     return RunPlaceholderScene(machine, 0);
 }

@@ -8,6 +8,7 @@
 
 #include "players/character_table.h"
 #include "tools/sample_canvas.h"
+#include "tools/sample_challenge.h"
 #include "tools/sample_chooser_pictures.h"
 #include "tools/sample_event_column.h"
 #include "tools/sample_flyer.h"
@@ -281,6 +282,7 @@ IMAGE8 Sprite2Picture(int id) {
     if (EventIconKind(id) >= 0) return EventIcon(id);
     if (IsRecordsSprite(id)) return RecordsSprite(id);
     if (IsWinnerSprite(id)) return WinnerSprite(id);
+    if (IsChallengeSprite(id)) return ChallengeSprite(id);
     switch (id) {
     case 319: return MenuDecoration();
     case 558: return PromptPicture();
@@ -370,6 +372,7 @@ IMAGE8 BitmapPicture(int id) {
     if (IsTurnPanelBitmap(id)) return TurnPanelBitmap(id);
     if (IsSettingsBitmap(id)) return SettingsBitmap(id);
     if (IsPickerBitmap(id)) return PickerBitmap(id);
+    if (IsChallengeBitmap(id)) return ChallengeBitmap(id);
     switch (id) {
     case 5: return MessageWindow(-1);
     case 52: return PrintTestPage();

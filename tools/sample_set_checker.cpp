@@ -20,6 +20,7 @@
 #include "rules/event_obj.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
+#include "tools/sample_challenge_checker.h"
 #include "tools/sample_companions.h"
 #include "tools/sample_event_column.h"
 #include "tools/sample_event_texts.h"
@@ -919,6 +920,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSettingsData(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckPickerData(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckChallengeData(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckLoadSlotPictures(files))
         faults.push_back(fault);

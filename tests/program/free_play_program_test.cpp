@@ -6,8 +6,6 @@
 // the seed repeats every capture, one every 25 frames of the game, and the audio log.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <set>
 #include <string>
@@ -100,18 +98,6 @@ FREEPLAYRUN RunFreePlay(const std::string& name) {
     return run;
 }
 
-// The PNG files of a folder, by name.
-std::set<std::string> Captures(const std::string& dir) {
-    std::set<std::string> names;
-    DIR* d = opendir(dir.c_str());
-    while (dirent* e = d ? readdir(d) : nullptr) {
-        std::string file = e->d_name;
-        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) names.insert(file);
-    }
-    if (d) closedir(d);
-    return names;
-}
-
 TEST(FreePlayProgram, APersonPlaysGameZeroFromThePickerAndIsBackInThePicker) {
     FREEPLAYRUN run = RunFreePlay("FreePlayProgram.Run");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.stderrText;
@@ -152,8 +138,8 @@ TEST(FreePlayProgram, ASecondRunWithTheSeedRepeatsTheCapturesAndTheSounds) {
     FREEPLAYRUN second = RunFreePlay("FreePlayProgram.Second");
     ASSERT_EQ(first.result.exitCode, 0) << first.result.stderrText;
     ASSERT_EQ(second.result.exitCode, 0) << second.result.stderrText;
-    const std::set<std::string> shots = Captures(first.home);
-    EXPECT_EQ(shots, Captures(second.home));
+    const std::set<std::string> shots = PngFiles(first.home);
+    EXPECT_EQ(shots, PngFiles(second.home));
     EXPECT_GT(shots.size(), 40u);
     for (const std::string& shot : shots)
         EXPECT_EQ(ReadFile(first.home + "/" + shot), ReadFile(second.home + "/" + shot)) << shot;

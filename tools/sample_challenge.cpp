@@ -16,7 +16,8 @@ enum : int {
     OPTION_LITS = 8,
     LABEL_HEIGHT = 24,
     QUESTION_WIDTH = 160,
-    QUESTION_HEIGHT = 36,
+    QUESTION_HEIGHT = 40,    // from y 363: down to the options at 404
+    QUESTION_CLEAR_TOP = 10, // the board's last row ends at 372
     QUESTION_FRAMES = 8,
 };
 
@@ -92,10 +93,13 @@ IMAGE8 Option(const std::string& text, int lit) {
     return image;
 }
 
+// Its top rows clear, so that the board's last row shows above it.
 IMAGE8 Question() {
-    IMAGE8 image = NewImage(QUESTION_WIDTH, QUESTION_HEIGHT, SampleColour(250, 245, 220));
-    FrameRect(&image, 0, 0, QUESTION_WIDTH, QUESTION_HEIGHT, Brown(), 3);
-    DrawTextCentred(&image, 0, 0, QUESTION_WIDTH, QUESTION_HEIGHT, "Go on?", COLOUR_BLACK, 2);
+    const int top = QUESTION_CLEAR_TOP, height = QUESTION_HEIGHT - QUESTION_CLEAR_TOP;
+    IMAGE8 image = NewImage(QUESTION_WIDTH, QUESTION_HEIGHT, COLOUR_KEY);
+    FillRect(&image, 0, top, QUESTION_WIDTH, height, SampleColour(250, 245, 220));
+    FrameRect(&image, 0, top, QUESTION_WIDTH, height, Brown(), 3);
+    DrawTextCentred(&image, 0, top, QUESTION_WIDTH, height, "Go on?", COLOUR_BLACK, 1);
     return image;
 }
 

@@ -3,7 +3,7 @@
 // first frame a beat of Delete every 30 frames confirms seat 0, ends each results wait, says
 // "Go on" on every board and passes the champion; the challenge records come and the run
 // quits there. The registry record then holds seat 0's total at its rank with "___", seat 0
-// and its character, and the entries below it one lower. A capture every 100 frames is kept for
+// and its character, and the entries below it one lower. A capture every 25 frames is kept for
 // a person (each game, its board, the champion); a second run with the seed repeats every
 // capture and the audio log.
 #include <gtest/gtest.h>
@@ -28,11 +28,11 @@ const char* const kToTheChallenge = "80 press Delete\n" // the title prompt
                                     "70 press Delete\n"  // confirms
                                     "100 press Delete\n" // accepts; the computer takes the rest
                                     "0 await 420\n";
-const int kBeat = 30, kCaptureEvery = 100, kChallengeFrames = 36000;
+const int kBeat = 30, kCaptureEvery = 25, kChallengeFrames = 36000;
 
 std::string Script(const std::string& dir) {
     std::string s = kToTheChallenge;
-    for (int frame = 0; frame <= kChallengeFrames; frame += 10) {
+    for (int frame = 0; frame <= kChallengeFrames; frame += 5) {
         if (frame % kBeat == 0) s += std::to_string(frame) + " press Delete\n";
         if (frame % kCaptureEvery == 0) {
             char name[32];
@@ -96,7 +96,7 @@ TEST(ChallengeProgram, EightGamesThenSeatZeroIsRankedWithItsSeatAndCharacter) {
         EXPECT_EQ(stored.topTen[p].seat, was.seat) << p;
         EXPECT_EQ(stored.topTen[p].character, was.character) << p;
     }
-    EXPECT_GT(PngFiles(run.home).size(), 50u);
+    EXPECT_GT(PngFiles(run.home).size(), 200u);
 }
 
 TEST(ChallengeProgram, ASecondRunWithTheSeedRepeatsTheCapturesAndTheSounds) {

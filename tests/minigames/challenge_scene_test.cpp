@@ -4,8 +4,9 @@
 // its board follows; the board's panels slide in, take the rows of the totals (ties by seat)
 // and stand after 24 frames; left and right in one frame switch the choice; leaving after the
 // first or the eighth game ranks nothing and resumes the menu on its backdrop; the best seat
-// ties low and may be a computer; the ranking is written with the persons' seats; and a scene
-// closed mid-game or mid-question leaves nothing behind.
+// ties low and may be a computer; the ranking is written with the persons' seats, or, when the
+// record does not open, made on the scores the scene holds, and the records follow all the same;
+// and a scene closed mid-game or mid-question leaves nothing behind.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -307,5 +308,23 @@ TEST_F(Challenge, LeavingTheSceneMidGameOrMidQuestionLeavesNothingBehind) {
         EXPECT_LE(OccupiedLayers(), before) << "no question, option or panel on a layer";
         DeletePlayers();
     }
+}
+TEST_F(Challenge, ARecordThatDoesNotOpenRanksTheOneHeldAndTheRecordsFollow) {
+    for (uint32_t g = 0; g < CHALLENGE_GAMES; ++g)
+        s_prizes[g][0] = 1000;
+    OpenChallenge();
+    for (uint32_t g = 0; g < CHALLENGE_GAMES; ++g)
+        Answer(CHALLENGE_GO_ON);
+    ASSERT_EQ(g_ChallengeStep, CHALLENGE_STEP_FINAL);
+    ASSERT_EQ(system(("rm -rf '" + home_ + "/registry'").c_str()), 0); // the key does not open
+    memset(&g_ChallengeRecord, 0, sizeof g_ChallengeRecord);
+    g_ChallengeRecord.topTen[0].score = 9000; // what the scene holds from before
+    for (int n = 0; n < 600 && CurrentScene() == SCENE_CHALLENGE; n += 2)
+        SeatPress(PAD_BUTTON1);
+    ASSERT_EQ(CurrentScene(), (uint32_t)SCENE_CHALLENGE_RECORDS) << "the scene goes on";
+    EXPECT_EQ(g_ChallengeRecord.topTen[0].score, 9000u);
+    EXPECT_EQ(g_ChallengeRecord.topTen[1].score, 8000u);
+    EXPECT_EQ(g_ChallengeRecord.topTen[1].seat, 0u);
+    EXPECT_EQ(g_ChallengePlayers[0].rank, 1) << "8000: below 9000, above the zero scores";
 }
 } // namespace

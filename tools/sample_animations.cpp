@@ -15,6 +15,7 @@
 #include "tools/sample_board_props.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_challenge_records.h"
+#include "tools/sample_challenge.h"
 #include "tools/sample_chooser_pictures.h"
 #include "tools/sample_companions.h"
 #include "tools/sample_counter_animations.h"
@@ -159,6 +160,7 @@ std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     if (IsSettingsAnimation(id)) return SettingsAnimation(bank, id);
     if (IsLoadSlotsAnimation(id)) return LoadSlotsAnimation(bank, id);
     if (IsWinnerAnimation(id)) return WinnerAnimation(bank, id);
+    if (IsChallengeAnimation(id)) return ChallengeAnimation(bank, id);
     switch (id) {
     case 18: return Unrolling(bank, "banner", Banner(), true);
     case 19: return Unrolling(bank, "panel19", MenuPanelFace(MENU_MINI_GAME), false);

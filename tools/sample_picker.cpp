@@ -121,6 +121,10 @@ std::vector<uint8_t> ConfirmAnimation(SPRITEBANK* bank) {
 }
 } // namespace
 
+IMAGE8 PickerCard(int game) {
+    return Card(game);
+}
+
 void PickerCell(int index, int* x, int* y) {
     *x = 51 + 145 * (index % 4);
     *y = 222 + 162 * (index / 4);

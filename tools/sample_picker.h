@@ -21,6 +21,8 @@ enum : int {
 // The top-left corner of card `index` (row * 4 + column), where the picker puts its cursor.
 void PickerCell(int index, int* x, int* y);
 
+// The card of a game as the overlay shows it: its emblem and its name.
+IMAGE8 PickerCard(int game);
 bool IsPickerBitmap(int id);
 IMAGE8 PickerBitmap(int id);
 bool IsPickerAnimation(int id);

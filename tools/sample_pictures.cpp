@@ -9,6 +9,7 @@
 #include "players/character_table.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_challenge_records.h"
+#include "tools/sample_challenge.h"
 #include "tools/sample_chooser_pictures.h"
 #include "tools/sample_event_column.h"
 #include "tools/sample_flyer.h"
@@ -283,6 +284,7 @@ IMAGE8 Sprite2Picture(int id) {
     if (IsRecordsSprite(id)) return RecordsSprite(id);
     if (IsWinnerSprite(id)) return WinnerSprite(id);
     if (IsChallengeRecordsSprite(id)) return ChallengeRecordsSprite(id);
+    if (IsChallengeSprite(id)) return ChallengeSprite(id);
     switch (id) {
     case 319: return MenuDecoration();
     case 558: return PromptPicture();
@@ -373,6 +375,7 @@ IMAGE8 BitmapPicture(int id) {
     if (IsSettingsBitmap(id)) return SettingsBitmap(id);
     if (IsPickerBitmap(id)) return PickerBitmap(id);
     if (IsChallengeRecordsBitmap(id)) return ChallengeRecordsBitmap(id);
+    if (IsChallengeBitmap(id)) return ChallengeBitmap(id);
     switch (id) {
     case 5: return MessageWindow(-1);
     case 52: return PrintTestPage();

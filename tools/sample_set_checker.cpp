@@ -21,6 +21,7 @@
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_challenge_records_checker.h"
+#include "tools/sample_challenge_checker.h"
 #include "tools/sample_companions.h"
 #include "tools/sample_event_column.h"
 #include "tools/sample_event_texts.h"
@@ -925,6 +926,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckPickerData(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckChallengeRecordsData(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckChallengeData(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckLoadSlotPictures(files))
         faults.push_back(fault);

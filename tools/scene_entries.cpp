@@ -26,6 +26,13 @@ const SCENEENTRIES kRows[] = {
     {"Tools.dat", 181, 181, "a companion taking its leave"},
     // The mini-game picker's overlay of the eight games.
     {"bitmaps.dat", 62, 62, "the mini-game picker's overlay"},
+    // The challenge: each game's title, the results board's heading and labels, the question
+    // and its options.
+    {"bitmaps.dat", 126, 133, "a challenge game's title"},
+    {"sprite2.dat", 626, 627, "the challenge board's heading and label"},
+    {"sprite2.dat", 703, 703, "the challenge board's label"},
+    {"sprite2.dat", 709, 726, "the challenge's options"},
+    {"interface.dat", 65, 65, "the challenge's question"},
     // The badges of lasting events down the screen's edges.
     {"sprite2.dat", 328, 343, "a lasting event's badge"},
 };

@@ -28,7 +28,7 @@
 #include "platform/audio_headless.h"
 #include "platform/files.h"
 #include "players/lead_controller.h"
-#include "tests/game/front_end_fixture.h"
+#include "tests/minigames/seat_scene_fixture.h"
 #include "tests/support/program_runner.h"
 #include "tools/anim_writer.h"
 #include "tools/pack_writer.h"
@@ -36,45 +36,12 @@
 namespace {
 const std::string kSampleSet = std::string(PELMUTTO_BUILD_DIR) + "/data";
 
-class MiniGamePicker : public FrontEndTest {
+class MiniGamePicker : public SeatSceneTest {
 protected:
-    void SetUp() override {
-        FrontEndTest::SetUp();
-        g_AnimePack = new RESPACK();
-        g_AnimePack->Open("anime.dat", 4194304, 0x10000);
-        for (int seat = 0; seat < 4; ++seat)
-            g_SlotControllers[seat] = seats_[seat] = new SCRIPTEDCONTROLLER();
-    }
-    void TearDown() override {
-        if (machine_) machine_->Stop();
-        DeletePlayers();
-        delete g_AnimePack;
-        g_AnimePack = nullptr;
-        for (int seat = 0; seat < 4; ++seat) {
-            delete seats_[seat];
-            g_SlotControllers[seat] = nullptr;
-        }
-        g_LeadController = nullptr;
-        FrontEndTest::TearDown();
-    }
-    void SeatPress(uint32_t buttons, uint32_t directions = 0) {
-        seats_[0]->Hold(buttons, directions);
-        Frame();
-        seats_[0]->Hold(0);
-        Frame();
-    }
     // Free play from player select: seat 0 joins, confirms and accepts; the computer takes
     // the other three seats.
     void OpenPicker() {
-        if (machine_->current) machine_->Stop();
-        SmSetArgWord(machine_, 0, GAMEMODE_FREEPLAY);
-        ASSERT_EQ(machine_->Enter(SCENE_PLAYER_SELECT), 1u);
-        Frame();
-        SeatPress(PAD_BUTTON1);
-        SeatPress(PAD_BUTTON1);
-        Frames(12);
-        SeatPress(PAD_BUTTON1);
-        ASSERT_GT(RunUntilScene(SCENE_MINIGAME_PICKER, 300), 0);
+        ASSERT_GT(JoinSeatZero(GAMEMODE_FREEPLAY, SCENE_MINIGAME_PICKER), 0);
         ASSERT_EQ(g_LeadController, seats_[0]);
     }
     // The sprite of the interface animation on a layer, or null.
@@ -107,7 +74,6 @@ protected:
             if (e.kind == PLAT_AUDIO_EV_CD_PLAY) tracks.push_back((uint32_t)e.value);
         return tracks;
     }
-    SCRIPTEDCONTROLLER* seats_[4] = {};
 };
 
 TEST_F(MiniGamePicker, MovesStopAtTheEdgesSilentlyAndEveryDirectionOfAFrameActs) {

@@ -7,8 +7,6 @@
 // built game runs the same way from its own card, seat 0 playing it by a few frames of input.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <iterator>
 #include <ostream>
@@ -120,23 +118,11 @@ FREEPLAYRUN RunFreePlay(const std::string& name, const std::vector<const char*>&
     return run;
 }
 
-// The PNG files of a folder, by name.
-std::set<std::string> Captures(const std::string& dir) {
-    std::set<std::string> names;
-    DIR* d = opendir(dir.c_str());
-    while (dirent* e = d ? readdir(d) : nullptr) {
-        std::string file = e->d_name;
-        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) names.insert(file);
-    }
-    if (d) closedir(d);
-    return names;
-}
-
 // The second run has the first one's captures, byte for byte, and its audio log; the number of
 // captures.
 size_t ExpectTheSameRun(const FREEPLAYRUN& first, const FREEPLAYRUN& second) {
-    const std::set<std::string> shots = Captures(first.home);
-    EXPECT_EQ(shots, Captures(second.home));
+    const std::set<std::string> shots = PngFiles(first.home);
+    EXPECT_EQ(shots, PngFiles(second.home));
     for (const std::string& shot : shots)
         EXPECT_EQ(ReadFile(first.home + "/" + shot), ReadFile(second.home + "/" + shot)) << shot;
     EXPECT_EQ(first.audio, second.audio);

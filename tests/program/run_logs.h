@@ -1,10 +1,14 @@
 // Reading what a whole-program run leaves behind: its text logs by line, the hash the audio log
 // records for a sound effect of the sample set, the effect's plays in the log, the pixels in
 // which two captures differ or that have one colour, and the captures two runs made alike.
+// which two captures differ, and the captures a run wrote.
 #pragma once
+#include <dirent.h>
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,4 +105,14 @@ inline int CompareCaptures(const std::string& first, const std::string& second, 
         ++compared;
     }
     return compared;
+// The PNG files of a folder, by name.
+inline std::set<std::string> PngFiles(const std::string& dir) {
+    std::set<std::string> names;
+    DIR* d = opendir(dir.c_str());
+    while (dirent* e = d ? readdir(d) : nullptr) {
+        std::string file = e->d_name;
+        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) names.insert(file);
+    }
+    if (d) closedir(d);
+    return names;
 }

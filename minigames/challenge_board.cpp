@@ -1,0 +1,135 @@
+// The results board's panels: loaded and written once a game ends, moved by the frame, and
+// flattened into the backdrop behind the question.
+#include "minigames/challenge_board.h"
+
+#include <cstdio>
+
+#include "engine/picture.h"
+#include "engine/resource_globals.h"
+#include "engine/screen.h"
+#include "minigames/challenge_ranking.h"
+
+CHALLENGEBOARD g_ChallengeBoard = {};
+
+namespace {
+const int32_t kRowY[4] = {112, 178, 244, 310};
+// The icon of each place: the icons stand in another order than the places.
+const int32_t kPlaceIcon[CHALLENGE_PLACES] = {0, 1, 5, 6, 2, 3, 4};
+
+enum : int32_t {
+    LABEL_GAME_X = 80,
+    LABEL_GAME_Y = 14,
+    RESULT_X = 171,
+    NUMBER_Y = 2,
+    LABEL_TOTAL_X = 346,
+    LABEL_TOTAL_Y = 11,
+    TOTAL_X = 436,
+    ICON_X = 17,
+    ICON_Y = 14,
+};
+
+void BlitSprite(PICTURE* dest, int32_t id, int32_t x, int32_t y) {
+    PICTURE* p = LoadPackPicture(g_Sprite2Pack, (uint32_t)id);
+    if (!p) fprintf(stderr, "Challenge: picture %d of sprite2.dat does not load\n", (int)id);
+    BlitPictureAt(p, dest, x, y);
+    FreePicture(p);
+}
+
+// "%d" in the glyphs of the board, each next one at the previous one's x plus its width.
+void DrawNumber(PICTURE* dest, int32_t n, int32_t x, int32_t y) {
+    char text[16];
+    snprintf(text, sizeof text, "%d", (int)n);
+    for (const char* c = text; *c; ++c) {
+        PICTURE* g = LoadPackPicture(g_FontsPack, (uint32_t)(CHALLENGE_DIGITS + (uint8_t)*c));
+        if (!g) continue;
+        BlitPictureAt(g, dest, x, y);
+        x += g->width;
+        FreePicture(g);
+    }
+}
+
+void Place(uint32_t seat) {
+    CHALLENGEBOARD& b = g_ChallengeBoard;
+    if (!b.panels[seat]) return;
+    b.panels[seat]->x = (int16_t)b.x[seat];
+    b.panels[seat]->y = (int16_t)b.y[seat];
+}
+
+void Drop(uint32_t seat) {
+    PICTURE*& p = g_ChallengeBoard.panels[seat];
+    if (!p) return;
+    if (g_Screen) g_Screen->RemoveObject(p);
+    FreePicture(p);
+    p = nullptr;
+}
+} // namespace
+
+int32_t ChallengeRowY(uint32_t row) {
+    return kRowY[row & 3];
+}
+
+void ShowChallengePanels(const int32_t results[4], const uint32_t totals[4],
+                         const uint8_t places[4]) {
+    CHALLENGEBOARD& b = g_ChallengeBoard;
+    b.frame = 0;
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        Drop(seat);
+        b.x[seat] = seat % 2 ? CHALLENGE_PANEL_RIGHT_X : CHALLENGE_PANEL_LEFT_X;
+        b.y[seat] = kRowY[seat];
+        PICTURE* p = LoadPackPicture(g_Sprite2Pack, (uint32_t)(CHALLENGE_PANEL + seat));
+        b.panels[seat] = p;
+        if (!p) {
+            fprintf(stderr, "Challenge: the panel of seat %u (sprite2.dat %d) does not load\n",
+                    seat, (int)(CHALLENGE_PANEL + seat));
+            continue;
+        }
+        Place(seat);
+        if (g_Screen) g_Screen->SetLayer(-1, p, 0);
+        BlitSprite(p, CHALLENGE_THIS_GAME, LABEL_GAME_X, LABEL_GAME_Y);
+        DrawNumber(p, results[seat], RESULT_X, NUMBER_Y);
+        BlitSprite(p, CHALLENGE_TOTAL, LABEL_TOTAL_X, LABEL_TOTAL_Y);
+        DrawNumber(p, (int32_t)totals[seat], TOTAL_X, NUMBER_Y);
+        const uint32_t place = places[seat] & CHALLENGE_PLACE_MASK;
+        if (place < CHALLENGE_PLACES)
+            BlitSprite(p, CHALLENGE_ICON + kPlaceIcon[place], ICON_X, ICON_Y);
+        UpdatePictureBackup(p);
+    }
+}
+
+bool SlideChallengePanels() {
+    CHALLENGEBOARD& b = g_ChallengeBoard;
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        b.x[seat] += seat % 2 ? -CHALLENGE_PANEL_SLIDE : CHALLENGE_PANEL_SLIDE;
+        Place(seat);
+    }
+    return b.x[0] == CHALLENGE_PANEL_IN_X;
+}
+
+bool MoveChallengePanels(const uint8_t rows[4]) {
+    CHALLENGEBOARD& b = g_ChallengeBoard;
+    if (b.frame >= CHALLENGE_REORDER_FRAMES) return true;
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        const int32_t to = kRowY[rows[seat] & 3];
+        int32_t& y = b.y[seat];
+        // The rows lie 66 apart: a panel reaches its row in whole steps.
+        if (y < to) y = y + CHALLENGE_PANEL_MOVE > to ? to : y + CHALLENGE_PANEL_MOVE;
+        if (y > to) y = y - CHALLENGE_PANEL_MOVE < to ? to : y - CHALLENGE_PANEL_MOVE;
+        Place(seat);
+    }
+    ++b.frame;
+    return false;
+}
+
+void SettleChallengePanels() {
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        PICTURE* p = g_ChallengeBoard.panels[seat];
+        if (p && g_Backdrop1) BlitPictureAt(p, g_Backdrop1, p->x, p->y);
+        Drop(seat);
+    }
+    if (g_Backdrop1) UpdatePictureBackup(g_Backdrop1);
+}
+
+void DropChallengePanels() {
+    for (uint32_t seat = 0; seat < 4; ++seat)
+        Drop(seat);
+}

@@ -1,0 +1,113 @@
+// A whole challenge run, headless and seeded, in a fresh user directory: the mini-game menu's
+// challenge, seat 0 joins and the computer takes the other three seats; from the challenge's
+// first frame a beat of Delete every 30 frames confirms seat 0, ends each results wait, says
+// "Go on" on every board and passes the champion; the challenge records come and the run
+// quits there. The registry record then holds seat 0's total at its rank with "___", seat 0
+// and its character, and the entries below it one lower. A capture every 25 frames is kept for
+// a person (each game, its board, the champion); a second run with the seed repeats every
+// capture and the audio log.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/reg_record.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "tests/program/run_logs.h"
+#include "tests/support/program_runner.h"
+
+namespace {
+const char* const kToTheChallenge = "80 press Delete\n" // the title prompt
+                                    "220 press Down\n"
+                                    "230 press Delete\n" // Mini-games
+                                    "0 await 120\n"
+                                    "130 press Delete\n" // Challenge
+                                    "0 await 220\n"
+                                    "30 press Delete\n"  // seat 0 joins
+                                    "70 press Delete\n"  // confirms
+                                    "100 press Delete\n" // accepts; the computer takes the rest
+                                    "0 await 420\n";
+const int kBeat = 30, kCaptureEvery = 25, kChallengeFrames = 36000;
+
+std::string Script(const std::string& dir) {
+    std::string s = kToTheChallenge;
+    for (int frame = 0; frame <= kChallengeFrames; frame += 5) {
+        if (frame % kBeat == 0) s += std::to_string(frame) + " press Delete\n";
+        if (frame % kCaptureEvery == 0) {
+            char name[32];
+            snprintf(name, sizeof name, "/challenge-%05d.png", frame);
+            s += std::to_string(frame) + " capture " + dir + name + "\n";
+        }
+    }
+    return s +
+           "0 await 430\n"
+           "20 capture " +
+           dir +
+           "/records.png\n"
+           "30 quit\n";
+}
+
+struct CHALLENGERUN {
+    PROGRAMRUN result;
+    std::string home, audio;
+};
+
+CHALLENGERUN RunChallenge(const std::string& name) {
+    CHALLENGERUN run;
+    run.home = MakeTestDir(name);
+    ProgramRunner program(run.home);
+    program.AddArg("-w");
+    program.SetEnv("PELMUTTO_SEED", "11");
+    program.SetEnv("PELMUTTO_DATE", "2031-03-28");
+    program.SetEnv("PELMUTTO_MAX_FRAMES", "60000");
+    program.SetEnv("PELMUTTO_AUDIO_LOG", run.home + "/audio.log");
+    program.SetScript(Script(run.home));
+    run.result = program.Run();
+    run.audio = ReadFile(run.home + "/audio.log");
+    return run;
+}
+
+TEST(ChallengeProgram, EightGamesThenSeatZeroIsRankedWithItsSeatAndCharacter) {
+    CHALLENGERUN run = RunChallenge("ChallengeProgram.Run");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.stderrText;
+    EXPECT_EQ(run.result.stderrText.find("is not made"), std::string::npos)
+        << run.result.stderrText;
+
+    PlatInitBackend(PLAT_BACKEND_HEADLESS);
+    PlatSetDirs(PELMUTTO_BUILD_DIR "/data", run.home.c_str());
+    REGRECORD stored = {}, defaults = {};
+    ASSERT_EQ(LoadRegRecord(&stored), 1);
+    BuildDefaultRegRecord(&defaults);
+    int rank = -1;
+    for (int p = 0; p < (int)REGRECORD_TOP_COUNT; ++p)
+        if (std::string((const char*)stored.topTen[p].name, 3) == "___") rank = p;
+    ASSERT_GE(rank, 0) << "seat 0 is not in the table";
+    const SCOREENTRY& e = stored.topTen[rank];
+    EXPECT_EQ(e.seat, 0u);
+    EXPECT_EQ(e.character, 0u) << "the select's first place";
+    EXPECT_GT(e.score, defaults.topTen[rank].score);
+    EXPECT_LE(e.score, rank ? defaults.topTen[rank - 1].score : ~0u);
+    for (int p = 0; p < (int)REGRECORD_TOP_COUNT; ++p) {
+        const SCOREENTRY& was = defaults.topTen[p < rank ? p : p - 1];
+        if (p == rank) continue;
+        EXPECT_EQ(stored.topTen[p].score, was.score) << p;
+        EXPECT_EQ(std::string((const char*)stored.topTen[p].name, 3), "RVX") << p;
+        EXPECT_EQ(stored.topTen[p].seat, was.seat) << p;
+        EXPECT_EQ(stored.topTen[p].character, was.character) << p;
+    }
+    EXPECT_GT(PngFiles(run.home).size(), 200u);
+}
+
+TEST(ChallengeProgram, ASecondRunWithTheSeedRepeatsTheCapturesAndTheSounds) {
+    CHALLENGERUN first = RunChallenge("ChallengeProgram.First");
+    CHALLENGERUN second = RunChallenge("ChallengeProgram.Second");
+    ASSERT_EQ(first.result.exitCode, 0) << first.result.stderrText;
+    ASSERT_EQ(second.result.exitCode, 0) << second.result.stderrText;
+    const std::set<std::string> shots = PngFiles(first.home);
+    EXPECT_EQ(shots, PngFiles(second.home));
+    for (const std::string& shot : shots)
+        EXPECT_EQ(ReadFile(first.home + "/" + shot), ReadFile(second.home + "/" + shot)) << shot;
+    EXPECT_EQ(first.audio, second.audio);
+}
+} // namespace

@@ -1,13 +1,10 @@
 // The symbol ladder's checker: both packs read in memory as the program lays them out, the
 // pictures through the program's own readers and the runners through its animation parser.
-#include <map>
-
 #include "tools/sample_mgame06.h"
 #include "tools/sample_pack_checks.h"
 
 namespace {
 typedef std::vector<std::string> FAULTS;
-typedef std::vector<uint8_t> BYTES;
 
 const char* const kSpr = "MGame06.SPR";
 const char* const kDat = "MGame06.DAT";
@@ -81,25 +78,18 @@ void CheckRunner(size_t id, const ANIMENTRYINFO& info, FAULTS* faults) {
 
 std::vector<std::string> CheckSampleMGame06Files(const std::vector<SAMPLEFILE>& files) {
     FAULTS faults;
-    std::map<std::string, const BYTES*> byName;
-    for (const SAMPLEFILE& file : files)
-        byName[file.name] = &file.bytes;
-    for (const char* name : {kSpr, kDat})
-        if (!byName.count(name)) faults.push_back(std::string(name) + ": missing");
-    std::vector<BYTES> sprBytes, dat;
-    if (!byName.count(kSpr) ||
-        !ReadCheckedPack(kSpr, *byName[kSpr], SPR_POOL, MG06_SPR_FIRST_IMAGE, &sprBytes, &faults))
-        return faults;
-    const std::vector<PACKPICTURE> spr = DecodePackPictures(sprBytes);
+    const GAMEPACKFILES packs = ReadGamePackFiles(files, kSpr, SPR_POOL, MG06_SPR_FIRST_IMAGE, kDat,
+                                                  DAT_POOL, MG06_DAT_COUNT, &faults);
+    if (!packs.picturesRead) return faults;
+    const std::vector<PACKPICTURE>& spr = packs.pictures;
     CheckPictureForms(
         kSpr, spr, [](size_t id) { return id < MG06_SPR_FIRST_IMAGE; }, &faults);
     CheckTiles(spr, &faults);
     CheckSymbolsFit(spr, &faults);
     CheckSymbolsDiffer(spr, &faults);
-    if (byName.count(kDat) &&
-        ReadCheckedPack(kDat, *byName[kDat], DAT_POOL, MG06_DAT_COUNT, &dat, &faults))
+    if (packs.animationsRead)
         CheckPackAnimations(
-            kDat, dat, spr,
+            kDat, packs.animations, spr,
             [&faults](size_t id, const ANIMENTRYINFO& info) { CheckRunner(id, info, &faults); },
             &faults);
     return faults;

@@ -1,13 +1,10 @@
 // The high bounce's checker: both packs read in memory as the program lays them out, the
 // pictures through the program's own readers and the animations through its parser.
-#include <map>
-
 #include "tools/sample_mgame07.h"
 #include "tools/sample_pack_checks.h"
 
 namespace {
 typedef std::vector<std::string> FAULTS;
-typedef std::vector<uint8_t> BYTES;
 
 const char* const kSpr = "MGame07.SPR";
 const char* const kDat = "MGame07.DAT";
@@ -76,23 +73,16 @@ void CheckAnimation(size_t id, const ANIMENTRYINFO& info, FAULTS* faults) {
 
 std::vector<std::string> CheckSampleMGame07Files(const std::vector<SAMPLEFILE>& files) {
     FAULTS faults;
-    std::map<std::string, const BYTES*> byName;
-    for (const SAMPLEFILE& file : files)
-        byName[file.name] = &file.bytes;
-    for (const char* name : {kSpr, kDat})
-        if (!byName.count(name)) faults.push_back(std::string(name) + ": missing");
-    std::vector<BYTES> sprBytes, dat;
-    if (!byName.count(kSpr) ||
-        !ReadCheckedPack(kSpr, *byName[kSpr], SPR_POOL, MG07_SPR_COUNT, &sprBytes, &faults))
-        return faults;
-    const std::vector<PACKPICTURE> spr = DecodePackPictures(sprBytes);
+    const GAMEPACKFILES packs = ReadGamePackFiles(files, kSpr, SPR_POOL, MG07_SPR_COUNT, kDat,
+                                                  DAT_POOL, MG07_DAT_COUNT, &faults);
+    if (!packs.picturesRead) return faults;
+    const std::vector<PACKPICTURE>& spr = packs.pictures;
     CheckPictureForms(kSpr, spr, IsPictureId, &faults);
     CheckField(spr, &faults);
     CheckWithinSegment(spr, &faults);
-    if (byName.count(kDat) &&
-        ReadCheckedPack(kDat, *byName[kDat], DAT_POOL, MG07_DAT_COUNT, &dat, &faults))
+    if (packs.animationsRead)
         CheckPackAnimations(
-            kDat, dat, spr,
+            kDat, packs.animations, spr,
             [&faults](size_t id, const ANIMENTRYINFO& info) { CheckAnimation(id, info, &faults); },
             &faults);
     return faults;

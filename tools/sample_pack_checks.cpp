@@ -2,6 +2,8 @@
 // colour of the cycling band in its pictures.
 #include "tools/sample_pack_checks.h"
 
+#include <map>
+
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_palette.h"
@@ -93,4 +95,26 @@ void CheckPackAnimations(const char* pack, const std::vector<std::vector<uint8_t
         rules(id, info);
         FreeAnimEntryInfo(&info);
     }
+}
+
+GAMEPACKFILES ReadGamePackFiles(const std::vector<SAMPLEFILE>& files, const char* sprName,
+                                uint32_t sprPool, size_t sprCount, const char* datName,
+                                uint32_t datPool, size_t datCount,
+                                std::vector<std::string>* faults) {
+    std::map<std::string, const std::vector<uint8_t>*> byName;
+    for (const SAMPLEFILE& file : files)
+        byName[file.name] = &file.bytes;
+    for (const char* name : {sprName, datName})
+        if (!byName.count(name)) faults->push_back(std::string(name) + ": missing");
+    GAMEPACKFILES packs;
+    std::vector<std::vector<uint8_t>> sprMembers;
+    packs.picturesRead =
+        byName.count(sprName) &&
+        ReadCheckedPack(sprName, *byName[sprName], sprPool, sprCount, &sprMembers, faults);
+    if (!packs.picturesRead) return packs;
+    packs.pictures = DecodePackPictures(sprMembers);
+    packs.animationsRead =
+        byName.count(datName) &&
+        ReadCheckedPack(datName, *byName[datName], datPool, datCount, &packs.animations, faults);
+    return packs;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/anim_entry.h"
 #include "tools/image_writer.h"
+#include "tools/sample_set.h"
 
 // "PACK entry ID", the start of a fault line.
 std::string PackEntryWhere(const char* pack, size_t id);
@@ -40,3 +41,17 @@ void CheckPackAnimations(const char* pack, const std::vector<std::vector<uint8_t
                          const std::vector<PACKPICTURE>& pictures,
                          const std::function<void(size_t id, const ANIMENTRYINFO& info)>& rules,
                          std::vector<std::string>* faults);
+
+// A game's picture pack and animation pack as the checkers read them from the laid-out set.
+struct GAMEPACKFILES {
+    bool picturesRead = false; // false: the picture pack is missing or no pack
+    bool animationsRead = false;
+    std::vector<PACKPICTURE> pictures;
+    std::vector<std::vector<uint8_t>> animations;
+};
+// Both packs of a game read and checked as ReadCheckedPack does (`sprCount` and `datCount`
+// entries at least), a line "NAME: missing" for a pack that is not in `files`.
+GAMEPACKFILES ReadGamePackFiles(const std::vector<SAMPLEFILE>& files, const char* sprName,
+                                uint32_t sprPool, size_t sprCount, const char* datName,
+                                uint32_t datPool, size_t datCount,
+                                std::vector<std::string>* faults);

@@ -5,13 +5,11 @@
 // every 25th frame and the audio log exactly.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "tests/program/run_logs.h"
 #include "tests/support/builder_tool.h"
-#include "tests/support/png_reader.h"
-#include "tests/support/program_runner.h"
+#include "tools/sample_mgame07.h"
 
 namespace {
 // Play runs from about frame 270 to 1620; the results wait for the person's button.
@@ -24,21 +22,6 @@ struct SHOT {
     const char* name;
 };
 const SHOT kShots[SHOTS] = {{SHOT_LOW, "low"}, {SHOT_HIGH, "high"}, {SHOT_RESULTS, "results"}};
-
-int Differ(const PNGIMAGE& a, const PNGIMAGE& b, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            n += a.pixels[(size_t)y * a.width + x] != b.pixels[(size_t)y * b.width + x];
-    return n;
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Button 1 confirms the seat; through the play button 1 every 17 frames (some land late in a
 // landing) and button 2 every 40; button 1 ends the results.
@@ -76,13 +59,15 @@ TEST(MGame07Command, APersonBouncesAndASecondRunRepeatsIt) {
     EXPECT_EQ(a.out.find("seat 0 prize 0 "), std::string::npos) << "the person scored\n" << a.out;
     for (int f = EVERY; f < LAST_FRAME; f += EVERY) {
         const std::string name = "/every" + std::to_string(f) + ".png";
-        const std::string shot = ReadAll(first + name);
+        const std::string shot = ReadFile(first + name);
         ASSERT_FALSE(shot.empty()) << name;
-        EXPECT_EQ(shot, ReadAll(second + name)) << name;
+        EXPECT_EQ(shot, ReadFile(second + name)) << name;
     }
-    const std::string audio = ReadAll(first + "/audio.log");
+    const std::string audio = ReadFile(first + "/audio.log");
     EXPECT_FALSE(audio.empty());
-    EXPECT_EQ(audio, ReadAll(second + "/audio.log"));
+    EXPECT_EQ(audio, ReadFile(second + "/audio.log"));
+    EXPECT_GT(PlaysOf(audio, EffectHash(MG07_SAMPLE_BOING_EFFECT, "MGame07Command.Effects")), 10)
+        << "the springboards boing";
     PNGIMAGE shots[SHOTS];
     for (int i = 0; i < SHOTS; ++i)
         ASSERT_TRUE(ReadPng8(first + "/" + kShots[i].name + ".png", &shots[i])) << kShots[i].name;

@@ -52,9 +52,9 @@ MGAME00::MGAME00(int32_t fromScenes) : MINIGAME(fromScenes) {
     m_Machine->AddState(ThunkWindup, MG_STATE_WINDUP, MG_STATE_RESULTS);
     m_GameIndex = 0;
     m_Background = nullptr;
-    m_BgPack = OpenMiniGamePack(MG00_BG_NAME, MG00_POOL);
-    m_SprPack00 = OpenMiniGamePack(MG00_SPR_NAME, MG00_POOL);
-    m_DatPack00 = OpenMiniGamePack(MG00_DAT_NAME, MG00_POOL);
+    m_BgPack = OpenGamePack(MG00_BG_NAME, MG00_POOL);
+    m_SprPack00 = OpenGamePack(MG00_SPR_NAME, MG00_POOL);
+    m_DatPack00 = OpenGamePack(MG00_DAT_NAME, MG00_POOL);
 }
 
 MGAME00::~MGAME00() {
@@ -62,20 +62,6 @@ MGAME00::~MGAME00() {
     DeleteCatchers();
     DeleteItems();
     FreePicture(m_Backdrop);
-    delete m_DatPack00;
-    delete m_SprPack00;
-    delete m_BgPack;
-}
-
-int MGAME00::IsMade() const {
-    return MINIGAME::IsMade() && m_BgPack && m_SprPack00 && m_DatPack00;
-}
-
-const char* MGAME00::MissingPack() const {
-    if (!MINIGAME::IsMade()) return MINIGAME::MissingPack();
-    if (!m_BgPack) return MG00_BG_NAME;
-    if (!m_SprPack00) return MG00_SPR_NAME;
-    return m_DatPack00 ? "" : MG00_DAT_NAME;
 }
 
 int MGAME00::Run() {

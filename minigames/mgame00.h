@@ -26,8 +26,6 @@ public:
     explicit MGAME00(int32_t fromScenes);
     ~MGAME00() override;
     int Run() override;
-    int IsMade() const override;
-    const char* MissingPack() const override;
     void SetClockLength(int32_t frames) { m_ClockLength = frames; }
 
     static uint32_t ThunkSetup(STATEMACHINE* self, STATEMACHINE* machine);
@@ -51,6 +49,7 @@ protected:
     uint8_t m_TimeUp = 0;
     int32_t m_ClockLength = MG00_CLOCK;
     PICTURE* m_Backdrop = nullptr;
+    // The game's own packs, kept and deleted by the frame.
     RESPACK* m_BgPack = nullptr;
     RESPACK* m_DatPack00 = nullptr;
     RESPACK* m_SprPack00 = nullptr;

@@ -69,9 +69,9 @@ MGAME01::MGAME01(int32_t fromScenes) : MINIGAME(fromScenes) {
     AddGameStates();
     m_GameIndex = 1;
     m_Background = nullptr;
-    m_BgPack = OpenMiniGamePack(MGAME01_BG_NAME, BG_POOL);
-    m_GameSprPack = OpenMiniGamePack(MGAME01_SPR_NAME, SPR_POOL);
-    m_GameDatPack = OpenMiniGamePack(MGAME01_DAT_NAME, DAT_POOL);
+    m_BgPack = OpenGamePack(MGAME01_BG_NAME, BG_POOL);
+    m_GameSprPack = OpenGamePack(MGAME01_SPR_NAME, SPR_POOL);
+    m_GameDatPack = OpenGamePack(MGAME01_DAT_NAME, DAT_POOL);
 }
 
 MGAME01::~MGAME01() {
@@ -79,20 +79,6 @@ MGAME01::~MGAME01() {
     // object list, which the frame's destructor walks as its markers leave it.
     DropSprites();
     FreePicture(m_Backdrop);
-    delete m_GameDatPack;
-    delete m_GameSprPack;
-    delete m_BgPack;
-}
-
-int MGAME01::IsMade() const {
-    return MINIGAME::IsMade() && m_BgPack && m_GameSprPack && m_GameDatPack;
-}
-
-const char* MGAME01::MissingPack() const {
-    if (!MINIGAME::IsMade()) return MINIGAME::MissingPack();
-    if (!m_BgPack) return MGAME01_BG_NAME;
-    if (!m_GameSprPack) return MGAME01_SPR_NAME;
-    return m_GameDatPack ? "" : MGAME01_DAT_NAME;
 }
 
 void MGAME01::DropSprites() {

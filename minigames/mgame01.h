@@ -26,8 +26,6 @@ public:
     explicit MGAME01(int32_t fromScenes);
     ~MGAME01() override;
     int Run() override;
-    int IsMade() const override;
-    const char* MissingPack() const override;
     void SetClockLength(int32_t frames) { m_ClockLength = frames; }
     void Idle() {}
 
@@ -52,6 +50,7 @@ protected:
     int32_t m_ClockLength = MGAME01_CLOCK;
     int32_t m_Phase = 0;
     int32_t m_PlayFrames = 0;
+    // The game's own packs, kept and deleted by the frame.
     RESPACK* m_BgPack = nullptr;
     RESPACK* m_GameDatPack = nullptr;
     RESPACK* m_GameSprPack = nullptr;

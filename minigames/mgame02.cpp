@@ -23,8 +23,8 @@ MGAME02::MGAME02(int32_t fromScenes) : MINIGAME(fromScenes) {
     AddGameStates();
     m_GameIndex = 2;
     m_Background = nullptr;
-    m_GameSpr = OpenMiniGamePack(MG02_SPRITE_PACK_NAME, MG02_SPRITE_POOL);
-    m_GameDat = OpenMiniGamePack(MG02_ANIM_PACK_NAME, MG02_ANIM_POOL);
+    m_GameSpr = OpenGamePack(MG02_SPRITE_PACK_NAME, MG02_SPRITE_POOL);
+    m_GameDat = OpenGamePack(MG02_ANIM_PACK_NAME, MG02_ANIM_POOL);
     if (!m_GameSpr) return;
     for (int i = 0; i < MG_COURSE_TILES; ++i)
         m_Tiles[i] =
@@ -50,21 +50,9 @@ MGAME02::~MGAME02() {
         delete runner;
         runner = nullptr;
     }
-    delete m_GameDat;
-    delete m_GameSpr;
     FreeMiniGamePictures(m_Tiles, MG_COURSE_TILES);
     FreePicture(m_Background);
     m_Background = nullptr;
-}
-
-int MGAME02::IsMade() const {
-    return MINIGAME::IsMade() && m_GameSpr && m_GameDat;
-}
-
-const char* MGAME02::MissingPack() const {
-    if (!MINIGAME::IsMade()) return MINIGAME::MissingPack();
-    if (!m_GameSpr) return MG02_SPRITE_PACK_NAME;
-    return m_GameDat ? "" : MG02_ANIM_PACK_NAME;
 }
 
 void MGAME02::DrawRoadside() const {

@@ -25,8 +25,6 @@ public:
     explicit MGAME02(int32_t fromScenes);
     ~MGAME02() override;
     int Run() override;
-    int IsMade() const override;
-    const char* MissingPack() const override;
     void SetTimeLimit(int32_t frames) { m_TimeLimit = frames; }
 
     // For tests: the race and the seats' runners.
@@ -47,6 +45,7 @@ private:
     PICTURE* m_Tiles[MG_COURSE_TILES] = {};
     PICTURE* m_Signs[MG_COURSE_MARKERS] = {};
     PICTURE* m_Roadside[2] = {};
+    // The game's own packs, kept and deleted by the frame.
     RESPACK* m_GameDat = nullptr;
     RESPACK* m_GameSpr = nullptr;
     MG02RUNNER* m_Runners[4] = {};

@@ -34,9 +34,9 @@ MGAME03::MGAME03(int32_t fromScenes) : MINIGAME(fromScenes) {
     AddGameStates();
     m_GameIndex = 3;
     m_Background = nullptr;
-    m_FieldPack = OpenMiniGamePack(MGAME03_FIELD_PACK, MGAME03_FIELD_POOL);
-    m_PicturePack = OpenMiniGamePack(MGAME03_SPRITE_PACK, MGAME03_SPRITE_POOL);
-    m_AnimPack = OpenMiniGamePack(MGAME03_ANIM_PACK, MGAME03_ANIM_POOL);
+    m_FieldPack = OpenGamePack(MGAME03_FIELD_PACK, MGAME03_FIELD_POOL);
+    m_PicturePack = OpenGamePack(MGAME03_SPRITE_PACK, MGAME03_SPRITE_POOL);
+    m_AnimPack = OpenGamePack(MGAME03_ANIM_PACK, MGAME03_ANIM_POOL);
 }
 
 MGAME03::~MGAME03() {
@@ -51,20 +51,6 @@ MGAME03::~MGAME03() {
     MemFree(m_SavedTables);
     MemFree(m_SavedPalette);
     FreePicture(m_Field);
-    delete m_FieldPack;
-    delete m_AnimPack;
-    delete m_PicturePack;
-}
-
-int MGAME03::IsMade() const {
-    return MINIGAME::IsMade() && m_FieldPack && m_PicturePack && m_AnimPack;
-}
-
-const char* MGAME03::MissingPack() const {
-    if (!MINIGAME::IsMade()) return MINIGAME::MissingPack();
-    if (!m_FieldPack) return MGAME03_FIELD_PACK;
-    if (!m_PicturePack) return MGAME03_SPRITE_PACK;
-    return m_AnimPack ? "" : MGAME03_ANIM_PACK;
 }
 
 int MGAME03::Run() {

@@ -27,8 +27,6 @@ public:
     explicit MGAME03(int32_t fromScenes);
     ~MGAME03() override;
     int Run() override;
-    int IsMade() const override;
-    const char* MissingPack() const override;
     void SetTimeLimit(int32_t frames) { m_TimeLimit = frames; }
 
     int32_t GetPlayStep() const { return m_PlayStep; }
@@ -59,6 +57,7 @@ private:
     uint8_t* m_SavedTables = nullptr;
     PALETTE* m_SavedPalette = nullptr;
     int m_PaletteInForce = 0; // the field's palette is the screen's
+    // The game's own packs, kept and deleted by the frame.
     RESPACK* m_FieldPack = nullptr;
     RESPACK* m_AnimPack = nullptr;
     RESPACK* m_PicturePack = nullptr;

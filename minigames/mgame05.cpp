@@ -33,29 +33,15 @@ MGAME05::MGAME05(int32_t fromScenes) : MINIGAME(fromScenes) {
     AddGameStates();
     m_GameIndex = 5;
     m_Background = nullptr;
-    m_GameBgPack = OpenMiniGamePack(MG05_BG_PACK_NAME, MG05_BG_POOL);
-    m_GameSprPack = OpenMiniGamePack(MG05_SPR_PACK_NAME, MG05_SPR_POOL);
-    m_GameDatPack = OpenMiniGamePack(MG05_DAT_PACK_NAME, MG05_DAT_POOL);
+    m_GameBgPack = OpenGamePack(MG05_BG_PACK_NAME, MG05_BG_POOL);
+    m_GameSprPack = OpenGamePack(MG05_SPR_PACK_NAME, MG05_SPR_POOL);
+    m_GameDatPack = OpenGamePack(MG05_DAT_PACK_NAME, MG05_DAT_POOL);
 }
 
 MGAME05::~MGAME05() {
     // A game deleted before its wind-up (the window closed) still has its pieces in the list.
     DeletePieces();
     FreePicture(m_Backdrop);
-    delete m_GameBgPack;
-    delete m_GameDatPack;
-    delete m_GameSprPack;
-}
-
-int MGAME05::IsMade() const {
-    return MINIGAME::IsMade() && m_GameBgPack && m_GameSprPack && m_GameDatPack;
-}
-
-const char* MGAME05::MissingPack() const {
-    if (!MINIGAME::IsMade()) return MINIGAME::MissingPack();
-    if (!m_GameBgPack) return MG05_BG_PACK_NAME;
-    if (!m_GameSprPack) return MG05_SPR_PACK_NAME;
-    return m_GameDatPack ? "" : MG05_DAT_PACK_NAME;
 }
 
 void MGAME05::DeletePieces() {

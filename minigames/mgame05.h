@@ -49,9 +49,6 @@ public:
     int Run() override;
     // Nothing calls it.
     void SetClockLength(int32_t frames) { m_ClockLength = frames; }
-    // A pack of the frame's or of the game's own that did not open leaves the game unmade.
-    int IsMade() const override;
-    const char* MissingPack() const override;
 
 protected:
     uint32_t OnSetup(STATEMACHINE* machine) override;
@@ -70,6 +67,7 @@ protected:
     PICTURE* m_Backdrop = nullptr;
     int32_t m_PlayStep = 0;
     int32_t m_ClockLength = MG05_CLOCK_LENGTH;
+    // The game's own packs, kept and deleted by the frame.
     RESPACK* m_GameBgPack = nullptr;
     RESPACK* m_GameDatPack = nullptr;
     RESPACK* m_GameSprPack = nullptr;

@@ -23,7 +23,8 @@ uint32_t Phase(const STATEMACHINE* machine) {
 
 MGAME06::MGAME06(int32_t fromScenes) : MINIGAME(fromScenes) {
     AddGameStates();
-    OpenPacks();
+    m_GameSprPack = OpenGamePack(MG06_SPRITE_PACK_NAME, MG06_SPRITE_POOL);
+    m_GameDatPack = OpenGamePack(MG06_ANIM_PACK_NAME, MG06_ANIM_POOL);
     for (int i = 0; i < MG06_SYMBOL_PICTURES; ++i)
         m_SymbolPictures[i] = LoadMg06Picture(m_GameSprPack, MG06_PIC_SYMBOLS + i);
     m_Background = nullptr;
@@ -45,22 +46,6 @@ MGAME06::~MGAME06() {
         lane = nullptr;
     }
     FreeMiniGamePictures(m_SymbolPictures, MG06_SYMBOL_PICTURES);
-    delete m_GameDatPack;
-    delete m_GameSprPack;
-}
-
-void MGAME06::OpenPacks() {
-    m_GameSprPack = OpenMiniGamePack(MG06_SPRITE_PACK_NAME, MG06_SPRITE_POOL);
-    m_GameDatPack = OpenMiniGamePack(MG06_ANIM_PACK_NAME, MG06_ANIM_POOL);
-}
-
-int MGAME06::IsMade() const {
-    return MINIGAME::IsMade() && m_GameSprPack && m_GameDatPack;
-}
-
-const char* MGAME06::MissingPack() const {
-    if (!MINIGAME::IsMade()) return MINIGAME::MissingPack();
-    return m_GameSprPack ? (m_GameDatPack ? "" : MG06_ANIM_PACK_NAME) : MG06_SPRITE_PACK_NAME;
 }
 
 int MGAME06::Run() {

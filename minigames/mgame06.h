@@ -24,8 +24,6 @@ public:
     explicit MGAME06(int32_t fromScenes);
     ~MGAME06() override;
     int Run() override;
-    int IsMade() const override;
-    const char* MissingPack() const override;
     void SetClockLength(int32_t frames) { m_ClockLength = frames; }
     // The seat's lane, null for a seat that does not take part.
     MG06LANE* GetLane(uint32_t seat) const { return seat < 4 ? m_Lanes[seat] : nullptr; }
@@ -36,12 +34,12 @@ protected:
     uint32_t OnWindup(STATEMACHINE* machine) override;
 
 private:
-    void OpenPacks();
     // The seats' prizes from their points once the clock has run out.
     void PayPoints();
 
     int32_t m_ClockLength = MG06_CLOCK_LENGTH;
     MG06LANE* m_Lanes[4] = {};
+    // The game's own packs, kept and deleted by the frame.
     RESPACK* m_GameDatPack = nullptr;
     RESPACK* m_GameSprPack = nullptr;
     PICTURE* m_SymbolPictures[MG06_SYMBOL_PICTURES] = {};

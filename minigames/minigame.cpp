@@ -102,6 +102,7 @@ MINIGAME::MINIGAME(int32_t fromScenes) : m_FromScenes(fromScenes) {
 }
 
 MINIGAME::~MINIGAME() {
+    CloseGamePacks();
     // A game deleted before its end (the window closed) may still have its wipe or an animation
     // on a screen layer: they go first, so that no freed object is left there.
     DropTransition();
@@ -126,13 +127,27 @@ MINIGAME::~MINIGAME() {
 
 void MINIGAME::OpenPacks() {
     m_SprPack = OpenMiniGameSprites();
-    RESPACK* dat = new RESPACK();
-    if (dat->Open(MG_ANIM_PACK_NAME, MG_ANIM_POOL, 0)) {
-        m_DatPack = dat;
-        return;
+    m_DatPack = OpenMiniGamePack(MG_ANIM_PACK_NAME, MG_ANIM_POOL);
+}
+
+RESPACK* MINIGAME::OpenGamePack(const char* name, uint32_t pool) {
+    if (m_GamePackCount >= MG_GAME_PACKS) {
+        fprintf(stderr, "%s is one pack too many for a mini-game\n", name);
+        if (!m_GamePackOverflow) m_GamePackOverflow = name;
+        return nullptr;
     }
-    fprintf(stderr, "%s does not open\n", MG_ANIM_PACK_NAME);
-    delete dat;
+    RESPACK* pack = OpenMiniGamePack(name, pool);
+    m_GamePacks[m_GamePackCount++] = {name, pool, pack};
+    return pack;
+}
+
+void MINIGAME::CloseGamePacks() {
+    // The game's objects that read them went in its own destructor; the last opened goes first.
+    while (m_GamePackCount > 0) {
+        MGGAMEPACK& own = m_GamePacks[--m_GamePackCount];
+        delete own.pack;
+        own.pack = nullptr;
+    }
 }
 
 void MINIGAME::LoadPictures() {
@@ -174,7 +189,10 @@ uint32_t MINIGAME::HandOn(STATEMACHINE* machine) {
 
 const char* MINIGAME::MissingPack() const {
     if (!m_SprPack) return MG_SPRITE_PACK_NAME;
-    return m_DatPack ? "" : MG_ANIM_PACK_NAME;
+    if (!m_DatPack) return MG_ANIM_PACK_NAME;
+    for (int32_t i = 0; i < m_GamePackCount; ++i)
+        if (!m_GamePacks[i].pack) return m_GamePacks[i].name;
+    return m_GamePackOverflow ? m_GamePackOverflow : "";
 }
 
 int MINIGAME::IsRunning() const {

@@ -44,6 +44,15 @@ enum : int32_t {
     MG_PLAY_HEIGHT = 336,  // rows of the play field; the bottom panel lies below them
     MG_WAIT_LIMIT = 450,   // frames an animation's end marker is waited for at most
     MG_SCENES_FACTOR = 15, // prizes and bonuses of a game started from the mini-game scenes
+    MG_GAME_PACKS = 4,     // packs of its own a game may open
+};
+
+// A pack of a game's own, kept by the frame: its file, its pool and the open cache (null when it
+// did not open).
+struct MGGAMEPACK {
+    const char* name;
+    uint32_t pool;
+    RESPACK* pack;
 };
 
 class MINIGAME : public MINIGAMELINK {
@@ -63,11 +72,12 @@ public:
     int32_t GetPrize(uint32_t seat) const override;
     int32_t GetBonus(uint32_t seat) const;
 
-    // 0 when a pack of the frame (or of the game) did not open: the game's maker deletes it
-    // (the file named). A game with packs of its own adds them.
-    virtual int IsMade() const { return m_SprPack && m_DatPack; }
-    // The name of the first pack that did not open, or "".
-    virtual const char* MissingPack() const;
+    // 0 when a pack of the frame or one of the game's own did not open: the game's maker deletes
+    // it (the file named).
+    int IsMade() const { return *MissingPack() == 0; }
+    // The name of the first pack that did not open (the frame's, then the game's in the order it
+    // opened them), or "".
+    const char* MissingPack() const;
     uint8_t GetStateId() const { return m_StateId; }
     int32_t GetDrawMode() const { return m_DrawMode; }
     int32_t TakesPart(uint32_t seat) const { return seat < 4 ? m_TakesPart[seat] : 0; }
@@ -101,6 +111,10 @@ protected:
     void DrawPanel();
     // The seat's player when it takes part, else null.
     PLAYER* SeatPlayer(uint32_t seat) const;
+    // Opens a pack of the game's own (flags 0) and keeps it: the frame checks and names it in
+    // IsMade and MissingPack and deletes it after the game's destructor. Null, after a line naming
+    // the file, when it does not open.
+    RESPACK* OpenGamePack(const char* name, uint32_t pool);
 
     uint8_t m_StateId = 0;
     uint8_t m_ResultStep = 0;
@@ -134,6 +148,7 @@ protected:
 
 private:
     void OpenPacks();
+    void CloseGamePacks();
     void LoadPictures();
     void MakeSeatObjects();
     // A new start or finish animation on the first free layer.
@@ -150,4 +165,9 @@ private:
     void ResultSlideStep();
     void ResultRankStep();
     void ResultWaitStep();
+
+    MGGAMEPACK m_GamePacks[MG_GAME_PACKS] = {};
+    int32_t m_GamePackCount = 0;
+    // The file of a pack asked for past MG_GAME_PACKS, which leaves the game unmade.
+    const char* m_GamePackOverflow = nullptr;
 };

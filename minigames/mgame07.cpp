@@ -46,8 +46,8 @@ MG07LANEVIEW Mg07LaneView(int32_t height, int32_t segmentHeight) {
 
 MGAME07::MGAME07(int32_t fromScenes) : MINIGAME(fromScenes) {
     AddGameStates();
-    m_GameSprPack = OpenMiniGamePack(MG07_SPRITE_PACK_NAME, MG07_SPRITE_POOL);
-    m_GameDatPack = OpenMiniGamePack(MG07_ANIM_PACK_NAME, MG07_ANIM_POOL);
+    m_GameSprPack = OpenGamePack(MG07_SPRITE_PACK_NAME, MG07_SPRITE_POOL);
+    m_GameDatPack = OpenGamePack(MG07_ANIM_PACK_NAME, MG07_ANIM_POOL);
     LoadPictures();
     m_Background = nullptr;
     m_GameIndex = MG07_GAME_INDEX;
@@ -71,8 +71,6 @@ MGAME07::~MGAME07() {
     m_MarkPicture = nullptr;
     FreeMiniGamePictures(m_LabelPictures, MG07_LABELS);
     FreeMiniGamePictures(m_SegmentPictures, MG07_SEGMENTS);
-    delete m_GameDatPack;
-    delete m_GameSprPack;
 }
 
 void MGAME07::LoadPictures() {
@@ -85,21 +83,11 @@ void MGAME07::LoadPictures() {
                                              MG07_PIC_LABELS + i, PIC_COLORKEY);
     m_MarkPicture =
         LoadGamePicture(m_GameSprPack, MG07_SPRITE_PACK_NAME, MG07_PIC_MARK, PIC_COLORKEY);
-    m_SegmentsFit = GetSegmentHeight() > 0;
-    if (!m_SegmentsFit)
-        fprintf(stderr, "%s: segment picture %d is missing or 0 high: the lanes cannot be laid\n",
-                MG07_SPRITE_PACK_NAME, (int)MG07_PIC_SEGMENTS);
-}
-
-int MGAME07::IsMade() const {
-    return MINIGAME::IsMade() && m_GameSprPack && m_GameDatPack && m_SegmentsFit;
-}
-
-const char* MGAME07::MissingPack() const {
-    if (!MINIGAME::IsMade()) return MINIGAME::MissingPack();
-    if (!m_GameSprPack) return MG07_SPRITE_PACK_NAME;
-    if (!m_GameDatPack) return MG07_ANIM_PACK_NAME;
-    return m_SegmentsFit ? "" : MG07_SPRITE_PACK_NAME " entry 49";
+    if (GetSegmentHeight() > 0) return;
+    // The lanes are laid out by the segment height: without it there is no game.
+    fprintf(stderr, "%s: segment picture %d is missing or 0 high: the lanes cannot be laid\n",
+            MG07_SPRITE_PACK_NAME, (int)MG07_PIC_SEGMENTS);
+    RefuseGame(MG07_SPRITE_PACK_NAME " entry 49");
 }
 
 int32_t MGAME07::GetSegmentHeight() const {

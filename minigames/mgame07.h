@@ -53,8 +53,6 @@ public:
     explicit MGAME07(int32_t fromScenes);
     ~MGAME07() override;
     int Run() override;
-    int IsMade() const override;
-    const char* MissingPack() const override;
     void ResetClockLength() { m_ClockLength = MG07_CLOCK_LENGTH; }
     void SetClockLength(int32_t frames) { m_ClockLength = frames; }
     // The seat's jumper, null for a seat that does not take part.
@@ -92,8 +90,7 @@ private:
     PICTURE* m_LabelPictures[MG07_LABELS] = {};
     PICTURE* m_MarkPicture = nullptr;
     MG07JUMPER* m_Jumpers[4] = {};
+    // The game's own packs, kept and deleted by the frame.
     RESPACK* m_GameDatPack = nullptr;
     RESPACK* m_GameSprPack = nullptr;
-    // 0 when segment picture 0 is missing or 0 high: the lane's rules divide by its height.
-    int32_t m_SegmentsFit = 0;
 };

@@ -149,7 +149,7 @@ TEST_F(Mg07Jumper, TheComputerPressesLateInALandingAndActsWhileTheMarkIsInReach)
     MG07JUMPER* jumper = Landed(2);
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         SeedRandom(seed);
-        const uint32_t expected = Random(3) == 0 ? MG07_INPUT_BOARD : 0;
+        const uint32_t expected = Random(3) == 0 ? (uint32_t)MG07_INPUT_BOARD : 0u;
         SeedRandom(seed);
         jumper->GetBoard()->SetFrame(9);
         EXPECT_EQ(jumper->ReadInput(MG07_NO_MARK), expected) << seed;

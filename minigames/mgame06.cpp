@@ -5,8 +5,6 @@
 
 #include <cstdio>
 
-#include "engine/memory.h"
-#include "engine/pcx_image.h"
 #include "engine/picture.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
@@ -51,11 +49,8 @@ MGAME06::~MGAME06() {
 }
 
 int MGAME06::Run() {
-    if (m_Background && g_Backdrop1 && m_DrawMode != MG_DRAW_NONE) {
-        const int16_t height = (int16_t)((int)MG_PLAY_HEIGHT - (int)MG06_CORNER_Y);
-        BLITRECT corner = {0, MG06_CORNER_Y, 0, MG06_CORNER_Y, MG06_CORNER_WIDTH, height};
-        BlitPicture(m_Background, g_Backdrop1, &corner);
-    }
+    if (m_DrawMode != MG_DRAW_NONE)
+        RedrawFieldCorner(m_Background, MG06_CORNER_Y, MG06_CORNER_WIDTH);
     if ((m_DrawMode & 2) && g_Backdrop1) {
         // The ladders run past the play field: they are clipped to its rows.
         const int16_t saved = g_Backdrop1->clip.height;
@@ -77,15 +72,7 @@ uint32_t MGAME06::OnSetup(STATEMACHINE* machine) {
     }
     if (Phase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
-    if (g_Backdrop1) {
-        uint8_t* palette = LoadPcxPack(m_GameSprPack, MG06_PIC_FIELD, g_Backdrop1, 0, 0, 0);
-        if (!palette)
-            printf("%s: picture %d cannot be decoded\n", MG06_SPRITE_PACK_NAME, MG06_PIC_FIELD);
-        MemFree(palette);
-        FreePicture(m_Background);
-        m_Background = CreatePictureLike(g_Backdrop1, 0);
-        if (m_Background) CopyPicture(m_Background, g_Backdrop1);
-    }
+    m_Background = ShowGameField(m_GameSprPack, MG06_SPRITE_PACK_NAME, MG06_PIC_FIELD, m_Background);
     m_Clock->SetTime(m_ClockLength);
     NextState(machine);
     return 1;

@@ -192,7 +192,8 @@ const char* MINIGAME::MissingPack() const {
     if (!m_DatPack) return MG_ANIM_PACK_NAME;
     for (int32_t i = 0; i < m_GamePackCount; ++i)
         if (!m_GamePacks[i].pack) return m_GamePacks[i].name;
-    return m_GamePackOverflow ? m_GamePackOverflow : "";
+    if (m_GamePackOverflow) return m_GamePackOverflow;
+    return m_GameRefused ? m_GameRefused : "";
 }
 
 int MINIGAME::IsRunning() const {

@@ -115,6 +115,9 @@ protected:
     // IsMade and MissingPack and deletes it after the game's destructor. Null, after a line naming
     // the file, when it does not open.
     RESPACK* OpenGamePack(const char* name, uint32_t pool);
+    // Leaves the game unmade for a fault of its own data that it cannot play with (a picture
+    // whose size its rules divide by): IsMade is 0 and MissingPack names `what` after any pack.
+    void RefuseGame(const char* what) { m_GameRefused = what; }
 
     uint8_t m_StateId = 0;
     uint8_t m_ResultStep = 0;
@@ -170,4 +173,5 @@ private:
     int32_t m_GamePackCount = 0;
     // The file of a pack asked for past MG_GAME_PACKS, which leaves the game unmade.
     const char* m_GamePackOverflow = nullptr;
+    const char* m_GameRefused = nullptr;
 };

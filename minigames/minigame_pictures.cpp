@@ -8,6 +8,7 @@
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
 #include "engine/res_pack.h"
+#include "engine/resource_globals.h"
 
 double MiniGameRadians(int32_t degrees) {
     return degrees * MG_PI / 180;
@@ -31,6 +32,24 @@ RESPACK* OpenMiniGamePack(const char* name, uint32_t pool) {
 
 PICTURE* LoadMiniGamePicture(RESPACK* pack, int entry, uint16_t kind) {
     return LoadGamePicture(pack, MG_SPRITE_PACK_NAME, entry, kind);
+}
+
+PICTURE* ShowGameField(RESPACK* pack, const char* packName, int entry, PICTURE* background) {
+    FreePicture(background);
+    if (!g_Backdrop1) return nullptr;
+    uint8_t* palette = LoadPcxPack(pack, entry, g_Backdrop1, 0, 0, 0);
+    if (!palette) printf("%s: picture %d cannot be decoded\n", packName, entry);
+    MemFree(palette);
+    PICTURE* copy = CreatePictureLike(g_Backdrop1, 0);
+    if (copy) CopyPicture(copy, g_Backdrop1);
+    return copy;
+}
+
+void RedrawFieldCorner(PICTURE* background, int16_t fromY, int16_t width) {
+    if (!background || !g_Backdrop1) return;
+    const int16_t height = (int16_t)(MG_PANEL_Y - fromY);
+    BLITRECT corner = {0, fromY, 0, fromY, width, height};
+    BlitPicture(background, g_Backdrop1, &corner);
 }
 
 PICTURE* LoadGamePicture(RESPACK* pack, const char* packName, int entry, uint16_t kind) {

@@ -68,6 +68,13 @@ RESPACK* OpenMiniGamePack(const char* name, uint32_t pool);
 PICTURE* LoadMiniGamePicture(RESPACK* pack, int entry, uint16_t kind);
 // The same from a game's own pack, named `packName` in the line.
 PICTURE* LoadGamePicture(RESPACK* pack, const char* packName, int entry, uint16_t kind);
+// The play field: entry `entry` of a game's own pack decoded into the screen picture (a line
+// naming it when it does not decode), and a new copy of the screen picture for the game's
+// background, which takes the place of `background` (freed). Null without a screen picture.
+PICTURE* ShowGameField(RESPACK* pack, const char* packName, int entry, PICTURE* background);
+// The play field's corner of rows `fromY`..335 and columns 0..width-1 drawn again from the
+// background (the clock's frame reaches over it).
+void RedrawFieldCorner(PICTURE* background, int16_t fromY, int16_t width);
 // Decodes `count` entries from `first` into pictures[0..count-1] (nulls where one fails).
 void LoadMiniGamePictures(RESPACK* pack, int first, int count, PICTURE** pictures, uint16_t kind);
 void FreeMiniGamePictures(PICTURE** pictures, int count);

@@ -21,6 +21,7 @@
 #include "minigames/mgame04.h"
 #include "minigames/mgame05.h"
 #include "minigames/mgame06.h"
+#include "minigames/mgame07.h"
 #include "players/game_settings.h"
 
 namespace {
@@ -35,7 +36,7 @@ const bool kBuiltGame[MINIGAME_KINDS] = {
     true,  // 4
     true,  // 5
     true,  // 6
-    false, // 7
+    true,  // 7
 };
 int32_t s_Prizes[4] = {300, 200, 100, 50};
 

@@ -30,7 +30,6 @@ private:
     public:                                                                                        \
         explicit name(int32_t fromScenes) : MINIGAMESTANDIN(index, fromScenes) {}                  \
     };
-MINIGAME_STAND_IN_CLASS(MGAME07, 7)
 #undef MINIGAME_STAND_IN_CLASS
 
 // The game of the index made with the argument, or null past 7 and for a game whose frame

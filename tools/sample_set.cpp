@@ -23,6 +23,7 @@
 #include "tools/sample_mgame03.h"
 #include "tools/sample_mgame05.h"
 #include "tools/sample_mgame06.h"
+#include "tools/sample_mgame07.h"
 #include "tools/sample_minigame_frame.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
@@ -108,6 +109,7 @@ SAMPLESET BuildSampleSet(const UNIFONT& font, uint32_t trackMs) {
     AddSampleMGame00Packs(&set.packs);
     AddSampleMgame05Packs(&set.packs);
     AddSampleMGame06Packs(&set.packs);
+    AddSampleMGame07Packs(&set.packs);
     AddSampleMGame02Packs(&set.packs);
     AddSampleMGame01Packs(&set.packs);
     AddSampleMgame03Packs(&set.packs);

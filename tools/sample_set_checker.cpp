@@ -35,6 +35,7 @@
 #include "tools/sample_mgame03.h"
 #include "tools/sample_mgame05.h"
 #include "tools/sample_mgame06.h"
+#include "tools/sample_mgame07.h"
 #include "tools/sample_minigame_checker.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_picker_checker.h"
@@ -914,6 +915,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleMgame05Files(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleMGame06Files(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckSampleMGame07Files(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleMGame02Files(files))
         faults.push_back(fault);

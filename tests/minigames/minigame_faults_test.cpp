@@ -79,7 +79,7 @@ TEST_F(MiniGameFaults, DamagedPacksMakeNoGameOrAGamePlayedToItsEnd) {
         std::string error;
         ASSERT_TRUE(WriteDamagedMiniGamePacks(dir_, c.damage, &error)) << error;
         g_FramePeriod = 0;
-        MINIGAME* game = MakeMiniGame(7, 0); // a stand-in: the frame's packs alone
+        MINIGAME* game = MakeMiniGame(4, 0); // a stand-in: the frame's packs alone
         ASSERT_EQ(game != nullptr, c.made);
         if (!game) {
             EXPECT_EQ(g_FramePeriod, 0u) << "a game not made leaves the frame period";

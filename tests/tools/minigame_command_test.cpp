@@ -15,7 +15,7 @@ TEST(MiniGameCommand, ComputerSeatsPlayThroughAndThePrizesArePrinted) {
         const char* line;
     } cases[] = {
         {"minigame 4 --people 0 --seats 4,0,6,1", "seat 0 prize 300 bonus 0\n"},
-        {"minigame 7 --people 0 --scenes", "seat 3 prize 750 bonus 0\n"},
+        {"minigame 4 --people 0 --scenes", "seat 3 prize 750 bonus 0\n"},
     };
     std::string home = MakeTestDir("MiniGameCommand.PlayThrough");
     for (const auto& c : cases) {

@@ -23,7 +23,7 @@
 #include "game/autosave_ring.h"
 #include "game/controller_assignment.h"
 #include "game/front_end_state.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "platform/cursor.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"

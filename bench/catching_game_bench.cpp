@@ -8,7 +8,7 @@
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "minigames/minigame.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "players/player.h"
 
 namespace {

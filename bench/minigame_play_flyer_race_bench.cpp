@@ -9,7 +9,7 @@
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "minigames/mgame04.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "players/player.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "minigames/mgame02.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "players/player.h"
 
 namespace {

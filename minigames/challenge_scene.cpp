@@ -23,7 +23,7 @@
 #include "minigames/challenge_ranking.h"
 #include "minigames/free_play_scene.h"
 #include "minigames/minigame.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "minigames/scenes.h"
 #include "players/game_choices.h"
 

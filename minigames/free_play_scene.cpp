@@ -13,7 +13,7 @@
 #include "engine/scene_backdrop.h"
 #include "engine/state_machine.h"
 #include "minigames/minigame.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "minigames/picker_scene.h"
 #include "minigames/scenes.h"
 

@@ -25,7 +25,7 @@
 #include "minigames/challenge_ranking.h"
 #include "minigames/challenge_scene.h"
 #include "minigames/minigame.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "players/game_choices.h"
 #include "players/lead_controller.h"
 #include "tests/minigames/minigame_fixture.h"

@@ -1,37 +1,37 @@
-// The catching game on the frame: the board's maker plays it for every index not built yet, the
+// The catching game on the frame: the makers give every index its own game, the
 // play lasts the frame after the clock's 1350th, points pay 22 times the inflation (nothing
 // without a catcher), a landing or a hit whose end never comes is waited for 450 frames, a game
 // deleted during play leaves nothing linked, and a game whose packs do not open is not made.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <typeindex>
 #include <typeinfo>
 
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "tests/minigames/mgame00_fixture.h"
 #include "tools/sample_mgame00.h"
 
 namespace {
 class MGame00Game : public MGame00Test {};
 
-// A board square plays each built game for its own index and the catching game in the place of
-// a game still stood in for; the scenes make every index's own game.
-TEST_F(MGame00Game, EveryBoardIndexOfAGameNotBuiltPlaysTheCatchingGame) {
+// A board square and the scenes make each index's own game: eight games, no two alike.
+TEST_F(MGame00Game, EveryIndexMakesItsOwnGameOnABoardSquareAndInTheScenes) {
+    std::set<std::type_index> kinds;
     for (uint32_t index = 0; index < MINIGAME_KINDS; ++index) {
         SCOPED_TRACE(index);
         MINIGAME* scenes = MakeMiniGame(index, 1);
         ASSERT_NE(scenes, nullptr);
-        const bool standIn = dynamic_cast<MINIGAMESTANDIN*>(scenes) != nullptr;
         EXPECT_EQ(dynamic_cast<MGAME00*>(scenes) != nullptr, index == 0);
         MINIGAMELINK* board = MakeBoardMiniGame(index);
         ASSERT_NE(board, nullptr);
-        if (standIn)
-            EXPECT_NE(dynamic_cast<MGAME00*>(board), nullptr);
-        else
-            EXPECT_EQ(typeid(*board), typeid(*scenes));
+        EXPECT_EQ(typeid(*board), typeid(*scenes));
+        kinds.insert(typeid(*scenes));
         delete board;
         delete scenes;
     }
+    EXPECT_EQ(kinds.size(), (size_t)MINIGAME_KINDS);
     EXPECT_EQ(MakeBoardMiniGame(MINIGAME_KINDS), nullptr);
 }
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "platform/files.h"
 #include "tests/minigames/mgame01_fixture.h"
 #include "tests/support/program_runner.h"

@@ -11,7 +11,7 @@
 #include "engine/memory.h"
 #include "engine/res_pack.h"
 #include "engine/sound.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "platform/audio_headless.h"
 #include "platform/files.h"
 #include "platform/headless.h"

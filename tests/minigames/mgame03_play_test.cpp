@@ -10,7 +10,7 @@
 #include "engine/anim_seq.h"
 #include "engine/random.h"
 #include "engine/res_pack.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "tests/minigames/mgame03_fixture.h"
 #include "tests/minigames/result_glyph.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/sound.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "platform/audio_headless.h"
 #include "platform/files.h"
 #include "platform/headless.h"

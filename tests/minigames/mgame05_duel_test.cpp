@@ -13,7 +13,7 @@
 #include "engine/anim_seq.h"
 #include "minigames/mg05_piece.h"
 #include "minigames/mgame05.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "platform/files.h"
 #include "tests/minigames/minigame_fixture.h"
 #include "tools/sample_mgame05.h"

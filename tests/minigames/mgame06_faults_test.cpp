@@ -8,7 +8,7 @@
 #include <string>
 
 #include "minigames/mgame06.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "platform/files.h"
 #include "tests/minigames/minigame_fixture.h"
 #include "tools/pack_writer.h"

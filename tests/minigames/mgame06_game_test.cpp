@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "minigames/mgame06.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "tests/minigames/minigame_fixture.h"
 
 namespace {

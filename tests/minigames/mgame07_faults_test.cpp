@@ -9,7 +9,7 @@
 #include <string>
 
 #include "minigames/mgame07.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "platform/files.h"
 #include "tests/minigames/minigame_fixture.h"
 #include "tools/pack_writer.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "minigames/mgame07.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "tests/minigames/minigame_fixture.h"
 
 namespace {

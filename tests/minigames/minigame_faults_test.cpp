@@ -3,9 +3,9 @@
 // no game, with the file named, or a game that plays to its end.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
-#include "minigames/minigame_stand_in.h"
 #include "tests/minigames/minigame_fixture.h"
 #include "tools/sample_minigame_damage.h"
 
@@ -79,15 +79,18 @@ TEST_F(MiniGameFaults, DamagedPacksMakeNoGameOrAGamePlayedToItsEnd) {
         std::string error;
         ASSERT_TRUE(WriteDamagedMiniGamePacks(dir_, c.damage, &error)) << error;
         g_FramePeriod = 0;
-        MINIGAME* game = MakeMiniGame(4, 0); // a stand-in: the frame's packs alone
-        ASSERT_EQ(game != nullptr, c.made);
-        if (!game) {
+        // A game of the frame's packs alone.
+        TESTMINIGAME* game = new TESTMINIGAME(0, kPrizes, kNoBonus);
+        ASSERT_EQ(game->IsMade() != 0, c.made);
+        if (!game->IsMade()) {
+            EXPECT_NE(std::string(game->MissingPack()), "") << "the file is named";
+            delete game;
             EXPECT_EQ(g_FramePeriod, 0u) << "a game not made leaves the frame period";
             continue;
         }
         game->Start();
         EXPECT_GT(RunToEnd(game), 0) << "played to its end";
-        EXPECT_EQ(game->GetPrize(0), 300);
+        EXPECT_EQ(game->GetPrize(0), 10);
         delete game;
     }
 }

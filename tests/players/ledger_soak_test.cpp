@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "board/map_records.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "players/building_codes.h"
 #include "players/minigame_link.h"
 #include "players/turn_work.h"

@@ -12,7 +12,7 @@
 #include "engine/hud_globals.h"
 #include "minigames/mg01_actor.h"
 #include "minigames/mgame05.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "players/minigame_link.h"
 #include "players/minigame_square.h"
 #include "players/visit_music.h"

@@ -13,7 +13,7 @@
 #include "engine/seat_controllers.h"
 #include "engine/state_machine.h"
 #include "game/backdrop_picture.h"
-#include "minigames/minigame_stand_in.h"
+#include "minigames/minigame_maker.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 #include "players/player.h"

@@ -4,8 +4,7 @@
 // covering wipe on their layer, and the present; with its share of the 30 ms frame.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_screen.h"
-#include "bench/frame_share.h"
+#include "bench/minigame_play_stage.h"
 #include "engine/anim_seq.h"
 #include "engine/node_list.h"
 #include "engine/picture.h"
@@ -98,29 +97,14 @@ struct MGFRAME {
 };
 
 void BM_MiniGameComposedFrame(benchmark::State& state) {
-    OpenBenchScreen(PELMUTTO_BUILD_DIR "/data", "/tmp/pelmutto-bench-minigame");
-    g_Screen->SetLayer(1, g_Backdrop1, 0);
-    MGFRAME frame;
-    if (!frame.Open()) {
-        state.SkipWithError(
-            "no MiniGame.Spr / MiniGame.Dat in the sample set (pelmutto_sample_data)");
-        frame.Close();
-        CloseBenchScreen();
-        return;
-    }
-    MeasureFrameShare(
-        state,
-        [&frame] {
+    MeasureMiniGamePlay<MGFRAME>(
+        state, "/tmp/pelmutto-bench-minigame",
+        "no MiniGame.Spr / MiniGame.Dat in the sample set (pelmutto_sample_data)",
+        [](MGFRAME& frame) {
             // The pieces are off the screen after about a hundred frames: a fresh clock.
             if (!frame.clock->ArePiecesFalling()) frame.NewClock();
             return true;
-        },
-        [&frame] {
-            frame.Compose();
-            g_Screen->Present();
         });
-    frame.Close();
-    CloseBenchScreen();
 }
 BENCHMARK(BM_MiniGameComposedFrame)
     ->UseManualTime()

@@ -24,6 +24,7 @@
 #include "game/menu_panel.h"
 #include "game/print_result.h"
 #include "game/result_file.h"
+#include "game/result_looks.h"
 #include "game/scenes.h"
 
 namespace {
@@ -48,34 +49,21 @@ enum : int {
     CURSOR_FRAMES = 18,
     CODE_X = 265,
     CODE_Y = 11,
-    CODE_GLYPHS = 15, // + seat
-    FIGURE_GLYPHS = 9,
+    CODE_GLYPHS = 15,      // + seat
     DETAIL_ANIMATION = 58, // + seat
     DETAIL_X = 56,
     DETAIL_Y = 216,
-    ASSETS_LABEL = 611,
-    DAYS_LABEL = 618,
-    LEVEL_ICON = 567, // + 11 x seat + level, the top level + character in place of 4
     OPTIONS = 3,
     OPTION_PLAIN = 691,    // + option
     OPTION_SELECTED = 679, // + 3 x seat + option
     OPTION_X = 167,
     OPTION_Y = 412,
     BOB_ENTRIES = 32,
-    PRINTER_PICTURE = 704,
-    PRINTER_X = 490,
-    PORTRAIT_X = 502,
-    PRINT_LOW = 481, // the printer picture's y out of sight, and raised
-    PRINT_HIGH = 291,
-    PORTRAIT_BELOW_PRINTER = 13,
     PRINT_STEP = 10,
     MARKER_WAIT_LIMIT = 450,
     SOUND_MOVE = 76,
     SOUND_CHOOSE = 82,
     SOUND_BACK = 74,
-    TEXT_PRINT = 86,
-    TEXT_ENOUGH = 87,
-    TEXT_ANOTHER = 88,
     ANY_SEAT = 4,
 };
 
@@ -93,7 +81,6 @@ enum : int {
 };
 
 const int kCursorLook[CURSOR_FRAMES] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 2, 2, 2, 1, 1, 1};
-const int kPortraitBase[7] = {88, 100, 92, 108, 112, 96, 104}; // + seat, of "bitmaps.dat"
 
 struct RECORDSSCENE {
     std::vector<RESULTRECORD> records;
@@ -159,7 +146,7 @@ void BlitEntry(int id, PICTURE* dest, int x, int y) {
 }
 
 void DrawNumber(PICTURE* dest, int32_t n, int x, int y) {
-    DrawGlyphNumber(dest, n, x, y, FIGURE_GLYPHS);
+    DrawGlyphNumber(dest, n, x, y, RESULT_FIGURE_GLYPHS);
 }
 
 const RESULTRECORD& Selected() {
@@ -302,14 +289,13 @@ void OpenDetail() {
         s.overlay->x = s.overlay->y = 0;
         AddLayer(s.overlay);
     }
-    BlitEntry(ASSETS_LABEL, s.overlay, 84, 226);
+    BlitEntry(RESULT_ASSETS_LABEL, s.overlay, 84, 226);
     DrawNumber(s.overlay, ResultAssetsShown(r.result.totalAssets), 150, 238);
-    BlitEntry(DAYS_LABEL, s.overlay, 172, 353);
+    BlitEntry(RESULT_DAYS_LABEL, s.overlay, 172, 353);
     DrawNumber(s.overlay, (int32_t)r.days, 80, 353);
-    const int seatBase = LEVEL_ICON + 11 * (int)r.result.seat;
     for (int i = 0; i < (int)RESULT_LOT_LEVELS; ++i) {
-        const int icon = i < 4 ? seatBase + i : seatBase + 4 + (int)r.result.characterId;
-        BlitEntry(icon, s.overlay, 80 + 99 * i, 295);
+        BlitEntry(ResultLevelIcon(r.result.seat, i, r.result.characterId), s.overlay, 80 + 99 * i,
+                  295);
         DrawNumber(s.overlay, (int32_t)r.result.lots[i], 121 + 99 * i, 309);
     }
     for (int option = 0; option < OPTIONS; ++option)
@@ -363,13 +349,14 @@ void DeleteSelected(STATEMACHINE* machine) {
 void OfferPrint() {
     RECORDSSCENE& s = s_records;
     const RESULTRECORD& r = Selected();
-    s.printer = ShowPicture(g_Sprite2Pack, PRINTER_PICTURE, PRINTER_X, PRINT_LOW);
+    s.printer =
+        ShowPicture(g_Sprite2Pack, RESULT_PRINTER_PICTURE, RESULT_PRINTER_X, RESULT_PRINTER_LOW);
     s.portrait =
-        LoadPcxPicture(g_BitmapsPack, kPortraitBase[r.result.characterId] + (int)r.result.seat);
+        LoadPcxPicture(g_BitmapsPack, ResultLargePicture(r.result.characterId, r.result.seat));
     if (s.portrait) {
         s.portrait->kind = PIC_COLORKEY;
-        s.portrait->x = PORTRAIT_X;
-        s.portrait->y = PRINT_LOW + PORTRAIT_BELOW_PRINTER;
+        s.portrait->x = RESULT_LARGE_X;
+        s.portrait->y = RESULT_PRINTER_LOW + RESULT_LARGE_BELOW_PRINTER;
         AddLayer(s.portrait);
     }
     s.step = STEP_PRINT_RISE;
@@ -415,10 +402,10 @@ void PrintOffer() {
     RECORDSSCENE& s = s_records;
     const RESULTRECORD record = Selected();
     const uint32_t character = record.result.characterId;
-    if (AskYesNo(TEXT_PRINT, character, ANY_SEAT)) {
+    if (AskYesNo(RESULT_TEXT_PRINT, character, ANY_SEAT)) {
         PrintResult(record);
-        while (!AskYesNo(TEXT_ENOUGH, character, ANY_SEAT) &&
-               AskYesNo(TEXT_ANOTHER, character, ANY_SEAT))
+        while (!AskYesNo(RESULT_TEXT_ENOUGH, character, ANY_SEAT) &&
+               AskYesNo(RESULT_TEXT_ANOTHER, character, ANY_SEAT))
             PrintResult(record);
     }
     s.step = STEP_PRINT_SINK;
@@ -459,11 +446,11 @@ void Frame(STATEMACHINE* machine) {
         }
         break;
     case STEP_PRINT_RISE:
-        if (MovePrintPictures(-PRINT_STEP, PRINT_HIGH)) s.step = STEP_PRINT_OFFER;
+        if (MovePrintPictures(-PRINT_STEP, RESULT_PRINTER_HIGH)) s.step = STEP_PRINT_OFFER;
         break;
     case STEP_PRINT_OFFER: PrintOffer(); break;
     case STEP_PRINT_SINK:
-        if (MovePrintPictures(PRINT_STEP, PRINT_LOW)) {
+        if (MovePrintPictures(PRINT_STEP, RESULT_PRINTER_LOW)) {
             DropPicture(&s.printer);
             DropPicture(&s.portrait);
             s.step = STEP_DETAIL;

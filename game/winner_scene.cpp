@@ -26,6 +26,7 @@
 #include "game/menu_panel.h"
 #include "game/print_result.h"
 #include "game/result_file.h"
+#include "game/result_looks.h"
 #include "game/scenes.h"
 #include "game/winner_name.h"
 #include "game/winner_scene.h"
@@ -57,21 +58,17 @@ enum : int {
     PANEL_HEIGHT = 65,
     PANEL_Y = 362,
     PANEL_STEP = 10,
-    LEVEL_ICON = 567, // + 11 x seat + level; the top level's + character in place of 4
     LEVEL_X = 48,
     LEVEL_PITCH = 84,
     LEVEL_Y = 4,
     LOTS_X = 89,
     FIGURE_Y = 18,
-    FIGURE_GLYPHS = 9,
     RANK_PICTURE = 612, // + rank
     RANK_X = 522,
     RANK_Y = 19,
-    ASSETS_LABEL = 611,
     ASSETS_LABEL_X = 358,
     ASSETS_LABEL_Y = 9,
     ASSETS_X = 424,
-    DAYS_LABEL = 618,
     DAYS_LABEL_X = 165,
     DAYS_LABEL_Y = 15,
     DAYS_X = 72,
@@ -80,17 +77,8 @@ enum : int {
     BOX_LOW = 482, // out of sight
     BOX_HIGH = 212,
     MOVE_STEP = 10,
-    PRINTER_PICTURE = 704,
-    PRINTER_X = 490,
-    PRINTER_LOW = 481,
-    PRINTER_HIGH = 291,
-    LARGE_X = 502,
-    LARGE_LOW = 494,
     NAME_FONT_HEIGHT = 48,
     NAME_FONT_WEIGHT = 400,
-    TEXT_PRINT = 86,
-    TEXT_ENOUGH = 87,
-    TEXT_ANOTHER = 88,
     UNLOCKING_CHARACTER = 0,
     SEVENTH_CHARACTER = 6,
     COMPUTERS_FOR_A_RECORD = 3,
@@ -100,7 +88,6 @@ enum : int {
 };
 
 const PLATRECT kNameRect = {47, 95, 471, 131};
-const int kLargeBase[CHARACTERS] = {88, 100, 92, 108, 112, 96, 104}; // + seat, of "bitmaps.dat"
 
 struct WINNERSCENE {
     REGRECORD reg;
@@ -199,12 +186,11 @@ void BuildLotsPanel() {
     s.panel->x = -PANEL_WIDTH;
     s.panel->y = PANEL_Y;
     AddLayer(s.panel);
-    const int seatBase = LEVEL_ICON + 11 * (int)s.entry.seat;
     for (int i = 0; i < (int)RESULT_LOT_LEVELS; ++i) {
-        const int icon = i < 4 ? seatBase + i : seatBase + 4 + (int)s.entry.characterId;
-        BlitSprite(icon, s.panel, LEVEL_X + LEVEL_PITCH * i, LEVEL_Y);
+        BlitSprite(ResultLevelIcon(s.entry.seat, i, s.entry.characterId), s.panel,
+                   LEVEL_X + LEVEL_PITCH * i, LEVEL_Y);
         DrawGlyphNumber(s.panel, (int32_t)s.entry.lots[i], LOTS_X + LEVEL_PITCH * i, FIGURE_Y,
-                        FIGURE_GLYPHS);
+                        RESULT_FIGURE_GLYPHS);
     }
     BlitSprite(RANK_PICTURE + s.rank, s.panel, RANK_X, RANK_Y);
     UpdatePictureBackup(s.panel);
@@ -215,11 +201,11 @@ void BuildAssetsPanel() {
     if (!s.panel) return;
     FillPicture(s.panel, 255);
     s.panel->x = -PANEL_WIDTH;
-    BlitSprite(ASSETS_LABEL, s.panel, ASSETS_LABEL_X, ASSETS_LABEL_Y);
+    BlitSprite(RESULT_ASSETS_LABEL, s.panel, ASSETS_LABEL_X, ASSETS_LABEL_Y);
     DrawGlyphNumber(s.panel, ResultAssetsShown(s.entry.totalAssets), ASSETS_X, FIGURE_Y,
-                    FIGURE_GLYPHS);
-    BlitSprite(DAYS_LABEL, s.panel, DAYS_LABEL_X, DAYS_LABEL_Y);
-    DrawGlyphNumber(s.panel, (int32_t)s.days, DAYS_X, FIGURE_Y, FIGURE_GLYPHS);
+                    RESULT_FIGURE_GLYPHS);
+    BlitSprite(RESULT_DAYS_LABEL, s.panel, DAYS_LABEL_X, DAYS_LABEL_Y);
+    DrawGlyphNumber(s.panel, (int32_t)s.days, DAYS_X, FIGURE_Y, RESULT_FIGURE_GLYPHS);
     UpdatePictureBackup(s.panel);
 }
 
@@ -283,12 +269,12 @@ void ShowPrinter() {
     DropPicture(&s.box);
     FreePicture(s.clean);
     s.clean = nullptr;
-    s.box = ShowSprite(PRINTER_PICTURE, PRINTER_X, PRINTER_LOW);
-    s.clean = LoadPcxPicture(g_BitmapsPack, kLargeBase[s.entry.characterId] + (int)s.entry.seat);
+    s.box = ShowSprite(RESULT_PRINTER_PICTURE, RESULT_PRINTER_X, RESULT_PRINTER_LOW);
+    s.clean = LoadPcxPicture(g_BitmapsPack, ResultLargePicture(s.entry.characterId, s.entry.seat));
     if (s.clean) {
         s.clean->kind = PIC_COLORKEY;
-        s.clean->x = LARGE_X;
-        s.clean->y = LARGE_LOW;
+        s.clean->x = RESULT_LARGE_X;
+        s.clean->y = RESULT_PRINTER_LOW + RESULT_LARGE_BELOW_PRINTER;
         AddLayer(s.clean);
     }
 }
@@ -297,9 +283,10 @@ void KeepTheResult() {
     WINNERSCENE& s = s_winner;
     g_ResultRecord = MakeResultRecord(s.entry, s.days, s.name.bytes, s.name.length);
     const uint32_t character = s.entry.characterId, seat = s.entry.seat;
-    if (AskYesNo(TEXT_PRINT, character, seat)) {
+    if (AskYesNo(RESULT_TEXT_PRINT, character, seat)) {
         PrintResult(g_ResultRecord);
-        while (!AskYesNo(TEXT_ENOUGH, character, seat) && AskYesNo(TEXT_ANOTHER, character, seat))
+        while (!AskYesNo(RESULT_TEXT_ENOUGH, character, seat) &&
+               AskYesNo(RESULT_TEXT_ANOTHER, character, seat))
             PrintResult(g_ResultRecord);
     }
     if (!AppendResultRecord(g_ResultRecord))
@@ -426,7 +413,7 @@ void Frame(STATEMACHINE* machine) {
         break;
     case 13:
         if (s.clean) s.clean->y = (int16_t)(s.clean->y - MOVE_STEP);
-        if (!Slide(s.box, -MOVE_STEP, 0, PRINTER_HIGH)) break;
+        if (!Slide(s.box, -MOVE_STEP, 0, RESULT_PRINTER_HIGH)) break;
         KeepTheResult();
         s.step = STEP_LEAVE;
         break;

@@ -1,0 +1,34 @@
+// Which pictures and texts show a won game's record, in the winner's screen and in the records:
+// the lot-level icons, the glyph set of the figures, the assets and days labels, the printer and
+// the character's large picture that rise beside it for the print offer, and the offer's texts.
+#pragma once
+#include <cstdint>
+
+enum : int {
+    // Of "sprite2.dat":
+    RESULT_LEVEL_ICON = 567, // + 11 x seat + level; the top level's + character in place of 4
+    RESULT_ASSETS_LABEL = 611,
+    RESULT_DAYS_LABEL = 618,
+    RESULT_PRINTER_PICTURE = 704,
+    RESULT_FIGURE_GLYPHS = 9, // the glyph set of "fonts.dat" the figures are drawn in
+    RESULT_PRINTER_X = 490,
+    RESULT_PRINTER_LOW = 481, // the printer's y out of sight, and raised
+    RESULT_PRINTER_HIGH = 291,
+    RESULT_LARGE_X = 502,
+    RESULT_LARGE_BELOW_PRINTER = 13, // the large picture's y below the printer's
+    RESULT_TEXT_PRINT = 86,
+    RESULT_TEXT_ENOUGH = 87,
+    RESULT_TEXT_ANOTHER = 88,
+};
+
+// The icon of lot level 0..4 for the record's seat; the top level's is the character's own.
+inline int ResultLevelIcon(uint32_t seat, int level, uint32_t character) {
+    const int seatBase = RESULT_LEVEL_ICON + 11 * (int)seat;
+    return level < 4 ? seatBase + level : seatBase + 4 + (int)character;
+}
+
+// The character's large picture, a PCX entry of "bitmaps.dat", for a character 0..6 and seat.
+inline int ResultLargePicture(uint32_t character, uint32_t seat) {
+    static constexpr int kBase[7] = {88, 100, 92, 108, 112, 96, 104};
+    return kBase[character] + (int)seat;
+}

@@ -4,18 +4,12 @@
 #include "players/game_choices.h"
 
 namespace {
-// Place 3 holds character 6, who needs unlocking; the other places follow the character order.
-const uint32_t kPlaceCharacter[SELECT_PLACES] = {0, 1, 2, 6, 3, 4, 5};
 const int kPortraitBase[SELECT_PLACES] = {88, 100, 92, 104, 108, 112, 96};
 
 bool Free(uint8_t taken, int place) {
     return !(taken >> place & 1);
 }
 } // namespace
-
-uint32_t PlaceCharacter(int place) {
-    return place >= 0 && place < SELECT_PLACES ? kPlaceCharacter[place] : 0;
-}
 
 int PlacePortraitBase(int place) {
     return place >= 0 && place < SELECT_PLACES ? kPortraitBase[place] : kPortraitBase[0];

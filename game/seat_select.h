@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "players/select_places.h"
+
 enum : uint8_t {
     SEAT_OPEN = 0, // no person has joined; the seat becomes a computer player
     SEAT_CHOOSING = 1,
@@ -23,8 +25,7 @@ struct SEATSELECT {
     int8_t lead;         // the seat whose confirmation left no seat choosing, or -1
 };
 
-// The character at each select place and the first of its four portraits (one a seat).
-uint32_t PlaceCharacter(int place);
+// The first of each select place's four portraits (one a seat).
 int PlacePortraitBase(int place);
 
 // Every seat open; place 3 taken unless its character is offered.

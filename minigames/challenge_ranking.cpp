@@ -1,8 +1,9 @@
 // The challenge's board rows, best seat and top-ten ranking.
 #include "minigames/challenge_ranking.h"
 
+#include "players/select_places.h"
+
 namespace {
-const uint32_t kPlaceCharacter[CHALLENGE_PLACES] = {0, 1, 2, 6, 3, 4, 5};
 
 // The totals sorted from the highest down: four passes over the neighbour pairs.
 void SortDown(const uint32_t totals[CHALLENGE_SEATS], uint32_t sorted[CHALLENGE_SEATS]) {
@@ -33,8 +34,7 @@ void MakeRoomAt(REGRECORD* record, uint32_t owners[REGRECORD_TOP_COUNT], uint32_
 } // namespace
 
 uint32_t ChallengePlaceCharacter(uint8_t place) {
-    const uint32_t p = place & CHALLENGE_PLACE_MASK;
-    return p < CHALLENGE_PLACES ? kPlaceCharacter[p] : 0;
+    return PlaceCharacter(place & CHALLENGE_PLACE_MASK);
 }
 
 void ChallengeBoardRows(const uint32_t totals[CHALLENGE_SEATS], uint32_t sorted[CHALLENGE_SEATS],

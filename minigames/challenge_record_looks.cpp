@@ -9,7 +9,6 @@ enum : int32_t {
 };
 
 // By place 0..6, and place 0's again for the eighth value of three bits.
-const uint32_t kCharacter[8] = {0, 1, 2, 6, 3, 4, 5, 0};
 const int32_t kBackdrop[8] = {68, 76, 64, SHARED_BACKDROP, 80, 84, 72, 68};
 const int32_t kPortrait[8] = {88, 100, 92, 104, 108, 112, 96, 88};
 const uint32_t kBands[5] = {70000, 60000, 50000, 40000, 30000};
@@ -22,10 +21,6 @@ int32_t SeatStep(uint32_t seat) {
     return (int32_t)(seat & 3u);
 }
 } // namespace
-
-uint32_t ChallengePlaceCharacter(uint8_t placeByte) {
-    return kCharacter[Place(placeByte)];
-}
 
 int32_t ChallengeResultBackdrop(uint8_t placeByte, uint32_t seat) {
     int32_t base = kBackdrop[Place(placeByte)];

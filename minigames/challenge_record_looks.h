@@ -3,14 +3,13 @@
 #pragma once
 #include <cstdint>
 
+#include "minigames/challenge_ranking.h"
+
 enum : int32_t {
     CHALLENGE_POSITION_PICTURE = 349, // + table position 0..9, of "sprite2.dat"
     CHALLENGE_POSITIONS = 10,         // a rank byte of 10 or more: no table position
 };
 
-// The character a place byte stands for; only its low three bits count, and the one value past
-// the seven places (7) stands for place 0.
-uint32_t ChallengePlaceCharacter(uint8_t placeByte);
 // The records scene's backdrop (a PCX entry of "bitmaps.dat") by place and seat 0..3.
 int32_t ChallengeResultBackdrop(uint8_t placeByte, uint32_t seat);
 // The records scene's portrait, of "sprite2.dat".

@@ -105,6 +105,8 @@ inline int CompareCaptures(const std::string& first, const std::string& second, 
         ++compared;
     }
     return compared;
+}
+
 // The PNG files of a folder, by name.
 inline std::set<std::string> PngFiles(const std::string& dir) {
     std::set<std::string> names;

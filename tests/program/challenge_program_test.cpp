@@ -1,11 +1,13 @@
 // A whole challenge run, headless and seeded, in a fresh user directory: the mini-game menu's
 // challenge, seat 0 joins and the computer takes the other three seats; from the challenge's
 // first frame a beat of Delete every 30 frames confirms seat 0, ends each results wait, says
-// "Go on" on every board and passes the champion; the challenge records come and the run
-// quits there. The registry record then holds seat 0's total at its rank with "___", seat 0
-// and its character, and the entries below it one lower. A capture every 25 frames is kept for
-// a person (each game, its board, the champion); a second run with the seed repeats every
-// capture and the audio log.
+// "Go on" on every board and passes the champion; in the challenge records it opens seat 0's
+// name entry, where its presses type "AAA" (the cursor then stands on End) and a fourth ends
+// it; the mini-game menu comes back and the run quits there. The registry record then holds
+// seat 0's total at its rank with "AAA", seat 0 and its character, and the entries below it one
+// lower. A capture every 25 frames is kept for a person (each game, its board, the champion),
+// and the records, the grid and the menu after; a second run with the seed repeats every capture
+// and the audio log.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -40,12 +42,11 @@ std::string Script(const std::string& dir) {
             s += std::to_string(frame) + " capture " + dir + name + "\n";
         }
     }
-    return s +
-           "0 await 430\n"
-           "20 capture " +
-           dir +
-           "/records.png\n"
-           "30 quit\n";
+    // The beat goes on: in the records it opens seat 0's name entry, where it types "AAA" (the
+    // cursor stays on A), which leaves the cursor on End, and then ends it.
+    return s + "0 await 430\n" + "20 capture " + dir + "/records.png\n" + "0 await 440\n" +
+           "10 capture " + dir + "/grid.png\n" + "0 await 120\n" + "5 capture " + dir +
+           "/menu.png\n" + "6 quit\n";
 }
 
 struct CHALLENGERUN {
@@ -81,7 +82,7 @@ TEST(ChallengeProgram, EightGamesThenSeatZeroIsRankedWithItsSeatAndCharacter) {
     BuildDefaultRegRecord(&defaults);
     int rank = -1;
     for (int p = 0; p < (int)REGRECORD_TOP_COUNT; ++p)
-        if (std::string((const char*)stored.topTen[p].name, 3) == "___") rank = p;
+        if (std::string((const char*)stored.topTen[p].name, 3) == "AAA") rank = p;
     ASSERT_GE(rank, 0) << "seat 0 is not in the table";
     const SCOREENTRY& e = stored.topTen[rank];
     EXPECT_EQ(e.seat, 0u);

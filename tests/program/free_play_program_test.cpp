@@ -229,6 +229,26 @@ std::string SymbolLadder() {
     return s + HeldFrom(1000);
 }
 
+// The race under the flyer: button 1 down and up frame by frame, button 2 held now and then.
+std::string FlyerRace() {
+    std::string s;
+    for (int f = 100; f < 800; ++f) {
+        s += std::to_string(f) + (f % 2 == 0 ? " down Delete\n" : " up Delete\n");
+        if (f % 60 == 30) s += std::to_string(f) + " down PageDown\n";
+        if (f % 60 == 40) s += std::to_string(f) + " up PageDown\n";
+    }
+    return s + std::to_string(800) + " up Delete\n" + HeldFrom(850);
+}
+// The high bounce: button 1 every 17 frames (some land late in a landing), button 2 every 40.
+std::string HighBounce() {
+    std::string s = Button(150, 200);
+    for (int f = 280; f < 1600; f += 17)
+        s += std::to_string(f) + " press Delete\n";
+    for (int f = 285; f < 1600; f += 40)
+        s += std::to_string(f) + " press PageDown\n";
+    return s + HeldFrom(1700);
+}
+
 // A built game reached through the picker: the presses to its card, seat 0's input, a frame
 // of its play, and there a colour of its own field that covers a good part of a rectangle of
 // the screen (the picker shows little of it).
@@ -273,7 +293,6 @@ TEST_P(FreePlayGame, PlaysToItsEndFromThePickerAndASecondRunRepeats) {
     EXPECT_GT(ExpectTheSameRun(first, second), 30u);
 }
 
-// Games 4 and 7 join the table when they are built.
 INSTANTIATE_TEST_SUITE_P(
     BuiltGames, FreePlayGame,
     testing::Values(
@@ -288,6 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                 30,
                 640,
                 60},
+        GAMEROW{4, {"Down"}, FlyerRace, 300, SampleColour(190, 90, 60), 0, 0, 640, 336},
         GAMEROW{5, {"Down", "Right"}, SymbolDuel, 400, SampleColour(30, 70, 70), 0, 0, 640, 336},
         GAMEROW{6,
                 {"Down", "Right", "Right"},
@@ -297,5 +317,14 @@ INSTANTIATE_TEST_SUITE_P(
                 20,
                 0,
                 176,
-                336}));
+                336},
+        GAMEROW{7,
+                {"Down", "Right", "Right", "Right"},
+                HighBounce,
+                500,
+                SampleColour(110, 170, 235),
+                65,
+                0,
+                185,
+                280}));
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
+#include "engine/layer_pictures.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -113,13 +114,6 @@ void AddLayer(PICTURE* p) {
     if (p && g_Screen) g_Screen->SetLayer(-1, p, 0);
 }
 
-void DropPicture(PICTURE** p) {
-    if (!*p) return;
-    if (g_Screen) g_Screen->RemoveObject(*p);
-    FreePicture(*p);
-    *p = nullptr;
-}
-
 void DropDetail() {
     if (!s_records.detail) return;
     if (g_Screen) g_Screen->RemoveObject(SpriteLayerObject(s_records.detail));
@@ -199,7 +193,7 @@ void BringInRow(int recordIndex, int y, int nextSpare) {
 
 void ShowCursor() {
     RECORDSSCENE& s = s_records;
-    DropPicture(&s.cursor);
+    DropLayerPicture(&s.cursor);
     s.cursor =
         ShowPicture(g_Sprite2Pack, CURSOR_PICTURE + kCursorLook[s.cursorCounter], 0, CURSOR_Y);
     s.cursorCounter = (s.cursorCounter + 1) % CURSOR_FRAMES;
@@ -275,7 +269,7 @@ int OptionPicture(int option, int selected) {
 
 void SetOptionLook(int option, int selected) {
     RECORDSSCENE& s = s_records;
-    DropPicture(&s.options[option]);
+    DropLayerPicture(&s.options[option]);
     s.options[option] =
         ShowPicture(g_Sprite2Pack, OptionPicture(option, selected), OPTION_X, OPTION_Y);
 }
@@ -308,9 +302,9 @@ void OpenDetail() {
 
 void CloseDetail() {
     RECORDSSCENE& s = s_records;
-    DropPicture(&s.overlay);
+    DropLayerPicture(&s.overlay);
     for (PICTURE*& p : s.options)
-        DropPicture(&p);
+        DropLayerPicture(&p);
     if (s.detail) {
         s.detail->SetDirection(0);
         s.detail->TakeMarker();
@@ -322,12 +316,12 @@ void CloseDetail() {
 void DropList() {
     RECORDSSCENE& s = s_records;
     for (PICTURE*& row : s.rows)
-        DropPicture(&row);
-    DropPicture(&s.frame);
-    DropPicture(&s.cursor);
-    DropPicture(&s.overlay);
+        DropLayerPicture(&row);
+    DropLayerPicture(&s.frame);
+    DropLayerPicture(&s.cursor);
+    DropLayerPicture(&s.overlay);
     for (PICTURE*& p : s.options)
-        DropPicture(&p);
+        DropLayerPicture(&p);
     DropDetail();
 }
 
@@ -451,8 +445,8 @@ void Frame(STATEMACHINE* machine) {
     case STEP_PRINT_OFFER: PrintOffer(); break;
     case STEP_PRINT_SINK:
         if (MovePrintPictures(PRINT_STEP, RESULT_PRINTER_LOW)) {
-            DropPicture(&s.printer);
-            DropPicture(&s.portrait);
+            DropLayerPicture(&s.printer);
+            DropLayerPicture(&s.portrait);
             s.step = STEP_DETAIL;
         }
         break;
@@ -463,8 +457,8 @@ void Frame(STATEMACHINE* machine) {
 void Exit() {
     RECORDSSCENE& s = s_records;
     DropList();
-    DropPicture(&s.printer);
-    DropPicture(&s.portrait);
+    DropLayerPicture(&s.printer);
+    DropLayerPicture(&s.portrait);
     s.records.clear();
     s.records.shrink_to_fit();
 }

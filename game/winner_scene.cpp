@@ -9,6 +9,7 @@
 #include "engine/app_state.h"
 #include "engine/cd_music.h"
 #include "engine/controller.h"
+#include "engine/layer_pictures.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -113,13 +114,6 @@ WINNERSCENE s_winner;
 
 void AddLayer(PICTURE* p) {
     if (p && g_Screen) g_Screen->SetLayer(-1, p, 0);
-}
-
-void DropPicture(PICTURE** p) {
-    if (!*p) return;
-    if (g_Screen) g_Screen->RemoveObject(*p);
-    FreePicture(*p);
-    *p = nullptr;
 }
 
 PICTURE* LoadSprite(int id) {
@@ -266,7 +260,7 @@ void NameEntry() {
 
 void ShowPrinter() {
     WINNERSCENE& s = s_winner;
-    DropPicture(&s.box);
+    DropLayerPicture(&s.box);
     FreePicture(s.clean);
     s.clean = nullptr;
     s.box = ShowSprite(RESULT_PRINTER_PICTURE, RESULT_PRINTER_X, RESULT_PRINTER_LOW);
@@ -428,10 +422,10 @@ void Exit() {
     s.font = nullptr;
     if (s.cycle >= 0) PalRemoveCycle(s.cycle);
     s.cycle = -1;
-    DropPicture(&s.box);
-    DropPicture(&s.clean);
-    DropPicture(&s.portrait);
-    DropPicture(&s.panel);
+    DropLayerPicture(&s.box);
+    DropLayerPicture(&s.clean);
+    DropLayerPicture(&s.portrait);
+    DropLayerPicture(&s.panel);
     for (ANIMSEQ*& a : s.animations) {
         if (!a) continue;
         if (g_Screen) g_Screen->RemoveObject(SpriteLayerObject(a));

@@ -7,6 +7,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
+#include "engine/layer_pictures.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -17,7 +18,6 @@
 #include "engine/seat_controllers.h"
 #include "engine/state_machine.h"
 #include "minigames/challenge_record_looks.h"
-#include "minigames/layer_pictures.h"
 #include "minigames/scenes.h"
 #include "players/game_choices.h"
 

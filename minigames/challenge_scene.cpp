@@ -9,6 +9,7 @@
 #include "engine/anim_seq.h"
 #include "engine/cd_music.h"
 #include "engine/controller.h"
+#include "engine/layer_pictures.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -87,45 +88,6 @@ struct CHALLENGESCENE {
 
 CHALLENGESCENE s_scene;
 
-void AddLayer(PICTURE* p) {
-    if (p && g_Screen) g_Screen->SetLayer(-1, p, 0);
-}
-
-void DropPicture(PICTURE** p) {
-    if (!*p) return;
-    if (g_Screen) g_Screen->RemoveObject(*p);
-    FreePicture(*p);
-    *p = nullptr;
-}
-
-void DropSprite(ANIMSEQ** a) {
-    if (!*a) return;
-    if (g_Screen) g_Screen->RemoveObject(SpriteLayerObject(*a));
-    delete *a;
-    *a = nullptr;
-}
-
-PICTURE* ShowSprite2(int32_t id, int32_t x, int32_t y) {
-    PICTURE* p = LoadPackPicture(g_Sprite2Pack, (uint32_t)id);
-    if (!p) {
-        fprintf(stderr, "Challenge: picture %d of sprite2.dat does not load\n", (int)id);
-        return nullptr;
-    }
-    p->x = (int16_t)x;
-    p->y = (int16_t)y;
-    AddLayer(p);
-    return p;
-}
-
-// An interface animation with sprite1's images at (x, y) on the first free layer.
-ANIMSEQ* NewSprite(int32_t animation, int32_t x, int32_t y, uint32_t mode) {
-    ANIMSEQ* a = new ANIMSEQ(g_InterfacePack, g_Sprite1Pack, animation, nullptr, ANIM_FLAG_KEEP);
-    a->SetPosition(x, y);
-    a->SetMode(mode);
-    if (g_Screen) g_Screen->SetLayer(-1, SpriteLayerObject(a), MENU_SPRITE_LAYER_FLAGS);
-    return a;
-}
-
 // The end marker came, or it has been waited for as long as a marker wait may.
 bool EndCame(ANIMSEQ* a, const char* what) {
     if (a && a->HasMarker() && a->TakeMarker() == ANIM_MARKER_END) return true;
@@ -149,15 +111,15 @@ void FadeOut() {
 }
 
 void DropQuestion() {
-    DropSprite(&s_scene.question);
-    DropPicture(&s_scene.options[0]);
-    DropPicture(&s_scene.options[1]);
+    DropLayerSprite(&s_scene.question);
+    DropLayerPicture(&s_scene.options[0]);
+    DropLayerPicture(&s_scene.options[1]);
 }
 
 void DropFinalScreen() {
     for (ANIMSEQ*& a : s_scene.sprites)
-        DropSprite(&a);
-    DropPicture(&s_scene.portrait);
+        DropLayerSprite(&a);
+    DropLayerPicture(&s_scene.portrait);
 }
 
 void DropGame() {
@@ -244,7 +206,8 @@ void Reorder() {
     if (!MoveChallengePanels(rows)) return;
     SettleChallengePanels();
     g_ChallengeChoice = CHALLENGE_GO_ON;
-    s_scene.question = NewSprite(QUESTION, QUESTION_X, QUESTION_Y, ANIM_MODE_HOLD);
+    s_scene.question =
+        ShowLayerSprite(QUESTION, ANIM_FLAG_KEEP, QUESTION_X, QUESTION_Y, ANIM_MODE_HOLD);
     s_scene.waited = 0;
     g_ChallengeBlink = 0;
     g_ChallengeStep = CHALLENGE_STEP_ASK;
@@ -252,14 +215,14 @@ void Reorder() {
 
 void Ask() {
     if (!EndCame(s_scene.question, "the question")) return;
-    s_scene.options[0] = ShowSprite2(kOption[0][1], kOption[0][2], OPTION_Y);
-    s_scene.options[1] = ShowSprite2(kOption[1][0], kOption[1][2], OPTION_Y);
+    s_scene.options[0] = ShowBankPicture(g_Sprite2Pack, kOption[0][1], kOption[0][2], OPTION_Y);
+    s_scene.options[1] = ShowBankPicture(g_Sprite2Pack, kOption[1][0], kOption[1][2], OPTION_Y);
     g_ChallengeStep = CHALLENGE_STEP_CHOOSE;
 }
 
 void ReplaceOption(uint32_t option, int32_t id) {
-    DropPicture(&s_scene.options[option]);
-    s_scene.options[option] = ShowSprite2(id, kOption[option][2], OPTION_Y);
+    DropLayerPicture(&s_scene.options[option]);
+    s_scene.options[option] = ShowBankPicture(g_Sprite2Pack, id, kOption[option][2], OPTION_Y);
 }
 
 void NextGame() {
@@ -291,10 +254,11 @@ void ShowFinalScreen() {
     const uint8_t place = g_ChallengePlayers[g_ChallengeBestSeat].place;
     if ((place & CHALLENGE_PLACE_MASK) < CHALLENGE_PLACES)
         s.portrait =
-            ShowSprite2(PORTRAIT + (int32_t)ChallengePlaceCharacter(place), PORTRAIT_X, PORTRAIT_Y);
-    s.sprites[BANNER_SPRITE] = NewSprite(BANNER, 0, 0, ANIM_MODE_HOLD);
+            ShowBankPicture(g_Sprite2Pack, PORTRAIT + (int32_t)ChallengePlaceCharacter(place),
+                            PORTRAIT_X, PORTRAIT_Y);
+    s.sprites[BANNER_SPRITE] = ShowLayerSprite(BANNER, ANIM_FLAG_KEEP, 0, 0, ANIM_MODE_HOLD);
     s.sprites[BANNER_SPRITE]->SetDelay(BANNER_DELAY);
-    s.sprites[CONFETTI_SPRITE] = NewSprite(CONFETTI, 0, 0, ANIM_MODE_LOOP);
+    s.sprites[CONFETTI_SPRITE] = ShowLayerSprite(CONFETTI, ANIM_FLAG_KEEP, 0, 0, ANIM_MODE_LOOP);
     s.finalCycle = PalAddCycle(FINAL_CYCLE_FIRST, FINAL_CYCLE_LAST, CYCLE_DELAY);
     if (s.finalCycle >= 0) PalStartCycle(s.finalCycle);
     s.waited = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
+#include "engine/layer_pictures.h"
 #include "engine/palette.h"
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
@@ -19,7 +20,6 @@
 #include "engine/voice.h"
 #include "minigames/challenge_record_looks.h"
 #include "minigames/challenge_records_scene.h"
-#include "minigames/layer_pictures.h"
 #include "minigames/minigame.h"
 #include "minigames/scenes.h"
 #include "players/game_choices.h"

@@ -1,5 +1,5 @@
 // The result scenes' layer pictures and sprites.
-#include "minigames/layer_pictures.h"
+#include "engine/layer_pictures.h"
 
 #include <cstdio>
 

@@ -72,7 +72,8 @@ uint32_t MGAME06::OnSetup(STATEMACHINE* machine) {
     }
     if (Phase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
-    m_Background = ShowGameField(m_GameSprPack, MG06_SPRITE_PACK_NAME, MG06_PIC_FIELD, m_Background);
+    m_Background =
+        ShowGameField(m_GameSprPack, MG06_SPRITE_PACK_NAME, MG06_PIC_FIELD, m_Background);
     m_Clock->SetTime(m_ClockLength);
     NextState(machine);
     return 1;

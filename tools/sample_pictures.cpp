@@ -8,8 +8,8 @@
 
 #include "players/character_table.h"
 #include "tools/sample_canvas.h"
-#include "tools/sample_challenge_records.h"
 #include "tools/sample_challenge.h"
+#include "tools/sample_challenge_records.h"
 #include "tools/sample_chooser_pictures.h"
 #include "tools/sample_event_column.h"
 #include "tools/sample_flyer.h"

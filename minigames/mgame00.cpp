@@ -85,12 +85,7 @@ uint32_t MGAME00::OnSetup(STATEMACHINE* machine) {
         }
         MemFree(palette);
         if (g_Backdrop1 && m_Backdrop) MemFree(LoadPcxPack(m_BgPack, 0, g_Backdrop1, 0, 0, 0));
-        FreePicture(m_Background);
-        m_Background = g_Backdrop1 ? CreatePictureLike(g_Backdrop1, 0) : nullptr;
-        if (m_Background) CopyPicture(m_Background, g_Backdrop1);
-        m_Clock->SetTime(m_ClockLength);
-        for (MGPANEL* panel : m_Panels)
-            if (panel) panel->SetGamePicture(m_GameIndex);
+        KeepSetupScreen(m_ClockLength);
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }

@@ -113,12 +113,7 @@ uint32_t MGAME01::OnSetup(STATEMACHINE* machine) {
         FreePicture(m_Backdrop);
         m_Backdrop = LoadStage(m_BgPack);
         if (m_Backdrop && g_Backdrop1) MemFree(LoadPcxPack(m_BgPack, 0, g_Backdrop1, 0, 0, 0));
-        FreePicture(m_Background);
-        m_Background = g_Backdrop1 ? CreatePictureLike(g_Backdrop1, 0) : nullptr;
-        if (m_Background) CopyPicture(m_Background, g_Backdrop1);
-        m_Clock->SetTime(m_ClockLength);
-        for (MGPANEL* panel : m_Panels)
-            if (panel) panel->SetGamePicture(m_GameIndex);
+        KeepSetupScreen(m_ClockLength);
         m_DrawMode = MG_DRAW_NONE;
         DropSprites();
         m_Front = new MG01FRONT(m_GameSprPack, m_GameDatPack, &m_Objects);

@@ -122,12 +122,7 @@ uint32_t MGAME03::OnSetup(STATEMACHINE* machine) {
         if (m_Field) m_Field->kind = PIC_OPAQUE;
         ApplyFieldPalette();
         if (m_FieldPack && g_Backdrop1) MemFree(LoadPcxPack(m_FieldPack, 0, g_Backdrop1, 0, 0, 0));
-        FreePicture(m_Background);
-        m_Background = g_Backdrop1 ? CreatePictureLike(g_Backdrop1, 0) : nullptr;
-        if (m_Background) CopyPicture(m_Background, g_Backdrop1);
-        m_Clock->SetTime(m_TimeLimit);
-        for (MGPANEL* panel : m_Panels)
-            if (panel) panel->SetGamePicture(m_GameIndex);
+        KeepSetupScreen(m_TimeLimit);
         m_DrawMode = MG_DRAW_NONE;
         MakeSeatSprites();
         return 1;

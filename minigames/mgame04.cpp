@@ -66,12 +66,7 @@ int MGAME04::Run() {
 uint32_t MGAME04::OnSetup(STATEMACHINE* machine) {
     if (Phase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
-        FreePicture(m_Background);
-        m_Background = g_Backdrop1 ? CreatePictureLike(g_Backdrop1, 0) : nullptr;
-        if (m_Background) CopyPicture(m_Background, g_Backdrop1);
-        m_Clock->SetTime(m_TimeLimit);
-        for (MGPANEL* panel : m_Panels)
-            if (panel) panel->SetGamePicture(m_GameIndex);
+        KeepSetupScreen(m_TimeLimit);
         m_Race.MakeRunners(m_Runners, m_TakesPart, m_GameSpr, m_GameDat, &m_Objects);
         m_DrawMode = MG_DRAW_NONE;
         return 1;

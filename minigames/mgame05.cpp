@@ -84,12 +84,7 @@ uint32_t MGAME05::OnSetup(STATEMACHINE* machine) {
     }
     MemFree(palette);
     if (m_Backdrop && g_Backdrop1) MemFree(LoadPcxPack(m_GameBgPack, 0, g_Backdrop1, 0, 0, 0));
-    FreePicture(m_Background);
-    m_Background = g_Backdrop1 ? CreatePictureLike(g_Backdrop1, 0) : nullptr;
-    if (m_Background) CopyPicture(m_Background, g_Backdrop1);
-    m_Clock->SetTime(m_ClockLength);
-    for (MGPANEL* panel : m_Panels)
-        if (panel) panel->SetGamePicture(m_GameIndex);
+    KeepSetupScreen(m_ClockLength);
     m_DrawMode = MG_DRAW_NONE;
     for (uint32_t seat = 0; seat < 4; ++seat) {
         if (!m_TakesPart[seat]) continue;

@@ -268,6 +268,15 @@ void MINIGAME::BeginSetup() {
         if (marker) marker->Show(&m_Objects);
 }
 
+void MINIGAME::KeepSetupScreen(int32_t time) {
+    FreePicture(m_Background);
+    m_Background = g_Backdrop1 ? CreatePictureLike(g_Backdrop1, 0) : nullptr;
+    if (m_Background) CopyPicture(m_Background, g_Backdrop1);
+    m_Clock->SetTime(time);
+    for (MGPANEL* panel : m_Panels)
+        if (panel) panel->SetGamePicture(m_GameIndex);
+}
+
 void MINIGAME::StartAnimation(int index) {
     DropAnimation();
     m_Animation = new ANIMSEQ(m_DatPack, m_SprPack, index, g_Backdrop1, ANIM_FLAG_LAZY);

@@ -88,6 +88,9 @@ public:
     void NextState(STATEMACHINE* machine);
     // The common start of every game's set-up.
     void BeginSetup();
+    // The screen the set-up has drawn is kept as the game's background, the clock is set to
+    // `time` and the seats' panels show the game's picture.
+    void KeepSetupScreen(int32_t time);
     // A game state's handler whose update hands on to the next state at once: 1 from every
     // phase.
     uint32_t HandOn(STATEMACHINE* machine);

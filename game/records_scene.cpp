@@ -18,12 +18,11 @@
 #include "engine/seat_controllers.h"
 #include "engine/sound.h"
 #include "engine/state_machine.h"
-#include "game/ask_yes_no.h"
 #include "game/backdrop_picture.h"
 #include "game/front_end_return.h"
 #include "game/glyph_number.h"
 #include "game/menu_panel.h"
-#include "game/print_result.h"
+#include "game/print_offer.h"
 #include "game/result_file.h"
 #include "game/result_looks.h"
 #include "game/scenes.h"
@@ -396,12 +395,7 @@ void PrintOffer() {
     RECORDSSCENE& s = s_records;
     const RESULTRECORD record = Selected();
     const uint32_t character = record.result.characterId;
-    if (AskYesNo(RESULT_TEXT_PRINT, character, ANY_SEAT)) {
-        PrintResult(record);
-        while (!AskYesNo(RESULT_TEXT_ENOUGH, character, ANY_SEAT) &&
-               AskYesNo(RESULT_TEXT_ANOTHER, character, ANY_SEAT))
-            PrintResult(record);
-    }
+    OfferResultPrint(record, character, ANY_SEAT);
     s.step = STEP_PRINT_SINK;
 }
 

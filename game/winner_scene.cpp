@@ -21,11 +21,10 @@
 #include "engine/screen.h"
 #include "engine/seat_controllers.h"
 #include "engine/state_machine.h"
-#include "game/ask_yes_no.h"
 #include "game/backdrop_picture.h"
 #include "game/glyph_number.h"
 #include "game/menu_panel.h"
-#include "game/print_result.h"
+#include "game/print_offer.h"
 #include "game/result_file.h"
 #include "game/result_looks.h"
 #include "game/scenes.h"
@@ -277,12 +276,7 @@ void KeepTheResult() {
     WINNERSCENE& s = s_winner;
     g_ResultRecord = MakeResultRecord(s.entry, s.days, s.name.bytes, s.name.length);
     const uint32_t character = s.entry.characterId, seat = s.entry.seat;
-    if (AskYesNo(RESULT_TEXT_PRINT, character, seat)) {
-        PrintResult(g_ResultRecord);
-        while (!AskYesNo(RESULT_TEXT_ENOUGH, character, seat) &&
-               AskYesNo(RESULT_TEXT_ANOTHER, character, seat))
-            PrintResult(g_ResultRecord);
-    }
+    OfferResultPrint(g_ResultRecord, character, seat);
     if (!AppendResultRecord(g_ResultRecord))
         fprintf(stderr, "Winner: the record could not be added to result.dat\n");
     if (character == UNLOCKING_CHARACTER && s.rank == 0) MakeUnlockMarker(s.reg.unlockMarker);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/result_looks.h"
 #include "tools/image_writer.h"
 
 enum : int {
@@ -17,11 +18,11 @@ enum : int {
     RECORD_OPTION_LAST = 693,
     RECORD_OPTIONS_WIDTH = 306,
     RECORD_OPTIONS_HEIGHT = 44,
-    RECORD_LEVEL_ICON_FIRST = 567, // 567..610: 11 per seat
-    RECORD_LEVEL_ICON_LAST = 610,
-    RECORD_ASSETS_LABEL = 611,
-    RECORD_DAYS_LABEL = 618,
-    RECORD_PRINTER_PICTURE = 704,
+    RECORD_LEVEL_ICON_FIRST = RESULT_LEVEL_ICON, // 11 per seat
+    RECORD_LEVEL_ICON_LAST = RESULT_LEVEL_ICON + 4 * 11 - 1,
+    RECORD_ASSETS_LABEL = RESULT_ASSETS_LABEL,
+    RECORD_DAYS_LABEL = RESULT_DAYS_LABEL,
+    RECORD_PRINTER_PICTURE = RESULT_PRINTER_PICTURE,
 };
 
 bool IsRecordsSprite(int id);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/result_looks.h"
 #include "tools/anim_writer.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_markers.h"
@@ -24,11 +25,11 @@ enum : int {
     LEVEL_Y = 4,
     LOTS_X = 89,
     FIGURE_Y = 18,
-    FIGURE_GLYPHS = 9,
+    FIGURE_GLYPHS = RESULT_FIGURE_GLYPHS,
     LOT_DIGITS = 3,
     RANK_X = 522,
     RANK_Y = 19,
-    LEVEL_ICON = 567, // + 11 x seat + level; the top level's + character
+    LEVEL_ICON = RESULT_LEVEL_ICON, // + 11 x seat + level; the top level's + character
     CURTAIN_FRAMES = 8,
     CONFETTI_FRAMES = 16,
     CONFETTI_PIECES = 14,

@@ -68,6 +68,11 @@ private:
     uint32_t Call(STATEREC* rec, uint32_t callPhase);
 };
 
+// The phase a handler is called in (SM_PHASE_*), without the flag bits above it.
+inline uint32_t MachinePhase(const STATEMACHINE* machine) {
+    return machine->phase & 7;
+}
+
 // The 32-bit word `index` of the argument buffer.
 uint32_t SmGetArgWord(const STATEMACHINE* machine, uint32_t index);
 void SmSetArgWord(STATEMACHINE* machine, uint32_t index, uint32_t value);

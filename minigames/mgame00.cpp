@@ -25,10 +25,6 @@ enum : int32_t {
     POINTS_Y = 424,
 };
 
-uint32_t Phase(const STATEMACHINE* machine) {
-    return machine->phase & 7;
-}
-
 MGAME00* Game(STATEMACHINE* machine) {
     return static_cast<MGAME00*>(static_cast<MINIGAME*>(machine->userData));
 }
@@ -73,7 +69,7 @@ int MGAME00::Run() {
 }
 
 uint32_t MGAME00::OnSetup(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
         FreePicture(m_Backdrop);
         m_Backdrop = NewPictureRecord();
@@ -89,7 +85,7 @@ uint32_t MGAME00::OnSetup(STATEMACHINE* machine) {
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     m_PlayerCount = 0;
     for (uint32_t seat = 0; seat < 4; ++seat) {
@@ -102,14 +98,14 @@ uint32_t MGAME00::OnSetup(STATEMACHINE* machine) {
 }
 
 uint32_t MGAME00::OnPlay(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         m_Clock->ShowDigits(1);
         m_DrawMode = MG_DRAW_PANEL_OVER;
         for (int32_t k = 0; k < MG00_ITEMS; ++k)
             if (!m_Items[k]) m_Items[k] = new MG00ITEM(m_SprPack00, m_DatPack00, &m_Objects, k);
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     StepItems();
     StepCatchers();
@@ -186,11 +182,11 @@ void MGAME00::EndPlay() {
 }
 
 uint32_t MGAME00::OnWindup(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     DeleteCatchers();
     NextState(machine);

@@ -58,9 +58,6 @@ PICTURE* LoadStage(RESPACK* pack) {
     return nullptr;
 }
 
-uint32_t Phase(const STATEMACHINE* machine) {
-    return machine->phase & 7;
-}
 } // namespace
 
 int32_t g_Mg01LeadIn = 0;
@@ -108,7 +105,7 @@ int MGAME01::Run() {
 }
 
 uint32_t MGAME01::OnSetup(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
         FreePicture(m_Backdrop);
         m_Backdrop = LoadStage(m_BgPack);
@@ -128,21 +125,21 @@ uint32_t MGAME01::OnSetup(STATEMACHINE* machine) {
         }
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     NextState(machine);
     return 1;
 }
 
 uint32_t MGAME01::OnPlay(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         m_Clock->ShowDigits(1);
         m_DrawMode = MG_DRAW_PANEL_OVER;
         m_PlayFrames = 0;
         m_Phase = PHASE_INTRO;
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     ++m_PlayFrames;
     m_Clock->Tick();
@@ -252,11 +249,11 @@ void MGAME01::CheckPoses(int32_t all, uint32_t seat) {
 }
 
 uint32_t MGAME01::OnWindup(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     DropSprites();
     NextState(machine);

@@ -13,12 +13,6 @@
 #include "minigames/mg_panel.h"
 #include "minigames/minigame_pictures.h"
 
-namespace {
-uint32_t Phase(const STATEMACHINE* machine) {
-    return machine->phase & 7;
-}
-} // namespace
-
 MGAME02::MGAME02(int32_t fromScenes) : MINIGAME(fromScenes) {
     AddGameStates();
     m_GameIndex = 2;
@@ -82,7 +76,7 @@ int MGAME02::Run() {
 }
 
 uint32_t MGAME02::OnSetup(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
         KeepSetupScreen(m_TimeLimit);
         m_Race.MakeRunners(m_Runners, m_TakesPart, m_GameSpr, m_GameDat, &m_Objects);
@@ -105,18 +99,18 @@ void MGAME02::Race(STATEMACHINE* machine) {
 }
 
 uint32_t MGAME02::OnPlay(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         m_Clock->ShowDigits(1);
         m_DrawMode = MG_DRAW_PANEL_OVER;
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     Race(machine);
     return 1;
 }
 
 uint32_t MGAME02::OnWindup(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) m_DrawMode = MG_DRAW_NONE;
+    if (MachinePhase(machine) == SM_PHASE_ENTER) m_DrawMode = MG_DRAW_NONE;
     return HandOn(machine);
 }

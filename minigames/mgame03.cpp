@@ -24,10 +24,6 @@
 namespace {
 enum : int32_t { PRIZE_RATE = 7 };
 
-uint32_t Phase(const STATEMACHINE* machine) {
-    return machine->phase & 7;
-}
-
 } // namespace
 
 MGAME03::MGAME03(int32_t fromScenes) : MINIGAME(fromScenes) {
@@ -115,7 +111,7 @@ void MGAME03::DropSeatSprites() {
 }
 
 uint32_t MGAME03::OnSetup(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
         FreePicture(m_Field);
         m_Field = NewPictureRecord();
@@ -127,7 +123,7 @@ uint32_t MGAME03::OnSetup(STATEMACHINE* machine) {
         MakeSeatSprites();
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     NextState(machine);
     return 1;
@@ -166,13 +162,13 @@ void MGAME03::WritePrizes() {
 }
 
 uint32_t MGAME03::OnPlay(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         m_Clock->ShowDigits(1);
         m_DrawMode = MG_DRAW_PANEL_OVER;
         m_PlayStep = 0;
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     m_Clock->Tick();
     switch (m_PlayStep) {
@@ -191,12 +187,12 @@ uint32_t MGAME03::OnPlay(STATEMACHINE* machine) {
 }
 
 uint32_t MGAME03::OnWindup(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         m_DrawMode = MG_DRAW_NONE;
         RestorePalette();
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     DropSeatSprites();
     NextState(machine);

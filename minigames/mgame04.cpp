@@ -11,12 +11,6 @@
 #include "minigames/mg_panel.h"
 #include "minigames/minigame_pictures.h"
 
-namespace {
-uint32_t Phase(const STATEMACHINE* machine) {
-    return machine->phase & 7;
-}
-} // namespace
-
 MGAME04::MGAME04(int32_t fromScenes) : MINIGAME(fromScenes) {
     AddGameStates();
     m_GameIndex = 4;
@@ -64,14 +58,14 @@ int MGAME04::Run() {
 }
 
 uint32_t MGAME04::OnSetup(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
         KeepSetupScreen(m_TimeLimit);
         m_Race.MakeRunners(m_Runners, m_TakesPart, m_GameSpr, m_GameDat, &m_Objects);
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }
-    if (Phase(machine) == SM_PHASE_UPDATE) {
+    if (MachinePhase(machine) == SM_PHASE_UPDATE) {
         FreeMiniGamePictures(m_Tiles, MG_COURSE_TILES);
         for (int i = 0; i < MG_COURSE_TILES; ++i)
             m_Tiles[i] =
@@ -117,19 +111,19 @@ void MGAME04::Race(STATEMACHINE* machine) {
 }
 
 uint32_t MGAME04::OnPlay(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         m_Clock->ShowDigits(1);
         m_DrawMode = MG_DRAW_PANEL_OVER;
         if (m_Flyer) m_Flyer->SetState(MG04_FLYER_WAITING);
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     Race(machine);
     return 1;
 }
 
 uint32_t MGAME04::OnWindup(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) m_DrawMode = MG_DRAW_NONE;
+    if (MachinePhase(machine) == SM_PHASE_ENTER) m_DrawMode = MG_DRAW_NONE;
     return HandOn(machine);
 }

@@ -18,10 +18,6 @@
 #include "players/game_settings.h"
 
 namespace {
-uint32_t Phase(const STATEMACHINE* machine) {
-    return machine->phase & 7;
-}
-
 template <class T>
 void DeletePiece(T** piece) {
     delete *piece;
@@ -62,7 +58,7 @@ int MGAME05::Run() {
 }
 
 uint32_t MGAME05::OnSetup(STATEMACHINE* machine) {
-    const uint32_t phase = Phase(machine);
+    const uint32_t phase = MachinePhase(machine);
     if (phase == SM_PHASE_UPDATE) {
         machine->request = 0;
         NextState(machine);
@@ -163,7 +159,7 @@ void MGAME05::PlayLanes() {
 }
 
 uint32_t MGAME05::OnPlay(STATEMACHINE* machine) {
-    const uint32_t phase = Phase(machine);
+    const uint32_t phase = MachinePhase(machine);
     if (phase == SM_PHASE_ENTER) {
         m_Clock->ShowDigits(1);
         m_DrawMode = MG_DRAW_PANEL_OVER;
@@ -196,7 +192,7 @@ uint32_t MGAME05::OnPlay(STATEMACHINE* machine) {
 }
 
 uint32_t MGAME05::OnWindup(STATEMACHINE* machine) {
-    const uint32_t phase = Phase(machine);
+    const uint32_t phase = MachinePhase(machine);
     if (phase == SM_PHASE_ENTER) m_DrawMode = MG_DRAW_NONE;
     if (phase != SM_PHASE_UPDATE) return 1;
     machine->request = 0;

@@ -14,13 +14,6 @@
 #include "minigames/minigame_pictures.h"
 #include "players/game_settings.h"
 
-namespace {
-uint32_t Phase(const STATEMACHINE* machine) {
-    return machine->phase & 7;
-}
-
-} // namespace
-
 MGAME06::MGAME06(int32_t fromScenes) : MINIGAME(fromScenes) {
     AddGameStates();
     m_GameSprPack = OpenGamePack(MG06_SPRITE_PACK_NAME, MG06_SPRITE_POOL);
@@ -63,14 +56,14 @@ int MGAME06::Run() {
 }
 
 uint32_t MGAME06::OnSetup(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
         for (MGPANEL* panel : m_Panels)
             if (panel) panel->SetGamePicture(MG06_GAME_INDEX);
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     m_Background =
         ShowGameField(m_GameSprPack, MG06_SPRITE_PACK_NAME, MG06_PIC_FIELD, m_Background);
@@ -80,14 +73,14 @@ uint32_t MGAME06::OnSetup(STATEMACHINE* machine) {
 }
 
 uint32_t MGAME06::OnPlay(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         for (MG06LANE* lane : m_Lanes)
             if (lane) lane->SetState(LANE_READY);
         m_Clock->ShowDigits(1);
         m_DrawMode = MG_DRAW_PANEL_OVER;
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     for (uint32_t seat = 0; seat < 4; ++seat) {
         MG06LANE* lane = m_TakesPart[seat] ? m_Lanes[seat] : nullptr;
@@ -117,11 +110,11 @@ void MGAME06::PayPoints() {
 }
 
 uint32_t MGAME06::OnWindup(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     NextState(machine);
     return 1;

@@ -25,10 +25,6 @@ enum : int32_t {
     CLOUD_SEGMENT = 8,
 };
 
-uint32_t Phase(const STATEMACHINE* machine) {
-    return machine->phase & 7;
-}
-
 // The picture of segment number `segment`: the ground, the sky, the clouds, then the stars.
 int SegmentPicture(int32_t segment) {
     if (segment <= LAST_GROUND_SEGMENT) return 0;
@@ -145,14 +141,14 @@ int MGAME07::Run() {
 }
 
 uint32_t MGAME07::OnSetup(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
         for (MGPANEL* panel : m_Panels)
             if (panel) panel->SetGamePicture(MG07_GAME_INDEX);
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     m_Background =
         ShowGameField(m_GameSprPack, MG07_SPRITE_PACK_NAME, MG07_PIC_FIELD, m_Background);
@@ -190,7 +186,7 @@ void MGAME07::PlayFrame() {
 }
 
 uint32_t MGAME07::OnPlay(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         for (uint32_t seat = 0; seat < 4; ++seat) {
             MG07JUMPER* jumper = m_TakesPart[seat] ? m_Jumpers[seat] : nullptr;
             if (!jumper) continue;
@@ -202,7 +198,7 @@ uint32_t MGAME07::OnPlay(STATEMACHINE* machine) {
         m_DrawMode = MG_DRAW_PANEL_OVER;
         return 1;
     }
-    if (Phase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     PlayFrame();
     m_Clock->Tick();
@@ -227,6 +223,6 @@ void MGAME07::PayPoints() {
 }
 
 uint32_t MGAME07::OnWindup(STATEMACHINE* machine) {
-    if (Phase(machine) == SM_PHASE_ENTER) m_DrawMode = MG_DRAW_NONE;
+    if (MachinePhase(machine) == SM_PHASE_ENTER) m_DrawMode = MG_DRAW_NONE;
     return HandOn(machine);
 }

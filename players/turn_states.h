@@ -41,7 +41,7 @@ enum : uint32_t {
 };
 
 inline uint32_t TurnPhase(const STATEMACHINE* machine) {
-    return machine->phase & 7;
+    return MachinePhase(machine);
 }
 
 // Asks for a change to the state at the end of this frame.

@@ -51,7 +51,10 @@ int Remove(LISTHEADER* list, void* element, LINKOF linkOf) {
         linkOf(link->prev)->next = link->next;
     else
         list->head = link->next;
-    if (link->next) linkOf(link->next)->prev = link->prev;
+    if (link->next)
+        linkOf(link->next)->prev = link->prev;
+    else
+        list->tail = link->prev;
     link->next = link->prev = nullptr;
     --list->count;
     return 1;
@@ -109,6 +112,7 @@ void InsertSorted(LISTHEADER* list, void* element, int (*compare)(T*, T*, void*)
     linkOf(last)->next = element;
     link->prev = last;
     link->next = nullptr;
+    list->tail = element;
     ++list->count;
 }
 
@@ -126,7 +130,10 @@ void SwapWithNext(LISTHEADER* list, void* a, void* b) {
     lb->next = a;
     la->prev = b;
     la->next = after;
-    if (after) NodeLink(after)->prev = a;
+    if (after)
+        NodeLink(after)->prev = a;
+    else
+        list->tail = a;
 }
 } // namespace
 

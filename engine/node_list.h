@@ -30,9 +30,8 @@ struct OBJNODE : NODELINK {
 
 // The header both kinds share: head, tail, cursor and count.
 struct LISTHEADER {
-    // The element last put at the end by an append or by the first insertion into an empty
-    // list; removal and sorting leave it as it is, and nothing relies on it.
     void* head = nullptr;
+    // The last element, or null; appending still walks from the head, so nothing relies on it.
     void* tail = nullptr;
     void* cursor = nullptr; // returned by the next Next(); null at the end
     uint32_t count = 0;

@@ -175,13 +175,13 @@ void DrawRowsClipped(const uint8_t* row, uint8_t* line, int pitch, int rows, int
 
 int RleValidate(const uint8_t* data, uint32_t size, int width, int height) {
     if (!data || width <= 0 || height <= 0 || size < 2u * (uint32_t)height) return 0;
-    uint32_t chained = U16(data);
+    // A draw reads the table only for its first row and follows the byte counts from there, so
+    // each row must be listed where the chain from row 0 puts it.
+    uint32_t at = U16(data);
     for (int row = 0; row < height; ++row) {
-        uint32_t listed = U16(data + 2 * row);
-        if (listed < 2u * (uint32_t)height || !CheckRow(data, size, listed, width)) return 0;
-        if (chained < 2u * (uint32_t)height) return 0;
-        chained = CheckRow(data, size, chained, width);
-        if (!chained) return 0;
+        if (at < 2u * (uint32_t)height || U16(data + 2 * row) != at) return 0;
+        at = CheckRow(data, size, at, width);
+        if (!at) return 0;
     }
     return 1;
 }

@@ -6,7 +6,8 @@
 #include "engine/blit/picture_record.h"
 
 // 1 when `size` bytes of run-length data describe `height` rows of exactly `width` pixels each,
-// both through the row table and row after row by their byte counts; else 0.
+// row after row by their byte counts, with every row listed in the row table where it lies;
+// else 0.
 int RleValidate(const uint8_t* data, uint32_t size, int width, int height);
 
 // Draws rows `rect->sy` .. `rect->sy + rect->h - 1` of the sprite (its pixels are run-length

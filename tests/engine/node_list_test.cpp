@@ -43,6 +43,7 @@ void ExpectLinked(NODELIST& list) {
         ++n;
     }
     EXPECT_EQ(n, list.Count());
+    EXPECT_EQ(list.tail, prev);
 }
 } // namespace
 
@@ -154,4 +155,25 @@ TEST(NodeListTest, SortIsStable) {
     ExpectLinked(list);
     ITEM copy = mid; // a copy is in no list
     EXPECT_EQ(list.Remove(&copy), 0);
+}
+
+TEST(NodeListTest, TheTailIsTheLastElementAfterEveryChange) {
+    ITEM a(1), b(2), c(3), d(4);
+    NODELIST list;
+    list.AddTail(&a);
+    list.InsertSorted(&c, CompareItems, nullptr); // after the last
+    ExpectLinked(list);
+    list.InsertSorted(&b, CompareItems, nullptr); // in the middle
+    ExpectLinked(list);
+    EXPECT_EQ(list.Remove(&c), 1); // the last
+    ExpectLinked(list);
+    d.key = 0;
+    list.AddTail(&d);
+    list.Sort(CompareItems, nullptr); // the last moves to the front
+    ExpectLinked(list);
+    EXPECT_EQ(list.head, &d);
+    for (ITEM* i : {&b, &a, &d}) {
+        EXPECT_EQ(list.Remove(i), 1);
+        ExpectLinked(list);
+    }
 }

@@ -128,6 +128,13 @@ TEST(RleValidate, RefusesDataThatDoesNotMatchItsSizes) {
     BYTES badTable = good;
     badTable[2] = 0xF0; // row 1 listed far outside
     EXPECT_FALSE(RleValidate(badTable.data(), (uint32_t)badTable.size(), 3, 2));
+    // Row 1 listed at row 2's record: each listed row is sound and so is the chain from row 0,
+    // but a draw from row 1 would follow the byte counts past the data.
+    BYTES crossed = Rle({{{0, {1, 2, 3}}}, {{3, {}}}, {{1, {}}, {0, {4, 5}}}});
+    EXPECT_TRUE(RleValidate(crossed.data(), (uint32_t)crossed.size(), 3, 3));
+    crossed[2] = crossed[4];
+    crossed[3] = crossed[5];
+    EXPECT_FALSE(RleValidate(crossed.data(), (uint32_t)crossed.size(), 3, 3));
     BYTES longRun = Rle({{{0, {1, 2, 3}}}});
     longRun[4] = 40; // a run that claims 40 pixels follow
     EXPECT_FALSE(RleValidate(longRun.data(), (uint32_t)longRun.size(), 3, 1));

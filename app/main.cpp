@@ -11,9 +11,11 @@ int main(int argc, char** argv) {
         if (i > 1) line += ' ';
         line += argv[i];
     }
+    // Only the headless script fails here: a script that cannot run exits 2, as one that
+    // fails on a line does.
     if (!PlatInit()) {
         PlatMessageBox("The headless script cannot be read.", "Error", PLAT_MB_OK);
-        return 1;
+        return 2;
     }
     int code = WinMain(line.c_str());
     PlatShutdown();

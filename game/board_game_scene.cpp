@@ -23,7 +23,7 @@
 #include "game/system_panel.h"
 #include "players/game_settings.h"
 #include "players/player.h"
-#include "players/stand_in_panel.h"
+#include "players/system_menu_link.h"
 #include "players/turn_menu.h"
 
 namespace {
@@ -149,7 +149,7 @@ void BoardGameFrame(STATEMACHINE* machine) {
 void ExitBoardGame() {
     FreeBoardHud(); // the flyer leaves the board first, so before the board goes
     DeleteBoardGame();
-    g_MakeSystemPanel = MakeStandInSystemPanel;
+    g_MakeSystemPanel = nullptr;
     PalFadeOut();
     FadeOutCDMusic(MUSIC_FADE_TICKS);
     PalWaitFade();

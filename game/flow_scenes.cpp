@@ -18,7 +18,7 @@ namespace {
 enum : int { INTRO_BACKDROP = 54 };
 
 // Set when a later scene returned to the game start: the game is over for this scene and the
-// way leads to the title (the play scene's stand-in goes back on Escape).
+// way leads to the title.
 uint32_t s_returned = 0;
 
 void ChangeTo(STATEMACHINE* machine, uint32_t id) {

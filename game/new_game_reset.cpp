@@ -8,17 +8,12 @@
 #include "players/turn_work.h"
 
 namespace {
-// The mini-games played from board squares are cleared with the turn states' working values
-// (their reset holds them); this line keeps the list of what a new game clears complete.
-void ResetMiniGamesPlayed() {}
-
 // In this order: the settings first, since the turn reset's panels may read the economy.
 void (*const kResets[])() = {
     ResetGameSettings,      // date, economy, g_Bonus, g_AutoSaveIndex, day count
-    ResetTurnWork,          // the turn states, the roll and the walk
+    ResetTurnWork,          // the turn states, the roll, the walk and the mini-games played
     ResetTargetChooser,     // the chooser of target players
     BOARDMAP::ResetChooser, // the chooser of squares
-    ResetMiniGamesPlayed,   // see above
     DeleteAutoSaveRing,     // an earlier game's autosaves never come back by an event
 };
 } // namespace

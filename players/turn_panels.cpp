@@ -1,10 +1,11 @@
 // The three panel states of a turn: the system menu, the players' status page and the overview
 // map, each opened over the board for the player and run until it leaves, then back to the menu.
 #include "board/overview_panel.h"
+#include "engine/popup_panel.h"
 #include "engine/status_panel.h"
 #include "players/player.h"
 #include "players/player_status.h"
-#include "players/stand_in_panel.h"
+#include "players/system_menu_link.h"
 #include "players/turn_states.h"
 #include "players/turn_work.h"
 

@@ -59,7 +59,12 @@ TEST(Program, BadScriptsFail) {
     std::string home = MakeTestDir("program-badscript");
     ProgramRunner unreadable(home);
     unreadable.SetEnv("PELMUTTO_SCRIPT", home + "/missing.txt");
-    EXPECT_EQ(unreadable.Run().exitCode, 1);
+    PROGRAMRUN missing = unreadable.Run();
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.stderrText.find("missing.txt"), std::string::npos) << missing.stderrText;
+    ProgramRunner malformed(home);
+    malformed.SetScript("press Return\n");
+    EXPECT_EQ(malformed.Run().exitCode, 2);
     ProgramRunner unknownKey(home);
     unknownKey.SetScript("1 press NoSuchKey\n");
     PROGRAMRUN result = unknownKey.Run();

@@ -3,20 +3,14 @@
 // reported with its file and line.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 
+#include "tests/scripts/shell_run.h"
 #include "tests/support/program_runner.h"
 
 namespace {
-
-struct CHECKRUN {
-    int code = -1;
-    std::string out;
-};
 
 class CheckLayersTest : public ::testing::Test {
 protected:
@@ -33,18 +27,8 @@ protected:
         WriteTextFile(path.string(), "// " + file + "\n" + lines);
     }
 
-    CHECKRUN Check() {
-        std::string cmd =
-            "bash '" PELMUTTO_SOURCE_DIR "/scripts/check-layers' '" + root_ + "' 2>&1";
-        CHECKRUN run;
-        FILE* pipe = popen(cmd.c_str(), "r");
-        if (!pipe) return run;
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe))
-            run.out += buffer;
-        int status = pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+    SHELLRUN Check() {
+        return RunShell("bash '" PELMUTTO_SOURCE_DIR "/scripts/check-layers' '" + root_ + "'");
     }
 
     // The "file:line" of every reported include.
@@ -86,7 +70,7 @@ TEST_F(CheckLayersTest, IncludesThatPointDownPass) {
     Write("tests/app/a_test.cpp", "#include \"app/a.h\"\n#include \"tools/t.h\"\n");
     Write("bench/b.cpp", "#include \"app/a.h\"\n");
 
-    CHECKRUN run = Check();
+    SHELLRUN run = Check();
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(run.out, "");
 }
@@ -107,7 +91,7 @@ TEST_F(CheckLayersTest, EveryIncludeThatPointsUpIsReported) {
     // A commented-out include is no include.
     Write("engine/m.cpp", "// #include \"app/a.h\"\n");
 
-    CHECKRUN run = Check();
+    SHELLRUN run = Check();
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(
         Reported(run.out),
@@ -128,7 +112,7 @@ TEST_F(CheckLayersTest, EveryIncludeThatPointsUpIsReported) {
 
 TEST_F(CheckLayersTest, ATreeWithoutLayersFails) {
     Write("tools/t.cpp", "#include \"app/a.h\"\n");
-    CHECKRUN run = Check();
+    SHELLRUN run = Check();
     EXPECT_NE(run.code, 0);
     EXPECT_NE(run.out.find("no layer folders"), std::string::npos) << run.out;
 }

@@ -230,8 +230,11 @@ public:
     void ResetAction();
     uint32_t SetAction(uint32_t row);
     void SetOnBoard(uint32_t on);
-    // The four ids of a row of the current frame set.
+    // The four ids of a row of the current frame set; while tool 14's figure walks for the
+    // player, of that figure's own walking or standing row.
     const uint32_t* RowIds(uint32_t row) const;
+    // Tool 14's figure is the player's walker, the player's own figure its companion.
+    bool StandInWalks() const;
 
     // Ways on the board: every end reachable in exactly `steps` steps of `step` squares (a
     // SQUARENODE each, appended; at most 10 steps, a longer search records nothing and gives 0),

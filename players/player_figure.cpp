@@ -42,7 +42,18 @@ bool Registered(const PLAYER* p, float x, float y) {
 }
 } // namespace
 
+bool PLAYER::StandInWalks() const {
+    return (m_Flags & (PF_TRANSFORMED | PF_ACTION_LOCKED)) == (PF_TRANSFORMED | PF_ACTION_LOCKED);
+}
+
 const uint32_t* PLAYER::RowIds(uint32_t row) const {
+    if (StandInWalks()) {
+        // Tool 14's figure is drawn from the tools' pack, which holds its two rows of the normal
+        // set and none of the character's (some of their ids name other pictures there): it
+        // walks in its walking row and shows its standing row for every pose.
+        bool walking = row == ROW_WALK || row == ROW_POSE_WALK || row == ROW_STAND_IN_WALK;
+        return m_FrameIds[0][walking ? ROW_STAND_IN_WALK : ROW_STAND_IN];
+    }
     return m_FrameIds[m_AnimSet ? 1 : 0][row < PLAYER_FRAME_ROWS ? row : ROW_IDLE];
 }
 
@@ -93,7 +104,8 @@ void PLAYER::SetFacing(uint32_t facing) {
 
 void PLAYER::SetActionFrames(uint32_t action, uint32_t walkingRow) {
     m_Action = action;
-    m_WalkingRow = walkingRow;
+    // The stand-in keeps its own walk, as a load gives it back.
+    m_WalkingRow = StandInWalks() ? (uint32_t)ROW_STAND_IN_WALK : walkingRow;
     if (!m_Walker) return;
     // Standing, the action names the row; walking, the walking row does (kept in step).
     bool walking = m_AnimMode == 0;

@@ -16,9 +16,6 @@
 
 namespace {
 enum : int32_t { APPEAR_ANIMATION = 33, FIRST_MATRIX = 0 };
-
-// Shared by every tool 32: only one use runs at a time.
-int32_t s_AppearancePhase = 0;
 } // namespace
 
 MAPWALKER* MakeClone(const MAPWALKER* of, TOOLOBJ* tool) {
@@ -85,7 +82,11 @@ int TOOL32::CanUse(PLAYER* user) {
 }
 
 int TOOL32::OnFigureEvent(MAPWALKER* walker, uint32_t code, uint32_t a, uint32_t b) {
-    if (code == MAPWALKER_CB_REPLACED) FollowLeaderLook(walker, a, b, false);
+    if (code != MAPWALKER_CB_REPLACED) return 0;
+    FollowLeaderLook(walker, a, b, false);
+    // Turning to its heading puts the clone in view: before its appearance has reached its hit
+    // (the holder's pose ending meanwhile) it is taken out of view again.
+    if (m_Appearing && walker == m_OwnFigure) walker->ShowSelf(0);
     return 0;
 }
 
@@ -97,15 +98,18 @@ uint32_t TOOL32::StateApply(STATEMACHINE* machine) {
     MAPWALKER* w = m_User ? m_User->GetWalker() : nullptr;
     switch (ToolPhase(machine)) {
     case SM_PHASE_ENTER: break;
-    case SM_PHASE_EXIT: ClearShow(); return 1;
+    case SM_PHASE_EXIT:
+        m_Appearing = false;
+        ClearShow();
+        return 1;
     case SM_PHASE_UPDATE:
         if (!m_OwnFigure) {
             ToolStop(machine);
             return 1;
         }
-        if (s_AppearancePhase) {
+        if (m_Appearing) {
             if (TakeToolMarker(m_UseObject, ANIM_MARKER_HIT, &m_MarkerWait)) {
-                s_AppearancePhase = 0;
+                m_Appearing = false;
                 m_MarkerWait = 0;
                 m_OwnFigure->ShowSelf(1);
             }
@@ -142,7 +146,7 @@ uint32_t TOOL32::StateApply(STATEMACHINE* machine) {
         if (g_Screen) g_Screen->SetLayer(-1, m_UseObject, LAYER_SPRITE);
     }
     m_OwnFigure->ShowSelf(0);
-    s_AppearancePhase = 1;
+    m_Appearing = true;
     m_MarkerWait = 0;
     m_User->AddToolEffect(this, FIRST_MATRIX);
     DrawBadge();

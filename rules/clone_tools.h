@@ -51,6 +51,8 @@ public:
 
 private:
     MAPOBJ* m_Vanish = nullptr;
+    // The apply state is bringing the clone into view: it stays hidden until the hit.
+    bool m_Appearing = false;
 };
 
 // A new clone of the walker's figure (its animations, the tool's callback, the clone mark).

@@ -1,17 +1,36 @@
 // The lasting tools: tool 12's gamble by its draw, tool 20 on the fine square, tool 38's pose
-// and its end, and the records of the three.
+// and its end (also while tool 14's figure stands in for its holder), and the records of the
+// three.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "board/map_walker.h"
 #include "engine/frame_wait.h"
+#include "engine/le_bytes.h"
 #include "engine/memory.h"
 #include "engine/random.h"
 #include "engine/state_machine.h"
+#include "players/character_frames.h"
 #include "rules/lasting_tools.h"
 #include "rules/tool_record.h"
 #include "tests/players/lot_fixture.h"
 
 namespace {
 using LastingToolsTest = LotToolTest;
+
+std::vector<uint8_t> Record(const PLAYER* p) {
+    uint8_t* r = p->SaveRecord();
+    std::vector<uint8_t> bytes(r, r + LeGet32(r) + 4);
+    MemFree(r);
+    return bytes;
+}
+
+std::vector<uint32_t> Shown(const PLAYER* p) {
+    uint32_t ids[4];
+    p->GetWalker()->GetAnimationIds(ids);
+    return {ids, ids + 4};
+}
 
 // A seed whose first draw of Random (1000) is r.
 uint32_t SeedDrawing(int r) {
@@ -144,5 +163,43 @@ TEST_F(LastingToolsTest, ThePoseKeepsItsHolderFromLotsAndShopsAndEndsInTheOrdina
     pose->DeletingDtor(1);
     EXPECT_EQ(holder->GetAction(), 3u);
     EXPECT_EQ(holder->GetWalkingRow(), 0u);
+}
+// Tool 14's figure walks for the holder, out of action, when tool 38's pose ends: the figure
+// keeps the stand-in's own rows (its pack holds no character's frames, and some of their ids
+// name other pictures there), a reload gives the same bytes, and the holder's own figure shows
+// the character's own idle frames once it is back.
+TEST_F(LastingToolsTest, ThePoseEndingWhileToolFourteenStandsInGivesEachCharacterItsOwnFrames) {
+    for (uint32_t character = 0; character < CHARACTER_COUNT; ++character) {
+        SCOPED_TRACE(character);
+        PLAYER* holder = Place(0, character, CONTROL_COMPUTER, 6);
+        TOOLOBJ* pose = CreateTool(38);
+        ASSERT_TRUE(Use(pose, holder));
+        ASSERT_TRUE(Use(CreateTool(14), holder));
+        holder->SetDisabled();
+        ASSERT_NE(holder->GetFlags() & PF_TRANSFORMED, 0u);
+        const std::vector<uint32_t> standing = Shown(holder);
+        testing::internal::CaptureStderr();
+        holder->GetToolEffects().Remove(pose);
+        pose->Start(TOOL_MODE_END);
+        pose->RunModal();
+        pose->DeletingDtor(1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(Shown(holder), standing) << "the stand-in's own standing frames";
+        EXPECT_EQ(holder->GetWalkingRow(), 11u) << "the stand-in's own walk";
+        const std::vector<uint8_t> saved = Record(holder);
+        delete holder;
+        g_Players[0] = holder = CreatePlayer(character, CONTROL_COMPUTER, 0);
+        ASSERT_EQ(holder->LoadRecord(saved.data(), (uint32_t)saved.size()), 1);
+        EXPECT_TRUE(Record(holder) == saved) << "saved again after loading";
+        holder->ClearDisabled();
+        uint32_t frames[FRAME_SET_COUNT][FRAME_ROW_COUNT][FRAME_FACING_COUNT] = {};
+        FillCharacterFrames(character, frames);
+        const uint32_t* idle = frames[FRAME_SET_NORMAL][3];
+        EXPECT_EQ(Shown(holder), std::vector<uint32_t>(idle, idle + 4));
+        EXPECT_EQ(holder->GetAction(), 3u);
+        EXPECT_EQ(holder->GetWalkingRow(), 0u);
+        delete holder;
+        g_Players[0] = nullptr;
+    }
 }
 } // namespace

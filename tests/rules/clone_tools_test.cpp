@@ -126,6 +126,45 @@ TEST_F(CloneTest, OneCloneStandsBehindItsHolderAndCopiesItsLook) {
     EXPECT_EQ(copied[2], 42u);
 }
 
+// The step on which tool 32's clone first stood in view, its holder's pose ending (a re-skin of
+// the holder's figure) on the first step that found the clone made and still hidden, or never.
+int StepCloneAppears(TOOL32* tool, PLAYER* user, bool poseEnds) {
+    tool->SetUser(user);
+    tool->Start(TOOL_MODE_USE);
+    bool ended = false;
+    for (int step = 0; step < 2000; ++step) {
+        int done = tool->Step();
+        if (OnScreen(tool->GetClone())) return step;
+        if (poseEnds && !ended && tool->GetClone()) {
+            user->SetAction(3);
+            ended = true;
+            if (OnScreen(tool->GetClone())) return step;
+        }
+        g_Map->Update(0);
+        g_Screen->Present();
+        if (done) break;
+    }
+    return -1;
+}
+
+TEST_F(CloneTest, OneCloneComesIntoViewAtItsAppearancesHitWhenTheHoldersPoseEndsBefore) {
+    int appeared[2] = {-1, -1};
+    for (int poseEnds = 0; poseEnds < 2; ++poseEnds) {
+        PLAYER* user = Seat(0, 0, CONTROL_COMPUTER, 4);
+        user->SetAction(5);
+        TOOL32* tool = static_cast<TOOL32*>(CreateTool(32));
+        appeared[poseEnds] = StepCloneAppears(tool, user, poseEnds);
+        if (user->FindToolEffect(32) == tool)
+            user->RemoveToolEffect(tool);
+        else
+            tool->DeletingDtor(1);
+        delete user;
+        g_Players[0] = nullptr;
+    }
+    EXPECT_GT(appeared[0], 0);
+    EXPECT_EQ(appeared[1], appeared[0]) << "on the same step as without the pose ending";
+}
+
 TEST_F(CloneTest, ClonesSavedAndLoadedStandWhereTheirToolKeepsThem) {
     PLAYER* user = Seat(0, 0, CONTROL_COMPUTER, 4);
     TOOL24* three = static_cast<TOOL24*>(Use(user, 24));

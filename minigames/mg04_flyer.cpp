@@ -59,12 +59,13 @@ void MG04FLYER::Update() {
         m_State = MG04_FLYER_WAITING;
         break;
     case MG04_FLYER_DROPPING: {
+        // Whether any item is still falling is judged after this frame's fall, so that the drop
+        // ends in the frame the last item leaves the field and no item below it hits a runner.
         int falling = 0;
-        for (int lane = 0; lane < 4; ++lane)
-            if (m_ItemY[lane] < MG_PLAY_HEIGHT) {
-                m_ItemY[lane] += m_FallSpeed[lane];
-                falling = 1;
-            }
+        for (int lane = 0; lane < 4; ++lane) {
+            if (m_ItemY[lane] < MG_PLAY_HEIGHT) m_ItemY[lane] += m_FallSpeed[lane];
+            falling |= m_ItemY[lane] < MG_PLAY_HEIGHT;
+        }
         if (!falling) m_State = MG04_FLYER_NEW_WAVE;
         break;
     }

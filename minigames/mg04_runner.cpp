@@ -31,10 +31,12 @@ void MG04RUNNER::SetAnimState(int32_t state) {
 
 uint32_t MG04RUNNER::ComputerButton(int draw, int32_t latch, int32_t itemGood, int32_t itemY,
                                     int32_t screenY) {
-    uint32_t button = draw == 0 && !latch ? (uint32_t)PAD_BUTTON1 : 0u;
+    // The guard too comes only on a draw of 0: on the other frames no button is held and the
+    // guard drops, so that a computer runner is now and then caught by a bad item.
+    if (draw != 0) return 0;
     if (!itemGood && itemY > screenY - MG04_GUARD_ABOVE && itemY < screenY + MG04_GUARD_BELOW)
-        button = PAD_BUTTON2;
-    return button;
+        return PAD_BUTTON2;
+    return latch ? 0u : (uint32_t)PAD_BUTTON1;
 }
 
 void MG04RUNNER::ComputerInput(uint32_t pad[4], int32_t, int32_t itemY, int32_t itemGood) {

@@ -41,8 +41,8 @@ public:
     // The held buttons that count this frame: the person's pad, or the computer's choice.
     uint32_t ReadInput(int32_t itemX, int32_t itemY, int32_t itemGood);
     void ComputerInput(uint32_t pad[4], int32_t itemX, int32_t itemY, int32_t itemGood);
-    // The computer's button for a draw of Random(3): button 1 on 0 while unlatched; button 2
-    // in its place while a bad item is in the guard window around the runner's y.
+    // The computer's button for a draw of Random(3): on 0 only, button 2 while a bad item is in
+    // the guard window around the runner's y, else button 1 while unlatched.
     static uint32_t ComputerButton(int draw, int32_t latch, int32_t itemGood, int32_t itemY,
                                    int32_t screenY);
     void SetPace(int32_t place) { m_Pace = place + MG04_PACE_BASE; }

@@ -1,9 +1,11 @@
 // The race under the flyer's airship and items on the sample packs: every wave two good and two
 // bad items, the flyer's round of waiting, crossing, dropping and the next wave, taken items
-// counted as landed; the window in which an item reaches a runner, a guarding runner passed by
-// and hit later in the same drop, a coin's 20 and a spiked ball's stun.
+// counted as landed, the drop over in the frame its last item leaves the field; the window in which
+// an item reaches a runner, a guarding runner passed by and hit later in the same drop, a coin's 20
+// and a spiked ball's stun.
 #include "minigames/mg04_flyer.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -79,6 +81,38 @@ TEST_F(Mg04Flyer, TheFlyerWaitsCrossesDropsAndStartsTheNextWaveWhenAllHaveLanded
         flyer.TakeItem(lane);
     flyer.Update();
     EXPECT_EQ(flyer.GetState(), MG04_FLYER_NEW_WAVE);
+}
+
+TEST_F(Mg04Flyer, TheDropEndsInTheUpdateThatTakesTheLastItemOffTheField) {
+    // Lane 0's item is the last one falling, this far above the field's foot: fall speeds and
+    // pixels.
+    const struct {
+        int32_t speeds, pixels, state;
+    } cases[] = {
+        {1, 0, MG04_FLYER_NEW_WAVE},  // lands on 336 exactly
+        {1, 1, MG04_FLYER_NEW_WAVE},  // passes it
+        {1, -1, MG04_FLYER_DROPPING}, // a pixel short
+        {2, 0, MG04_FLYER_DROPPING},
+    };
+    for (const auto& c : cases) {
+        MG04FLYER flyer(&sprites);
+        MG04RUNNER runner(0, &sprites, &anims, nullptr, MG_COURSE_START);
+        MG04RUNNER* runners[4] = {&runner, nullptr, nullptr, nullptr};
+        flyer.SetState(MG04_FLYER_DROPPING);
+        for (uint32_t lane = 1; lane < 4; ++lane)
+            flyer.TakeItem(lane);
+        const int32_t start = MG_PLAY_HEIGHT - c.speeds * flyer.GetFallSpeed(0) + c.pixels;
+        flyer.SetItemY(0, start);
+        flyer.Update();
+        EXPECT_EQ(flyer.GetState(), c.state) << start;
+        // A runner on the field just above the item is reached only while the drop goes on.
+        int32_t x, iy, y;
+        flyer.GetItemPosition(0, &x, &iy);
+        runner.SetPosition(100, std::min(iy - 1, (int32_t)MG_PLAY_HEIGHT - 1));
+        MGAME04::HitItems(runners, &flyer);
+        flyer.GetItemPosition(0, &x, &y);
+        EXPECT_EQ(y == MG04_ITEM_TAKEN_Y, c.state == MG04_FLYER_DROPPING) << iy;
+    }
 }
 
 TEST_F(Mg04Flyer, AnItemReachesARunnerBesideItFallenToLessThan36BelowItsYOnTheField) {

@@ -148,7 +148,8 @@ TEST_F(Mg04Runner, AStunWhoseAnimationNeverEndsIsOverAfter450Frames) {
     delete runner;
 }
 
-TEST_F(Mg04Runner, AComputerPushesOnRandomThreeBeingZeroAndGuardsOnlyForABadItemInItsWindow) {
+TEST_F(Mg04Runner,
+       AComputerPushesOrGuardsOnlyOnRandomThreeBeingZeroTheGuardForABadItemInItsWindow) {
     const int32_t Y = 200; // the runner's screen y
     const struct {
         int draw;
@@ -157,9 +158,10 @@ TEST_F(Mg04Runner, AComputerPushesOnRandomThreeBeingZeroAndGuardsOnlyForABadItem
     } cases[] = {
         {0, 0, 1, -80, B1},    {0, 1, 1, -80, 0},
         {1, 0, 1, -80, 0},     {2, 0, 0, Y - 80, 0},
-        {1, 1, 0, Y - 79, B2}, {0, 0, 0, Y, B2},
+        {0, 1, 0, Y - 79, B2}, {0, 0, 0, Y, B2},
         {0, 0, 0, Y + 31, B2}, {0, 0, 0, Y + 32, B1},
         {0, 0, 1, Y, B1},      {1, 0, 0, MG04_ITEM_TAKEN_Y, 0},
+        {1, 1, 0, Y - 79, 0},  {2, 0, 0, Y, 0}, // the guard too only on a draw of 0
     };
     for (const auto& c : cases)
         EXPECT_EQ(MG04RUNNER::ComputerButton(c.draw, c.latch, c.good, c.itemY, Y), c.button)

@@ -21,8 +21,8 @@ struct SHOT {
     const char* name;
 };
 const SHOT kShots[] = {
-    {150, "start"}, {300, "markers"}, {495, "flyer"},
-    {510, "items"}, {700, "finish"},  {900, "results"},
+    {150, "start"}, {300, "markers"}, {450, "flyer"},
+    {470, "items"}, {700, "finish"},  {900, "results"},
 };
 
 std::string Script(const std::string& dir) {

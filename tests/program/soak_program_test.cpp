@@ -1,6 +1,7 @@
 // The soak program: a seeded game drawn and not drawn plays the same, turn by turn and sound by
-// sound; a fault the checks find is reported with the command that replays it; a game reloaded
-// at a round end plays on as the game not reloaded.
+// sound; a fault the checks find is reported with the command that replays it, and so is a game
+// meant to end on the winner's screen that does not; a game reloaded at a round end plays on as
+// the game not reloaded.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -109,6 +110,19 @@ TEST(SoakProgram, AFaultTheChecksFindIsReportedWithItsReplay) {
               std::string::npos)
         << game.run.stderrText;
     EXPECT_EQ(Lines(game.hashes), 6u) << "the game was played up to the fault";
+}
+
+TEST(SoakProgram, AGameThatMustEndOnTheWinnersScreenFailsWhenItDoesNot) {
+    SOAKGAME game =
+        PlaySoak("NoWinner", "--seed 5 --variant human --no-draw --turns 4 --expect-winner");
+    EXPECT_EQ(game.run.exitCode, 1);
+    EXPECT_NE(game.run.stderrText.find("check winner: the game did not end on the winner's screen"),
+              std::string::npos)
+        << game.run.stderrText;
+    EXPECT_NE(game.run.stderrText.find(" --seed 5 --variant human --no-draw --expect-winner "
+                                       "--turns 4\n"),
+              std::string::npos)
+        << game.run.stderrText;
 }
 } // namespace
 

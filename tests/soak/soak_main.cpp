@@ -16,6 +16,7 @@
 #include "tests/soak/soak_reload.h"
 #include "tests/soak/soak_run.h"
 #include "tests/soak/soak_scenes.h"
+#include "tests/soak/soak_winner.h"
 
 namespace {
 // The headless backend, this game's seed, a fixed start date and its own user directory.
@@ -50,11 +51,12 @@ int main(int argc, char** argv) {
     g_SoakRun.program = argv[0];
     std::string error;
     if (!ParseSoakOptions(argc, argv, &g_SoakRun.options, &error)) {
-        fprintf(stderr,
-                "%s\nusage: %s [--seed N] [--variant fast|normal|poor|human] "
-                "[--no-draw] [--home DIR] [--hash-log FILE] [--turns N] [--plant N] "
-                "[--reload-every N] [--reload-at N] [--reseed-at N]\n",
-                error.c_str(), argv[0]);
+        fprintf(
+            stderr,
+            "%s\nusage: %s [--seed N] [--variant fast|normal|poor|human] "
+            "[--no-draw] [--expect-winner] [--home DIR] [--hash-log FILE] [--turns N] [--plant N] "
+            "[--reload-every N] [--reload-at N] [--reseed-at N]\n",
+            error.c_str(), argv[0]);
         return 2;
     }
     const SOAKOPTIONS& o = g_SoakRun.options;
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
     int code = 0;
     std::string summary, events;
     g_SoakReload.Start(o);
+    const size_t recordsBefore = SoakResultRecords();
+    std::string winnerFault;
     {
         SOAKCHECKS checks;
         g_PlaySceneObserver = &checks;
@@ -76,12 +80,14 @@ int main(int argc, char** argv) {
         summary = checks.MoneySummary();
         events = checks.Events().Line();
     }
+    if (o.expectWinner) winnerFault = SoakWinnerFault(recordsBefore);
     g_SoakRun.frames = PlatHeadlessFramesPresented();
     PlatShutdown();
     if (code != 0) SoakFail("game end", "the program ended with code " + std::to_string(code));
     if (!g_SoakRun.gamesEntered) SoakFail("game end", "no game was played");
     if (!o.turnLimit && g_SoakRun.endScene != SCENE_WINNER && g_SoakRun.endScene != SCENE_GAME_OVER)
         SoakFail("game end", "the game did not end on the winner or the game-over screen");
+    if (!winnerFault.empty()) SoakFail("winner", winnerFault);
     const double cpu = (double)clock() / CLOCKS_PER_SEC;
     printf("seed %u variant %s end %s days %u bankruptcies %u turns %u cpu %.2f frames %u "
            "reloads %u dear-lots %u %s\n",

@@ -28,8 +28,8 @@ bool ReadVariant(const char* text, uint32_t* out) {
 bool ParseSoakOptions(int argc, char** argv, SOAKOPTIONS* out, std::string* error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--no-draw") {
-            out->noDraw = true;
+        if (arg == "--no-draw" || arg == "--expect-winner") {
+            (arg == "--no-draw" ? out->noDraw : out->expectWinner) = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -74,6 +74,7 @@ std::string SoakReplayCommand(const char* program, const SOAKOPTIONS& options) {
     std::string line = std::string(program) + " --seed " + std::to_string(options.seed) +
                        " --variant " + SoakVariantName(options.variant);
     if (options.noDraw) line += " --no-draw";
+    if (options.expectWinner) line += " --expect-winner";
     if (options.turnLimit) line += " --turns " + std::to_string(options.turnLimit);
     if (options.plantAt) line += " --plant " + std::to_string(options.plantAt);
     if (options.reloadEvery != SOAKOPTIONS().reloadEvery)

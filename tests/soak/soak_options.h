@@ -31,9 +31,12 @@ struct SOAKOPTIONS {
     // round end is reloaded, once the load is done and before the first turn starts, so that a
     // game reloaded and one not draw alike from there on; 0 for none.
     uint32_t reseedAt = 0;
+    // The run fails unless the game ends on the winner's screen and its record is kept.
+    bool expectWinner = false;
 };
 
-// Reads "--seed N --variant NAME --no-draw --home DIR --hash-log FILE --turns N --plant N
+// Reads "--seed N --variant NAME --no-draw --expect-winner --home DIR --hash-log FILE --turns N
+// --plant N
 // --reload-every N --reload-at N --reseed-at N"; false with the reason in `error` for anything
 // else.
 bool ParseSoakOptions(int argc, char** argv, SOAKOPTIONS* out, std::string* error);

@@ -1,8 +1,11 @@
 // The entries the game's scenes read, by pack.
 #include "tools/scene_entries.h"
 
+#include "game/result_looks.h"
 #include "rules/tool_kinds.h"
 #include "rules/tool_obj.h"
+#include "tools/sample_records_pictures.h"
+#include "tools/sample_winner.h"
 
 namespace {
 const SCENEENTRIES kRows[] = {
@@ -35,6 +38,27 @@ const SCENEENTRIES kRows[] = {
     {"interface.dat", 65, 65, "the challenge's question"},
     // The badges of lasting events down the screen's edges.
     {"sprite2.dat", 328, 343, "a lasting event's badge"},
+    // A won game's record, in the winner's screen and in the records: the level icons, the
+    // labels, the printer and the characters' large pictures beside it.
+    {"sprite2.dat", RECORD_LEVEL_ICON_FIRST, RECORD_LEVEL_ICON_LAST, "a record's level icon"},
+    {"sprite2.dat", RESULT_ASSETS_LABEL, RESULT_ASSETS_LABEL, "a record's assets label"},
+    {"sprite2.dat", RESULT_DAYS_LABEL, RESULT_DAYS_LABEL, "a record's days label"},
+    {"sprite2.dat", RESULT_PRINTER_PICTURE, RESULT_PRINTER_PICTURE, "the print offer's printer"},
+    {"bitmaps.dat", 88, 115, "a character's large picture by the printer"},
+    // The winner's screen: its background, curtain, banner, confetti and ribbons, the ranks and
+    // the name boxes.
+    {"bitmaps.dat", WINNER_BACKGROUND, WINNER_BACKGROUND, "the winner's background"},
+    {"interface.dat", WINNER_FIRST_ANIMATION, WINNER_LAST_ANIMATION, "the winner's screen"},
+    {"sprite2.dat", WINNER_RANK_FIRST, WINNER_RANK_LAST, "the winner's rank"},
+    {"sprite2.dat", WINNER_NAME_BOX, WINNER_NAME_BOX_LAST, "the winner's name box"},
+    // The records: the backdrop, the rows with their faces, the frame, the cursor, the options
+    // and the panel behind a record's figures.
+    {"bitmaps.dat", 54, 54, "the records' backdrop"},
+    {"sprite2.dat", RECORD_ROW_PICTURE, RECORD_OPTION_LAST,
+     "the records' rows, frame, cursor and options"},
+    {"sprite2.dat", 491, 497, "a face in a record's row"},
+    {"interface.dat", RESULT_DETAIL_ANIMATION, RESULT_DETAIL_ANIMATION + 3,
+     "the panel behind a record's figures"},
 };
 } // namespace
 

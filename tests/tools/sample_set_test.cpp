@@ -986,6 +986,20 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          },
          "Tools.dat entry 216: picture: a builder's placeholder where a player sees a tool's badge "
          "in the fan"},
+        {"a labelled box drawn behind a record's figures",
+         {"interface.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             SAMPLEPACK* images = FindSamplePack(s, "sprite1.dat");
+             images->members.push_back(BuildImageEntry(LabelledBox(72, 36, 40, "interface\n59"),
+                                                       IMAGE_ENTRY_RLE));
+             ANIMWRITEENTRY entry;
+             entry.frameCount = 1;
+             entry.imageIds = {(uint32_t)images->members.size() - 1};
+             entry.records.push_back(AnimPart(0, 0, 0, 0));
+             FindSamplePack(s, "interface.dat")->members[59] = AnimWriteEntry(entry);
+         },
+         "interface.dat entry 59: picture: a builder's placeholder where a player sees the panel "
+         "behind a record's figures"},
         {"a screen carrying the builder's caption",
          {"bitmaps.dat"},
          [](SAMPLESET* s) {

@@ -182,6 +182,15 @@ IMAGE8 MenuBackdrop(bool glow) {
     return image;
 }
 
+// The device test's backdrop: the front end's, under a heading and a line that says how to
+// leave.
+IMAGE8 DeviceTestBackdrop() {
+    IMAGE8 image = MenuBackdrop(false);
+    DrawTextCentred(&image, 0, 20, 640, 40, "Device test", COLOUR_WHITE, 2, COLOUR_BLACK);
+    DrawTextCentred(&image, 0, 452, 640, 18, "Click or press Esc to leave", COLOUR_BLACK, 1);
+    return image;
+}
+
 // The loading picture start-up shows while the packs load.
 IMAGE8 LoadingPicture() {
     IMAGE8 image = NewImage(640, 480, SampleColour(20, 30, 70));
@@ -364,6 +373,7 @@ IMAGE8 BitmapPicture(int id) {
     if (IsChallengeRecordsBitmap(id)) return ChallengeRecordsBitmap(id);
     if (IsChallengeBitmap(id)) return ChallengeBitmap(id);
     switch (id) {
+    case 0: return DeviceTestBackdrop();
     case 5: return MessageWindow(-1);
     case 52: return PrintTestPage();
     case 53: return MenuBackdrop(true);

@@ -1000,6 +1000,14 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          },
          "interface.dat entry 59: picture: a builder's placeholder where a player sees the panel "
          "behind a record's figures"},
+        {"a labelled box as the device test's backdrop, which no scene table names",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[0] =
+                 BuildPcx(LabelledBox(32, 32, 40, "0"), SamplePalette());
+         },
+         "bitmaps.dat entry 0: picture: a builder's placeholder where a player sees an entry the "
+         "game reads"},
         {"a screen carrying the builder's caption",
          {"bitmaps.dat"},
          [](SAMPLESET* s) {

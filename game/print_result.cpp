@@ -73,6 +73,13 @@ int PrintStampEntry(const RESULTRECORD& record) {
 
 int32_t PrintResultOn(const PLATPRINTER* printer, const RESULTRECORD& record,
                       std::string* keptPath) {
+    if (record.result.characterId >= PRINT_PAGE_CHARACTERS) {
+        // Character 6's page entries would be the rank stamps' (only a hand-made file holds
+        // such a record; the winner's screen never makes one).
+        fprintf(stderr, "Print: a record of character %u has no page; it is not printed\n",
+                (unsigned)record.result.characterId);
+        return PLATPRINT_FAILED;
+    }
     char keepAs[32] = "result-";
     FormatResultCode(record, keepAs + 7, sizeof keepAs - 7);
     PLATPRINTDOC* doc = PlatPrintStartDoc(printer, DOCUMENT_NAME, keepAs);

@@ -10,15 +10,16 @@
 struct PLATPRINTER;
 
 enum : int {
-    PRINT_PAGE_FIRST = 141, // + 4 x character + seat, of "bitmaps.dat"
-    PRINT_STAMP_BEST = 170, // rank 0
-    PRINT_STAMP_BASE = 164, // + rank for ranks 1..5
+    PRINT_PAGE_FIRST = 141,    // + 4 x character + seat, of "bitmaps.dat"
+    PRINT_PAGE_CHARACTERS = 6, // characters 0..5 have a page; 6's entries are the stamps'
+    PRINT_STAMP_BEST = 170,    // rank 0
+    PRINT_STAMP_BASE = 164,    // + rank for ranks 1..5
 };
 
 // The rank stamp's entry for a record.
 int PrintStampEntry(const RESULTRECORD& record);
 // Draws the page on `printer` and ends the document; its outcome (PLATPRINTOUTCOME) and the
-// kept file's path.
+// kept file's path. A record of character 6 is not printed (a line says so).
 int32_t PrintResultOn(const PLATPRINTER* printer, const RESULTRECORD& record,
                       std::string* keptPath);
 // The page on g_PrinterDC, else as a PDF in the user directory; a kept page is named to the

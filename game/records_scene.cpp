@@ -49,10 +49,7 @@ enum : int {
     CURSOR_FRAMES = 18,
     CODE_X = 265,
     CODE_Y = 11,
-    CODE_GLYPHS = 15,      // + seat
-    DETAIL_ANIMATION = 58, // + seat
-    DETAIL_X = 56,
-    DETAIL_Y = 216,
+    CODE_GLYPHS = 15, // + seat
     OPTIONS = 3,
     OPTION_PLAIN = 691,    // + option
     OPTION_SELECTED = 679, // + 3 x seat + option
@@ -231,10 +228,10 @@ void Browse(STATEMACHINE* machine, uint32_t buttons, uint32_t directions) {
     }
     if ((buttons & PAD_BUTTON1) && count > 0) {
         PlaySound(SOUND_CHOOSE);
-        s.detail =
-            new ANIMSEQ(g_InterfacePack, g_Sprite1Pack,
-                        DETAIL_ANIMATION + (int)Selected().result.seat, nullptr, ANIM_FLAG_KEEP);
-        s.detail->SetPosition(DETAIL_X, DETAIL_Y);
+        s.detail = new ANIMSEQ(g_InterfacePack, g_Sprite1Pack,
+                               RESULT_DETAIL_ANIMATION + (int)Selected().result.seat, nullptr,
+                               ANIM_FLAG_KEEP);
+        s.detail->SetPosition(RESULT_DETAIL_X, RESULT_DETAIL_Y);
         s.detail->SetMode(ANIM_MODE_HOLD);
         if (g_Screen) g_Screen->SetLayer(-1, SpriteLayerObject(s.detail), 0xC0);
         if (s.cursor && g_Screen) g_Screen->ShowObject(s.cursor, 0);

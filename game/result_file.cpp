@@ -146,16 +146,25 @@ int AppendResultRecord(const RESULTRECORD& record) {
     return WriteRecordBytes(bytes);
 }
 
-int RewriteResultFile(const std::vector<RESULTRECORD>& records) {
-    std::vector<uint8_t> bytes(records.size() * RESULT_RECORD_SIZE);
-    for (size_t i = 0; i < records.size(); ++i)
-        EncodeResultRecord(records[i], &bytes[i * RESULT_RECORD_SIZE]);
-    return WriteRecordBytes(bytes);
-}
-
 int DeleteResultRecord(std::vector<RESULTRECORD>* records, size_t index) {
     if (index >= records->size()) return 0;
+    uint8_t gone[RESULT_RECORD_SIZE];
+    EncodeResultRecord((*records)[index], gone);
     records->erase(records->begin() + (std::ptrdiff_t)index);
-    if (records->empty()) return PlatDeleteUserFile(RESULT_FILE);
-    return RewriteResultFile(*records);
+    // The file is rewritten from its own bytes, so that the records the list left out stay in
+    // it as an append keeps them; the one deleted is the index-th usable record of the file.
+    int opened = 0;
+    std::vector<uint8_t> bytes = ReadWholeRecords(&opened);
+    size_t usable = 0, at = 0;
+    for (; at < bytes.size(); at += RESULT_RECORD_SIZE)
+        if (ResultRecordUsable(DecodeResultRecord(&bytes[at])) && usable++ == index) break;
+    if (at >= bytes.size() || memcmp(&bytes[at], gone, RESULT_RECORD_SIZE) != 0) {
+        fprintf(stderr, "%s: the record to delete is no longer in the file; it is left alone\n",
+                RESULT_FILE);
+        return 0;
+    }
+    bytes.erase(bytes.begin() + (std::ptrdiff_t)at,
+                bytes.begin() + (std::ptrdiff_t)(at + RESULT_RECORD_SIZE));
+    if (bytes.empty()) return PlatDeleteUserFile(RESULT_FILE);
+    return WriteRecordBytes(bytes);
 }

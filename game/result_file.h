@@ -53,8 +53,7 @@ std::vector<RESULTRECORD> ReadResultFile();
 // Adds one record after the file's whole records (a partial record at the end goes), written
 // through the checked writer. 1 on success.
 int AppendResultRecord(const RESULTRECORD& record);
-// Writes exactly these records, through the checked writer; 1 on success.
-int RewriteResultFile(const std::vector<RESULTRECORD>& records);
-// Deletes record `index`: the file is removed when none is left, else rewritten with the rest in
-// their order. 1 when the file now matches the list.
+// Deletes record `index` of the list from the list and from the file: the file is rewritten
+// through the checked writer with every other whole record in its order, the ones the list left
+// out too, and removed when no record is left. 1 when the file now matches the list.
 int DeleteResultRecord(std::vector<RESULTRECORD>* records, size_t index);

@@ -1,6 +1,7 @@
 // Which pictures and texts show a won game's record, in the winner's screen and in the records:
-// the lot-level icons, the glyph set of the figures, the assets and days labels, the printer and
-// the character's large picture that rise beside it for the print offer, and the offer's texts.
+// the lot-level icons, the glyph set of the figures, the assets and days labels, the records'
+// panel behind a record's figures, the printer and the character's large picture that rise
+// beside it for the print offer, and the offer's texts.
 #pragma once
 #include <cstdint>
 
@@ -11,6 +12,10 @@ enum : int {
     RESULT_DAYS_LABEL = 618,
     RESULT_PRINTER_PICTURE = 704,
     RESULT_FIGURE_GLYPHS = 9, // the glyph set of "fonts.dat" the figures are drawn in
+    // Of "interface.dat": the panel that opens behind a record's figures in the records, + seat.
+    RESULT_DETAIL_ANIMATION = 58,
+    RESULT_DETAIL_X = 56,
+    RESULT_DETAIL_Y = 216,
     RESULT_PRINTER_X = 490,
     RESULT_PRINTER_LOW = 481, // the printer's y out of sight, and raised
     RESULT_PRINTER_HIGH = 291,

@@ -28,6 +28,22 @@ SYSGLYPH FromUnifont(const UNIGLYPH* g, bool bold) {
     return out;
 }
 
+// The glyph cut to its inked columns: the slash, so that a date "DD/MM/YYYY" takes 76 pixels and
+// fits the system menu's slot cells from the text's place in them (the digits keep their cells).
+SYSGLYPH Narrowed(const SYSGLYPH& g) {
+    int left = g.width, right = -1;
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            if (g.pixels[(size_t)y * g.width + x] != 0xFF)
+                left = x < left ? x : left, right = x > right ? x : right;
+    if (right < left) return g;
+    SYSGLYPH out = BlankSysGlyph(right - left + 1, g.height);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = left; x <= right; ++x)
+            out.pixels[(size_t)y * out.width + (x - left)] = g.pixels[(size_t)y * g.width + x];
+    return out;
+}
+
 const UNIGLYPH* Find(const UNIFONT& font, uint32_t code) {
     auto it = font.find(code);
     return it == font.end() ? nullptr : &it->second;
@@ -73,7 +89,8 @@ std::vector<uint8_t> MakeSampleSysFont(const UNIFONT& font) {
         for (uint32_t c = 0; c < 128; ++c) {
             // Control codes have Unifont glyphs of their own (boxed names); they stay blank.
             const UNIGLYPH* g = c >= 32 && c < 127 ? Find(font, c) : nullptr;
-            glyphs.push_back(FromUnifont(g, table == 1));
+            SYSGLYPH glyph = FromUnifont(g, table == 1);
+            glyphs.push_back(c == '/' ? Narrowed(glyph) : glyph);
         }
     }
     return WriteSysFont(glyphs);

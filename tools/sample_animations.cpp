@@ -27,6 +27,7 @@
 #include "tools/sample_picker.h"
 #include "tools/sample_pictures.h"
 #include "tools/sample_player_select.h"
+#include "tools/sample_records_pictures.h"
 #include "tools/sample_road_objects.h"
 #include "tools/sample_settings_pictures.h"
 #include "tools/sample_square_animations.h"
@@ -96,10 +97,11 @@ std::vector<uint8_t> AnimeEntry(SPRITEBANK* bank, int id) {
     return Placeholder(bank, "anime", id, 0, true);
 }
 
-// Frames revealing `face` from the top, the last frame whole; the hot spot is the top-left.
+// Frames revealing `face` from the top, the last frame whole; the hot spot is the top-left. A
+// frame is cut into bands of rows that stay below 64 KB each, the most one image entry holds.
 std::vector<uint8_t> Unrolling(SPRITEBANK* bank, const std::string& key, const IMAGE8& face,
                                bool sideways) {
-    const int kFrames = 6;
+    const int kFrames = 6, kBandBytes = 60000;
     ANIMWRITEENTRY entry;
     entry.frameCount = kFrames;
     entry.mode = 0x8001;
@@ -107,9 +109,14 @@ std::vector<uint8_t> Unrolling(SPRITEBANK* bank, const std::string& key, const I
         int w = sideways ? face.width * (f + 1) / kFrames : face.width;
         int h = sideways ? face.height : face.height * (f + 1) / kFrames;
         int x = (face.width - w) / 2;
-        entry.imageIds.push_back(
-            bank->Add(key + std::to_string(f), CropImage(face, x, 0, w, h), 0, 0));
-        entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)f, (int16_t)x, 0));
+        const int band = w > 0 && kBandBytes / w > 0 ? kBandBytes / w : 1;
+        for (int y = 0; y < h; y += band) {
+            const int rows = h - y < band ? h - y : band;
+            const std::string name = key + std::to_string(f) + (y ? "b" + std::to_string(y) : "");
+            entry.records.push_back(
+                AnimPart((uint16_t)f, (uint16_t)entry.imageIds.size(), (int16_t)x, (int16_t)y));
+            entry.imageIds.push_back(bank->Add(name, CropImage(face, x, y, w, rows), 0, 0));
+        }
     }
     return AnimWriteEntry(entry);
 }
@@ -169,6 +176,11 @@ std::vector<uint8_t> InterfaceEntry(SPRITEBANK* bank, int id) {
     case 57: return Unrolling(bank, "panel57", MenuPanelFace(MENU_BOARD_GAME), false);
     case 66: return EndingAnimation(bank);
     default: break;
+    }
+    if (IsRecordsDetailAnimation(id)) {
+        const int seat = id - RESULT_DETAIL_ANIMATION;
+        return Unrolling(bank, "recorddetail" + std::to_string(seat), RecordsDetailPanel(seat),
+                         false);
     }
     if (id >= 7 && id <= 13) return WindowLook(bank, id - 7);
     return Placeholder(bank, "interface", id, 0, false);

@@ -185,3 +185,15 @@ IMAGE8 LabelledBox(int width, int height, uint8_t fill, const std::string& label
     DrawTextCentred(&box, 0, 0, width, height, label, COLOUR_BLACK);
     return box;
 }
+
+// Text written downwards, as the printer writes the record's fields: the tops of the letters
+// face right, the block's left edge at x.
+void DrawTextDown(IMAGE8* image, int x, int y, const std::string& text, uint8_t ink, int scale) {
+    int height = 16 * scale;
+    IMAGE8 line = NewImage(TextWidth(text, scale), height, COLOUR_KEY);
+    DrawText(&line, 0, 0, text, ink, scale);
+    for (int j = 0; j < line.height; ++j)
+        for (int i = 0; i < line.width; ++i)
+            if (line.pixels[(size_t)j * line.width + i] != COLOUR_KEY)
+                FillRect(image, x + height - 1 - j, y + i, 1, 1, ink);
+}

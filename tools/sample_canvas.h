@@ -30,6 +30,9 @@ int TextWidth(const std::string& text, int scale = 1);
 // right and below first. The width drawn.
 int DrawText(IMAGE8* image, int x, int y, const std::string& text, uint8_t ink, int scale = 1,
              int shadow = -1);
+// Text written downwards, as the printer writes a record's fields: the tops of the letters face
+// right, the block's left edge at x.
+void DrawTextDown(IMAGE8* image, int x, int y, const std::string& text, uint8_t ink, int scale);
 // Lines separated by '\n', each centred in the rectangle, the block centred vertically.
 void DrawTextCentred(IMAGE8* image, int x, int y, int width, int height, const std::string& text,
                      uint8_t ink, int scale = 1, int shadow = -1);

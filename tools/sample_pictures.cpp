@@ -18,6 +18,7 @@
 #include "tools/sample_panel_pictures.h"
 #include "tools/sample_picker.h"
 #include "tools/sample_player_select.h"
+#include "tools/sample_rank_names.h"
 #include "tools/sample_records_pictures.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_settings_pictures.h"
@@ -181,6 +182,15 @@ IMAGE8 MenuBackdrop(bool glow) {
     return image;
 }
 
+// The device test's backdrop: the front end's, under a heading and a line that says how to
+// leave.
+IMAGE8 DeviceTestBackdrop() {
+    IMAGE8 image = MenuBackdrop(false);
+    DrawTextCentred(&image, 0, 20, 640, 40, "Device test", COLOUR_WHITE, 2, COLOUR_BLACK);
+    DrawTextCentred(&image, 0, 452, 640, 18, "Click or press Esc to leave", COLOUR_BLACK, 1);
+    return image;
+}
+
 // The loading picture start-up shows while the packs load.
 IMAGE8 LoadingPicture() {
     IMAGE8 image = NewImage(640, 480, SampleColour(20, 30, 70));
@@ -297,18 +307,6 @@ IMAGE8 Sprite2Picture(int id) {
     return LabelledBox(64, 36, SampleColour(200, 200, 170), label);
 }
 
-// Text written downwards, as the printer writes the record's fields: the tops of the letters
-// face right, the block's left edge at x.
-void DrawTextDown(IMAGE8* image, int x, int y, const std::string& text, uint8_t ink, int scale) {
-    int height = 16 * scale;
-    IMAGE8 line = NewImage(TextWidth(text, scale), height, COLOUR_KEY);
-    DrawText(&line, 0, 0, text, ink, scale);
-    for (int j = 0; j < line.height; ++j)
-        for (int i = 0; i < line.width; ++i)
-            if (line.pixels[(size_t)j * line.width + i] != COLOUR_KEY)
-                FillRect(image, x + height - 1 - j, y + i, 1, 1, ink);
-}
-
 // A printed result's background for a character in a seat's colours. The printer writes the
 // fields downwards at fixed points of the picture (name 502,166; days 301,235; assets 453,203;
 // lots 353,181..515; "No:" 790,80 and the code 790,150), each reaching about 44 pixels to the
@@ -337,13 +335,11 @@ IMAGE8 PrintPage(int character, int seat) {
 
 // A rank stamp, printed at (102, 102) of the page: rank 0 is the best.
 IMAGE8 RankStamp(int rank) {
-    static const char* const kRanks[6] = {"Tycoon",   "Mogul",  "Magnate",
-                                          "Landlord", "Trader", "Novice"};
     const int size = 120;
     IMAGE8 stamp = NewImage(size, size, SampleColour(250, 248, 236));
     uint8_t ink = SampleColour(200, 30, 20);
     FrameRect(&stamp, 4, 4, size - 8, size - 8, ink, 6);
-    DrawTextDown(&stamp, 60, 16, kRanks[rank], ink, 2);
+    DrawTextDown(&stamp, 60, 16, SampleRankName(rank), ink, 2);
     DrawTextDown(&stamp, 26, 16, "Rank " + std::to_string(rank + 1), ink, 1);
     return stamp;
 }
@@ -377,6 +373,7 @@ IMAGE8 BitmapPicture(int id) {
     if (IsChallengeRecordsBitmap(id)) return ChallengeRecordsBitmap(id);
     if (IsChallengeBitmap(id)) return ChallengeBitmap(id);
     switch (id) {
+    case 0: return DeviceTestBackdrop();
     case 5: return MessageWindow(-1);
     case 52: return PrintTestPage();
     case 53: return MenuBackdrop(true);

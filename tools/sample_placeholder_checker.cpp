@@ -1,5 +1,6 @@
-// The placeholder rule: each entry of the scenes' table is decoded (an animation's images from
-// "sprite1.dat") and its pictures are looked at for the builder's labelled box.
+// The placeholder rule: every entry of the packs that reach the screen, but the few no code shows,
+// is decoded (an animation's images from "sprite1.dat") and its pictures are looked at for the
+// builder's labelled box.
 #include "tools/sample_placeholder_checker.h"
 
 #include <cstring>
@@ -12,6 +13,10 @@
 #include "tools/scene_entries.h"
 
 namespace {
+// The packs whose entries reach the screen: two of pictures, the rest of animations.
+const char* const kShownPacks[] = {"sprite2.dat", "bitmaps.dat",  "anime.dat", "interface.dat",
+                                   "Tools.dat",   "Building.dat", "Events.dat"};
+
 // A pack of the set, its members found by id.
 struct PACKMEMBERS {
     PACKVIEW view;
@@ -65,19 +70,26 @@ std::vector<std::string> CheckScenePlaceholders(const std::vector<SAMPLEFILE>& f
         PACKMEMBERS& p = packs[f.name];
         p.open = ReadPack(f.bytes.data(), (uint32_t)f.bytes.size(), &p.view);
     }
+    // What a player sees in an entry, where the scenes' table says.
+    std::map<std::pair<std::string, int>, const char*> seen;
+    for (const SCENEENTRIES& row : SceneEntries())
+        for (int id = row.first; id <= row.last; ++id)
+            seen.emplace(std::make_pair(std::string(row.pack), id), row.what);
     std::vector<std::string> faults;
     const PACKMEMBERS& images = packs["sprite1.dat"];
-    for (const SCENEENTRIES& row : SceneEntries()) {
-        auto pack = packs.find(row.pack);
+    for (const char* name : kShownPacks) {
+        auto pack = packs.find(name);
         if (pack == packs.end() || !pack->second.open) continue;
-        const bool pictures = !strcmp(row.pack, "sprite2.dat") || !strcmp(row.pack, "bitmaps.dat");
+        const bool pictures = !strcmp(name, "sprite2.dat") || !strcmp(name, "bitmaps.dat");
         std::vector<uint8_t> bytes;
-        for (int id = row.first; id <= row.last; ++id) {
-            if (!pack->second.Bytes(id, &bytes)) continue;
-            if (pictures ? PictureIsPlaceholder(bytes) : AnimationIsPlaceholder(bytes, images))
-                faults.push_back(std::string(row.pack) + " entry " + std::to_string(id) +
-                                 ": picture: a builder's placeholder where a player sees " +
-                                 row.what);
+        for (int id = 0; id < (int)pack->second.view.members.size(); ++id) {
+            if (EntryNeverShown(name, id) || !pack->second.Bytes(id, &bytes)) continue;
+            if (!(pictures ? PictureIsPlaceholder(bytes) : AnimationIsPlaceholder(bytes, images)))
+                continue;
+            auto what = seen.find({name, id});
+            faults.push_back(std::string(name) + " entry " + std::to_string(id) +
+                             ": picture: a builder's placeholder where a player sees " +
+                             (what != seen.end() ? what->second : "an entry the game reads"));
         }
     }
     return faults;

@@ -1,7 +1,7 @@
-// The checker's rule that no entry a scene of the game reads (tools/scene_entries.h) is one of
-// the builder's placeholders: a picture, or an image an animation draws, that is the labelled box
-// the builder stands in with (one fill in a one-pixel dark grey frame, with nothing on it but
-// black writing).
+// The checker's rule that no entry the game reads (all but the few tools/scene_entries.h names) is
+// one of the builder's placeholders: a picture, or an image an animation draws, that is the
+// labelled box the builder stands in with (one fill in a one-pixel dark grey frame, with nothing on
+// it but black writing).
 #pragma once
 #include <string>
 #include <vector>

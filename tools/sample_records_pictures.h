@@ -1,6 +1,7 @@
 // The sample pictures of "sprite2.dat" that the records scene shows: the rows in seat colours,
 // the frame with its window over them, the cursor's looks, the three options plain and lit per
-// seat, the detail view's labels and level icons, and the printer.
+// seat, the detail view's labels and level icons, and the printer; and the face of the panel
+// that opens behind a record's figures ("interface.dat" 58 + seat).
 #pragma once
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ enum : int {
 
 bool IsRecordsSprite(int id);
 IMAGE8 RecordsSprite(int id);
+// The detail panel's entries of "interface.dat", and the panel's face for a seat: the width of
+// the rows, from the panel's place down to above the options, clear of the figures drawn on it.
+bool IsRecordsDetailAnimation(int id);
+IMAGE8 RecordsDetailPanel(int seat);
 
 struct PICTURESIZE;
 // The records' pictures as the scene places them: each row 529 x 68 with a face inside it at

@@ -85,15 +85,36 @@ std::vector<uint8_t> FanIcon(SPRITEBANK* bank, int id) {
 
 // The shows some status tools play besides their use: the mirror's use and its turning aside
 // by the linked opponent's character, the cloak's peek at each player it tours, the lawyer's two
-// steps on the fine square; the transformation that works, a companion's strike and its leave;
+// steps on the fine square; the transformation that works, takes hold (tool 4), misses (tool
+// 36) or moves (tool 26, away and onto), a companion's strike and its leave; the trap house by
+// seat and facing, the launcher by seat, its shot; the mark on the first lot of an exchange;
 // "" for any other entry.
 std::string StatusShowLabel(int id) {
-    enum { MIRROR_USE = 229, MIRROR_TURN = 236, CHARACTERS = 7 };
+    enum {
+        MIRROR_USE = 229,
+        MIRROR_TURN = 236,
+        CHARACTERS = 7,
+        TRAP_HOUSE = 243, // + 4 x seat + facing
+        LAUNCHER = 259,   // + seat
+        SEATS = 4,
+    };
     if (id >= MIRROR_USE && id < MIRROR_USE + CHARACTERS)
         return std::string("Mirror\nlinked to ") + g_Characters[id - MIRROR_USE].name;
     if (id >= MIRROR_TURN && id < MIRROR_TURN + CHARACTERS)
         return std::string("Mirror: on to\n") + g_Characters[id - MIRROR_TURN].name + " >>";
+    if (id >= TRAP_HOUSE && id < LAUNCHER)
+        return std::string(kSampleTools[40].name) + "\nof player " +
+               std::to_string((id - TRAP_HOUSE) / 4 + 1);
+    if (id >= LAUNCHER && id < LAUNCHER + SEATS)
+        return std::string(kSampleTools[41].name) + "\nof player " +
+               std::to_string(id - LAUNCHER + 1);
     switch (id) {
+    case 35: return std::string(kSampleTools[4].name) + "\ntakes hold";
+    case 80: return "Transformation\nmoves here";
+    case 81: return "Transformation\nlifted";
+    case 88: return std::string(kSampleTools[36].name) + "\nmisses";
+    case 263: return std::string(kSampleTools[41].name) + "\nfires!";
+    case 266: return "Lot to\nexchange";
     case 58: return "Cloak\npeeks at you";
     case 89: return "Transformation\nworks!";
     case 91: return "Companion\nstrikes!";

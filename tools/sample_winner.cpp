@@ -8,6 +8,7 @@
 #include "tools/sample_canvas.h"
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
+#include "tools/sample_rank_names.h"
 #include "tools/sample_statement_pictures.h"
 
 namespace {
@@ -38,9 +39,6 @@ enum : int {
     RIBBON_HEIGHT = 65,
 };
 
-const char* const kRankNames[6] = {"Tycoon",   "Magnate", "Investor",
-                                   "Landlord", "Trader",  "Beginner"};
-
 // Six ranks, best first: a rosette whose ring narrows with the rank, and the rank's name.
 IMAGE8 RankPicture(int rank) {
     IMAGE8 image = NewImage(110, 40, COLOUR_KEY);
@@ -48,7 +46,7 @@ IMAGE8 RankPicture(int rank) {
     FillDisc(&image, 19, 20, 18, ring);
     FillDisc(&image, 19, 20, 12 - rank, SampleColour(200, 30, 20));
     DrawTextCentred(&image, 0, 0, 40, 40, std::to_string(rank + 1), COLOUR_WHITE, 1, COLOUR_BLACK);
-    DrawText(&image, 42, 12, kRankNames[rank], COLOUR_WHITE, 1, COLOUR_BLACK);
+    DrawText(&image, 42, 12, SampleRankName(rank), COLOUR_WHITE, 1, COLOUR_BLACK);
     return image;
 }
 

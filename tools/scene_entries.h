@@ -1,6 +1,6 @@
-// The entries of the packs that the game's scenes read and show to a player, by pack: the table
-// the placeholder rule of the sample set's checker goes through. A scene that comes to read more
-// entries adds its rows here.
+// Which entries of the packs the game's scenes read: the few that no code reads, by pack, with
+// why (the placeholder rule of the sample set's checker looks at every other entry), and what a
+// player sees in some of the read ones, for the rule's lines.
 #pragma once
 #include <vector>
 
@@ -10,5 +10,9 @@ struct SCENEENTRIES {
     const char* what;
 };
 
-// Every row of the table, the tools' fan icons (one entry per tool that shows one) among them.
+// What a player sees in entries of the scenes, the tools' fan icons (one entry per tool that
+// shows one) among them.
 std::vector<SCENEENTRIES> SceneEntries();
+// Why no code reads entry `id` of `pack`, or reads only its palette; nullptr for an entry that
+// may reach the screen.
+const char* EntryNeverShown(const char* pack, int id);

@@ -179,3 +179,18 @@ TEST_F(PrintResultTest, WithoutAPrinterThePageIsKeptAndNeverOverwritten) {
     EXPECT_NE(PlatHeadlessMessageBoxes().back().text.find(home + "/result-05070912-4.pdf"),
               std::string::npos);
 }
+
+// Character 6 has no page of its own (its entries would be rank stamps): nothing is printed or
+// kept, and a line says why.
+TEST_F(PrintResultTest, ARecordOfCharacterSixIsNotPrinted) {
+    PLATPRINTER printer = {"Recorder", 600, 825, 75, 75, PLATPRINTER_RECORDING, 0, 0, 0, 0};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(PrintResultOn(&printer, Record(6, 2, 4321.0f, 9, "Dora"), nullptr), PLATPRINT_FAILED);
+    g_PrinterDC = -1;
+    PrintResult(Record(6, 0, 4321.0f, 9, "Dora"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(PlatPrintedPages().empty());
+    EXPECT_FALSE(PlatFileExists("result-05070912.pdf"));
+    EXPECT_TRUE(PlatHeadlessMessageBoxes().empty());
+    EXPECT_NE(err.find("character 6"), std::string::npos) << err;
+}

@@ -118,7 +118,7 @@ TEST_F(ResultFile, AWriteFailingPartWayKeepsTheOldFile) {
     EXPECT_EQ(FileBytes(), old);
 }
 
-TEST_F(ResultFile, UnusableRecordsAreLeftOutAndDroppedByTheRewrite) {
+TEST_F(ResultFile, UnusableRecordsAreLeftOutAndKeptByTheRewrite) {
     RESULTRECORD badCharacter = Sample(1), badSeat = Sample(2), longName = Sample(3);
     badCharacter.result.characterId = 7;
     badSeat.result.seat = 4;
@@ -128,8 +128,14 @@ TEST_F(ResultFile, UnusableRecordsAreLeftOutAndDroppedByTheRewrite) {
     WriteBytes(Bytes({Sample(0), badCharacter, badSeat, longName, fullName, Sample(5)}, 0));
     std::vector<RESULTRECORD> read = ReadResultFile();
     EXPECT_EQ(Days(read), (std::vector<uint32_t>{100, 104, 105}));
+    ASSERT_TRUE(DeleteResultRecord(&read, 1));
+    EXPECT_EQ(FileBytes(), Bytes({Sample(0), badCharacter, badSeat, longName, Sample(5)}, 0));
     ASSERT_TRUE(DeleteResultRecord(&read, 0));
-    EXPECT_EQ(FileBytes(), Bytes({fullName, Sample(5)}, 0));
+    EXPECT_EQ(FileBytes(), Bytes({badCharacter, badSeat, longName, Sample(5)}, 0));
+    // The last usable record goes; the file stays with the records left out.
+    ASSERT_TRUE(DeleteResultRecord(&read, 0));
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(FileBytes(), Bytes({badCharacter, badSeat, longName}, 0));
 }
 
 TEST(ResultRecord, FieldsSitWhereTheFileKeepsThem) {

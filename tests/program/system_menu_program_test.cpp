@@ -127,6 +127,44 @@ uint32_t Word(const std::string& bytes, size_t at) {
     return v;
 }
 
+// `text` in table 0 of the sample "sysfont.dat", 16 rows: 1 where a glyph has ink.
+PNGIMAGE SysFontLine(const std::string& text) {
+    const std::string font = ReadFile(std::string(PELMUTTO_BUILD_DIR) + "/data/sysfont.dat");
+    PNGIMAGE line;
+    line.height = 16;
+    std::vector<std::pair<size_t, int>> glyphs; // offset of the pixels, width
+    for (char c : text) {
+        const size_t at = Word(font, 2 + 4 * (size_t)c);
+        glyphs.push_back({at + 2, (uint8_t)font[at]});
+        line.width += (uint8_t)font[at];
+    }
+    line.pixels.assign((size_t)line.width * 16, 0);
+    int x = 0;
+    for (const auto& g : glyphs) {
+        for (int y = 0; y < 16; ++y)
+            for (int i = 0; i < g.second; ++i)
+                line.pixels[(size_t)y * line.width + x + i] =
+                    (uint8_t)font[g.first + (size_t)y * g.second + i] != 0xFF;
+        x += g.second;
+    }
+    return line;
+}
+
+// The places where the capture shows the line whole in ink 0 on other colours.
+int LinesShown(const PNGIMAGE& capture, const PNGIMAGE& line) {
+    int found = 0;
+    for (int y = 0; y + line.height <= capture.height; ++y)
+        for (int x = 0; x + line.width <= capture.width; ++x) {
+            bool same = true;
+            for (int j = 0; j < line.height && same; ++j)
+                for (int i = 0; i < line.width && same; ++i)
+                    same = (capture.pixels[(size_t)(y + j) * capture.width + x + i] == 0) ==
+                           (line.pixels[(size_t)j * line.width + i] == 1);
+            found += same;
+        }
+    return found;
+}
+
 TEST(SystemMenuProgram, SaveLoadVolumesSpeedAndQuitThroughTheMenu) {
     const std::string home = MakeTestDir("SystemMenuProgram.SaveLoadVolumesSpeedAndQuit");
     ProgramRunner program(home);
@@ -163,6 +201,10 @@ TEST(SystemMenuProgram, SaveLoadVolumesSpeedAndQuitThroughTheMenu) {
         PNGIMAGE shot;
         EXPECT_TRUE(ReadPng8(home + "/" + name + ".png", &shot)) << name;
     }
+    // Slot 1 shows the game's date whole, the year's four digits too, in both lists.
+    PNGIMAGE lists;
+    ASSERT_TRUE(ReadPng8(home + "/load-list.png", &lists));
+    EXPECT_EQ(LinesShown(lists, SysFontLine("28/03/2031")), 2);
 
     // The next start applies both.
     ProgramRunner again(home);

@@ -156,6 +156,17 @@ void PlantWrittenScreen(SAMPLESET* s, int id, const std::function<void(IMAGE8*)>
     FindSamplePack(s, "bitmaps.dat")->members[(size_t)id] = BuildPcx(screen, SamplePalette());
 }
 
+// Entry `id` of the animation pack `pack` becomes one frame drawing `box`.
+void PlantBoxAnimation(SAMPLESET* s, const char* pack, int id, const IMAGE8& box) {
+    SAMPLEPACK* images = FindSamplePack(s, "sprite1.dat");
+    images->members.push_back(BuildImageEntry(box, IMAGE_ENTRY_RLE));
+    ANIMWRITEENTRY entry;
+    entry.frameCount = 1;
+    entry.imageIds = {(uint32_t)images->members.size() - 1};
+    entry.records.push_back(AnimPart(0, 0, 0, 0));
+    FindSamplePack(s, pack)->members[(size_t)id] = AnimWriteEntry(entry);
+}
+
 struct PLANTEDFAULT {
     const char* rule;
     std::vector<std::string> packs; // what the rule looks at (animations need their image bank)
@@ -974,18 +985,24 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          "chooser's seat badges"},
         {"a labelled box drawn by a tool's badge in the fan",
          {"Tools.dat", "sprite1.dat"},
-         [](SAMPLESET* s) {
-             SAMPLEPACK* images = FindSamplePack(s, "sprite1.dat");
-             images->members.push_back(BuildImageEntry(LabelledBox(48, 40, 40, ""),
-                                                       IMAGE_ENTRY_RLE));
-             ANIMWRITEENTRY entry;
-             entry.frameCount = 1;
-             entry.imageIds = {(uint32_t)images->members.size() - 1};
-             entry.records.push_back(AnimPart(0, 0, 0, 0));
-             FindSamplePack(s, "Tools.dat")->members[216] = AnimWriteEntry(entry);
-         },
+         [](SAMPLESET* s) { PlantBoxAnimation(s, "Tools.dat", 216, LabelledBox(48, 40, 40, "")); },
          "Tools.dat entry 216: picture: a builder's placeholder where a player sees a tool's badge "
          "in the fan"},
+        {"a labelled box drawn behind a record's figures",
+         {"interface.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             PlantBoxAnimation(s, "interface.dat", 59, LabelledBox(72, 36, 40, "interface\n59"));
+         },
+         "interface.dat entry 59: picture: a builder's placeholder where a player sees the panel "
+         "behind a record's figures"},
+        {"a labelled box as the device test's backdrop, which no scene table names",
+         {"bitmaps.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[0] =
+                 BuildPcx(LabelledBox(32, 32, 40, "0"), SamplePalette());
+         },
+         "bitmaps.dat entry 0: picture: a builder's placeholder where a player sees an entry the "
+         "game reads"},
         {"a screen carrying the builder's caption",
          {"bitmaps.dat"},
          [](SAMPLESET* s) {

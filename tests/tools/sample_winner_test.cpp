@@ -1,6 +1,7 @@
 // The winner scene's sample data passes its rules, and one fault planted for each rule is
 // found: a seat's ribbon without 111, a name box short of the name rectangle, a level icon, a
-// rank picture and a digit that do not fit the panel.
+// rank picture and a digit that do not fit the panel. The rank pictures and the printed page's
+// rank stamps name each rank alike.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include "tests/tools/sample_set_cache.h"
 #include "tools/anim_writer.h"
 #include "tools/image_writer.h"
+#include "tools/picture_decode.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_set_checker.h"
@@ -61,6 +63,33 @@ TEST(SampleWinnerTest, EachRuleFindsItsPlantedFault) {
             << "found before it was planted";
         c.plant(&set);
         EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected));
+    }
+}
+
+IMAGE8 Picture(const SAMPLESET& set, const char* pack, int id) {
+    DECODEDPICTURE picture;
+    std::string error;
+    for (const SAMPLEPACK& p : set.packs)
+        if (p.name == pack && id < (int)p.members.size())
+            EXPECT_TRUE(DecodePicture(p.members[(size_t)id], &picture, &error)) << error;
+    return picture.image;
+}
+
+// Each rank's name where the winner's rank picture writes it (right of the rosette) and where
+// the page's stamp writes it (down its middle): writing the name again there changes nothing.
+TEST(SampleWinnerTest, TheScreenAndThePageNameEachRankAlike) {
+    const char* const kNames[6] = {"Tycoon", "Mogul", "Baron", "Owner", "Trader", "Novice"};
+    const SAMPLESET set = SmallSampleSet({"sprite2.dat", "bitmaps.dat"});
+    for (int rank = 0; rank < 6; ++rank) {
+        SCOPED_TRACE(kNames[rank]);
+        const IMAGE8 shown = Picture(set, "sprite2.dat", 612 + rank);
+        IMAGE8 again = shown;
+        DrawText(&again, 42, 12, kNames[rank], COLOUR_WHITE, 1, COLOUR_BLACK);
+        EXPECT_EQ(again.pixels, shown.pixels) << "the winner's rank picture";
+        const IMAGE8 stamp = Picture(set, "bitmaps.dat", rank ? 164 + rank : 170);
+        IMAGE8 stamped = stamp;
+        DrawTextDown(&stamped, 60, 16, kNames[rank], SampleColour(200, 30, 20), 2);
+        EXPECT_EQ(stamped.pixels, stamp.pixels) << "the page's rank stamp";
     }
 }
 } // namespace

@@ -80,10 +80,14 @@ IMAGE8 SeatFace(int character, int seat, int size, bool named) {
         DrawImage(&image, CharacterFace(character, size - 4), 2, 2, true);
         return image;
     }
-    int face = size * 5 / 8;
-    DrawImage(&image, CharacterFace(character, face), (size - face) / 2, 2, true);
-    DrawTextCentred(&image, 0, face + 2, size, size - face - 4,
-                    FittedName(g_Characters[character].name, size - 4), COLOUR_WHITE, 1,
+    // The fan of held tools rings the HUD portrait's left, top and bottom edges, and each
+    // icon's uses badge stands up and right of it, over the portrait's left third: the face
+    // and the name keep to the right, the name above the lower left corner.
+    const int nameX = size * 29 / 100, nameY = size * 44 / 100, nameHeight = size * 35 / 100;
+    const int nameWidth = size - 2 - nameX, face = nameY - 2;
+    DrawImage(&image, CharacterFace(character, face), nameX + (nameWidth - face) / 2, 2, true);
+    DrawTextCentred(&image, nameX, nameY, nameWidth, nameHeight,
+                    FittedName(g_Characters[character].name, nameWidth), COLOUR_WHITE, 1,
                     COLOUR_BLACK);
     return image;
 }

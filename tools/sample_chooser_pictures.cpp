@@ -1,6 +1,6 @@
-// The chooser's pictures. The chooser puts the banner at (0, 111), the plates (100 x 36) at
+// The chooser's pictures. The chooser puts the banner at (0, 111), the plates (72 x 36) at
 // x 146, 241 and 336 and y 145, a seat badge 15 pixels up and left of each plate, and the cursor
-// and the flash of the choice at the chosen plate's x and y 180, just below it.
+// and the flash of the choice at the chosen plate's x and y 180, whose frames go round the plate.
 #include "tools/sample_chooser_pictures.h"
 
 #include <string>

@@ -13,6 +13,7 @@
 #include "players/character_table.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
+#include "tools/sample_picker.h"
 #include "tools/sample_pictures.h"
 
 namespace {
@@ -58,8 +59,8 @@ enum : int {
     COLUMN_CASH_Y = 427,
     GLYPH_WIDTH = 9, // the glyph sets' cells: a Unifont half-width glyph and its edge
     GLYPH_HEIGHT = 17,
-    PLATE_WIDTH = 100,
-    PLATE_HEIGHT = 36,
+    PLATE_WIDTH = FRAMED_PLATE_WIDTH, // the player chooser's cursor goes round a plate
+    PLATE_HEIGHT = FRAMED_PLATE_HEIGHT,
 };
 
 // A name in lines that fit `width`: the words on lines of their own when the whole is too wide.
@@ -79,10 +80,14 @@ IMAGE8 SeatFace(int character, int seat, int size, bool named) {
         DrawImage(&image, CharacterFace(character, size - 4), 2, 2, true);
         return image;
     }
-    int face = size * 5 / 8;
-    DrawImage(&image, CharacterFace(character, face), (size - face) / 2, 2, true);
-    DrawTextCentred(&image, 0, face + 2, size, size - face - 4,
-                    FittedName(g_Characters[character].name, size - 4), COLOUR_WHITE, 1,
+    // The fan of held tools rings the HUD portrait's left, top and bottom edges, and each
+    // icon's uses badge stands up and right of it, over the portrait's left third: the face
+    // and the name keep to the right, the name above the lower left corner.
+    const int nameX = size * 29 / 100, nameY = size * 44 / 100, nameHeight = size * 35 / 100;
+    const int nameWidth = size - 2 - nameX, face = nameY - 2;
+    DrawImage(&image, CharacterFace(character, face), nameX + (nameWidth - face) / 2, 2, true);
+    DrawTextCentred(&image, nameX, nameY, nameWidth, nameHeight,
+                    FittedName(g_Characters[character].name, nameWidth), COLOUR_WHITE, 1,
                     COLOUR_BLACK);
     return image;
 }
@@ -133,24 +138,18 @@ IMAGE8 StatusPage() {
 }
 
 // A character's name plate: in the character's colour while in the game, grey once out of it
-// (or, in the player chooser, where the player may not be chosen), with a red no-entry sign that
-// says so.
+// (or, in the player chooser, where the player may not be chosen), struck through in red.
 IMAGE8 NamePlate(int character, bool inGame) {
     uint8_t fill = inGame ? CharacterColour(character) : (uint8_t)COLOUR_GREY;
     IMAGE8 plate = NewImage(PLATE_WIDTH, PLATE_HEIGHT, fill);
     FrameRect(&plate, 0, 0, PLATE_WIDTH, PLATE_HEIGHT, inGame ? COLOUR_WHITE : COLOUR_DARK_GREY, 2);
-    const int sign = inGame ? 0 : PLATE_HEIGHT - 10; // the no-entry sign's width
-    DrawTextCentred(&plate, 0, 0, PLATE_WIDTH - sign, PLATE_HEIGHT,
-                    FittedName(g_Characters[character].name, PLATE_WIDTH - 8 - sign),
+    DrawTextCentred(&plate, 0, 0, PLATE_WIDTH, PLATE_HEIGHT,
+                    FittedName(g_Characters[character].name, PLATE_WIDTH - 8),
                     inGame ? COLOUR_WHITE : COLOUR_DARK_GREY, 1,
                     inGame ? COLOUR_BLACK : COLOUR_GREY);
-    if (!inGame) {
-        const int cx = PLATE_WIDTH - 4 - sign / 2, cy = PLATE_HEIGHT / 2, r = sign / 2;
-        FillDisc(&plate, cx, cy, r, SampleColour(210, 30, 30));
-        FillDisc(&plate, cx, cy, r - 3, COLOUR_WHITE);
-        DrawLine(&plate, cx - r / 2, cy + r / 2, cx + r / 2, cy - r / 2, 3,
-                 SampleColour(210, 30, 30));
-    }
+    // The plate is narrow for a sign beside the name: a red bar strikes it through.
+    if (!inGame)
+        DrawLine(&plate, 4, PLATE_HEIGHT - 5, PLATE_WIDTH - 5, 4, 2, SampleColour(210, 30, 30));
     return plate;
 }
 

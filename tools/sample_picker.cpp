@@ -1,7 +1,6 @@
 // The picker's pictures. The overlay is keyed: outside its heading and cards player select's
-// backdrop shows through. The cursor's frame is the card's own size and lies over its edge from
-// the cursor's place, so that where the player chooser puts it, below a name plate, it leaves
-// the plate clear.
+// backdrop shows through. Each card is an emblem over a name plate; the cursor's frame goes round
+// the plate from the cursor's place, as it goes round a name plate of the player chooser.
 #include "tools/sample_picker.h"
 
 #include <string>
@@ -13,11 +12,16 @@
 
 namespace {
 enum : int {
-    FRAME_RIM = 4,
-    FRAME_WIDTH = PICKER_CARD_WIDTH,
-    FRAME_HEIGHT = PICKER_CARD_HEIGHT,
+    FRAME_RIM = 3,
+    FRAME_MARGIN = FRAME_RIM + 1, // from the plate's edge: a line of the plate's own shows
+    FRAME_WIDTH = FRAMED_PLATE_WIDTH + 2 * FRAME_MARGIN,
+    FRAME_HEIGHT = FRAMED_PLATE_HEIGHT + 2 * FRAME_MARGIN,
+    FRAME_X = -FRAME_MARGIN, // from the cursor's place
+    FRAME_Y = FRAMED_PLATE_DY - FRAME_MARGIN,
     CURSOR_FRAMES = 8, // lit for four, dim for four
     CONFIRM_FRAMES = 6,
+    EMBLEM_HEIGHT = 70,
+    EMBLEM_GAP = 8, // between the emblem and the plate's frame
 };
 
 const char* const kNames[PICKER_CARDS] = {"0 Catch",     "1 Copy",       "2 Mash race",
@@ -69,54 +73,101 @@ void Emblem(IMAGE8* card, int game) {
     }
 }
 
-IMAGE8 Card(int game) {
-    IMAGE8 card = NewImage(PICKER_CARD_WIDTH, PICKER_CARD_HEIGHT, SampleColour(245, 240, 220));
-    FrameRect(&card, 0, 0, PICKER_CARD_WIDTH, PICKER_CARD_HEIGHT, SampleColour(140, 60, 20), 2);
-    FillRect(&card, 6, 6, PICKER_CARD_WIDTH - 12, 60, SampleColour(150, 200, 240));
+uint8_t CardBrown() {
+    return SampleColour(140, 60, 20);
+}
+
+// The emblem on its field; the challenge's card has the name beneath.
+IMAGE8 EmblemCard(int game, int height) {
+    IMAGE8 card = NewImage(PICKER_CARD_WIDTH, height, SampleColour(245, 240, 220));
+    FrameRect(&card, 0, 0, PICKER_CARD_WIDTH, height, CardBrown(), 2);
+    FillRect(&card, 6, 6, PICKER_CARD_WIDTH - 12, EMBLEM_HEIGHT - 12, SampleColour(150, 200, 240));
     Emblem(&card, game);
-    DrawTextCentred(&card, 0, 68, PICKER_CARD_WIDTH, 20, kNames[game], COLOUR_BLACK, 1);
+    return card;
+}
+
+// The words of `text` on as few lines as fit `width`.
+std::string Wrapped(const std::string& text, int width) {
+    std::string out, line, word;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ' ') {
+            word += text[i];
+            continue;
+        }
+        if (!line.empty() && TextWidth(line + " " + word) > width) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        word.clear();
+    }
+    return out + line;
+}
+
+// The game's name plate, the size of the player chooser's plates.
+IMAGE8 NamePlate(int game) {
+    IMAGE8 plate = NewImage(FRAMED_PLATE_WIDTH, FRAMED_PLATE_HEIGHT, SampleColour(245, 240, 220));
+    FrameRect(&plate, 0, 0, FRAMED_PLATE_WIDTH, FRAMED_PLATE_HEIGHT, CardBrown(), 2);
+    DrawTextCentred(&plate, 0, 0, FRAMED_PLATE_WIDTH, FRAMED_PLATE_HEIGHT,
+                    Wrapped(kNames[game], FRAMED_PLATE_WIDTH - 6), COLOUR_BLACK, 1);
+    return plate;
+}
+
+IMAGE8 Card(int game) {
+    IMAGE8 card = EmblemCard(game, PICKER_CARD_HEIGHT);
+    DrawTextCentred(&card, 0, EMBLEM_HEIGHT - 2, PICKER_CARD_WIDTH, 20, kNames[game], COLOUR_BLACK,
+                    1);
     return card;
 }
 
 IMAGE8 Overlay() {
     IMAGE8 image = NewImage(640, 480, COLOUR_KEY);
-    FillRect(&image, 170, 150, 300, 52, SampleColour(160, 30, 20));
-    FrameRect(&image, 170, 150, 300, 52, SampleColour(250, 200, 60), 3);
-    DrawTextCentred(&image, 170, 150, 300, 52, "Free play", COLOUR_WHITE, 2, COLOUR_BLACK);
+    FillRect(&image, 170, 24, 300, 52, SampleColour(160, 30, 20));
+    FrameRect(&image, 170, 24, 300, 52, SampleColour(250, 200, 60), 3);
+    DrawTextCentred(&image, 170, 24, 300, 52, "Free play", COLOUR_WHITE, 2, COLOUR_BLACK);
     for (int game = 0; game < PICKER_CARDS; ++game) {
         int x, y;
         PickerCell(game, &x, &y);
-        DrawImage(&image, Card(game), x, y, false);
+        DrawImage(&image, NamePlate(game), x, y, false);
+        DrawImage(&image, EmblemCard(game, EMBLEM_HEIGHT),
+                  x + (FRAMED_PLATE_WIDTH - PICKER_CARD_WIDTH) / 2,
+                  y - FRAME_MARGIN - EMBLEM_GAP - EMBLEM_HEIGHT, false);
     }
     return image;
 }
 
-IMAGE8 Frame(uint8_t colour, int inset) {
+// The frame, open where the player chooser's seat badge (a disc of 26, its corner 15 pixels up
+// and left of the plate's) lies over the plate's corner, so that the cursor leaves it whole.
+IMAGE8 Frame(uint8_t colour) {
     IMAGE8 image = NewImage(FRAME_WIDTH, FRAME_HEIGHT, COLOUR_KEY);
-    FrameRect(&image, inset, inset, FRAME_WIDTH - 2 * inset, FRAME_HEIGHT - 2 * inset, colour,
-              FRAME_RIM);
+    FrameRect(&image, 0, 0, FRAME_WIDTH, FRAME_HEIGHT, colour, FRAME_RIM);
+    const int cx = FRAME_MARGIN - 15 + 13, cy = FRAME_MARGIN - 15 + 13, r = 14;
+    for (int y = 0; y < FRAME_HEIGHT; ++y)
+        for (int x = 0; x < FRAME_WIDTH; ++x)
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)
+                image.pixels[(size_t)y * FRAME_WIDTH + x] = COLOUR_KEY;
     return image;
 }
 
-// The frame blinks gold and white around the card.
+// The frame blinks gold and white around the plate.
 std::vector<uint8_t> CursorAnimation(SPRITEBANK* bank) {
     BANKEDENTRY entry(bank, CURSOR_FRAMES, 0);
-    const uint16_t lit = entry.Image("picker frame lit", Frame(COLOUR_WHITE, 0), 0, 0);
-    const uint16_t dim = entry.Image("picker frame", Frame(SampleColour(250, 200, 40), 0), 0, 0);
+    const uint16_t lit = entry.Image("picker frame lit", Frame(COLOUR_WHITE), 0, 0);
+    const uint16_t dim = entry.Image("picker frame", Frame(SampleColour(250, 200, 40)), 0, 0);
     for (int f = 0; f < CURSOR_FRAMES; ++f)
-        entry.Add(AnimPart((uint16_t)f, f < CURSOR_FRAMES / 2 ? lit : dim, 0, 0));
+        entry.Add(AnimPart((uint16_t)f, f < CURSOR_FRAMES / 2 ? lit : dim, FRAME_X, FRAME_Y));
     return entry.Bytes();
 }
 
-// The frame closes in on the card once, in red, and holds on its last, tightest frame.
+// The frame flashes red and white round the plate once and holds red: it has no room to grow,
+// the neighbouring plates of the player chooser stand 3 pixels beyond it.
 std::vector<uint8_t> ConfirmAnimation(SPRITEBANK* bank) {
     BANKEDENTRY entry(bank, CONFIRM_FRAMES, 1);
-    for (int f = 0; f < CONFIRM_FRAMES; ++f) {
-        const int inset = f * 2;
-        const uint16_t image = entry.Image("picker confirm " + std::to_string(f),
-                                           Frame(SampleColour(230, 40, 30), inset), 0, 0);
-        entry.Add(AnimPart((uint16_t)f, image, 0, 0));
-    }
+    const uint16_t red = entry.Image("picker confirm", Frame(SampleColour(230, 40, 30)), 0, 0);
+    const uint16_t white = entry.Image("picker confirm lit", Frame(COLOUR_WHITE), 0, 0);
+    for (int f = 0; f < CONFIRM_FRAMES; ++f)
+        entry.Add(AnimPart((uint16_t)f, f % 2 || f + 1 == CONFIRM_FRAMES ? red : white, FRAME_X,
+                           FRAME_Y));
     return entry.Bytes();
 }
 } // namespace
@@ -127,7 +178,7 @@ IMAGE8 PickerCard(int game) {
 
 void PickerCell(int index, int* x, int* y) {
     *x = 51 + 145 * (index % 4);
-    *y = 222 + 162 * (index / 4);
+    *y = 222 + 162 * (index / 4) + FRAMED_PLATE_DY;
 }
 
 bool IsPickerBitmap(int id) {

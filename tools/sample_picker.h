@@ -1,6 +1,8 @@
 // The sample pictures of the mini-game picker: the overlay with its heading and the eight game
-// cards under the cursor's cells, the cursor's blinking frame around a card and the frame
-// closing once on the confirmed card and holding.
+// cards, each an emblem over a name plate, the cursor's blinking frame around a card's plate and
+// the frame flashing once on the confirmed plate and holding. The player chooser puts the same
+// cursor and flash at 35 pixels below its name plates' corners, so both plates are one size
+// and lie where the frame goes round them.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -13,12 +15,19 @@ enum : int {
     PICKER_SAMPLE_OVERLAY = 62, // of bitmaps.dat
     PICKER_SAMPLE_CONFIRM = 16, // of interface.dat
     PICKER_SAMPLE_CURSOR = 17,
-    PICKER_CARD_WIDTH = 128, // from the cell's corner, the place the cursor is put
+    PICKER_CARD_WIDTH = 128, // the emblem card, which the challenge shows too
     PICKER_CARD_HEIGHT = 92,
     PICKER_CARDS = 8,
+    // The plate the cursor's frame goes round, from the cursor's place. The player chooser's
+    // plates are this size, 95 pixels apart, with the cursor 35 below their top; narrow enough
+    // that the frame ends left of the next plate's seat badge, 15 pixels before that plate.
+    FRAMED_PLATE_WIDTH = 72,
+    FRAMED_PLATE_HEIGHT = 36,
+    FRAMED_PLATE_DY = -35,
 };
 
-// The top-left corner of card `index` (row * 4 + column), where the picker puts its cursor.
+// The top-left corner of the name plate of card `index` (row * 4 + column), 35 pixels above the
+// place the picker puts its cursor.
 void PickerCell(int index, int* x, int* y);
 
 // The card of a game as the overlay shows it: its emblem and its name.

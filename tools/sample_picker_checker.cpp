@@ -12,7 +12,8 @@ typedef std::vector<std::string> FAULTS;
 
 enum : int { KEY = 255 };
 
-// A card whose cell is mostly clear is not drawn there: the backdrop would show in its place.
+// A card whose name plate is mostly clear is not drawn where the cursor goes round it: the
+// backdrop would show in its place.
 void CheckCards(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
     std::vector<uint8_t> bytes;
     DECODEDPICTURE overlay;
@@ -26,10 +27,10 @@ void CheckCards(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
     for (int card = 0; card < PICKER_CARDS; ++card) {
         int x0, y0, drawn = 0, inside = 0;
         PickerCell(card, &x0, &y0);
-        for (int y = y0; y < y0 + PICKER_CARD_HEIGHT && y < image.height; ++y)
-            for (int x = x0; x < x0 + PICKER_CARD_WIDTH && x < image.width; ++x, ++inside)
+        for (int y = y0; y < y0 + FRAMED_PLATE_HEIGHT && y < image.height; ++y)
+            for (int x = x0; x < x0 + FRAMED_PLATE_WIDTH && x < image.width; ++x, ++inside)
                 drawn += image.pixels[(size_t)y * image.width + x] != KEY;
-        if (drawn * 2 < PICKER_CARD_WIDTH * PICKER_CARD_HEIGHT)
+        if (drawn * 2 < FRAMED_PLATE_WIDTH * FRAMED_PLATE_HEIGHT)
             faults->push_back(where + std::to_string(card) + " at (" + std::to_string(x0) + ", " +
                               std::to_string(y0) + "): " + std::to_string(drawn) + " of " +
                               std::to_string(inside) + " pixels drawn in its cell");

@@ -25,6 +25,7 @@
 #include "tools/sample_companions.h"
 #include "tools/sample_event_column.h"
 #include "tools/sample_event_texts.h"
+#include "tools/sample_hud_clearance_checker.h"
 #include "tools/sample_load_slots.h"
 #include "tools/sample_map_checker.h"
 #include "tools/sample_markers.h"
@@ -927,6 +928,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSettingsData(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckPickerData(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckHudClearance(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckChallengeRecordsData(files))
         faults.push_back(fault);

@@ -13,7 +13,9 @@
 #include "tools/sample_turn_panels.h"
 
 namespace {
-constexpr int BODY_X = 14, BODY_Y = 128, BODY_RIGHT = 548, BODY_BOTTOM = 512;
+// The body ends left of the HUD's portrait frame (x 496 on the screen, the panel standing at
+// x -7), which is drawn over the panel's layer.
+constexpr int BODY_X = 14, BODY_Y = 128, BODY_RIGHT = 500, BODY_BOTTOM = 512;
 constexpr int TITLE_HEIGHT = 26;
 constexpr int PRICE_WELL_WIDTH = 100, PRICE_WELL_HEIGHT = 30;
 
@@ -120,8 +122,9 @@ IMAGE8 ShopPanel() {
         Mark(&panel, SHOP_MARK_FORWARD_X, y, true, MARK_PLAIN);
     }
     LeaveButton(&panel, SHOP_LEAVE_X, SHOP_LEAVE_Y, false);
-    DrawText(&panel, SHOP_LEAVE_X + SHOP_MARK_WIDTH + 16, SHOP_LEAVE_Y + 8, "1: buy or sell",
-             COLOUR_WHITE, 1, COLOUR_BLACK);
+    const std::string hint = "1: buy or sell";
+    DrawText(&panel, SHOP_LEAVE_X - 16 - TextWidth(hint), SHOP_LEAVE_Y + 8, hint, COLOUR_WHITE, 1,
+             COLOUR_BLACK);
     return panel;
 }
 

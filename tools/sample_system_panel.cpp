@@ -26,6 +26,10 @@ enum : int {
     KNOB_HEIGHT = 26,
     OPTION_WIDTH = 64,
     OPTION_HEIGHT = 32,
+    // The corner cut away for the HUD's Points and Cash plate, drawn over the panel from
+    // (400, 416) on the screen, the panel standing at (52, 25).
+    NOTCH_X = 400 - 52 - 6,
+    NOTCH_Y = 416 - 25 - 6,
 };
 
 struct PLACE {
@@ -64,6 +68,9 @@ IMAGE8 Panel() {
     FillRect(&image, 24, 0, PANEL_WIDTH - 48, PANEL_HEIGHT, Edge());
     FillRect(&image, 0, 24, PANEL_WIDTH, PANEL_HEIGHT - 48, Edge());
     FillRect(&image, 6, 6, PANEL_WIDTH - 12, PANEL_HEIGHT - 12, Wood());
+    FillRect(&image, NOTCH_X - 6, NOTCH_Y - 6, PANEL_WIDTH - NOTCH_X + 6,
+             PANEL_HEIGHT - NOTCH_Y + 6, Edge());
+    FillRect(&image, NOTCH_X, NOTCH_Y, PANEL_WIDTH - NOTCH_X, PANEL_HEIGHT - NOTCH_Y, COLOUR_KEY);
     DrawTextCentred(&image, 0, 10, PANEL_WIDTH, 30, "System menu", COLOUR_WHITE, 2, COLOUR_BLACK);
     for (int i = 0; i < 5; ++i)
         Label(&image, kLabels[i], kLabelText[i], COLOUR_WHITE);

@@ -37,6 +37,11 @@ enum : int {
     RIBBON_FRAMES = 12,
     RIBBON_ACROSS = 6, // the frame the ribbon is across and the panel comes
     RIBBON_HEIGHT = 65,
+    // The banner hangs above the portrait, which the scene puts at (191, 81).
+    BANNER_X = 120,
+    BANNER_Y = 8,
+    BANNER_WIDTH = 400,
+    BANNER_HEIGHT = 81 - 6 - BANNER_Y,
 };
 
 // Six ranks, best first: a rosette whose ring narrows with the rank, and the rank's name.
@@ -95,9 +100,10 @@ std::vector<uint8_t> Curtain(SPRITEBANK* bank) {
 }
 
 IMAGE8 Banner() {
-    IMAGE8 image = NewImage(400, 90, (uint8_t)GOLD_LAST);
-    FrameRect(&image, 0, 0, 400, 90, SampleColour(140, 60, 20), 4);
-    DrawTextCentred(&image, 0, 0, 400, 90, "WINNER!", SampleColour(160, 30, 20), 4, COLOUR_BLACK);
+    IMAGE8 image = NewImage(BANNER_WIDTH, BANNER_HEIGHT, (uint8_t)GOLD_LAST);
+    FrameRect(&image, 0, 0, BANNER_WIDTH, BANNER_HEIGHT, SampleColour(140, 60, 20), 4);
+    DrawTextCentred(&image, 0, 0, BANNER_WIDTH, BANNER_HEIGHT, "WINNER!", SampleColour(160, 30, 20),
+                    3, COLOUR_BLACK);
     return image;
 }
 
@@ -112,7 +118,7 @@ std::vector<uint8_t> BannerUnrolling(SPRITEBANK* bank) {
         const int h = face.height * (f + 1) / frames;
         entry.imageIds.push_back(bank->Add("winnerbanner" + std::to_string(f),
                                            CropImage(face, 0, 0, face.width, h), 0, 0));
-        entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)f, 120, 8));
+        entry.records.push_back(AnimPart((uint16_t)f, (uint16_t)f, BANNER_X, BANNER_Y));
     }
     return AnimWriteEntry(entry);
 }

@@ -35,7 +35,9 @@
 #include "players/turn_work.h"
 #include "rules/event_obj.h"
 #include "rules/tool_obj.h"
+#include "tests/engine/screen_fixture.h"
 #include "tests/game/board_game_fixture.h"
+#include "tools/sample_palette.h"
 
 namespace {
 class BoardGameSceneTest : public BoardGameTest {};
@@ -270,6 +272,39 @@ TEST_F(BoardGameSceneTest, AHudPictureThatDoesNotLoadIsLeftOut) {
     machine_->Stop();
     delete g_Sprite2Pack;
     g_Sprite2Pack = kept;
+}
+
+// However many held tools fan out round the current player's portrait, their icons and uses
+// badges leave the name on it whole: every pixel of its white lettering shows on the screen.
+TEST_F(BoardGameSceneTest, TheFanOfHeldToolsLeavesTheNameOnThePortraitClear) {
+    g_ToolsPack = new RESPACK();
+    ASSERT_NE(g_ToolsPack->Open("Tools.dat", 1 << 21, 0), 0);
+    StartGame(1); // a person's turn waits in the menu
+    PLAYER* p = g_CurrentPlayer;
+    ASSERT_NE(p->GetPortrait(), nullptr);
+    const BYTES portrait = Pixels(p->GetPortrait());
+    const int size = p->GetPortrait()->width, x0 = p->GetPortrait()->x, y0 = p->GetPortrait()->y;
+    for (int32_t id : {10, 11, 9, 19, 22, 28, 31, 34}) {
+        TOOLOBJ* tool = CreateTool(id);
+        tool->SetUser(p);
+        p->AddToolEffect(tool, 0);
+        p->ShowEffectIcons(1);
+        Frames(3);
+        const std::vector<uint8_t>& screen = PlatHeadlessLastFrame();
+        int letters = 0, shown = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (portrait[(size_t)y * size + x] == COLOUR_WHITE) {
+                    ++letters;
+                    shown += screen[(size_t)(y0 + y) * 640 + x0 + x] == COLOUR_WHITE;
+                }
+        EXPECT_GT(letters, 0);
+        EXPECT_EQ(shown, letters) << p->GetToolEffects().Count() << " tools held";
+    }
+    Capture("held-tools-fan");
+    machine_->Stop();
+    delete g_ToolsPack;
+    g_ToolsPack = nullptr;
 }
 } // namespace
 

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
 
 #include "engine/app_state.h"
+#include "engine/picture.h"
 #include "engine/reg_record.h"
+#include "engine/resource_globals.h"
 #include "engine/scene_ids.h"
 #include "engine/seat_controllers.h"
 #include "engine/state_machine.h"
@@ -22,6 +25,7 @@
 #include "players/game_choices.h"
 #include "players/game_settings.h"
 #include "players/player_result.h"
+#include "tests/engine/screen_fixture.h"
 #include "tests/game/front_end_fixture.h"
 
 namespace {
@@ -105,6 +109,40 @@ REGRECORD Stored() {
 std::string StoredBytes(const std::string& home) {
     std::ifstream in(home + "/registry/Data", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Once the banner has unrolled, the winner's portrait at (191, 81) shows whole under it: in its
+// top rows nearly every pixel of the portrait is on the screen (a piece of confetti may fall
+// over a few).
+TEST_F(WinnerSceneTest, TheBannerLeavesThePortraitsTopClear) {
+    const uint32_t character = 2;
+    const PLAYERRESULT entry = {character, 1, 900.0f * DAYS, {3, 2, 1, 0, 1}};
+    memcpy(machine_->args, &entry, sizeof entry);
+    g_SlotControllers[1] = pad_;
+    ASSERT_EQ(machine_->Enter(SCENE_WINNER), 1u);
+    for (int frame = 0; frame < 400 && WinnerSceneStep() < 3; ++frame) {
+        pad_->Hold(frame % 2 && WinnerSceneStep() == 0 ? (uint32_t)PAD_BUTTON1 : 0u);
+        Frame();
+    }
+    ASSERT_EQ(WinnerSceneStep(), 3);
+    Capture("winner-banner");
+    PICTURE* portrait = LoadPackPicture(g_Sprite2Pack, 400 + character);
+    ASSERT_NE(portrait, nullptr);
+    const BYTES pixels = Pixels(portrait);
+    const std::vector<uint8_t>& screen = PlatHeadlessLastFrame();
+    const int rows = std::min<int>(20, portrait->height);
+    int shown = 0, drawn = 0;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < portrait->width; ++x) {
+            const uint8_t c = pixels[(size_t)y * portrait->width + x];
+            if (c == 255) continue;
+            ++drawn;
+            shown += screen[(size_t)(81 + y) * 640 + 191 + x] == c;
+        }
+    FreePicture(portrait);
+    EXPECT_GT(drawn, 0);
+    EXPECT_GE(shown * 10, drawn * 9) << shown << " of " << drawn << " portrait pixels shown";
+    machine_->Stop();
 }
 
 // Two people, or the seventh character, see both panels and then the ending: no name box, no

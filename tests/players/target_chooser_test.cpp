@@ -1,7 +1,9 @@
 // The other-player chooser on the sample data set, driven frame by frame: the faces (greyed for a
-// player out of the game), the cursor's bounds, the refused and the confirmed choice and when the
-// choice is written; and whom a player may aim a tool at.
+// player out of the game), the cursor's bounds and its frame round the chosen face, the refused
+// and the confirmed choice and when the choice is written; and whom a player may aim a tool at.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/controller.h"
 #include "players/player.h"
@@ -60,6 +62,25 @@ protected:
     static bool ShowsFace(uint32_t id, uint32_t k) {
         return Shows(id, 146 + 95 * (int)k, 145, 50, 34);
     }
+    struct BOX {
+        int left = 640, top = 480, right = -1, bottom = -1; // right and bottom inclusive
+    };
+    // The pixels that change over `frames` frames: the blinking cursor's.
+    BOX Blinking(int frames) {
+        const std::vector<uint8_t> first = PlatHeadlessLastFrame();
+        BOX box;
+        for (int f = 0; f < frames; ++f) {
+            Frame();
+            const std::vector<uint8_t>& now = PlatHeadlessLastFrame();
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 640; ++x)
+                    if (now[(size_t)y * 640 + x] != first[(size_t)y * 640 + x]) {
+                        box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                        box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+                    }
+        }
+        return box;
+    }
 
     const uint32_t kCharacters[4] = {0, 1, 4, 5};
     SCRIPTPAD pad;
@@ -109,6 +130,33 @@ TEST_F(TargetChooserTest, TheCursorStaysOnTheFacesAndOnlyAPlayerInTheGameIsChose
     g_Screen->Present();
     for (uint32_t k = 0; k < 3; ++k)
         EXPECT_FALSE(ShowsFace(304 + kCharacters[k + 1], k)) << "closed";
+}
+
+TEST_F(TargetChooserTest, TheCursorGoesRoundTheChosenFaceClearOfItsNeighbours) {
+    ASSERT_EQ(g_Players[0]->ChooseTarget(1, &chosen, PLAYER::TargetFilter, g_Players[0]), 0u);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(Frame(), 0u);
+    PICTURE* face = LoadPackPicture(g_Sprite2Pack, 304 + kCharacters[1]);
+    ASSERT_NE(face, nullptr);
+    const int width = face->width, height = face->height;
+    FreePicture(face);
+    for (int k = 0; k < 3; ++k) {
+        if (k) Press(PAD_RIGHT, 0);
+        const BOX b = Blinking(12);
+        const int left = 146 + 95 * k, right = left + width - 1, top = 145,
+                  bottom = top + height - 1;
+        EXPECT_LT(b.left, left) << k;
+        EXPECT_GT(b.right, right) << k;
+        EXPECT_LT(b.top, top) << k;
+        EXPECT_GT(b.bottom, bottom) << k;
+        // Clear of the faces beside it.
+        if (k > 0) {
+            EXPECT_GT(b.left, right - 95) << k;
+        }
+        if (k < 2) {
+            EXPECT_LT(b.right, left + 95) << k;
+        }
+    }
 }
 
 TEST_F(TargetChooserTest, WithoutAFilterNobodyIsChosen) {

@@ -26,8 +26,8 @@ std::vector<uint8_t> BlankCardFive(const std::vector<uint8_t>& overlay) {
     EXPECT_TRUE(DecodePicture(overlay, &picture, &error)) << error;
     int x0, y0;
     PickerCell(5, &x0, &y0);
-    for (int y = y0; y < y0 + PICKER_CARD_HEIGHT; ++y)
-        for (int x = x0; x < x0 + PICKER_CARD_WIDTH; ++x)
+    for (int y = y0; y < y0 + FRAMED_PLATE_HEIGHT; ++y)
+        for (int x = x0; x < x0 + FRAMED_PLATE_WIDTH; ++x)
             picture.image.pixels[(size_t)y * picture.image.width + x] = 255;
     return BuildPcx(picture.image, SamplePalette());
 }
@@ -52,7 +52,7 @@ TEST(SamplePicker, EachPlantedFaultIsFound) {
     } kCases[] = {
         {"card 5 blank", "bitmaps.dat",
          [](SAMPLEPACK* p) { p->members[62] = BlankCardFive(p->members[62]); },
-         "bitmaps.dat entry 62: picker card 5 at (196, 384): 0 of 11776 pixels drawn"},
+         "bitmaps.dat entry 62: picker card 5 at (196, 349): 0 of 2592 pixels drawn"},
         {"a looping confirm", "interface.dat",
          [](SAMPLEPACK* p) { p->members[16] = Confirm(0, false); },
          "interface.dat entry 16: picker confirm: stored to loop (mode 0)"},

@@ -4,6 +4,7 @@
 #include "tools/save_fixture.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 
@@ -293,6 +294,17 @@ void DamageGlobals(DAMAGER* d, size_t globals) {
                 f.field);
 }
 
+// Copies each with one word at `base` + `at` set to a value that a refusal names `field` for.
+struct WORDDAMAGE {
+    uint32_t at, value;
+    const char* field;
+};
+void DamageWordTable(DAMAGER* d, const std::string& prefix, size_t base,
+                     std::initializer_list<WORDDAMAGE> words) {
+    for (const WORDDAMAGE& w : words)
+        d->Word(prefix + w.field + " " + std::to_string(w.value), base + w.at, w.value, w.field);
+}
+
 // The globals' words at values the game never writes: settings past what their tools and events
 // set, counters past their days, a start that is not day 0, a live date whose days elapsed or
 // weekday do not follow from the start, controllers and slots that do not exist.
@@ -300,32 +312,27 @@ void DamageGlobalWords(DAMAGER* d, size_t globals) {
     const PLAIN& p = d->Plain();
     const uint32_t elapsed = LeGet32(&p.bytes[globals + 16]);
     const uint32_t weekday = LeGet32(&p.bytes[globals + 12]);
-    const struct {
-        uint32_t at, value;
-        const char* field;
-    } kWords[] = {
-        {48, 3, "rounds a day"},
-        {48, 0, "rounds a day"},
-        {52, 1, "rounds done today"},
-        {56, 4, "days left of the rounds a day"},
-        {36, 5, "start date's days elapsed"},
-        {68, 1, "reserved word"},
-        {76, 5, "layout row"},
-        {80, 0x20, "general flag"},
-        {84, 6, "general data"},
-        {96, 75, "bonus"},
-        {96, 500, "bonus"},
-        {104, 11, "discount days"},
-        {104, 3, "discount days"}, // a sale's days with the full price
-        {108, 11, "bank closed days"},
-        {112, 7, "controller kind of seat 0"},
-        {116, 9, "controller kind of seat 1"},
-        {148, 9, "computer players"},
-        {148, 5, "computer players"},
-    };
-    for (const auto& w : kWords)
-        d->Word(std::string(w.field) + " " + std::to_string(w.value), globals + w.at, w.value,
-                w.field);
+    DamageWordTable(d, "", globals,
+                    {
+                        {48, 3, "rounds a day"},
+                        {48, 0, "rounds a day"},
+                        {52, 1, "rounds done today"},
+                        {56, 4, "days left of the rounds a day"},
+                        {36, 5, "start date's days elapsed"},
+                        {68, 1, "reserved word"},
+                        {76, 5, "layout row"},
+                        {80, 0x20, "general flag"},
+                        {84, 6, "general data"},
+                        {96, 75, "bonus"},
+                        {96, 500, "bonus"},
+                        {104, 11, "discount days"},
+                        {104, 3, "discount days"}, // a sale's days with the full price
+                        {108, 11, "bank closed days"},
+                        {112, 7, "controller kind of seat 0"},
+                        {116, 9, "controller kind of seat 1"},
+                        {148, 9, "computer players"},
+                        {148, 5, "computer players"},
+                    });
     // A keyboard seat with key set 3, a joystick seat with joystick 4.
     d->Words("controller device of seat 2 key set 3", {{globals + 120, 0}, {globals + 136, 3}},
              "controller device of seat 2");
@@ -341,35 +348,30 @@ void DamageGlobalWords(DAMAGER* d, size_t globals) {
 // Seat 0's record words at values no player writes.
 void DamageRecordWords(DAMAGER* d) {
     const size_t r = d->Plain().chunks[SAVE_CHUNK_PLAYERS];
-    const struct {
-        uint32_t at, value;
-        const char* field;
-    } kWords[] = {
-        {0x00C, 1, "animation mode"},
-        {0x010, 13, "walking row"},
-        {0x014, 13, "action"},
-        {0x014, 99, "action"},
-        {0x01C, 1, "first reserved word"},
-        {0x030, 7, "third reserved word"},
-        {PLAYER_RECORD_AT_TOOL_COUNTS + 4 * 5, 0xFFFFFFFFu, "tool stock 5"},
-        {0x0E4, 2, "disabled word"},
-        {0x0F4, 2, "animation set"},
-        {0x0F8, 0, "die faces"},
-        {0x0F8, 99, "die faces"},
-        {0x100, 1, "fifth reserved word"},
-        {0x10C, 99, "facing"},
-        {0x110, 99, "facing copy"},
-        {0x114, 0xFFFFFFFFu, "base permission mask"},
-        {PLAYER_RECORD_AT_FLAGS, 0x100, "status flags"},
-        {0x11C, 1, "last reserved word"},
-        {0x120, 9999, "portrait"},
-        {0x130, 0xFFFFFFFFu, "bankruptcy step"},
-        {0x130, 16, "bankruptcy step"},
-        {0x134 + 1, 0x7F, "profile byte 1"},
-    };
-    for (const auto& w : kWords)
-        d->Word("seat 0 " + std::string(w.field) + " " + std::to_string(w.value), r + w.at, w.value,
-                w.field);
+    DamageWordTable(d, "seat 0 ", r,
+                    {
+                        {0x00C, 1, "animation mode"},
+                        {0x010, 13, "walking row"},
+                        {0x014, 13, "action"},
+                        {0x014, 99, "action"},
+                        {0x01C, 1, "first reserved word"},
+                        {0x030, 7, "third reserved word"},
+                        {PLAYER_RECORD_AT_TOOL_COUNTS + 4 * 5, 0xFFFFFFFFu, "tool stock 5"},
+                        {0x0E4, 2, "disabled word"},
+                        {0x0F4, 2, "animation set"},
+                        {0x0F8, 0, "die faces"},
+                        {0x0F8, 99, "die faces"},
+                        {0x100, 1, "fifth reserved word"},
+                        {0x10C, 99, "facing"},
+                        {0x110, 99, "facing copy"},
+                        {0x114, 0xFFFFFFFFu, "base permission mask"},
+                        {PLAYER_RECORD_AT_FLAGS, 0x100, "status flags"},
+                        {0x11C, 1, "last reserved word"},
+                        {0x120, 9999, "portrait"},
+                        {0x130, 0xFFFFFFFFu, "bankruptcy step"},
+                        {0x130, 16, "bankruptcy step"},
+                        {0x134 + 1, 0x7F, "profile byte 1"},
+                    });
     // Another character's die.
     const uint32_t character = LeGet32(&d->Plain().bytes[r + PLAYER_RECORD_AT_CHARACTER]);
     if (character < CHARACTER_COUNT)

@@ -67,7 +67,12 @@ int CheckMapSaveBlock(const uint8_t* block, uint32_t size, uint32_t width, uint3
             return LoadRefuse(note, "board block: tool %u: %s", i, why.text);
     }
     at += (size_t)MAP_BLOCK_TOOL * tools;
-    return CheckSquares(at, items, MAP_BLOCK_ITEM, width, height, "item", note);
+    if (!CheckSquares(at, items, MAP_BLOCK_ITEM, width, height, "item", note)) return 0;
+    for (uint32_t i = 0; i < items; ++i, at += MAP_BLOCK_ITEM)
+        if (LeGet32(at + 8) != ITEM_MARKER)
+            return LoadRefuse(note, "board block: item %u's marker %u, %u expected", i,
+                              LeGet32(at + 8), (unsigned)ITEM_MARKER);
+    return 1;
 }
 
 uint8_t* BOARDMAP::SaveState() const {

@@ -16,6 +16,7 @@
 #include "players/building_codes.h"
 #include "players/event_column.h"
 #include "players/player.h"
+#include "players/player_record_words.h"
 #include "rules/event_obj.h"
 #include "rules/placed_tool.h"
 #include "rules/tool_obj.h"
@@ -68,6 +69,11 @@ int CheckLot(const uint8_t* lot, uint32_t seat, uint32_t n, const RECORDBOARD& b
     if (facing >= FACINGS)
         return LoadRefuse(note, "player record of seat %u: lot %u's facing %u, 0..%u expected",
                           seat, n, facing, (unsigned)FACINGS - 1);
+    // Buying a lot sets its word to 0 and nothing changes it.
+    const uint32_t word = LeGet32(lot + LOT_AT_WORD);
+    if (word != 0)
+        return LoadRefuse(note, "player record of seat %u: lot %u's word %u, 0 expected", seat, n,
+                          word);
     return 1;
 }
 
@@ -241,6 +247,7 @@ int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const
     if (ownSeat != seat)
         return LoadRefuse(note, "player record of seat %u: seat word %u, %u expected", seat,
                           ownSeat, seat);
+    if (!CheckPlayerRecordWords(record, seat, note)) return 0;
     for (const REALFIELD& f : kRealFields)
         if (!CheckReal(record, seat, f, board, note)) return 0;
     if (!CheckComputerWords(record, seat, note)) return 0;
@@ -262,6 +269,12 @@ bool RecordOwnsLot(const uint8_t* record, uint32_t x, uint32_t y, uint32_t kind)
             LeGet32(lot + LOT_AT_KIND) == kind)
             return true;
     return false;
+}
+
+void RecordLotSquare(const uint8_t* record, uint32_t n, uint32_t* x, uint32_t* y) {
+    const uint8_t* lot = record + PLAYER_RECORD_FIXED + (size_t)PLAYER_RECORD_LOT * n;
+    *x = LeGet32(lot + LOT_AT_X);
+    *y = LeGet32(lot + LOT_AT_Y);
 }
 
 uint8_t* PLAYER::SaveRecord() const {

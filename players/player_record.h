@@ -33,13 +33,15 @@ struct RECORDBOARD {
 
 // Checks the record of `size` bytes (its length word included) that a saved game keeps for
 // `seat`: the length word against the three counts, the character, the control type, the seat,
-// every float (no NaN or infinity; the figure on the board, a walking speed, money in range), a
-// player who has left holding nothing, every owned lot (kind, level, facing, a square on the
-// board), every tool effect (CheckToolRecordOn) and every event effect. 1, else 0 with the
-// reason, which names the field.
+// every word (CheckPlayerRecordWords), every float (no NaN or infinity; the figure on the board, a
+// walking speed, money in range), a player who has left holding nothing, every owned lot (kind,
+// level, facing, its word 0, a square on the board), every tool effect (CheckToolRecordOn) and
+// every event effect. 1, else 0 with the reason, which names the field.
 int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const RECORDBOARD& board,
                       LOADNOTE* note);
 // Of a checked record: whether the player has left the game, and whether it owns the lot on
 // (x, y) with that kind.
 bool RecordLeftGame(const uint8_t* record);
 bool RecordOwnsLot(const uint8_t* record, uint32_t x, uint32_t y, uint32_t kind);
+// The square of a checked record's lot `n`.
+void RecordLotSquare(const uint8_t* record, uint32_t n, uint32_t* x, uint32_t* y);

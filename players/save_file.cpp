@@ -3,9 +3,9 @@
 // anything of it.
 #include "players/save_file.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "board/map_save_block.h"
 #include "engine/block_list.h"
@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "players/game_choices.h"
 #include "players/player_record.h"
+#include "players/save_globals_check.h"
 #include "rules/tool_record.h"
 
 const char kSaveTag[] = "Pelmutto save data";
@@ -121,82 +122,27 @@ int CheckChunkLengths(const SAVEFILE& f, LOADNOTE* note) {
     return 1;
 }
 
-bool SameDay(const CALENDAR& a, const CALENDAR& b) {
-    return a.month == b.month && a.day == b.day && a.year == b.year && a.weekday == b.weekday &&
-           a.daysElapsed == b.daysElapsed;
-}
-
-bool Before(const CALENDAR& a, const CALENDAR& b) {
-    if (a.year != b.year) return a.year < b.year;
-    if (a.month != b.month) return a.month < b.month;
-    return a.day < b.day;
-}
-
-int CheckDates(const SAVEFILE& f, LOADNOTE* note) {
-    const SAVEGLOBALS& g = f.globals;
-    const CALENDAR& live = g.live;
-    const CALENDAR& start = g.start;
-    if (!IsCalendarDay(live))
-        return LoadRefuse(note,
-                          "save file: live date %u-%u-%u (weekday %u), a day of the calendar "
-                          "expected",
-                          live.year, live.month, live.day, live.weekday);
-    // A start no calendar reaches would never see the game's length come round.
-    if (!IsCalendarDay(start))
-        return LoadRefuse(note,
-                          "save file: start date %u-%u-%u (weekday %u), a day of the calendar "
-                          "expected",
-                          start.year, start.month, start.day, start.weekday);
-    if (Before(live, start))
-        return LoadRefuse(note,
-                          "save file: start date %u-%u-%u after the live date %u-%u-%u, at most "
-                          "the live date expected",
-                          start.year, start.month, start.day, live.year, live.month, live.day);
-    const CALENDAR& h = f.header.date;
-    if (!SameDay(h, live))
-        return LoadRefuse(note,
-                          "save file: header date %u-%u-%u (weekday %u, day %u), the globals' "
-                          "%u-%u-%u (weekday %u, day %u) expected",
-                          h.year, h.month, h.day, h.weekday, h.daysElapsed, live.year, live.month,
-                          live.day, live.weekday, live.daysElapsed);
-    return 1;
-}
-
-// The globals' floats: no NaN or infinity, and within what a game reaches. Inflation only grows
-// from 1; the bank interest is raised and cut by events by a few percent of itself at a time;
-// the discount is a percentage; the two totals sum what a game's players paid.
-struct GLOBALREAL {
-    float SAVEGLOBALS::*real;
-    const char* name;
-    float low, high;
-};
-const GLOBALREAL kGlobalReals[] = {
-    {&SAVEGLOBALS::inflation, "inflation", 1.0f, 1e4f},
-    {&SAVEGLOBALS::bankInterest, "bank interest", 0.0f, 1e3f},
-    {&SAVEGLOBALS::paidRentTotal, "paid rent total", -1e9f, 1e9f},
-    {&SAVEGLOBALS::totalFine, "fine total", -1e9f, 1e9f},
-    {&SAVEGLOBALS::toolShopDiscount, "tool shop discount", 0.0f, 100.0f},
-};
-
-int CheckGlobals(const SAVEFILE& f, LOADNOTE* note) {
-    const SAVEGLOBALS& g = f.globals;
-    if (g.currentSeat >= 4)
-        return LoadRefuse(note, "save file: current seat %u, 0..3 expected", g.currentSeat);
-    if (g.leadSeat >= 4)
-        return LoadRefuse(note, "save file: lead seat %u, 0..3 expected", g.leadSeat);
-    if (g.mapNumber != f.header.mapNumber)
-        return LoadRefuse(note, "save file: map %u in the globals, the header's %u expected",
-                          g.mapNumber, f.header.mapNumber);
-    if (g.gameLength != GAME_LENGTH_UNLIMITED && (g.gameLength < 1 || g.gameLength >= 9))
-        return LoadRefuse(note, "save file: game length %d, -1 or 1..8 expected",
-                          (int)g.gameLength);
-    for (const GLOBALREAL& r : kGlobalReals) {
-        const float v = g.*r.real;
-        if (!std::isfinite(v) || v < r.low || v > r.high)
-            return LoadRefuse(note, "save file: %s %g, %g..%g expected", r.name, (double)v,
-                              (double)r.low, (double)r.high);
+// A square is one lot of one seat: no list names it twice, no two seats own it.
+int CheckLotSquares(const SAVEFILE& f, LOADNOTE* note) {
+    struct LISTED {
+        uint32_t seat, lot;
+    };
+    std::vector<LISTED> squares((size_t)f.boardWidth * f.boardHeight, LISTED{4, 0});
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
+        for (uint32_t i = 0; i < LeGet32(r + PLAYER_RECORD_AT_LOTS); ++i) {
+            uint32_t x = 0, y = 0;
+            RecordLotSquare(r, i, &x, &y);
+            LISTED& there = squares[(size_t)y * f.boardWidth + x];
+            if (there.seat < 4)
+                return LoadRefuse(note,
+                                  "save file: seat %u's lot %u on (%u, %u), a square no other lot "
+                                  "lists expected (seat %u's lot %u lists it)",
+                                  seat, i, x, y, there.seat, there.lot);
+            there = {seat, i};
+        }
     }
-    return CheckDates(f, note);
+    return 1;
 }
 
 // A structure stands on its user's lot of its kind, which comes back with the user's record.
@@ -251,6 +197,7 @@ int CheckRecords(const SAVEFILE& f, LOADNOTE* note) {
                           "save file: current seat %u names a player who has left the game, a "
                           "player in the game expected",
                           current);
+    if (!CheckLotSquares(f, note)) return 0;
     if (!CheckMapSaveBlock(f.chunks[SAVE_CHUNK_BOARD], f.chunkSizes[SAVE_CHUNK_BOARD], f.boardWidth,
                            f.boardHeight, note))
         return 0;
@@ -269,7 +216,7 @@ int CheckBody(SAVEFILE* f, SAVEMAPSIZE mapSize, LOADNOTE* note) {
                           length, (unsigned long long)length + 4, bodySize);
     if (!IndexChunks(body, bodySize, f, note) || !CheckChunkLengths(*f, note)) return 0;
     ReadSaveGlobals(f->chunks[SAVE_CHUNK_GLOBALS] + 4, &f->globals);
-    if (!CheckGlobals(*f, note)) return 0;
+    if (!CheckSaveGlobals(f->header, f->globals, note)) return 0;
     if (!mapSize(f->globals.mapNumber, &f->boardWidth, &f->boardHeight))
         return LoadRefuse(note, "save file: the map file of map %u cannot be read",
                           f->globals.mapNumber);

@@ -91,8 +91,9 @@ typedef int (*SAVEMAPSIZE)(uint32_t number, uint32_t* width, uint32_t* height);
 
 // Checks a whole file's bytes (taken over by `out`, which frees them; scrambled as stored):
 // header length, tag and version, the file's size against L, each chunk's length against what
-// its record says of itself, the globals' seats, the map file, and every record. 1, else 0 with
-// the reason (the bytes freed).
+// its record says of itself, every field of the globals (CheckSaveGlobals), the map file, every
+// record, and each lot's square listed once among the four seats. 1, else 0 with the reason
+// (the bytes freed).
 int CheckSaveBytes(uint8_t* bytes, uint32_t size, SAVEMAPSIZE mapSize, SAVEFILE* out,
                    LOADNOTE* note);
 // The slot's file of the user directory read whole and checked as above.

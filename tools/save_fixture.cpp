@@ -4,6 +4,7 @@
 #include "tools/save_fixture.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "board/map_save_block.h"
 #include "engine/le_bytes.h"
 #include "engine/memory.h"
+#include "players/character_table.h"
 #include "players/player.h"
 #include "players/player_bits.h"
 #include "players/player_record.h"
@@ -136,6 +138,7 @@ void DamageRecord(DAMAGER* d, uint32_t seat) {
         d->Word(name + "lot kind", lot + 12, 4);
         d->Word(name + "lot level", lot + 16, 5);
         d->Word(name + "lot facing", lot + 20, 4);
+        d->Word(name + "lot word", lot + 8, 5, "lot 0's word");
     }
     if (tools) {
         d->Word(name + "tool id", tool, 44);
@@ -157,7 +160,10 @@ void DamageBoard(DAMAGER* d) {
         d->Word("board tool x", tool, 0xFFFF);
         d->Word("board tool id", tool + 8, 44);
     }
-    if (items) d->Word("board item y", item + 4, 0xFFFF);
+    if (items) {
+        d->Word("board item y", item + 4, 0xFFFF);
+        d->Word("board item marker 0", item + 8, 0, "item 0's marker");
+    }
 }
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kInfinity = std::numeric_limits<float>::infinity();
@@ -237,19 +243,21 @@ void DamageSeats(DAMAGER* d, size_t globals) {
     const PLAIN& p = d->Plain();
     bool left = false, current = false;
     for (uint32_t seat = 0; seat < 4; ++seat) {
+        // Leaving the game sets the flag and clears the base mask.
         const size_t flags = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_AT_FLAGS;
+        const size_t mask = p.chunks[SAVE_CHUNK_PLAYERS + seat] + 0x114;
         const uint32_t marked = LeGet32(&p.bytes[flags]) | PF_OUT_OF_GAME;
         const bool holds = Count(p, seat, PLAYER_RECORD_AT_LOTS) ||
                            Count(p, seat, PLAYER_RECORD_AT_TOOLS) ||
                            Count(p, seat, PLAYER_RECORD_AT_EVENTS);
         const std::string name = "seat " + std::to_string(seat);
         if (holds && !left) {
-            d->Word(name + " left the game with its lots and effects", flags, marked,
-                    "left the game");
+            d->Words(name + " left the game with its lots and effects",
+                     {{flags, marked}, {mask, 0}}, "left the game");
             left = true;
         } else if (!holds && !current) {
             d->Words(name + " left the game and is the current seat",
-                     {{flags, marked}, {globals + 40, seat}}, "current seat");
+                     {{flags, marked}, {mask, 0}, {globals + 40, seat}}, "current seat");
             current = true;
         }
     }
@@ -285,6 +293,121 @@ void DamageGlobals(DAMAGER* d, size_t globals) {
         d->Real(std::string(f.field) + " " + std::to_string(f.value), globals + f.at, f.value,
                 f.field);
 }
+
+// Copies each with one word at `base` + `at` set to a value that a refusal names `field` for.
+struct WORDDAMAGE {
+    uint32_t at, value;
+    const char* field;
+};
+void DamageWordTable(DAMAGER* d, const std::string& prefix, size_t base,
+                     std::initializer_list<WORDDAMAGE> words) {
+    for (const WORDDAMAGE& w : words)
+        d->Word(prefix + w.field + " " + std::to_string(w.value), base + w.at, w.value, w.field);
+}
+
+// The globals' words at values the game never writes: settings past what their tools and events
+// set, counters past their days, a start that is not day 0, a live date whose days elapsed or
+// weekday do not follow from the start, controllers and slots that do not exist.
+void DamageGlobalWords(DAMAGER* d, size_t globals) {
+    const PLAIN& p = d->Plain();
+    const uint32_t elapsed = LeGet32(&p.bytes[globals + 16]);
+    const uint32_t weekday = LeGet32(&p.bytes[globals + 12]);
+    DamageWordTable(d, "", globals,
+                    {
+                        {48, 3, "rounds a day"},
+                        {48, 0, "rounds a day"},
+                        {52, 1, "rounds done today"},
+                        {56, 4, "days left of the rounds a day"},
+                        {36, 5, "start date's days elapsed"},
+                        {68, 1, "reserved word"},
+                        {76, 5, "layout row"},
+                        {80, 0x20, "general flag"},
+                        {84, 6, "general data"},
+                        {96, 75, "bonus"},
+                        {96, 500, "bonus"},
+                        {104, 11, "discount days"},
+                        {104, 3, "discount days"}, // a sale's days with the full price
+                        {108, 11, "bank closed days"},
+                        {112, 7, "controller kind of seat 0"},
+                        {116, 9, "controller kind of seat 1"},
+                        {148, 9, "computer players"},
+                        {148, 5, "computer players"},
+                    });
+    // A keyboard seat with key set 3, a joystick seat with joystick 4.
+    d->Words("controller device of seat 2 key set 3", {{globals + 120, 0}, {globals + 136, 3}},
+             "controller device of seat 2");
+    d->Words("controller device of seat 2 joystick 4", {{globals + 120, 1}, {globals + 136, 4}},
+             "controller device of seat 2");
+    // The header holds the live date too: both changed, so that only the days disagree.
+    d->Words("live date's days elapsed one more", {{globals + 16, elapsed + 1}, {56, elapsed + 1}},
+             "live date's days elapsed");
+    d->Words("live date's weekday one on",
+             {{globals + 12, (weekday + 1) % 7}, {52, (weekday + 1) % 7}}, "live date's weekday");
+}
+
+// Seat 0's record words at values no player writes.
+void DamageRecordWords(DAMAGER* d) {
+    const size_t r = d->Plain().chunks[SAVE_CHUNK_PLAYERS];
+    DamageWordTable(d, "seat 0 ", r,
+                    {
+                        {0x00C, 1, "animation mode"},
+                        {0x010, 13, "walking row"},
+                        {0x014, 13, "action"},
+                        {0x014, 99, "action"},
+                        {0x01C, 1, "first reserved word"},
+                        {0x030, 7, "third reserved word"},
+                        {PLAYER_RECORD_AT_TOOL_COUNTS + 4 * 5, 0xFFFFFFFFu, "tool stock 5"},
+                        {0x0E4, 2, "disabled word"},
+                        {0x0F4, 2, "animation set"},
+                        {0x0F8, 0, "die faces"},
+                        {0x0F8, 99, "die faces"},
+                        {0x100, 1, "fifth reserved word"},
+                        {0x10C, 99, "facing"},
+                        {0x110, 99, "facing copy"},
+                        {0x114, 0xFFFFFFFFu, "base permission mask"},
+                        {PLAYER_RECORD_AT_FLAGS, 0x100, "status flags"},
+                        {0x11C, 1, "last reserved word"},
+                        {0x120, 9999, "portrait"},
+                        {0x130, 0xFFFFFFFFu, "bankruptcy step"},
+                        {0x130, 16, "bankruptcy step"},
+                        {0x134 + 1, 0x7F, "profile byte 1"},
+                    });
+    // Another character's die.
+    const uint32_t character = LeGet32(&d->Plain().bytes[r + PLAYER_RECORD_AT_CHARACTER]);
+    if (character < CHARACTER_COUNT)
+        d->Word("seat 0 another character's die faces", r + 0x0F8,
+                g_Characters[character].dieFaces == 6 ? 4 : 6, "die faces");
+}
+
+// A square listed twice: by two lots of one seat, and by lots of two seats.
+void DamageLotSquares(DAMAGER* d) {
+    const PLAIN& p = d->Plain();
+    auto lotAt = [&](uint32_t seat, uint32_t i) {
+        return p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_FIXED + LOT_SIZE * i;
+    };
+    int owner = -1;
+    bool twice = false, shared = false;
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        const uint32_t lots = Count(p, seat, PLAYER_RECORD_AT_LOTS);
+        const std::string name = "seat " + std::to_string(seat);
+        if (lots >= 2 && !twice) {
+            const size_t first = lotAt(seat, 0), second = lotAt(seat, 1);
+            d->Words(
+                name + " lot 1 on lot 0's square",
+                {{second, LeGet32(&p.bytes[first])}, {second + 4, LeGet32(&p.bytes[first + 4])}},
+                name + "'s lot 1");
+            twice = true;
+        }
+        if (lots && owner >= 0 && !shared) {
+            const size_t theirs = lotAt((uint32_t)owner, 0), mine = lotAt(seat, 0);
+            d->Words(name + " lot 0 on seat " + std::to_string(owner) + "'s lot 0",
+                     {{mine, LeGet32(&p.bytes[theirs])}, {mine + 4, LeGet32(&p.bytes[theirs + 4])}},
+                     name + "'s lot 0");
+            shared = true;
+        }
+        if (lots && owner < 0) owner = (int)seat;
+    }
+}
 } // namespace
 
 std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file) {
@@ -316,6 +439,9 @@ std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file) {
     DamageToolSquares(&d);
     DamageSeats(&d, globals);
     DamageGlobals(&d, globals);
+    DamageGlobalWords(&d, globals);
+    DamageRecordWords(&d);
+    DamageLotSquares(&d);
     return d.Take();
 }
 
@@ -323,6 +449,11 @@ std::vector<uint8_t> MakeSampleSave() {
     for (uint32_t seat = 0; seat < 4; ++seat)
         g_Players[seat] = CreatePlayer(seat, seat ? CONTROL_COMPUTER : CONTROL_HUMAN, seat);
     g_Players[0]->AddOwnedLot(3, 4, 1, 2, 1);
+    g_Players[1]->AddOwnedLot(5, 6, 0, 0, 0);
+    g_Players[1]->AddOwnedLot(7, 8, 1, 1, 2);
+    const float at0[2] = {3.5f, 4.0f}, at2[2] = {10.0f, 12.5f};
+    g_Players[0]->SetPosition(at0);
+    g_Players[2]->SetPosition(at2);
     TOOLOBJ* tool = CreateTool(20);
     tool->SetUser(g_Players[0]);
     g_Players[0]->GetToolEffects().AddTail(tool);
@@ -340,13 +471,14 @@ std::vector<uint8_t> MakeSampleSave() {
     header.headerLength = SAVE_HEADER_LENGTH;
     memcpy(header.tag, kSaveTag, strlen(kSaveTag));
     header.version = SAVE_VERSION;
-    header.date = {5, 17, 2031, 3, 40};
+    header.date = {5, 17, 2031, 6, 40}; // 40 days after a Monday
     for (uint32_t seat = 0; seat < 4; ++seat)
         header.characters[seat] = seat;
     SAVEGLOBALS globals = {};
     globals.live = header.date;
     globals.start = {4, 7, 2031, 1, 0};
     globals.roundPerDay = 1;
+    globals.bonus = 50;
     globals.inflation = 1.0f;
     globals.bankInterest = 1.2f;
     globals.gameLength = 1;

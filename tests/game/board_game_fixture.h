@@ -56,7 +56,9 @@ protected:
     void StartGame(uint32_t humanSeats = 0) {
         SeatGame(humanSeats);
         ResetGameSettings();
-        SetLiveCalendar({3, 10, 2031, 1, 0});
+        // A fixed first day in place of the clock's, the start and the live date alike.
+        g_StartCalendar = {3, 10, 2031, 1, 0};
+        SetLiveCalendar(g_StartCalendar);
         g_GameLength = GAME_LENGTH_UNLIMITED;
         g_CurrentPlayer = static_cast<PLAYER*>(g_TurnOrder.First());
         ASSERT_EQ(machine_->Enter(SCENE_BOARD_GAME), 1u);

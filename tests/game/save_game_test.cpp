@@ -432,6 +432,42 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
           "figure square", "board block: tool 0", "direction", "board block tool", "left the game",
           "current seat", "start date", "header date", "live date", "game length", "inflation"})
         EXPECT_EQ(fields.count(field), 1u) << field;
+    // Every word of the globals and the records is held to what the game writes.
+    for (const char* field : {"rounds a day",
+                              "rounds done today",
+                              "days left of the rounds a day",
+                              "start date's days elapsed",
+                              "live date's days elapsed",
+                              "live date's weekday",
+                              "computer players",
+                              "controller kind of seat 0",
+                              "controller device of seat 2",
+                              "general flag",
+                              "general data",
+                              "bonus",
+                              "discount days",
+                              "bank closed days",
+                              "layout row",
+                              "reserved word",
+                              "action",
+                              "walking row",
+                              "animation mode",
+                              "facing",
+                              "facing copy",
+                              "tool stock 5",
+                              "die faces",
+                              "portrait",
+                              "bankruptcy step",
+                              "base permission mask",
+                              "status flags",
+                              "profile byte 1",
+                              "disabled word",
+                              "animation set",
+                              "lot 0's word",
+                              "seat 0's lot 1",
+                              "seat 1's lot 0",
+                              "item 0's marker"})
+        EXPECT_EQ(fields.count(field), 1u) << field;
     ASSERT_EQ(SaveGame(6), 1u);
     const std::vector<uint8_t> before = SlotFile(6);
     const auto others = UserFilesBut(home_, "Save0004.dat");
@@ -483,8 +519,8 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
         int slots = 0;
         for (int layer = 0; layer < g_Screen->LayerCount(); ++layer) {
             const PICTURE* p = (const PICTURE*)g_Screen->GetLayerObject(layer);
-            slots += p && !(g_Screen->GetLayerFlags(layer) & LAYER_SPRITE) && p->x == 27 &&
-                     p->y == 69;
+            slots +=
+                p && !(g_Screen->GetLayerFlags(layer) & LAYER_SPRITE) && p->x == 27 && p->y == 69;
         }
         EXPECT_EQ(slots, 2) << "slot 0's plain and lit pictures";
     }

@@ -51,6 +51,19 @@ TEST(SaveInfoTest, ShowsASaveAndTheFirstFailedCheck) {
         }
 }
 
+// Each seat's line shows where its figure stands, as the record keeps it.
+TEST(SaveInfoTest, ShowsEachSeatsFigurePosition) {
+    const std::string dir = MakeTestDir("SaveInfoTest.ShowsEachSeatsFigurePosition");
+    ASSERT_TRUE(WriteBytesFile(dir + "/good.dat", MakeSampleSave()));
+    const std::string maps = " '" + std::string(PELMUTTO_BUILD_DIR) + "/data'";
+    BUILDERRUN shown = RunBuilderTool(dir, "save-info '" + dir + "/good.dat'" + maps);
+    EXPECT_EQ(shown.code, 0) << shown.out;
+    for (const char* line : {"seat 0: character 0, control 0, figure at (3.5, 4),",
+                             "seat 1: character 1, control 1, figure at (0, 0),",
+                             "seat 2: character 2, control 1, figure at (10, 12.5),"})
+        EXPECT_NE(shown.out.find(line), std::string::npos) << line << "\n" << shown.out;
+}
+
 // Every value that fits the file's structure but not the game is refused with its field named.
 TEST(SaveInfoTest, NamesTheFieldOfEachDamagedValue) {
     const std::string dir = MakeTestDir("SaveInfoTest.NamesTheFieldOfEachDamagedValue");

@@ -59,9 +59,12 @@ void PrintGlobals(const SAVEGLOBALS& g) {
 void PrintSeats(const SAVEFILE& f) {
     for (uint32_t seat = 0; seat < 4; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
-        printf("seat %u: character %u, control %u, cash %.0f, %u lots, %u tools, %u events\n", seat,
-               LeGet32(r + PLAYER_RECORD_AT_CHARACTER), LeGet32(r + PLAYER_RECORD_AT_CONTROL),
-               LeGetF32(r + 0x024), LeGet32(r + PLAYER_RECORD_AT_LOTS),
+        printf("seat %u: character %u, control %u, figure at (%g, %g), cash %.0f, %u lots, %u "
+               "tools, %u events\n",
+               seat, LeGet32(r + PLAYER_RECORD_AT_CHARACTER), LeGet32(r + PLAYER_RECORD_AT_CONTROL),
+               (double)LeGetF32(r + PLAYER_RECORD_AT_POSITION),
+               (double)LeGetF32(r + PLAYER_RECORD_AT_POSITION + 4),
+               (double)LeGetF32(r + PLAYER_RECORD_AT_CASH), LeGet32(r + PLAYER_RECORD_AT_LOTS),
                LeGet32(r + PLAYER_RECORD_AT_TOOLS), LeGet32(r + PLAYER_RECORD_AT_EVENTS));
     }
     const uint8_t* b = f.chunks[SAVE_CHUNK_BOARD];

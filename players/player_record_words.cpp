@@ -1,0 +1,132 @@
+// A player record's words checked one by one: the values each can take are those the player's
+// own steps give it (its constructor, the figure's rows and facings, the day's bankruptcy count),
+// so that a damaged record is refused before it indexes a table or comes back in the next save.
+#include "players/player_record_words.h"
+
+#include <cstring>
+
+#include "engine/le_bytes.h"
+#include "engine/load_note.h"
+#include "players/character_profiles.h"
+#include "players/character_table.h"
+#include "players/player.h"
+#include "players/player_bits.h"
+#include "players/player_record.h"
+
+namespace {
+enum : uint32_t {
+    AT_ANIM_MODE = 0x00C,
+    AT_DIE_FACES = 0x0F8,
+    AT_FACING = 0x10C,
+    AT_FACING_COPY = 0x110,
+    AT_BASE_MASK = 0x114,
+    AT_PORTRAIT = 0x120,
+    AT_BANKRUPTCY = 0x130,
+    AT_PROFILE = 0x134,
+    ANIM_WALKING = 0,
+    ANIM_STANDING = 3,
+    FACINGS = 4,
+    // The day that counts a player past 14 days in debt takes it out of the game.
+    BANKRUPTCY_LAST = 15,
+    // A stock grows by one tool a purchase, find or gift: no game comes near this.
+    STOCK_LIMIT = 99999,
+    KNOWN_FLAGS = PF_WAY_EVENT_DONE | PF_GREETED | PF_EXTRA_TURN_RUNNING | PF_IN_MINI_GAME |
+                  PF_TURN_OVER | PF_IDLE_FIDGET | PF_AUTO_IDLE | PF_TOOL_USED | PF_ACTION_LOCKED |
+                  PF_IN_SITE3 | PF_IN_SITE1 | PF_TRANSFORMED | PF_TURN_ACTIVE | PF_HAS_PLAYED |
+                  PF_WEEKDAY_ACTION | PF_HUMAN | PF_OUT_OF_GAME,
+};
+
+// Words of a plain range: the rows of the figure's frame table, the disabled word, the frame
+// set, the facings and the reserved words, which no step of the game sets.
+struct WORDRANGE {
+    uint32_t at;
+    const char* name;
+    uint32_t low, high;
+};
+const WORDRANGE kWordRanges[] = {
+    {0x010, "walking row", 0, PLAYER_FRAME_ROWS - 1},
+    {0x014, "action", 0, PLAYER_FRAME_ROWS - 1},
+    {0x01C, "first reserved word", 0, 0},
+    {0x020, "second reserved word", 0, 0},
+    {0x030, "third reserved word", 0, 0},
+    {0x0E4, "disabled word", 0, 1},
+    {0x0F4, "animation set", 0, PLAYER_FRAME_SETS - 1},
+    {0x0FC, "fourth reserved word", 0, 0},
+    {0x100, "fifth reserved word", 0, 0},
+    {AT_FACING, "facing", 0, FACINGS - 1},
+    {0x11C, "last reserved word", 0, 0},
+    {AT_BANKRUPTCY, "bankruptcy step", 0, BANKRUPTCY_LAST},
+};
+
+int CheckRanges(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
+    for (const WORDRANGE& w : kWordRanges) {
+        const uint32_t v = LeGet32(record + w.at);
+        if (v < w.low || v > w.high)
+            return LoadRefuse(note, "player record of seat %u: %s %u, %u..%u expected", seat,
+                              w.name, v, w.low, w.high);
+    }
+    const uint32_t mode = LeGet32(record + AT_ANIM_MODE);
+    if (mode != ANIM_WALKING && mode != ANIM_STANDING)
+        return LoadRefuse(note, "player record of seat %u: animation mode %u, %u or %u expected",
+                          seat, mode, (unsigned)ANIM_WALKING, (unsigned)ANIM_STANDING);
+    // Every step that turns the figure sets the facing and its copy together.
+    const uint32_t facing = LeGet32(record + AT_FACING), copy = LeGet32(record + AT_FACING_COPY);
+    if (copy != facing)
+        return LoadRefuse(note, "player record of seat %u: facing copy %u, the facing %u expected",
+                          seat, copy, facing);
+    for (uint32_t i = 0; i < PLAYER_TOOL_KINDS; ++i) {
+        const uint32_t stock = LeGet32(record + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i);
+        if (stock > STOCK_LIMIT)
+            return LoadRefuse(note, "player record of seat %u: tool stock %u is %u, 0..%u expected",
+                              seat, i, stock, (unsigned)STOCK_LIMIT);
+    }
+    return 1;
+}
+
+// What the character's constructor sets and nothing changes later: the die, the portrait, the
+// profile bytes, and the base mask of the allowed actions and the character's marks, which the
+// player's leaving clears.
+int CheckCharacterWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
+    const uint32_t character = LeGet32(record + PLAYER_RECORD_AT_CHARACTER);
+    const CHARACTERINFO& info = g_Characters[character];
+    const uint32_t faces = LeGet32(record + AT_DIE_FACES);
+    if (faces != info.dieFaces)
+        return LoadRefuse(note,
+                          "player record of seat %u: die faces %u, %u (character %u's die) "
+                          "expected",
+                          seat, faces, info.dieFaces, character);
+    const uint32_t portrait = LeGet32(record + AT_PORTRAIT);
+    if (portrait != info.portraitBase + seat)
+        return LoadRefuse(note,
+                          "player record of seat %u: portrait %u, %u (character %u in seat %u) "
+                          "expected",
+                          seat, portrait, info.portraitBase + seat, character, seat);
+    const uint32_t flags = LeGet32(record + PLAYER_RECORD_AT_FLAGS);
+    if (flags & ~(uint32_t)KNOWN_FLAGS)
+        return LoadRefuse(note,
+                          "player record of seat %u: status flags 0x%x, bits of 0x%x expected",
+                          seat, flags, (unsigned)KNOWN_FLAGS);
+    const uint32_t mask = LeGet32(record + AT_BASE_MASK);
+    const uint32_t own = (flags & PF_OUT_OF_GAME) ? 0u : (uint32_t)ACTION_MASK | info.marks;
+    if (mask != own)
+        return LoadRefuse(note,
+                          "player record of seat %u: base permission mask 0x%x, 0x%x (character "
+                          "%u%s) expected",
+                          seat, mask, own, character,
+                          (flags & PF_OUT_OF_GAME) ? ", left the game" : "");
+    int8_t profile[PLAYER_PROFILE_BYTES] = {};
+    memcpy(profile, g_CharacterProfiles[character].bytes, sizeof g_CharacterProfiles[0].bytes);
+    for (uint32_t i = 0; i < PLAYER_PROFILE_BYTES; ++i)
+        if ((int8_t)record[AT_PROFILE + i] != profile[i])
+            return LoadRefuse(note,
+                              "player record of seat %u: profile byte %u is %d, %d (character "
+                              "%u's) expected",
+                              seat, i, (int)(int8_t)record[AT_PROFILE + i], (int)profile[i],
+                              character);
+    return 1;
+}
+} // namespace
+
+int CheckPlayerRecordWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
+    return CheckRanges(record, seat, note) && CheckCharacterWords(record, seat, note);
+}

@@ -1,0 +1,230 @@
+// The saved globals checked field by field: each word against the values the game's own steps
+// give it (a new game's reset, the tools and events that change a setting, the day's count-down),
+// so that a damaged file is refused before anything of it is carried into the game or into the
+// next save.
+#include "players/save_globals_check.h"
+
+#include <cmath>
+
+#include "engine/controller.h"
+#include "engine/controller_layout.h"
+#include "engine/load_note.h"
+#include "players/game_choices.h"
+#include "players/game_settings.h"
+#include "players/save_file.h"
+
+namespace {
+enum : uint32_t {
+    WEEK = 7,
+    MONTHS = 12,
+    LEAP_CYCLE = 4, // every fourth year has 29 February
+    DOUBLED_ROUNDS = 2,
+    DOUBLED_ROUND_DAYS = 5, // tool 16's days of two rounds a day
+    BONUS_STEP = 50,        // the bonus square's jackpot grows in steps of 50 ...
+    BONUS_TOP = 450,        // ... and starts again at 50 past 450
+    SALE_DAYS = 10,         // event 13's days of cheaper tools
+    BANK_CLOSED_DAYS = 10,  // the bank's closing event
+    SAVE_SLOTS = 6,         // the load requests name save slots 0..5 ...
+    RING_FIRST = 10,        // ... or the autosave ring's 10..15
+    JOYSTICK_DEVICES = 4,
+    SEATS = 4,
+    // Bits a save keeps: the load, quit and ranking requests of the saving frame are not written.
+    SAVED_FLAG_BITS = GENFLAG_NORMAL_SPEED | GENFLAG_TOOL_IN_USE,
+};
+constexpr float kFullPrice = 100.0f;
+
+// Days from a fixed origin to the date in the game's calendar (month and day checked before).
+uint64_t DayNumber(const CALENDAR& c) {
+    const uint64_t year = c.year;
+    uint64_t days = 365 * year + (year + LEAP_CYCLE - 1) / LEAP_CYCLE;
+    for (uint32_t m = 1; m < c.month; ++m)
+        days += DaysInMonth(m, c.year);
+    return days + c.day - 1;
+}
+
+bool SameDay(const CALENDAR& a, const CALENDAR& b) {
+    return a.month == b.month && a.day == b.day && a.year == b.year && a.weekday == b.weekday &&
+           a.daysElapsed == b.daysElapsed;
+}
+
+int CheckCalendars(const CALENDAR& live, const CALENDAR& start, LOADNOTE* note) {
+    if (!IsCalendarDay(live))
+        return LoadRefuse(note,
+                          "save file: live date %u-%u-%u (weekday %u), a day of the calendar "
+                          "expected",
+                          live.year, live.month, live.day, live.weekday);
+    // A start no calendar reaches would never see the game's length come round.
+    if (!IsCalendarDay(start))
+        return LoadRefuse(note,
+                          "save file: start date %u-%u-%u (weekday %u), a day of the calendar "
+                          "expected",
+                          start.year, start.month, start.day, start.weekday);
+    const uint64_t from = DayNumber(start), to = DayNumber(live);
+    if (to < from)
+        return LoadRefuse(note,
+                          "save file: start date %u-%u-%u after the live date %u-%u-%u, at most "
+                          "the live date expected",
+                          start.year, start.month, start.day, live.year, live.month, live.day);
+    return 1;
+}
+
+// The start date is the day the game began (day 0); the live date has moved on one day, one
+// weekday and one elapsed day at a time since.
+int CheckDaysElapsed(const CALENDAR& live, const CALENDAR& start, LOADNOTE* note) {
+    if (start.daysElapsed != 0)
+        return LoadRefuse(note, "save file: start date's days elapsed %u, 0 expected",
+                          start.daysElapsed);
+    const uint64_t days = DayNumber(live) - DayNumber(start);
+    if (live.daysElapsed != days)
+        return LoadRefuse(note,
+                          "save file: live date's days elapsed %u, %llu expected (the days from "
+                          "the start date)",
+                          live.daysElapsed, (unsigned long long)days);
+    const uint32_t weekday = (uint32_t)((start.weekday + days) % WEEK);
+    if (live.weekday != weekday)
+        return LoadRefuse(note,
+                          "save file: live date's weekday %u, %u expected (%llu days after the "
+                          "start's weekday %u)",
+                          live.weekday, weekday, (unsigned long long)days, start.weekday);
+    return 1;
+}
+
+int CheckDates(const SAVEHEADER& header, const SAVEGLOBALS& g, LOADNOTE* note) {
+    if (!CheckCalendars(g.live, g.start, note)) return 0;
+    const CALENDAR& h = header.date;
+    const CALENDAR& live = g.live;
+    if (!SameDay(h, live))
+        return LoadRefuse(note,
+                          "save file: header date %u-%u-%u (weekday %u, day %u), the globals' "
+                          "%u-%u-%u (weekday %u, day %u) expected",
+                          h.year, h.month, h.day, h.weekday, h.daysElapsed, live.year, live.month,
+                          live.day, live.weekday, live.daysElapsed);
+    return CheckDaysElapsed(live, g.start, note);
+}
+
+// The globals' floats: no NaN or infinity, and within what a game reaches. Inflation only grows
+// from 1; the bank interest is raised and cut by events by a few percent of itself at a time;
+// the discount is a percentage; the two totals sum what a game's players paid.
+struct GLOBALREAL {
+    float SAVEGLOBALS::*real;
+    const char* name;
+    float low, high;
+};
+const GLOBALREAL kGlobalReals[] = {
+    {&SAVEGLOBALS::inflation, "inflation", 1.0f, 1e4f},
+    {&SAVEGLOBALS::bankInterest, "bank interest", 0.0f, 1e3f},
+    {&SAVEGLOBALS::paidRentTotal, "paid rent total", -1e9f, 1e9f},
+    {&SAVEGLOBALS::totalFine, "fine total", -1e9f, 1e9f},
+    {&SAVEGLOBALS::toolShopDiscount, "tool shop discount", 0.0f, 100.0f},
+};
+
+int CheckReals(const SAVEGLOBALS& g, LOADNOTE* note) {
+    for (const GLOBALREAL& r : kGlobalReals) {
+        const float v = g.*r.real;
+        if (!std::isfinite(v) || v < r.low || v > r.high)
+            return LoadRefuse(note, "save file: %s %g, %g..%g expected", r.name, (double)v,
+                              (double)r.low, (double)r.high);
+    }
+    return 1;
+}
+
+// Words that hold a plain range: the seats, the reserved word (0 in every game), the layout row
+// (an index of the default rows), the counters of the two ten-day events, and the computers
+// player select fills in.
+struct GLOBALWORDRANGE {
+    uint32_t SAVEGLOBALS::*word;
+    const char* name;
+    uint32_t low, high;
+};
+const GLOBALWORDRANGE kWordRanges[] = {
+    {&SAVEGLOBALS::currentSeat, "current seat", 0, SEATS - 1},
+    {&SAVEGLOBALS::leadSeat, "lead seat", 0, SEATS - 1},
+    {&SAVEGLOBALS::reserved, "reserved word", 0, 0},
+    {&SAVEGLOBALS::layoutRow, "layout row", 0, LAYOUT_DEFAULT_ROWS - 1},
+    {&SAVEGLOBALS::discountDays, "discount days", 0, SALE_DAYS},
+    {&SAVEGLOBALS::bankClosedDays, "bank closed days", 0, BANK_CLOSED_DAYS},
+    {&SAVEGLOBALS::computerPlayerCount, "computer players", 0, SEATS},
+    {&SAVEGLOBALS::roundPerDay, "rounds a day", 1, DOUBLED_ROUNDS},
+};
+
+int CheckWordRanges(const SAVEGLOBALS& g, LOADNOTE* note) {
+    for (const GLOBALWORDRANGE& r : kWordRanges) {
+        const uint32_t v = g.*r.word;
+        if (v < r.low || v > r.high)
+            return LoadRefuse(note, "save file: %s %u, %u..%u expected", r.name, v, r.low, r.high);
+    }
+    return 1;
+}
+
+// Two rounds a day last the days tool 16 gives them; the day that ends them sets one round
+// again. The rounds done today stay below the day's rounds: the round that reaches them ends
+// the day before the save.
+int CheckRounds(const SAVEGLOBALS& g, LOADNOTE* note) {
+    const bool doubled = g.roundPerDay == DOUBLED_ROUNDS;
+    const uint32_t low = doubled ? 1 : 0, high = doubled ? (uint32_t)DOUBLED_ROUND_DAYS : 0;
+    if (g.roundPerDayDays < low || g.roundPerDayDays > high)
+        return LoadRefuse(note,
+                          "save file: days left of the rounds a day %u, %u..%u expected with %u "
+                          "rounds a day",
+                          g.roundPerDayDays, low, high, g.roundPerDay);
+    if (g.roundPerDayCounter >= g.roundPerDay)
+        return LoadRefuse(note, "save file: rounds done today %u, 0..%u expected",
+                          g.roundPerDayCounter, g.roundPerDay - 1);
+    return 1;
+}
+
+int CheckEconomy(const SAVEGLOBALS& g, LOADNOTE* note) {
+    if (g.bonus < BONUS_STEP || g.bonus > BONUS_TOP || g.bonus % BONUS_STEP)
+        return LoadRefuse(note, "save file: bonus %u, a multiple of %u in %u..%u expected", g.bonus,
+                          (unsigned)BONUS_STEP, (unsigned)BONUS_STEP, (unsigned)BONUS_TOP);
+    // The sale's discount ends with its days: full price exactly when no day is left.
+    if ((g.discountDays == 0) != (g.toolShopDiscount == kFullPrice))
+        return LoadRefuse(note,
+                          "save file: discount days %u with the tool shop discount %g, a full "
+                          "price (100) exactly when no day is left expected",
+                          g.discountDays, (double)g.toolShopDiscount);
+    if (g.generalFlag & ~(uint32_t)SAVED_FLAG_BITS)
+        return LoadRefuse(note, "save file: general flag 0x%x, bits of 0x%x expected",
+                          g.generalFlag, (unsigned)SAVED_FLAG_BITS);
+    const uint32_t data = g.generalData;
+    if (data >= SAVE_SLOTS && (data < RING_FIRST || data >= RING_FIRST + SAVE_SLOTS))
+        return LoadRefuse(note, "save file: general data %u, a slot 0..5 or 10..15 expected", data);
+    return 1;
+}
+
+// A seat's controller as the writer sees it: a keyboard's key set, a joystick's number; a mouse
+// has no number and a seat without a controller is filled on load, so their words are ignored.
+int CheckControllers(const SAVEGLOBALS& g, LOADNOTE* note) {
+    for (uint32_t seat = 0; seat < SEATS; ++seat) {
+        const uint32_t kind = g.controllerKinds[seat], device = g.controllerDevices[seat];
+        if (kind != CTRL_KEYBOARD && kind != CTRL_JOYSTICK && kind != CTRL_MOUSE &&
+            kind != CTRL_NONE)
+            return LoadRefuse(note,
+                              "save file: controller kind of seat %u is %u, %u (keyboard), %u "
+                              "(joystick), %u (mouse) or %u (none) expected",
+                              seat, kind, (unsigned)CTRL_KEYBOARD, (unsigned)CTRL_JOYSTICK,
+                              (unsigned)CTRL_MOUSE, (unsigned)CTRL_NONE);
+        const uint32_t devices = kind == CTRL_KEYBOARD   ? (uint32_t)KEY_SET_COUNT
+                                 : kind == CTRL_JOYSTICK ? (uint32_t)JOYSTICK_DEVICES
+                                                         : 0u;
+        if (devices && device >= devices)
+            return LoadRefuse(note, "save file: controller device of seat %u is %u, 0..%u expected",
+                              seat, device, devices - 1);
+    }
+    return 1;
+}
+} // namespace
+
+int CheckSaveGlobals(const SAVEHEADER& header, const SAVEGLOBALS& g, LOADNOTE* note) {
+    if (!CheckWordRanges(g, note)) return 0;
+    if (g.mapNumber != header.mapNumber)
+        return LoadRefuse(note, "save file: map %u in the globals, the header's %u expected",
+                          g.mapNumber, header.mapNumber);
+    if (g.gameLength != GAME_LENGTH_UNLIMITED && (g.gameLength < 1 || g.gameLength >= 9))
+        return LoadRefuse(note, "save file: game length %d, -1 or 1..8 expected",
+                          (int)g.gameLength);
+    if (!CheckReals(g, note) || !CheckRounds(g, note) || !CheckEconomy(g, note) ||
+        !CheckControllers(g, note))
+        return 0;
+    return CheckDates(header, g, note);
+}

@@ -29,9 +29,13 @@ const char* const kMenuRun =
     "330 press Delete\n" // saved: "Game saved."
     "420 capture %s/saved.png\n"
     "450 press Delete\n"
-    "500 press Down\n" // save slot 4
-    "520 press Down\n" // load slot 1
-    "540 press Delete\n" // loaded
+    "480 press Right\n" // save slot 2, in the last column
+    "500 press Delete\n"
+    "620 press Delete\n"
+    "650 press Left\n" // slot 1 again
+    "670 press Down\n" // save slot 4
+    "690 press Down\n" // load slot 1
+    "710 press Delete\n" // loaded
     "0 await 260\n"
     "130 press Right\n"
     "150 press Right\n"
@@ -165,12 +169,23 @@ int LinesShown(const PNGIMAGE& capture, const PNGIMAGE& line) {
     return found;
 }
 
+// "HH:MM", the local time the file was last written.
+std::string WrittenAt(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return "";
+    struct tm local {};
+    localtime_r(&info.st_mtime, &local);
+    char text[8];
+    snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
+    return text;
+}
+
 TEST(SystemMenuProgram, SaveLoadVolumesSpeedAndQuitThroughTheMenu) {
     const std::string home = MakeTestDir("SystemMenuProgram.SaveLoadVolumesSpeedAndQuit");
     ProgramRunner program(home);
     program.AddArg("-w");
     program.SetEnv("PELMUTTO_SEED", "5");
-    program.SetEnv("PELMUTTO_DATE", "2031-03-28");
+    program.SetEnv("PELMUTTO_DATE", "2028-08-28");
     program.SetEnv("PELMUTTO_MAX_FRAMES", "20000");
     program.SetEnv("PELMUTTO_AUDIO_LOG", home + "/audio.log");
     program.SetScript(Script(home, kMenuRun));
@@ -201,10 +216,16 @@ TEST(SystemMenuProgram, SaveLoadVolumesSpeedAndQuitThroughTheMenu) {
         PNGIMAGE shot;
         EXPECT_TRUE(ReadPng8(home + "/" + name + ".png", &shot)) << name;
     }
-    // Slot 1 shows the game's date whole, the year's four digits too, in both lists.
+    // Slots 1 and 2 show the game's date whole, the year's four digits too, and the time they
+    // were written, in both lists: slot 2's cell, in the last column, is the narrowest.
     PNGIMAGE lists;
     ASSERT_TRUE(ReadPng8(home + "/load-list.png", &lists));
-    EXPECT_EQ(LinesShown(lists, SysFontLine("28/03/2031")), 2);
+    EXPECT_EQ(LinesShown(lists, SysFontLine("28/08/2028")), 4);
+    std::map<std::string, int> times;
+    for (const char* slot : {"/Save0001.dat", "/Save0002.dat"})
+        ++times[WrittenAt(home + slot)];
+    for (const auto& [time, slots] : times)
+        EXPECT_EQ(LinesShown(lists, SysFontLine(time)), 2 * slots) << time;
 
     // The next start applies both.
     ProgramRunner again(home);

@@ -13,6 +13,7 @@
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_set_checker.h"
+#include "tools/unifont_hex.h"
 
 namespace {
 void Replace(SAMPLESET* s, const char* pack, int id, const IMAGE8& image) {
@@ -70,8 +71,9 @@ IMAGE8 Picture(const SAMPLESET& set, const char* pack, int id) {
     DECODEDPICTURE picture;
     std::string error;
     for (const SAMPLEPACK& p : set.packs)
-        if (p.name == pack && id < (int)p.members.size())
+        if (p.name == pack && id < (int)p.members.size()) {
             EXPECT_TRUE(DecodePicture(p.members[(size_t)id], &picture, &error)) << error;
+        }
     return picture.image;
 }
 
@@ -80,9 +82,14 @@ IMAGE8 Picture(const SAMPLESET& set, const char* pack, int id) {
 TEST(SampleWinnerTest, TheScreenAndThePageNameEachRankAlike) {
     const char* const kNames[6] = {"Tycoon", "Mogul", "Baron", "Owner", "Trader", "Novice"};
     const SAMPLESET set = SmallSampleSet({"sprite2.dat", "bitmaps.dat"});
+    // The builder's font writes the names again; without it nothing would be written.
+    UNIFONT font;
+    ASSERT_TRUE(LoadUnifontHex(DefaultUnifontPath(), &font));
+    g_SampleFont = &font;
     for (int rank = 0; rank < 6; ++rank) {
         SCOPED_TRACE(kNames[rank]);
         const IMAGE8 shown = Picture(set, "sprite2.dat", 612 + rank);
+        EXPECT_FALSE(shown.pixels.empty());
         IMAGE8 again = shown;
         DrawText(&again, 42, 12, kNames[rank], COLOUR_WHITE, 1, COLOUR_BLACK);
         EXPECT_EQ(again.pixels, shown.pixels) << "the winner's rank picture";
@@ -91,5 +98,6 @@ TEST(SampleWinnerTest, TheScreenAndThePageNameEachRankAlike) {
         DrawTextDown(&stamped, 60, 16, kNames[rank], SampleColour(200, 30, 20), 2);
         EXPECT_EQ(stamped.pixels, stamp.pixels) << "the page's rank stamp";
     }
+    g_SampleFont = nullptr;
 }
 } // namespace

@@ -184,7 +184,10 @@ IMAGE8 HudPlate() {
     FillRect(&plate, barX, barY, HUD_WIDTH - barX, barH, ground);
     FrameRect(&plate, barX, barY, HUD_WIDTH - barX + 2, barH, rim, 2);
     DrawText(&plate, HUD_POINTS_X - 6, barY + 2, "Points", COLOUR_WHITE, 1, COLOUR_BLACK);
-    DrawText(&plate, HUD_CASH_X + 20, barY + 2, "Cash", COLOUR_WHITE, 1, COLOUR_BLACK);
+    // The fan of held tools reaches over the cash counter's left half: its caption keeps to the
+    // bar's right end.
+    DrawText(&plate, HUD_WIDTH - 6 - TextWidth("Cash"), barY + 2, "Cash", COLOUR_WHITE, 1,
+             COLOUR_BLACK);
     return plate;
 }
 

@@ -24,9 +24,9 @@ enum : int {
     EMBLEM_GAP = 8, // between the emblem and the plate's frame
 };
 
-const char* const kNames[PICKER_CARDS] = {"0 Catch",     "1 Copy",       "2 Mash race",
-                                          "3 Alternate", "4 Flyer race", "5 Symbol duel",
-                                          "6 Ladder",    "7 High bounce"};
+const char* const kNames[PICKER_CARDS] = {"0 Catch",         "1 Copy",       "2 Mash race",
+                                          "3 Press in turn", "4 Flyer race", "5 Symbol duel",
+                                          "6 Ladder",        "7 High bounce"};
 
 // A small emblem of each game over the card's field.
 void Emblem(IMAGE8* card, int game) {

@@ -1,16 +1,50 @@
 // The picker's data rules, over packs read as the program lays them out.
 #include "tools/sample_picker_checker.h"
 
+#include <algorithm>
+
 #include "engine/anim_seq.h"
 #include "minigames/minigame.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
+#include "tools/sample_palette.h"
 #include "tools/sample_picker.h"
 
 namespace {
 typedef std::vector<std::string> FAULTS;
 
-enum : int { KEY = 255 };
+enum : int {
+    KEY = 255,
+    PLATE_RIM = 2, // the plate's frame, which its label keeps inside
+    REACH = 8,     // columns either side of the plate looked at for a label running over
+};
+
+// The columns of the plate's rows, from `REACH` before it to `REACH` after, holding `ink`:
+// leftmost in `first`, rightmost in `last` (first > last when there is none).
+void InkedColumns(const IMAGE8& image, int x0, int y0, uint8_t ink, int* first, int* last) {
+    *first = x0 + FRAMED_PLATE_WIDTH + REACH, *last = x0 - REACH - 1;
+    for (int y = std::max(y0, 0); y < y0 + FRAMED_PLATE_HEIGHT && y < image.height; ++y)
+        for (int x = std::max(x0 - REACH, 0);
+             x < x0 + FRAMED_PLATE_WIDTH + REACH && x < image.width; ++x)
+            if (image.pixels[(size_t)y * image.width + x] == ink)
+                *first = std::min(*first, x), *last = std::max(*last, x);
+}
+
+// Each card's label lies within its plate's frame: a wider one would run over the frame.
+void CheckLabels(const IMAGE8& image, const std::string& where, FAULTS* faults) {
+    for (int card = 0; card < PICKER_CARDS; ++card) {
+        int x0, y0, first, last;
+        PickerCell(card, &x0, &y0);
+        InkedColumns(image, x0, y0, COLOUR_BLACK, &first, &last);
+        if (first > last) continue; // a blank plate is found as such
+        const int left = x0 + PLATE_RIM, right = x0 + FRAMED_PLATE_WIDTH - PLATE_RIM - 1;
+        if (first < left || last > right)
+            faults->push_back(where + std::to_string(card) + ": label inked from x " +
+                              std::to_string(first) + " to " + std::to_string(last) +
+                              ", past its plate's inside " + std::to_string(left) + " to " +
+                              std::to_string(right));
+    }
+}
 
 // A card whose name plate is mostly clear is not drawn where the cursor goes round it: the
 // backdrop would show in its place.
@@ -35,6 +69,7 @@ void CheckCards(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
                               std::to_string(y0) + "): " + std::to_string(drawn) + " of " +
                               std::to_string(inside) + " pixels drawn in its cell");
     }
+    CheckLabels(image, where, faults);
 }
 
 // The confirm animation is played once and waited for to its end marker.

@@ -284,6 +284,14 @@ TEST_F(BoardGameSceneTest, TheFanOfHeldToolsLeavesTheNameOnThePortraitClear) {
     ASSERT_NE(p->GetPortrait(), nullptr);
     const BYTES portrait = Pixels(p->GetPortrait());
     const int size = p->GetPortrait()->width, x0 = p->GetPortrait()->x, y0 = p->GetPortrait()->y;
+    // The white of the captions over the cash counter, with no tool held.
+    Frames(3);
+    std::vector<size_t> caption;
+    for (int y = 410; y < 438; ++y)
+        for (int x = 530; x < 640; ++x)
+            if (PlatHeadlessLastFrame()[(size_t)y * 640 + x] == COLOUR_WHITE)
+                caption.push_back((size_t)y * 640 + x);
+    EXPECT_FALSE(caption.empty());
     for (int32_t id : {10, 11, 9, 19, 22, 28, 31, 34}) {
         TOOLOBJ* tool = CreateTool(id);
         tool->SetUser(p);
@@ -300,6 +308,11 @@ TEST_F(BoardGameSceneTest, TheFanOfHeldToolsLeavesTheNameOnThePortraitClear) {
                 }
         EXPECT_GT(letters, 0);
         EXPECT_EQ(shown, letters) << p->GetToolEffects().Count() << " tools held";
+        int captionShown = 0;
+        for (size_t at : caption)
+            captionShown += screen[at] == COLOUR_WHITE;
+        EXPECT_EQ(captionShown, (int)caption.size())
+            << p->GetToolEffects().Count() << " tools held: the cash caption covered";
     }
     Capture("held-tools-fan");
     machine_->Stop();

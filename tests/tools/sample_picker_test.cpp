@@ -1,5 +1,5 @@
-// The mini-game picker's sample data rules, each found once a fault is planted: a blank card,
-// and a confirm animation stored to loop or holding a pause.
+// The mini-game picker's sample data rules, each found once a fault is planted: a blank card, a
+// label running over its plate's frame, and a confirm animation stored to loop or holding a pause.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,16 +19,18 @@ bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text
     return false;
 }
 
-// The overlay with card 5's cell cleared to the transparent colour.
-std::vector<uint8_t> BlankCardFive(const std::vector<uint8_t>& overlay) {
+// The overlay with card `card`'s cell, from `left` before it to `right` after, filled with `colour`
+// over `rows` rows from its top.
+std::vector<uint8_t> FillCell(const std::vector<uint8_t>& overlay, int card, int left, int right,
+                              int rows, uint8_t colour) {
     DECODEDPICTURE picture;
     std::string error;
     EXPECT_TRUE(DecodePicture(overlay, &picture, &error)) << error;
     int x0, y0;
-    PickerCell(5, &x0, &y0);
-    for (int y = y0; y < y0 + FRAMED_PLATE_HEIGHT; ++y)
-        for (int x = x0; x < x0 + FRAMED_PLATE_WIDTH; ++x)
-            picture.image.pixels[(size_t)y * picture.image.width + x] = 255;
+    PickerCell(card, &x0, &y0);
+    for (int y = y0; y < y0 + rows; ++y)
+        for (int x = x0 - left; x < x0 + FRAMED_PLATE_WIDTH + right; ++x)
+            picture.image.pixels[(size_t)y * picture.image.width + x] = colour;
     return BuildPcx(picture.image, SamplePalette());
 }
 
@@ -51,8 +53,12 @@ TEST(SamplePicker, EachPlantedFaultIsFound) {
         const char* expected;
     } kCases[] = {
         {"card 5 blank", "bitmaps.dat",
-         [](SAMPLEPACK* p) { p->members[62] = BlankCardFive(p->members[62]); },
+         [](SAMPLEPACK* p) { p->members[62] = FillCell(p->members[62], 5, 0, 0, 36, 255); },
          "bitmaps.dat entry 62: picker card 5 at (196, 349): 0 of 2592 pixels drawn"},
+        {"a label past its plate", "bitmaps.dat",
+         [](SAMPLEPACK* p) { p->members[62] = FillCell(p->members[62], 1, 2, -1, 18, 0); },
+         "bitmaps.dat entry 62: picker card 1: label inked from x 194 to 266, past its plate's "
+         "inside 198 to 265"},
         {"a looping confirm", "interface.dat",
          [](SAMPLEPACK* p) { p->members[16] = Confirm(0, false); },
          "interface.dat entry 16: picker confirm: stored to loop (mode 0)"},

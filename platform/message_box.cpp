@@ -2,6 +2,7 @@
 #include "platform/message_box.h"
 
 #include <SDL.h>
+#include <csignal>
 #include <cstdio>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/sdl_state.h"
+#include "platform/window_internal.h"
+
+PLATBOXSHOWER g_PlatShowBox = PlatSdlShowBox;
 
 namespace {
 std::vector<PLATMSGBOXRECORD> s_boxes;
@@ -19,6 +23,19 @@ uint32_t SdlFlags(uint32_t flags) {
     case PLAT_MB_ICONEXCLAMATION: return SDL_MESSAGEBOX_WARNING;
     default: return SDL_MESSAGEBOX_INFORMATION;
     }
+}
+// While a box waits for its OK nothing reads the quit that SDL's own handlers of SIGTERM and
+// SIGINT queue, so for that time the signals end the process as they do by default.
+int ShowEndingOnSignals(uint32_t flags, const char* caption, const char* text) {
+    struct sigaction ending = {}, hadTerm = {}, hadInt = {};
+    ending.sa_handler = SIG_DFL;
+    sigemptyset(&ending.sa_mask);
+    sigaction(SIGTERM, &ending, &hadTerm);
+    sigaction(SIGINT, &ending, &hadInt);
+    const int shown = g_PlatShowBox(flags, caption, text);
+    sigaction(SIGTERM, &hadTerm, nullptr);
+    sigaction(SIGINT, &hadInt, nullptr);
+    return shown;
 }
 } // namespace
 
@@ -31,9 +48,13 @@ int PlatMessageBox(const char* text, const char* caption, uint32_t flags) {
         return 1;
     }
     // Without a display the box cannot be shown; the text must still reach the user somewhere.
-    if (SDL_ShowSimpleMessageBox(SdlFlags(flags), caption, text, g_SdlWindow) != 0)
-        fprintf(stderr, "%s: %s\n", caption, text);
+    if (ShowEndingOnSignals(flags, caption, text) != 0) fprintf(stderr, "%s: %s\n", caption, text);
+    SdlTakeFocusBack();
     return 1;
+}
+
+int PlatSdlShowBox(uint32_t flags, const char* caption, const char* text) {
+    return SDL_ShowSimpleMessageBox(SdlFlags(flags), caption, text, g_SdlWindow);
 }
 
 const std::vector<PLATMSGBOXRECORD>& PlatHeadlessMessageBoxes() {

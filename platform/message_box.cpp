@@ -2,11 +2,11 @@
 #include "platform/message_box.h"
 
 #include <SDL.h>
-#include <csignal>
 #include <cstdio>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/box_signals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/sdl_state.h"
@@ -24,19 +24,6 @@ uint32_t SdlFlags(uint32_t flags) {
     default: return SDL_MESSAGEBOX_INFORMATION;
     }
 }
-// While a box waits for its OK nothing reads the quit that SDL's own handlers of SIGTERM and
-// SIGINT queue, so for that time the signals end the process as they do by default.
-int ShowEndingOnSignals(uint32_t flags, const char* caption, const char* text) {
-    struct sigaction ending = {}, hadTerm = {}, hadInt = {};
-    ending.sa_handler = SIG_DFL;
-    sigemptyset(&ending.sa_mask);
-    sigaction(SIGTERM, &ending, &hadTerm);
-    sigaction(SIGINT, &ending, &hadInt);
-    const int shown = g_PlatShowBox(flags, caption, text);
-    sigaction(SIGTERM, &hadTerm, nullptr);
-    sigaction(SIGINT, &hadInt, nullptr);
-    return shown;
-}
 } // namespace
 
 int PlatMessageBox(const char* text, const char* caption, uint32_t flags) {
@@ -47,8 +34,12 @@ int PlatMessageBox(const char* text, const char* caption, uint32_t flags) {
         fprintf(stderr, "[message box] %s: %s\n", caption, text);
         return 1;
     }
+    SdlReleaseForBox();
+    BoxSignalsEndTheProcess();
+    const int shown = g_PlatShowBox(flags, caption, text);
+    BoxSignalsRestore();
     // Without a display the box cannot be shown; the text must still reach the user somewhere.
-    if (ShowEndingOnSignals(flags, caption, text) != 0) fprintf(stderr, "%s: %s\n", caption, text);
+    if (shown != 0) fprintf(stderr, "%s: %s\n", caption, text);
     SdlTakeFocusBack();
     return 1;
 }

@@ -333,12 +333,18 @@ int SdlCreateWindow(const char* title, int fullScreen) {
     return 1;
 }
 
+void SdlReleaseForBox() {
+    if (g_SdlWindow) SDL_SetWindowMouseGrab(g_SdlWindow, SDL_FALSE);
+}
+
 void SdlTakeFocusBack() {
     if (!g_SdlWindow) return;
     SdlPollEvents(); // the box's taking of the focus
     SDL_RaiseWindow(g_SdlWindow);
     SDL_SetWindowInputFocus(g_SdlWindow);
     if (!s_active) Activate();
+    // Confined again, as on every gain of the focus.
+    SDL_SetWindowMouseGrab(g_SdlWindow, SDL_TRUE);
 }
 
 void SdlShutdownVideo() {

@@ -271,6 +271,7 @@ void HandleEvent(const SDL_Event& e) {
     default: break;
     }
 }
+
 // SDL falls back to drivers that show nothing where there is no display; those are taken only
 // when the user names them (tests run on the dummy driver).
 bool DriverShows() {
@@ -414,7 +415,7 @@ int SdlToggleFullScreen() {
     FollowRealSize();
     UpdateScaling();
     ShowLast();
-    return full ? 0 : 1;
+    return (SDL_GetWindowFlags(g_SdlWindow) & SDL_WINDOW_FULLSCREEN) ? 1 : 0;
 }
 
 void SdlPresent8(const uint8_t* pixels, int width, int height, int pitch, const PLATRGB* palette) {

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/box_signals.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/sdl_state.h"
+#include "platform/window_internal.h"
+
+PLATBOXSHOWER g_PlatShowBox = PlatSdlShowBox;
 
 namespace {
 std::vector<PLATMSGBOXRECORD> s_boxes;
@@ -30,10 +34,18 @@ int PlatMessageBox(const char* text, const char* caption, uint32_t flags) {
         fprintf(stderr, "[message box] %s: %s\n", caption, text);
         return 1;
     }
+    SdlReleaseForBox();
+    BoxSignalsEndTheProcess();
+    const int shown = g_PlatShowBox(flags, caption, text);
+    BoxSignalsRestore();
     // Without a display the box cannot be shown; the text must still reach the user somewhere.
-    if (SDL_ShowSimpleMessageBox(SdlFlags(flags), caption, text, g_SdlWindow) != 0)
-        fprintf(stderr, "%s: %s\n", caption, text);
+    if (shown != 0) fprintf(stderr, "%s: %s\n", caption, text);
+    SdlTakeFocusBack();
     return 1;
+}
+
+int PlatSdlShowBox(uint32_t flags, const char* caption, const char* text) {
+    return SDL_ShowSimpleMessageBox(SdlFlags(flags), caption, text, g_SdlWindow);
 }
 
 const std::vector<PLATMSGBOXRECORD>& PlatHeadlessMessageBoxes() {

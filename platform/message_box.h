@@ -11,3 +11,9 @@ enum : uint32_t {
 
 // Shows the box and returns when it is closed; returns 1 (OK).
 int PlatMessageBox(const char* text, const char* caption, uint32_t flags);
+
+// What shows a box on the SDL2 backend (SDL's own dialog, over the game's window); 0 when it was
+// shown. Tests put one of their own in its place.
+typedef int (*PLATBOXSHOWER)(uint32_t flags, const char* caption, const char* text);
+int PlatSdlShowBox(uint32_t flags, const char* caption, const char* text);
+extern PLATBOXSHOWER g_PlatShowBox;

@@ -12,6 +12,7 @@
 #include <strings.h>
 #include <vector>
 
+#include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -83,9 +84,10 @@ int VerbPress(const char* args) {
     return 1;
 }
 
+// A script is UTF-8 text; the game's characters are Windows-1252 bytes, as from the window.
 int VerbText(const char* args) {
-    for (const char* p = args; *p; ++p)
-        PlatPostMessage(PLAT_WM_CHAR, (uint8_t)*p, 0);
+    for (char c : PlatCp1252FromUtf8(args))
+        PlatPostMessage(PLAT_WM_CHAR, (uint8_t)c, 0);
     return 1;
 }
 

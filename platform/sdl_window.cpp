@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/cp1252.h"
 #include "platform/keys.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_state.h"
@@ -16,6 +17,7 @@
 #include "platform/video_internal.h"
 #include "platform/window.h"
 #include "platform/window_internal.h"
+#include "platform/window_real_size.h"
 
 SDL_Window* g_SdlWindow = nullptr;
 SDL_Renderer* g_SdlRenderer = nullptr;
@@ -40,6 +42,8 @@ PLATRGB s_lastPalette[256];
 // The event a timer thread pushes to end the main thread's wait, and whether one is queued.
 uint32_t s_wakeEvent = (uint32_t)-1;
 std::atomic<bool> s_wakeQueued{false};
+// Whether the game was last told it is the active application.
+bool s_active = false;
 
 // The timer threads' wake: one event at a time is enough to end a wait.
 void PushWake() {
@@ -198,20 +202,38 @@ void PostDestroyOnce() {
     PlatPostMessage(PLAT_WM_DESTROY, 0, 0);
 }
 
+// As on the original system: the application is activated, then asked to realise its palette.
+void Activate() {
+    s_active = true;
+    PlatPostMessage(PLAT_WM_ACTIVATEAPP, 1, 0);
+    PlatPostMessage(PLAT_WM_QUERYNEWPALETTE, 0, 0);
+}
+
+// SDL takes a full-screen window to have the desktop's size whether or not anything made it so;
+// where no window manager did, the window keeps the size it was made with and a picture scaled
+// for the desktop would show only in part. The window then counts as the window it is, at its
+// real size. Later changes of size reach SDL from the window system.
+void FollowRealSize() {
+    int realW = 0, realH = 0, w = 0, h = 0;
+    if (!g_SdlRealWindowSize || !g_SdlRealWindowSize(g_SdlWindow, &realW, &realH)) return;
+    SDL_GetWindowSize(g_SdlWindow, &w, &h);
+    if (realW == w && realH == h) return;
+    if (SDL_GetWindowFlags(g_SdlWindow) & SDL_WINDOW_FULLSCREEN)
+        SDL_SetWindowFullscreen(g_SdlWindow, 0);
+    SDL_SetWindowSize(g_SdlWindow, realW, realH);
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_CLOSE: PostDestroyOnce(); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        // As on the original system: the application is activated, then asked to realise its
-        // palette.
-        PlatPostMessage(PLAT_WM_ACTIVATEAPP, 1, 0);
-        PlatPostMessage(PLAT_WM_QUERYNEWPALETTE, 0, 0);
-        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Activate(); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         PlatResetKeys();
+        s_active = false;
         PlatPostMessage(PLAT_WM_ACTIVATEAPP, 0, 0);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        FollowRealSize();
         UpdateScaling();
         ShowLast();
         break;
@@ -241,18 +263,38 @@ void HandleEvent(const SDL_Event& e) {
             PlatFeedKey(s_keyByScancode[e.key.keysym.scancode], e.type == SDL_KEYDOWN);
         break;
     case SDL_TEXTINPUT:
-        // The game's character message carries single bytes of its own 8-bit character set.
-        for (const char* p = e.text.text; *p; ++p)
-            if ((uint8_t)*p < 0x80) PlatPostMessage(PLAT_WM_CHAR, (uint8_t)*p, 0);
+        // The game's character message carries single bytes of Windows-1252, the code page its
+        // names are stored, drawn and printed in.
+        for (char c : PlatCp1252FromUtf8(e.text.text))
+            PlatPostMessage(PLAT_WM_CHAR, (uint8_t)c, 0);
         break;
     default: break;
     }
+}
+
+// SDL falls back to drivers that show nothing where there is no display; those are taken only
+// when the user names them (tests run on the dummy driver).
+bool DriverShows() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const char* const displayLess[] = {"offscreen", "dummy", "evdev"};
+    bool shows = true;
+    for (const char* name : displayLess)
+        if (strcmp(driver, name) == 0) shows = false;
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return shows || (named && strstr(named, driver));
 }
 } // namespace
 
 int SdlCreateWindow(const char* title, int fullScreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+        return 0;
+    }
+    if (!DriverShows()) {
+        fprintf(stderr, "SDL video: no display (SDL found only its \"%s\" driver)\n",
+                SDL_GetCurrentVideoDriver());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 0;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -285,8 +327,25 @@ int SdlCreateWindow(const char* title, int fullScreen) {
     if (s_wakeEvent == (uint32_t)-1) s_wakeEvent = SDL_RegisterEvents(1);
     s_wakeQueued = false;
     ThreadTimerSetWake(PushWake);
+    s_active = (SDL_GetWindowFlags(g_SdlWindow) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    FollowRealSize();
+    UpdateScaling();
     ShowLast();
     return 1;
+}
+
+void SdlReleaseForBox() {
+    if (g_SdlWindow) SDL_SetWindowMouseGrab(g_SdlWindow, SDL_FALSE);
+}
+
+void SdlTakeFocusBack() {
+    if (!g_SdlWindow) return;
+    SdlPollEvents(); // the box's taking of the focus
+    SDL_RaiseWindow(g_SdlWindow);
+    SDL_SetWindowInputFocus(g_SdlWindow);
+    if (!s_active) Activate();
+    // Confined again, as on every gain of the focus.
+    SDL_SetWindowMouseGrab(g_SdlWindow, SDL_TRUE);
 }
 
 void SdlShutdownVideo() {
@@ -353,9 +412,10 @@ int SdlToggleFullScreen() {
     } else {
         SDL_SetWindowFullscreen(g_SdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
+    FollowRealSize();
     UpdateScaling();
     ShowLast();
-    return full ? 0 : 1;
+    return (SDL_GetWindowFlags(g_SdlWindow) & SDL_WINDOW_FULLSCREEN) ? 1 : 0;
 }
 
 void SdlPresent8(const uint8_t* pixels, int width, int height, int pitch, const PLATRGB* palette) {

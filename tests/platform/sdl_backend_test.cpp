@@ -3,13 +3,21 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/keys.h"
+#include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/pump.h"
+#include "platform/sdl_state.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "platform/window.h"
@@ -98,4 +106,124 @@ TEST_F(SdlBackend, PumpSleepsUntilATimerCalls) {
     // A call that comes late (a busy machine holds its thread up) costs a few short waits.
     EXPECT_LT(pumps, 10 * 8);
     EXPECT_GE(pumps, 9);
+}
+
+// Typed text comes as UTF-8; the game's characters are Windows-1252 bytes. A character that has
+// no byte there is left out, and nothing around it.
+TEST_F(SdlBackend, TypedTextBecomesWindows1252Bytes) {
+    struct Case {
+        const char* utf8;
+        std::vector<uintptr_t> bytes;
+    };
+    const Case cases[] = {
+        {"Zo\xC3\xAB", {'Z', 'o', 0xEB}},
+        {"Jos\xC3\xA9", {'J', 'o', 's', 0xE9}},
+        {"\xE2\x82\xAC\xC5\x93\xC2\xA0", {0x80, 0x9C, 0xA0}}, // euro, oe, no-break space
+        {"a\xCE\xA9"
+         "b\xE4\xB8\xAD"
+         "c\xF0\x9F\x98\x80",
+         {'a', 'b', 'c'}}, // none in 1252
+    };
+    for (const Case& c : cases) {
+        SDL_Event text = {};
+        text.type = SDL_TEXTINPUT;
+        strncpy(text.text.text, c.utf8, sizeof text.text.text - 1);
+        SDL_PushEvent(&text);
+        std::vector<uintptr_t> typed;
+        PLATMSG m;
+        while (PlatPeekMessage(&m) && PlatGetMessage(&m) == 1)
+            if (m.message == PLAT_WM_CHAR) typed.push_back(m.wParam);
+        EXPECT_EQ(typed, c.bytes) << c.utf8;
+    }
+}
+
+// The pointer is asked to stay in the window (while the window has the focus).
+bool Confined() {
+    return (SDL_GetWindowFlags(g_SdlWindow) & SDL_WINDOW_MOUSE_GRABBED) != 0;
+}
+
+// A box takes the focus from the game's window; once it is closed the game counts itself active
+// again, where no window manager gives the focus back. While it is up the pointer is free to
+// reach it.
+TEST_F(SdlBackend, TheGameIsActiveAgainAfterAMessageBox) {
+    static bool s_confinedDuring = true;
+    SDL_SetWindowMouseGrab(g_SdlWindow, SDL_TRUE); // as the window's focus has it
+    g_PlatShowBox = [](uint32_t, const char*, const char*) {
+        s_confinedDuring = Confined();
+        SDL_Event e = {};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(g_SdlWindow);
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&e);
+        return 0;
+    };
+    PlatMessageBox("The result was not printed.", "Print", PLAT_MB_OK);
+    g_PlatShowBox = PlatSdlShowBox;
+    std::vector<uintptr_t> activations;
+    PLATMSG m;
+    while (PlatPeekMessage(&m) && PlatGetMessage(&m) == 1)
+        if (m.message == PLAT_WM_ACTIVATEAPP) activations.push_back(m.wParam);
+    ASSERT_FALSE(activations.empty());
+    EXPECT_EQ(activations.back(), 1u);
+    EXPECT_FALSE(s_confinedDuring);
+    EXPECT_TRUE(Confined());
+}
+
+// SIGTERM or SIGINT while a box is up ends the process, and the process of its own that shows
+// the box (SDL forks one): SDL's own handler would only queue a quit that nothing reads while
+// the box waits for its OK.
+bool Running(pid_t pid) {
+    char state = 0;
+    FILE* stat = fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+    if (!stat) return false;
+    const bool read = fscanf(stat, "%*d %*s %c", &state) == 1;
+    fclose(stat);
+    return read && state != 'Z';
+}
+
+TEST_F(SdlBackend, ASignalEndsTheProcessWhileABoxIsUp) {
+    static int s_signal = 0, s_report = -1;
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        s_signal = sig;
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        s_report = pipeFds[1];
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            g_PlatShowBox = [](uint32_t, const char*, const char*) {
+                const pid_t box = fork();
+                if (box == 0) {
+                    sleep(30);
+                    _exit(0);
+                }
+                if (write(s_report, &box, sizeof box) != sizeof box) _exit(2);
+                raise(s_signal);
+                waitpid(box, nullptr, 0);
+                return 0;
+            };
+            PlatMessageBox("Error in hardware initialization, program cannot run!", "Notice",
+                           PLAT_MB_OK);
+            _exit(0);
+        }
+        close(pipeFds[1]);
+        pid_t box = -1;
+        ASSERT_EQ(read(pipeFds[0], &box, sizeof box), (ssize_t)sizeof box);
+        close(pipeFds[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
+        for (int i = 0; i < 500 && Running(box); ++i)
+            usleep(10000);
+        EXPECT_FALSE(Running(box)) << "the box's process stays";
+        if (Running(box)) kill(box, SIGKILL);
+    }
+    // Outside a box the signal is SDL's again: a quit the game reads.
+    raise(SIGTERM);
+    bool destroyed = false;
+    PLATMSG m;
+    while (!destroyed && PlatPeekMessage(&m))
+        destroyed = m.message == PLAT_WM_DESTROY || !PlatGetMessage(&m);
+    EXPECT_TRUE(destroyed);
 }

@@ -8,6 +8,8 @@
 #include "platform/keyboard_device.h"
 #include "platform/keys.h"
 #include "platform/sdl_state.h"
+#include "platform/video.h"
+#include "platform/window_real_size.h"
 #include "tests/support/sdl_events.h"
 
 namespace {
@@ -15,13 +17,14 @@ class SdlInputTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(SdlTestOpenWindow(), 1); }
     void TearDown() override { SdlTestClose(); }
-    static void ExpectCursor(int32_t x, int32_t y) {
-        int32_t cx = -1, cy = -1;
-        PlatGetCursorPos(&cx, &cy);
-        EXPECT_EQ(cx, x);
-        EXPECT_EQ(cy, y);
-    }
 };
+
+void ExpectCursor(int32_t x, int32_t y) {
+    int32_t cx = -1, cy = -1;
+    PlatGetCursorPos(&cx, &cy);
+    EXPECT_EQ(cx, x);
+    EXPECT_EQ(cy, y);
+}
 
 TEST_F(SdlInputTest, TheThreeKeySetsReachTheAsyncKeyState) {
     struct Case {
@@ -146,5 +149,32 @@ TEST_F(SdlInputTest, GamepadThroughTheControllerMapping) {
 
     SdlTestDetachPad(&pad);
     EXPECT_EQ(PlatJoyGetPos(0, &pos), PLAT_JOYERR_UNPLUGGED) << "unplugged reports nothing";
+}
+
+// Full screen that nothing enacts (no window manager): the window keeps the size it was made
+// with, and the picture and the cursor follow that size, not the desktop's, whenever the window
+// goes full screen.
+TEST(SdlFullScreen, ThePictureFollowsTheSizeTheWindowReallyHas) {
+    g_SdlRealWindowSize = [](SDL_Window*, int* w, int* h) {
+        *w = 640;
+        *h = 480;
+        return true;
+    };
+    ASSERT_EQ(SdlTestOpenWindow(1), 1);
+    for (int toggles = 0; toggles <= 2; toggles += 2) {
+        SCOPED_TRACE(toggles);
+        for (int i = 0; i < toggles; ++i)
+            PlatVideoToggleFullScreen();
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(g_SdlRenderer, &w, &h);
+        EXPECT_EQ(w, 640);
+        EXPECT_EQ(h, 480);
+        SdlTestMotion(639, 479);
+        ExpectCursor(639, 479);
+        SdlTestMotion(1, 2);
+        ExpectCursor(1, 2);
+    }
+    SdlTestClose();
+    g_SdlRealWindowSize = SdlX11WindowSize;
 }
 } // namespace

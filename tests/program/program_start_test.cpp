@@ -97,3 +97,26 @@ TEST(Program, SecondCopyIsRefusedWhileTheFirstRuns) {
     third.SetScript("1 quit\n");
     EXPECT_EQ(third.Run().exitCode, 0);
 }
+
+// The SDL backend without a display: SDL would fall back to a driver that shows nothing, and the
+// game would run unseen; start-up stops with its message on standard error and exit code 1.
+TEST(Program, WithoutADisplayStartUpStopsWithItsMessage) {
+    std::string home = MakeTestDir("program-no-display");
+    ProgramRunner run(home);
+    run.SetProgram("/usr/bin/timeout"); // a run that goes on is ended, and fails the test
+    run.AddArg("60");
+    run.AddArg(PELMUTTO_EXE);
+    run.AddArg("-w");
+    run.SetEnv("PELMUTTO_VIDEO", "sdl");
+    run.SetEnv("PELMUTTO_AUDIO", "sdl");
+    run.SetEnv("SDL_AUDIODRIVER", "dummy");
+    run.SetEnv("SDL_VIDEODRIVER", "");
+    run.SetEnv("DISPLAY", "");
+    run.SetEnv("WAYLAND_DISPLAY", "");
+    run.SetEnv("XDG_RUNTIME_DIR", "/nonexistent/pelmutto-no-runtime-dir");
+    PROGRAMRUN result = run.Run();
+    EXPECT_EQ(result.exitCode, 1) << result.stderrText;
+    EXPECT_NE(result.stderrText.find("Cannot open the window, program cannot run!"),
+              std::string::npos)
+        << result.stderrText;
+}

@@ -127,7 +127,7 @@ const char* const kScript =
     "480 capture %s/06-assets.png\n"
     "500 press Delete\n"
     "680 capture %s/07-name-box.png\n"
-    "700 text Ada\n"
+    "700 text Zo\xC3\xAB Jos\xC3\xA9\n" // UTF-8, as a script file is written
     "720 capture %s/08-name.png\n"
     "730 press Return\n"
     "880 capture %s/09-print-offer.png\n"
@@ -188,8 +188,8 @@ TEST(WinnerProgram, ALoadedLastDayEndsInTheRecordThePrintAndTheSeventhCharacter)
     const std::vector<RESULTRECORD> records = ReadResultFile();
     ASSERT_EQ(records.size(), 1u) << run.stderrText;
     const RESULTRECORD& r = records[0];
-    EXPECT_EQ(r.nameLength, 3u);
-    EXPECT_EQ(std::string((const char*)r.name, 3), "Ada");
+    // The name's bytes are Windows-1252, as the name box and the printed page read them.
+    EXPECT_EQ(std::string((const char*)r.name, r.nameLength), "Zo\xEB Jos\xE9");
     EXPECT_EQ(r.days, (uint32_t)DAYS_PLAYED);
     EXPECT_EQ(r.result.characterId, 0u);
     EXPECT_EQ(r.result.seat, 0u);
@@ -215,6 +215,7 @@ TEST(WinnerProgram, ALoadedLastDayEndsInTheRecordThePrintAndTheSeventhCharacter)
         page = home + "/result-" + code + ".pdf";
     }
     ASSERT_TRUE(WaitForPdf(page)) << run.stderrText;
-    EXPECT_NE(CommandOutput("pdftotext '" + page + "' -").find("Ada"), std::string::npos);
+    EXPECT_NE(CommandOutput("pdftotext '" + page + "' -").find("Zo\xC3\xAB Jos\xC3\xA9"),
+              std::string::npos);
 }
 } // namespace

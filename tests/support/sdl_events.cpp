@@ -23,10 +23,10 @@ void Push(SDL_Event e) {
 }
 } // namespace
 
-int SdlTestOpenWindow() {
+int SdlTestOpenWindow(int fullScreen) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (!PlatInitBackend(PLAT_BACKEND_SDL)) return 0;
-    return PlatCreateWindow("input test", Proc, 0);
+    return PlatCreateWindow("input test", Proc, fullScreen);
 }
 
 void SdlTestClose() {

@@ -4,8 +4,9 @@
 #include <SDL.h>
 #include <cstdint>
 
-// SDL2 backend on the dummy driver with a window; 0 when it cannot be had.
-int SdlTestOpenWindow();
+// SDL2 backend on the dummy driver with a window (desktop full screen when `fullScreen`); 0 when
+// it cannot be had.
+int SdlTestOpenWindow(int fullScreen = 0);
 void SdlTestClose();
 void SdlTestKey(SDL_Scancode code, bool down);
 // A position in window pixels.

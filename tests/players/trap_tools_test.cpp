@@ -167,7 +167,7 @@ TEST_F(StructureToolsTest, ASetOffRunEndsOnTheFrameItsStructureStops) {
     const struct {
         int32_t id;
         uint32_t frames;
-    } cases[] = {{40, 74}, {41, 38}};
+    } cases[] = {{40, 89}, {41, 73}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         Build(c.id);

@@ -252,7 +252,8 @@ SAVEDGAME ReadSave(const std::string& home, const std::string& path) {
         unsigned seat = 0;
         int character = 0, tools = 0, lots = 0, board = 0;
         double cash = 0;
-        if (sscanf(line.c_str(), "seat %u: character %d, control %*d, figure at (%*g, %*g), cash %lf, %d lots, "
+        if (sscanf(line.c_str(),
+                   "seat %u: character %d, control %*d, figure at (%*g, %*g), cash %lf, %d lots, "
                    "%d tools",
                    &seat, &character, &cash, &lots, &tools) == 5 &&
             seat < 4)

@@ -10,6 +10,7 @@
 #include "engine/cd_music.h"
 #include "engine/controller.h"
 #include "engine/layer_pictures.h"
+#include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -82,7 +83,7 @@ struct CHALLENGESCENE {
     PICTURE* options[2];
     ANIMSEQ* sprites[3]; // the final screen's 50, 51 and 52
     PICTURE* portrait;
-    int32_t waited; // frames an end marker has been waited for
+    MARKERWAIT endWait; // for the question's or the curtain's end marker
     bool curtainEnded;
 };
 
@@ -90,9 +91,9 @@ CHALLENGESCENE s_scene;
 
 // The end marker came, or it has been waited for as long as a marker wait may.
 bool EndCame(ANIMSEQ* a, const char* what) {
-    if (a && a->HasMarker() && a->TakeMarker() == ANIM_MARKER_END) return true;
-    if (++s_scene.waited < MG_WAIT_LIMIT) return false;
-    fprintf(stderr, "Challenge: %s did not end; the scene goes on\n", what);
+    if (!s_scene.endWait.Over(a)) return false;
+    if (s_scene.endWait.GaveUp())
+        fprintf(stderr, "Challenge: %s did not end; the scene goes on\n", what);
     return true;
 }
 
@@ -208,7 +209,7 @@ void Reorder() {
     g_ChallengeChoice = CHALLENGE_GO_ON;
     s_scene.question =
         ShowLayerSprite(QUESTION, ANIM_FLAG_KEEP, QUESTION_X, QUESTION_Y, ANIM_MODE_HOLD);
-    s_scene.waited = 0;
+    s_scene.endWait.Restart();
     g_ChallengeBlink = 0;
     g_ChallengeStep = CHALLENGE_STEP_ASK;
 }
@@ -261,7 +262,7 @@ void ShowFinalScreen() {
     s.sprites[CONFETTI_SPRITE] = ShowLayerSprite(CONFETTI, ANIM_FLAG_KEEP, 0, 0, ANIM_MODE_LOOP);
     s.finalCycle = PalAddCycle(FINAL_CYCLE_FIRST, FINAL_CYCLE_LAST, CYCLE_DELAY);
     if (s.finalCycle >= 0) PalStartCycle(s.finalCycle);
-    s.waited = 0;
+    s.endWait.Restart();
     s.curtainEnded = false;
     g_ChallengeStep = CHALLENGE_STEP_FINAL;
     PlayCDMusic(FINAL_TRACK, CD_REPEAT);

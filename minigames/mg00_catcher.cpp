@@ -8,7 +8,6 @@
 #include "engine/picture.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
-#include "minigames/minigame.h"
 #include "minigames/minigame_pictures.h"
 #include "players/player.h"
 
@@ -69,7 +68,7 @@ void MG00CATCHER::SetState(uint8_t state) {
     m_State = state;
     Unlink(m_Objects);
     delete m_Animation;
-    m_WaitFrames = 0;
+    m_Wait.Restart();
     if (state == MG00_WALKING) m_StepCount = 0;
     const int number = 10 * m_Seat + AnimationOf(state, m_Facing);
     m_Animation = new ANIMSEQ(m_Animations, m_Pictures, number, g_Backdrop1, ANIM_FLAG_LAZY);
@@ -91,8 +90,7 @@ void MG00CATCHER::Walk(int32_t dx) {
 }
 
 int MG00CATCHER::AnimationEnded() {
-    if (m_Animation && m_Animation->TakeMarker() == ANIM_MARKER_END) return 1;
-    return ++m_WaitFrames >= MG_WAIT_LIMIT;
+    return m_Wait.Over(m_Animation);
 }
 
 void MG00CATCHER::Step(uint32_t input, MG00ITEM* items[MG00_ITEMS]) {

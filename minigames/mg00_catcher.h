@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/marker_wait.h"
 #include "minigames/mg00_item.h"
 
 enum : uint8_t {
@@ -100,5 +101,5 @@ private:
     RESPACK* m_Animations;
     NODELIST* m_Objects;
     PICTURE* m_SeatPicture = nullptr;
-    int32_t m_WaitFrames = 0;
+    MARKERWAIT m_Wait; // for the current animation's end
 };

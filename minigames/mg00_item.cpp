@@ -7,7 +7,6 @@
 #include "engine/random.h"
 #include "engine/resource_globals.h"
 #include "engine/sound_effect.h"
-#include "minigames/minigame.h"
 
 namespace {
 enum : int {
@@ -50,7 +49,7 @@ void MG00ITEM::SetState(uint8_t state) {
     m_State = state;
     Unlink(m_Objects);
     delete m_Animation;
-    m_WaitFrames = 0;
+    m_Wait.Restart();
     const bool down = state == MG00_ITEM_LANDED || state == MG00_ITEM_BLINKING;
     int number = ANIM_ITEMS + 2 * m_Kind + (down ? 1 : 0);
     if (down) PlaySoundEffect(m_Kind == MG00_ITEM_GOOD ? SOUND_GOOD_LANDS : SOUND_BAD_LANDS);
@@ -77,8 +76,7 @@ void MG00ITEM::Update() {
         break;
     case MG00_ITEM_LANDED:
         // A landing whose end never comes is waited for no longer than any other.
-        if ((m_Animation && m_Animation->TakeMarker() == ANIM_MARKER_END) ||
-            ++m_WaitFrames >= MG_WAIT_LIMIT) {
+        if (m_Wait.Over(m_Animation)) {
             SetState(MG00_ITEM_BLINKING);
             m_Counter = 0;
         }

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/marker_wait.h"
+
 class ANIMSEQ;
 class NODELIST;
 class NODEOBJ;
@@ -88,6 +90,5 @@ private:
     RESPACK* m_Pictures;
     RESPACK* m_Animations;
     NODELIST* m_Objects;
-    // Frames the landing animation's end has been waited for.
-    int32_t m_WaitFrames = 0;
+    MARKERWAIT m_Wait; // for the landing animation's end
 };

@@ -5,7 +5,6 @@
 #include "engine/node_list.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
-#include "minigames/minigame.h"
 
 namespace {
 enum : int32_t {
@@ -54,7 +53,7 @@ void MG01ACTOR::MakeAnimation(int32_t animation) {
     m_Animation->SetPosition(m_X, m_Y);
     m_Animation->SetDepthKey((uint32_t)m_DepthKey);
     m_Animation->Advance();
-    m_Waited = 0;
+    m_Wait.Restart();
     Link(m_List);
 }
 
@@ -78,8 +77,7 @@ void MG01ACTOR::Hold() {
 int MG01ACTOR::AnimationEnded() {
     if (!m_Animation) return 1;
     // An animation whose end never comes (it did not load) is given up on, as if it had come.
-    if (++m_Waited >= MG_WAIT_LIMIT) return 1;
-    return m_Animation->TakeMarker() == ANIM_MARKER_END;
+    return m_Wait.Over(m_Animation);
 }
 
 void MG01ACTOR::Link(NODELIST* list) {

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/marker_wait.h"
+
 class ANIMSEQ;
 class NODELIST;
 class NODEOBJ;
@@ -67,7 +69,7 @@ protected:
     NODELIST* m_List;
     RESPACK* m_Pictures;
     RESPACK* m_Animations;
-    int32_t m_Waited = 0; // calls of AnimationEnded since the animation was made
+    MARKERWAIT m_Wait; // for the end of the animation last made
 };
 
 // A trapdoor in the floor under seat p's figure: closed (0) or open (1).

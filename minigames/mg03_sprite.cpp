@@ -7,7 +7,6 @@
 #include "engine/anim_seq.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
-#include "minigames/minigame.h"
 #include "players/player.h"
 
 namespace {
@@ -155,13 +154,13 @@ void MG03PULSE::SetState(int32_t state, int32_t) {
     MakeAnim(state);
     if (state == MG03_PULSE_REST) HoldLastFrame();
     Link(m_List);
-    m_WaitFrames = 0;
+    m_Wait.Restart();
 }
 
 int MG03PULSE::IsPressOver() {
     if (IsAnimEnded()) return 1;
-    if (++m_WaitFrames < MG_WAIT_LIMIT) return 0;
+    if (!m_Wait.RunsOut()) return 0;
     fprintf(stderr, "Mini-game 3: pulse animation %d gave no end marker in %d frames\n",
-            (int)m_Entry, (int)MG_WAIT_LIMIT);
+            (int)m_Entry, (int)MARKER_WAIT_FRAMES);
     return 1;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/marker_wait.h"
 #include "engine/node_list.h"
 
 class ANIMSEQ;
@@ -113,5 +114,5 @@ public:
     int IsPressOver();
 
 private:
-    int32_t m_WaitFrames = 0;
+    MARKERWAIT m_Wait; // for the press animation's end
 };

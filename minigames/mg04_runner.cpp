@@ -5,7 +5,6 @@
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
 #include "engine/random.h"
-#include "minigames/minigame.h"
 
 MG04RUNNER::MG04RUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, NODELIST* list,
                        int32_t scroll)
@@ -23,7 +22,7 @@ void MG04RUNNER::SetAnimState(int32_t state) {
     if (state == MG04_STUNNED) {
         entry = MG04_ANIM_STUNNED;
         m_Speed = 0;
-        m_StunFrames = 0;
+        m_StunWait.Restart();
     }
     // The guard is played once and held on its last frame.
     NewAnimation(m_Seat + entry, state == MG04_GUARDING ? ANIM_MODE_HOLD : ANIM_MODE_LOOP);
@@ -54,8 +53,7 @@ uint32_t MG04RUNNER::ReadInput(int32_t itemX, int32_t itemY, int32_t itemGood) {
 
 void MG04RUNNER::Stun() {
     // A stun animation whose end marker never comes ends as a wait for a marker does.
-    const int ended = m_Animation && m_Animation->TakeMarker() == ANIM_MARKER_END;
-    if (ended || ++m_StunFrames >= MG_WAIT_LIMIT) SetAnimState(MG04_STANDING);
+    if (m_StunWait.Over(m_Animation)) SetAnimState(MG04_STANDING);
 }
 
 void MG04RUNNER::Update(int32_t scroll, int32_t framesLeft, int32_t itemX, int32_t itemY,

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/marker_wait.h"
 #include "minigames/mg_runner.h"
 
 #define MG04_SPRITE_PACK_NAME "MGame04.SPR"
@@ -57,7 +58,6 @@ private:
 
     int32_t m_Bonus = 0;
     int32_t m_Latch = 0;
-    // Frames of the current stun: its end comes with the animation's end marker, or after the
-    // frames a marker is waited for at most.
-    int32_t m_StunFrames = 0;
+    // The current stun ends with the animation's end marker, or when a marker wait gives up.
+    MARKERWAIT m_StunWait;
 };

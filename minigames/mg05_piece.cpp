@@ -7,7 +7,6 @@
 #include "engine/node_list.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
-#include "minigames/minigame.h"
 #include "players/player.h"
 
 namespace {
@@ -71,7 +70,7 @@ void MG05PIECE::DropAnimation() {
 void MG05PIECE::ShowAnimation(int32_t number) {
     DropAnimation();
     m_AnimNumber = number;
-    m_Waited = 0;
+    m_Wait.Restart();
     m_Anim = new ANIMSEQ(m_AnimPack, m_ImageBank, number, g_Backdrop1, ANIM_FLAG_LAZY);
     m_Anim->SetDirection(1);
     m_Anim->SetMode(ANIM_MODE_HOLD);
@@ -95,9 +94,8 @@ bool MG05PIECE::CountFrames(int32_t limit) {
 }
 
 bool MG05PIECE::AnimationEnded() {
-    if (m_Anim && m_Anim->TakeMarker() == ANIM_MARKER_END) return true;
     // A marker that never comes (an animation that did not load) ends the wait all the same.
-    return ++m_Waited >= MG_WAIT_LIMIT;
+    return m_Wait.Over(m_Anim);
 }
 
 MG05FIGURE::MG05FIGURE(int32_t seat, RESPACK* imageBank, RESPACK* animPack, NODELIST* objects)

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/marker_wait.h"
+
 class ANIMSEQ;
 class NODELIST;
 class RESPACK;
@@ -62,7 +64,7 @@ protected:
     NODELIST* m_Objects;
     RESPACK* m_ImageBank;
     RESPACK* m_AnimPack;
-    int32_t m_Waited = 0; // frames the current animation's end has been asked for
+    MARKERWAIT m_Wait; // for the current animation's end
 };
 
 // The seat's figure, which throws the chosen symbol at the rival.

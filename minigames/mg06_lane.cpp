@@ -11,7 +11,6 @@
 #include "engine/picture.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
-#include "minigames/minigame.h"
 #include "minigames/minigame_pictures.h"
 #include "players/player.h"
 
@@ -87,7 +86,7 @@ void MG06LANE::SetState(uint8_t state) {
     m_Anim = new ANIMSEQ(m_AnimPack, m_ImageBank, base + m_Seat, g_Backdrop1, ANIM_FLAG_LAZY);
     m_Anim->SetPosition(m_X, m_Y);
     m_Anim->Advance();
-    m_WaitFrames = 0;
+    m_Wait.Restart();
     Link(linked);
 }
 
@@ -107,8 +106,7 @@ void MG06LANE::Answer(uint32_t answer) {
 }
 
 int MG06LANE::AnimationEnded() {
-    if (m_Anim && m_Anim->TakeMarker() == ANIM_MARKER_END) return 1;
-    return ++m_WaitFrames >= MG_WAIT_LIMIT;
+    return m_Wait.Over(m_Anim);
 }
 
 // The bottom row gets new symbols; the landing scores when it is the question's symbol.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/marker_wait.h"
 
 class ANIMSEQ;
 class NODELIST;
@@ -141,7 +142,7 @@ private:
     PICTURE* m_SymbolPictures[MG06_SYMBOL_PICTURES] = {};
     int32_t m_OnLeft = 1;
     int32_t m_SwitchSide = 0;
-    int32_t m_WaitFrames = 0;
+    MARKERWAIT m_Wait; // for the current animation's end
     // The list the runner was linked into, so that a new animation never leaves a freed one there.
     NODELIST* m_LinkedList = nullptr;
 };

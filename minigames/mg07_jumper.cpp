@@ -8,7 +8,6 @@
 #include "engine/node_list.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
-#include "minigames/minigame.h"
 #include "players/player.h"
 
 namespace {
@@ -69,7 +68,7 @@ void MG07JUMPER::SetState(uint8_t state) {
     m_Body = nullptr;
     m_ActionUsed = 0;
     m_BoostUsed = 0;
-    m_WaitFrames = 0;
+    m_Wait.Restart();
     if (state == JUMPER_LAND) {
         if (m_Board) m_Board->Advance();
         return;
@@ -102,8 +101,7 @@ int32_t MG07JUMPER::LandingBoost(int32_t frame) {
 }
 
 int MG07JUMPER::AnimationEnded(ANIMSEQ* animation) {
-    if (animation && animation->TakeMarker() == ANIM_MARKER_END) return 1;
-    return ++m_WaitFrames >= MG_WAIT_LIMIT;
+    return m_Wait.Over(animation);
 }
 
 // A fall that reaches the springboard: a take-off speed of 15 or more loses 10, a lower one

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/marker_wait.h"
+
 class ANIMSEQ;
 class NODELIST;
 class PLAYER;
@@ -135,8 +137,8 @@ private:
     NODELIST* m_Objects;
     RESPACK* m_ImageBank;
     RESPACK* m_AnimPack;
-    // Frames the current animation's end has been waited for (its marker may never come).
-    int32_t m_WaitFrames = 0;
+    // The wait for the current animation's end (its marker may never come).
+    MARKERWAIT m_Wait;
     // The list the body was linked into, so that a new body never leaves a freed one there.
     NODELIST* m_LinkedList = nullptr;
     // 1 while the springboard stands in the game's objects (before play).

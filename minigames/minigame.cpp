@@ -280,7 +280,7 @@ void MINIGAME::KeepSetupScreen(int32_t time) {
 void MINIGAME::StartAnimation(int index) {
     DropAnimation();
     m_Animation = new ANIMSEQ(m_DatPack, m_SprPack, index, g_Backdrop1, ANIM_FLAG_LAZY);
-    m_WaitFrames = 0;
+    m_AnimationWait.Restart();
     if (g_Screen) g_Screen->SetLayer(-1, m_Animation, LAYER_SPRITE | LAYER_ADVANCE_BEFORE);
 }
 
@@ -300,9 +300,9 @@ void MINIGAME::DropTransition() {
 
 int MINIGAME::AnimationDone() {
     if (!m_Animation) return 1;
-    if (m_Animation->TakeMarker()) return 1;
-    if (++m_WaitFrames < MG_WAIT_LIMIT) return 0;
-    fprintf(stderr, "Mini-game animation %u gave no end marker in %d frames\n",
-            m_Animation->GetAnimIndex(), (int)MG_WAIT_LIMIT);
+    if (!m_AnimationWait.Over(m_Animation, 0)) return 0;
+    if (m_AnimationWait.GaveUp())
+        fprintf(stderr, "Mini-game animation %u gave no end marker in %d frames\n",
+                m_Animation->GetAnimIndex(), (int)MARKER_WAIT_FRAMES);
     return 1;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/marker_wait.h"
 #include "engine/node_list.h"
 #include "players/minigame_link.h"
 
@@ -42,10 +43,12 @@ enum : int32_t {
 
 enum : int32_t {
     MG_PLAY_HEIGHT = 336,  // rows of the play field; the bottom panel lies below them
-    MG_WAIT_LIMIT = 450,   // frames an animation's end marker is waited for at most
     MG_SCENES_FACTOR = 15, // prizes and bonuses of a game started from the mini-game scenes
     MG_GAME_PACKS = 4,     // packs of its own a game may open
 };
+
+// Frames an animation's end marker is waited for at most, under the mini-games' own name.
+enum : int32_t { MG_WAIT_LIMIT = MARKER_WAIT_FRAMES };
 
 // A pack of a game's own, kept by the frame: its file, its pool and the open cache (null when it
 // did not open).
@@ -149,8 +152,8 @@ protected:
     PLAYER* m_FinishArg = nullptr;
     RESPACK* m_SprPack = nullptr;
     RESPACK* m_DatPack = nullptr;
-    // Frames the current animation has been waited for (its marker may never come).
-    int32_t m_WaitFrames = 0;
+    // The wait for the current animation's marker, which may never come.
+    MARKERWAIT m_AnimationWait;
 
 private:
     void OpenPacks();

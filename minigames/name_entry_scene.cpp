@@ -9,6 +9,7 @@
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
 #include "engine/layer_pictures.h"
+#include "engine/marker_wait.h"
 #include "engine/palette.h"
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
@@ -65,7 +66,7 @@ struct NAMEENTRY {
     PICTURE* marker;
     ANIMSEQ* cursor;
     int32_t x, y;
-    int waited; // frames the cursor's closing has been waited for
+    MARKERWAIT closeWait; // for the cursor's closing
 };
 
 NAMEENTRY s_entry;
@@ -117,7 +118,7 @@ void Enter(STATEMACHINE* machine) {
     g_NamePosition = g_NameGridIndex = 0;
     s_entry.x = NAME_GRID_X;
     s_entry.y = NAME_GRID_Y;
-    s_entry.waited = 0;
+    s_entry.closeWait.Restart();
     s_entry.seat = SmGetArgWord(machine, 0);
     s_entry.ready = s_entry.seat <= LAST_SEAT;
     if (!s_entry.ready) {
@@ -261,10 +262,9 @@ void WriteEntry() {
 
 // A cursor without its end marker never holds the scene: after the wait limit it has closed.
 void Ending(STATEMACHINE* machine) {
-    ANIMSEQ* c = s_entry.cursor;
-    const bool closed = c && c->HasMarker() && c->TakeMarker() == ANIM_MARKER_END;
-    if (!closed && ++s_entry.waited < MG_WAIT_LIMIT) return;
-    if (!closed) fprintf(stderr, "Name entry: the cursor did not close; the name is written\n");
+    if (!s_entry.closeWait.Over(s_entry.cursor)) return;
+    if (s_entry.closeWait.GaveUp())
+        fprintf(stderr, "Name entry: the cursor did not close; the name is written\n");
     PlaySoundEffect(SOUND_STEP);
     WriteEntry();
     if (s_entry.seat == LAST_SEAT) {

@@ -8,6 +8,7 @@
 #include "engine/anim_seq.h"
 #include "engine/cd_music.h"
 #include "engine/controller.h"
+#include "engine/marker_wait.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
@@ -38,7 +39,7 @@ struct PICKER {
     int32_t x, y;
     ANIMSEQ* cursor;
     ANIMSEQ* confirm;
-    int32_t waited; // frames the confirm animation's end has been waited for
+    MARKERWAIT confirmWait; // for the confirm animation's end
 };
 
 PICKER s_picker;
@@ -124,16 +125,15 @@ void StartConfirm() {
     if (g_Screen && s_picker.cursor) g_Screen->ShowObject(SpriteLayerObject(s_picker.cursor), 0);
     DropSprite(&s_picker.confirm);
     s_picker.confirm = NewSprite(PICKER_CONFIRM_ANIMATION, ANIM_MODE_HOLD);
-    s_picker.waited = 0;
+    s_picker.confirmWait.Restart();
     g_PickerStep = PICKER_CONFIRMING;
 }
 
 // A confirm animation without its end marker never holds the picker for good.
 void WaitConfirm(STATEMACHINE* machine) {
-    ANIMSEQ* a = s_picker.confirm;
-    bool ended = a && a->HasMarker() && a->TakeMarker() == ANIM_MARKER_END;
-    if (!ended && ++s_picker.waited < MG_WAIT_LIMIT) return;
-    if (!ended) fprintf(stderr, "The picker's confirm animation did not end; free play starts\n");
+    if (!s_picker.confirmWait.Over(s_picker.confirm)) return;
+    if (s_picker.confirmWait.GaveUp())
+        fprintf(stderr, "The picker's confirm animation did not end; free play starts\n");
     SmSetArgWord(machine, 0, g_PickerIndex);
     machine->request = SM_REQ_CHANGE;
     machine->nextId = SCENE_MINIGAME_FREEPLAY;

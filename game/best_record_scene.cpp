@@ -5,6 +5,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
+#include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -39,7 +40,6 @@ enum : int {
     EXIT_Y = 363,
     PROMPT_DELAY = 10,
     HOLD_DELAY = 1000,
-    MARKER_WAIT_LIMIT = 450,
     ROW_REST_X = 2,
     ROW_STEP = 20,
     ROW_OUT_FOLLOW_X = -98,
@@ -66,7 +66,7 @@ struct BESTRECORD {
     SLOTANIMATION exitButton, exitPrompt;
     int counter;
     uint8_t armed, leaving;
-    int markerWait;
+    MARKERWAIT markerWait; // for the exit button's end once leaving
 };
 
 BESTRECORD s_best;
@@ -158,7 +158,7 @@ void Enter(BESTRECORD* b) {
     PresentAndFadeIn();
     b->counter = 0;
     b->armed = b->leaving = 0;
-    b->markerWait = 0;
+    b->markerWait.Restart();
     for (PICTURE*& row : b->rows)
         row = nullptr;
 }
@@ -258,9 +258,7 @@ void Update(STATEMACHINE* machine, BESTRECORD* b) {
     machine->request = 0;
     ANIMSEQ* button = b->exitButton.animation;
     if (b->leaving) {
-        bool ended = !button || button->TakeMarker() == ANIM_MARKER_END ||
-                     ++b->markerWait > MARKER_WAIT_LIMIT;
-        if (!ended) return;
+        if (button && !b->markerWait.Over(button)) return;
         PrepareFrontEndReturn(machine, 1);
         machine->nextId = SCENE_TITLE;
         machine->request = SM_REQ_CHANGE | SM_REQ_RETURN;

@@ -7,6 +7,7 @@
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
 #include "engine/joystick.h"
+#include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/picture.h"
@@ -50,7 +51,6 @@ enum : int {
     SCROLL_FRAMES = 11,
     SCROLL_STEP = 8,
     HOLD_DELAY = 1000,
-    MARKER_WAIT_LIMIT = 450,
     SOUND_MOVE = 76,
     SOUND_CHOOSE = 82,
     SOUND_BACK = 74,
@@ -72,7 +72,7 @@ struct CTRLSETUP {
     int hand, target;
     uint8_t busy, step;
     int row, offset, spare, scrollLeft, scrollStep;
-    int markerWait;
+    MARKERWAIT markerWait; // for the hand's or a button's end marker
     SLOTPICTURE heading, panel, seat[4], frame, cursor;
     PICTURE* rows[4];
     SLOTANIMATION handAnim, exitButton, exitPrompt;
@@ -86,8 +86,8 @@ void PlaySound(uint32_t n) {
 
 // True at the animation's end marker, or once the wait has gone on too long.
 bool MarkerEnded(CTRLSETUP* c, ANIMSEQ* a) {
-    if (!a || a->TakeMarker() == ANIM_MARKER_END || ++c->markerWait > MARKER_WAIT_LIMIT) {
-        c->markerWait = 0;
+    if (!a || c->markerWait.Over(a)) {
+        c->markerWait.Restart();
         return true;
     }
     return false;
@@ -190,7 +190,7 @@ void Enter(CTRLSETUP* c) {
     c->row = c->offset = 0;
     c->spare = 3;
     c->scrollLeft = c->scrollStep = 0;
-    c->markerWait = 0;
+    c->markerWait.Restart();
 }
 
 // Every seat's layout pair and controller from its choice, and a new combined controller; the

@@ -6,6 +6,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
+#include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/picture.h"
@@ -42,7 +43,6 @@ enum : int {
     CYCLE_FIRST = 224,
     CYCLE_LAST = 231,
     CYCLE_DELAY = 3,
-    MARKER_WAIT_LIMIT = 450,
 };
 
 struct LOADSLOTS {
@@ -51,7 +51,8 @@ struct LOADSLOTS {
     PICTURE* lit[LOAD_SLOT_COUNT];
     ANIMSEQ* pick;
     int cycle;
-    int markerWait;
+    // The wait for any marker of the pick animation.
+    MARKERWAIT markerWait;
     uint8_t filled; // a bit for each slot whose file exists
     uint8_t cursor;
     uint8_t step;
@@ -233,14 +234,13 @@ void Pick(LOADSLOTS* s) {
     s->pick->SetMode(ANIM_MODE_HOLD);
     s->pick->SetPosition(at.animationX, at.animationY);
     if (g_Screen) g_Screen->SetLayer(-1, SpriteLayerObject(s->pick), MENU_SPRITE_LAYER_FLAGS);
-    s->markerWait = 0;
+    s->markerWait.Restart();
     s->step = LOADSLOTS_WAIT;
 }
 
 void Wait(LOADSLOTS* s, STATEMACHINE* machine) {
     // An animation without a marker is waited for as long as any marker wait may.
-    const int marked = s->pick && s->pick->HasMarker() && s->pick->TakeMarker() != 0;
-    if (!marked && ++s->markerWait <= MARKER_WAIT_LIMIT) return;
+    if (!s->markerWait.Over(s->pick, 0)) return;
     machine->nextId = SCENE_LOAD_GAME;
     machine->request = SM_REQ_CHANGE;
 }

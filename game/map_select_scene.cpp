@@ -7,6 +7,7 @@
 #include "engine/anim_seq.h"
 #include "engine/cd_music.h"
 #include "engine/controller.h"
+#include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -57,7 +58,6 @@ enum : int {
     LENGTH_STEP_X = 49,
     LOADING_PICTURE = 51,
     PREVIEW_ENTRY = 1,
-    MARKER_WAIT_LIMIT = 450,
     MESSAGE_FRAMES = 150,
     MESSAGE_WIDTH = 400,
     MESSAGE_HEIGHT = 60,
@@ -86,7 +86,8 @@ struct MAPSELECT {
     int counter;
     int slide; // -1 left, 1 right
     int ringY, ringOpenY;
-    int markerWait;
+    // The wait for the end of the animation the step shows.
+    MARKERWAIT markerWait;
     int cursorX;
     uint8_t step;
 };
@@ -158,8 +159,8 @@ PICTURE* NewScreenPicture(RESPACK* bank, uint32_t id, int x, int y, int visible)
 
 // The animation's end marker came, or it has been waited for as long as any marker wait may.
 int AnimationEnded(MAPSELECT* m, ANIMSEQ* a) {
-    if (!a || a->TakeMarker() == ANIM_MARKER_END || ++m->markerWait > MARKER_WAIT_LIMIT) {
-        m->markerWait = 0;
+    if (!a || m->markerWait.Over(a)) {
+        m->markerWait.Restart();
         return 1;
     }
     return 0;

@@ -8,6 +8,7 @@
 #include "engine/app_state.h"
 #include "engine/controller.h"
 #include "engine/key_sequence.h"
+#include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -93,7 +94,8 @@ struct PLAYERSELECT {
     int bobTable[BOB_STEPS];
     uint8_t step;
     uint8_t option;
-    int pause;
+    int pause;             // frames of the pause before the players are built
+    MARKERWAIT markerWait; // for the prompt's or the cursors' end markers
     int unlocked;
 };
 
@@ -236,6 +238,7 @@ void SetUp(PLAYERSELECT* s) {
         s->bob[seat] = 4 * seat;
     s->step = PSEL_CHOOSE;
     s->pause = 0;
+    s->markerWait.Restart();
     s->option = 0;
     LoadBackdrop();
     CreateObjects(s);
@@ -373,14 +376,12 @@ void PromptStep(PLAYERSELECT* s) {
 
 // The prompt's animation reports its end, or has held on for as long as any marker wait may.
 int PromptEnded(PLAYERSELECT* s) {
-    if (!s->prompt) return 1;
-    if (s->prompt->TakeMarker() == ANIM_MARKER_END) return 1;
-    return ++s->pause > 450;
+    return !s->prompt || s->markerWait.Over(s->prompt);
 }
 
 void PromptOpenStep(PLAYERSELECT* s) {
     if (!PromptEnded(s)) return;
-    s->pause = 0;
+    s->markerWait.Restart();
     SetOptions(s, ACCEPT_LIT, CANCEL_PLAIN);
     s->option = 1;
     s->step = PSEL_PROMPT;
@@ -388,7 +389,7 @@ void PromptOpenStep(PLAYERSELECT* s) {
 
 void PromptClosedStep(PLAYERSELECT* s) {
     if (!PromptEnded(s)) return;
-    s->pause = 0;
+    s->markerWait.Restart();
     FreePrompt(s);
     if (s->step == PSEL_PROMPT_CANCEL) {
         ReopenChoices(&s->seats);
@@ -410,12 +411,14 @@ void ComputersWaitStep(PLAYERSELECT* s) {
         uint32_t marker = cursor->TakeMarker();
         if (marker != ANIM_MARKER_END) return;
         if (seat == 3) {
+            s->markerWait.Restart();
             s->pause = 0;
             s->step = PSEL_PAUSE;
             return;
         }
     }
-    if (++s->pause > 450) { // a cursor without its end marker never holds the scene for good
+    if (s->markerWait.RunsOut()) { // a cursor without its end marker never holds the scene for good
+        s->markerWait.Restart();
         s->pause = 0;
         s->step = PSEL_PAUSE;
     }

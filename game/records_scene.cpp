@@ -8,6 +8,7 @@
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
 #include "engine/layer_pictures.h"
+#include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -57,7 +58,6 @@ enum : int {
     OPTION_Y = 412,
     BOB_ENTRIES = 32,
     PRINT_STEP = 10,
-    MARKER_WAIT_LIMIT = 450,
     SOUND_MOVE = 76,
     SOUND_CHOOSE = 82,
     SOUND_BACK = 74,
@@ -97,7 +97,7 @@ struct RECORDSSCENE {
     PICTURE* portrait;
     int step;
     int scrollFrames;
-    int markerWait;
+    MARKERWAIT markerWait; // for the detail animation's end
 };
 
 RECORDSSCENE s_records;
@@ -235,7 +235,7 @@ void Browse(STATEMACHINE* machine, uint32_t buttons, uint32_t directions) {
         s.detail->SetMode(ANIM_MODE_HOLD);
         if (g_Screen) g_Screen->SetLayer(-1, SpriteLayerObject(s.detail), 0xC0);
         if (s.cursor && g_Screen) g_Screen->ShowObject(s.cursor, 0);
-        s.markerWait = 0;
+        s.markerWait.Restart();
         s.step = STEP_OPENING;
     }
 }
@@ -250,9 +250,8 @@ void Scroll(int dy) {
 // The detail animation's end marker came, or it was waited for as long as a marker wait may.
 int DetailMarker() {
     RECORDSSCENE& s = s_records;
-    if (!s.detail || s.detail->TakeMarker() == ANIM_MARKER_END ||
-        ++s.markerWait > MARKER_WAIT_LIMIT) {
-        s.markerWait = 0;
+    if (!s.detail || s.markerWait.Over(s.detail)) {
+        s.markerWait.Restart();
         return 1;
     }
     return 0;
@@ -305,7 +304,7 @@ void CloseDetail() {
         s.detail->SetDirection(0);
         s.detail->TakeMarker();
     }
-    s.markerWait = 0;
+    s.markerWait.Restart();
     s.step = STEP_CLOSING;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/cd_music.h"
 #include "engine/controller.h"
 #include "engine/layer_pictures.h"
+#include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -53,7 +54,6 @@ enum : int {
     CYCLE_DELAY = 3,
     HOLD_DELAY = 1000,
     SECOND_RELEASE_DELAY = 5,
-    MARKER_WAIT_LIMIT = 450,
     PANEL_WIDTH = 640,
     PANEL_HEIGHT = 65,
     PANEL_Y = 362,
@@ -96,7 +96,7 @@ struct WINNERSCENE {
     uint32_t days;
     int rank;
     int step;
-    int markerWait;
+    MARKERWAIT markerWait; // for the animation of the current step
     WINNERNAME name;
     PLATFONT* font;
     ANIMSEQ* animations[4]; // the first and second openings, the loop, the seat's
@@ -142,7 +142,7 @@ ANIMSEQ* StartAnimation(int slot, int number, int y, uint32_t mode) {
     a->SetMode(mode);
     if (g_Screen) g_Screen->SetLayer(-1, SpriteLayerObject(a), MENU_SPRITE_LAYER_FLAGS);
     s_winner.animations[slot] = a;
-    s_winner.markerWait = 0;
+    s_winner.markerWait.Restart();
     return a;
 }
 
@@ -154,9 +154,8 @@ void Hold(int slot) {
 // marker wait may.
 bool MarkerCame(int slot, uint32_t marker) {
     ANIMSEQ* a = s_winner.animations[slot];
-    if (!a || ++s_winner.markerWait > MARKER_WAIT_LIMIT ||
-        (a->HasMarker() && a->TakeMarker() == marker)) {
-        s_winner.markerWait = 0;
+    if (!a || s_winner.markerWait.Over(a, marker)) {
+        s_winner.markerWait.Restart();
         return true;
     }
     return false;
@@ -346,7 +345,7 @@ void Frame(STATEMACHINE* machine) {
         if (!button1) break;
         if (s.animations[FIRST]) s.animations[FIRST]->SetDelay(0);
         if (s.animations[SECOND]) s.animations[SECOND]->SetDelay(SECOND_RELEASE_DELAY);
-        s.markerWait = 0;
+        s.markerWait.Restart();
         s.step = 1;
         break;
     case 1:
@@ -377,7 +376,7 @@ void Frame(STATEMACHINE* machine) {
     case 8:
         if (!Slide(s.panel, 0, PANEL_STEP, PANEL_WIDTH)) break;
         if (s.animations[SEAT]) s.animations[SEAT]->SetDelay(0);
-        s.markerWait = 0;
+        s.markerWait.Restart();
         s.step = 9;
         break;
     case 9:

@@ -16,7 +16,7 @@
 #include "engine/scene_ids.h"
 #include "engine/screen.h"
 #include "engine/seat_controllers.h"
-#include "engine/sound.h"
+#include "engine/sound_effect.h"
 #include "engine/state_machine.h"
 #include "game/backdrop_picture.h"
 #include "game/front_end_return.h"
@@ -101,10 +101,6 @@ struct RECORDSSCENE {
 };
 
 RECORDSSCENE s_records;
-
-void PlaySound(uint32_t n) {
-    if (g_Sound) g_Sound->PlayEffect(n);
-}
 
 void AddLayer(PICTURE* p) {
     if (p && g_Screen) g_Screen->SetLayer(-1, p, 0);
@@ -208,12 +204,12 @@ void Browse(STATEMACHINE* machine, uint32_t buttons, uint32_t directions) {
     RECORDSSCENE& s = s_records;
     const size_t count = s.records.size();
     if ((directions & PAD_DOWN) && s.top + 1 < count) {
-        PlaySound(SOUND_MOVE);
+        PlaySoundEffect(SOUND_MOVE);
         BringInRow((int)s.top + ROWS_SHOWN, ROW_BELOW, (s.spare + 1) % ROWS);
         ++s.top;
         s.step = STEP_SCROLL_UP;
     } else if ((directions & PAD_UP) && s.top > 0) {
-        PlaySound(SOUND_MOVE);
+        PlaySoundEffect(SOUND_MOVE);
         BringInRow((int)s.top - 1, ROW_ABOVE, (s.spare + ROWS - 1) % ROWS);
         --s.top;
         s.step = STEP_SCROLL_DOWN;
@@ -221,13 +217,13 @@ void Browse(STATEMACHINE* machine, uint32_t buttons, uint32_t directions) {
     ShowCursor();
     if (s.step != STEP_BROWSE) return; // the list moves this frame: no button acts on it
     if (buttons & PAD_BUTTON2) {
-        PlaySound(SOUND_BACK);
+        PlaySoundEffect(SOUND_BACK);
         LeaveScene(machine, 0);
         machine->request = SM_REQ_CHANGE | SM_REQ_RETURN;
         return;
     }
     if ((buttons & PAD_BUTTON1) && count > 0) {
-        PlaySound(SOUND_CHOOSE);
+        PlaySoundEffect(SOUND_CHOOSE);
         s.detail = new ANIMSEQ(g_InterfacePack, g_Sprite1Pack,
                                RESULT_DETAIL_ANIMATION + (int)Selected().result.seat, nullptr,
                                ANIM_FLAG_KEEP);
@@ -355,18 +351,18 @@ void OfferPrint() {
 void Detail(STATEMACHINE* machine, uint32_t buttons, uint32_t directions) {
     RECORDSSCENE& s = s_records;
     if ((directions & PAD_LEFT) && s.option > 0) {
-        PlaySound(SOUND_MOVE);
+        PlaySoundEffect(SOUND_MOVE);
         SetOptionLook(s.option, 0);
         SetOptionLook(--s.option, 1);
     } else if ((directions & PAD_RIGHT) && s.option < OPTIONS - 1) {
-        PlaySound(SOUND_MOVE);
+        PlaySoundEffect(SOUND_MOVE);
         SetOptionLook(s.option, 0);
         SetOptionLook(++s.option, 1);
     }
     if (PICTURE* p = s.options[s.option]) p->y = (int16_t)s.bobY[s.bob];
     s.bob = (s.bob + 1) % BOB_ENTRIES;
     if (buttons & PAD_BUTTON1) {
-        PlaySound(SOUND_CHOOSE);
+        PlaySoundEffect(SOUND_CHOOSE);
         if (s.option == 0)
             OfferPrint();
         else if (s.option == 1)
@@ -374,7 +370,7 @@ void Detail(STATEMACHINE* machine, uint32_t buttons, uint32_t directions) {
         else
             CloseDetail();
     } else if (buttons & PAD_BUTTON2) {
-        PlaySound(SOUND_BACK);
+        PlaySoundEffect(SOUND_BACK);
         CloseDetail();
     }
 }

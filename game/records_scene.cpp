@@ -102,10 +102,6 @@ struct RECORDSSCENE {
 
 RECORDSSCENE s_records;
 
-void AddLayer(PICTURE* p) {
-    if (p && g_Screen) g_Screen->SetLayer(-1, p, 0);
-}
-
 void DropDetail() {
     if (!s_records.detail) return;
     if (g_Screen) g_Screen->RemoveObject(SpriteLayerObject(s_records.detail));
@@ -119,10 +115,7 @@ PICTURE* ShowPicture(RESPACK* bank, int id, int x, int y) {
         fprintf(stderr, "Records: picture %d cannot be loaded; it is left out\n", id);
         return nullptr;
     }
-    p->x = (int16_t)x;
-    p->y = (int16_t)y;
-    AddLayer(p);
-    return p;
+    return ShowLayerPicture(p, x, y);
 }
 
 void BlitEntry(int id, PICTURE* dest, int x, int y) {
@@ -156,9 +149,7 @@ void BuildList() {
         s.rows[k] = row;
         if (!row) continue;
         row->kind = PIC_COLORKEY;
-        row->x = ROW_X;
-        row->y = (int16_t)(ROW_Y + ROW_PITCH * k);
-        AddLayer(row);
+        ShowLayerPicture(row, ROW_X, ROW_Y + ROW_PITCH * k);
     }
     for (size_t k = 0; k < s.records.size() && k < ROWS_SHOWN; ++k)
         DrawRecordRow(s.rows[k], s.records[k]);
@@ -272,8 +263,7 @@ void OpenDetail() {
     s.overlay = CreatePicture(640, 480, 255);
     if (s.overlay) {
         s.overlay->kind = PIC_COLORKEY;
-        s.overlay->x = s.overlay->y = 0;
-        AddLayer(s.overlay);
+        ShowLayerPicture(s.overlay, 0, 0);
     }
     BlitEntry(RESULT_ASSETS_LABEL, s.overlay, 84, 226);
     DrawNumber(s.overlay, ResultAssetsShown(r.result.totalAssets), 150, 238);
@@ -341,9 +331,8 @@ void OfferPrint() {
         LoadPcxPicture(g_BitmapsPack, ResultLargePicture(r.result.characterId, r.result.seat));
     if (s.portrait) {
         s.portrait->kind = PIC_COLORKEY;
-        s.portrait->x = RESULT_LARGE_X;
-        s.portrait->y = RESULT_PRINTER_LOW + RESULT_LARGE_BELOW_PRINTER;
-        AddLayer(s.portrait);
+        ShowLayerPicture(s.portrait, RESULT_LARGE_X,
+                         RESULT_PRINTER_LOW + RESULT_LARGE_BELOW_PRINTER);
     }
     s.step = STEP_PRINT_RISE;
 }

@@ -1,5 +1,6 @@
-// Pictures and sprites that the challenge's result scenes show, each in the first free screen
-// layer slot in the order they are made, and taken off and freed again.
+// Pictures and sprites that the challenge's result scenes and the front end's result scenes show,
+// each in the first free screen layer slot in the order they are made, and taken off and freed
+// again.
 #pragma once
 #include <cstdint>
 

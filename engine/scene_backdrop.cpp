@@ -108,3 +108,10 @@ int ShowSceneBackdrop(int mode) {
     DropPlaceHolder(b);
     return 1;
 }
+
+void FadeBackToMenuBackdrop() {
+    PalFadeOut();
+    PalWaitFade();
+    ShowSceneBackdrop(MENU_BACKDROP_REDRAW);
+    if (g_MenuSprite) g_MenuSprite->SetDelay(0);
+}

@@ -48,3 +48,6 @@ void DeleteMenuSprite();
 // layer slots below them recorded in g_BackdropSlots; any other mode does nothing. No fade is
 // started: the screen shows the backdrop at the current fade level. Returns 1.
 int ShowSceneBackdrop(int mode);
+// What a scene does before it hands control back to the title or a menu: fades out and waits for
+// the fade, then redraws the backdrop (as mode 1 above) with a menu sprite that starts at once.
+void FadeBackToMenuBackdrop();

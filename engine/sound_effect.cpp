@@ -5,9 +5,5 @@
 #include "engine/sound.h"
 
 int32_t PlaySoundEffect(uint32_t number) {
-    if (!g_Sound) return -1;
-    int32_t channel = g_Sound->AllocChannel();
-    if (channel < 0) return -1;
-    g_Sound->Play(channel, number, 0);
-    return (int32_t)g_Sound->FreeChannel(channel);
+    return g_Sound && g_Sound->PlayEffect(number) ? 1 : -1;
 }

@@ -33,6 +33,7 @@ int AskYesNo(uint32_t textNumber, uint32_t character, uint32_t seat) {
                 (unsigned)textNumber, (unsigned)character);
     g_FrameDeadline = g_Tick.load(std::memory_order_relaxed) + g_FramePeriod;
     PlayVoice(character, QUESTION_VOICES, textNumber);
+    // The window, its buttons and its frame loop are the players' message window's.
     int yes = AskInFaceWindow(character, controller, text ? text : "");
     MemFree(text);
     return yes;

@@ -1,5 +1,8 @@
 // A yes/no question in a character's message window, answered by one seat's controller or by
-// any controller, in a frame loop of its own.
+// any controller, in a frame loop of its own. This file picks the text, the voice and the
+// controller; the window itself (its two buttons' table, their focus animations, the click sound
+// and the frame loop) is AskInFaceWindow of players/player_speech.cpp, because the players'
+// message windows run the same loop and a player's own question in play uses the same buttons.
 #pragma once
 #include <cstdint>
 

@@ -15,7 +15,7 @@
 #include "engine/scene_ids.h"
 #include "engine/screen.h"
 #include "engine/seat_controllers.h"
-#include "engine/sound.h"
+#include "engine/sound_effect.h"
 #include "engine/state_machine.h"
 #include "game/backdrop_picture.h"
 #include "game/best_record_looks.h"
@@ -70,10 +70,6 @@ struct BESTRECORD {
 };
 
 BESTRECORD s_best;
-
-void PlaySound(uint32_t n) {
-    if (g_Sound) g_Sound->PlayEffect(n);
-}
 
 // A glyph picture of "fonts.dat", or null (a line says so).
 PICTURE* Glyph(int id) {
@@ -219,13 +215,13 @@ void MoveRow(PICTURE* row) {
 
 // One frame of the slide in; true once the third row rests.
 bool SlideIn(BESTRECORD* b) {
-    if (RowX(b->rows[0], ROW_REST_X) == kRowStartX[0]) PlaySound(SOUND_SLIDE_IN);
+    if (RowX(b->rows[0], ROW_REST_X) == kRowStartX[0]) PlaySoundEffect(SOUND_SLIDE_IN);
     for (int i = 0; i < 2; ++i)
         if (RowX(b->rows[i], ROW_REST_X) != ROW_REST_X) MoveRow(b->rows[i]);
     if (RowX(b->rows[2], ROW_REST_X) == ROW_REST_X) return true;
     MoveRow(b->rows[2]);
     for (PICTURE* row : b->rows)
-        if (RowX(row, ROW_REST_X) == ROW_REST_X + ROW_STEP) PlaySound(SOUND_ROW_LANDS);
+        if (RowX(row, ROW_REST_X) == ROW_REST_X + ROW_STEP) PlaySoundEffect(SOUND_ROW_LANDS);
     return false;
 }
 
@@ -272,7 +268,7 @@ void Update(STATEMACHINE* machine, BESTRECORD* b) {
     }
     if (!b->armed && button) button->SetDelay(HOLD_DELAY);
     if (!(newButtons & PAD_BUTTON1)) return;
-    PlaySound(SOUND_PRESS);
+    PlaySoundEffect(SOUND_PRESS);
     if (!b->armed) {
         if (button) button->SetDelay(0);
         PutSlotAnimation(&b->exitPrompt, g_InterfacePack, EXIT_PROMPT_ANIM, ANIM_FLAG_KEEP,

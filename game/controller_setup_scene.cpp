@@ -16,7 +16,7 @@
 #include "engine/scene_ids.h"
 #include "engine/screen.h"
 #include "engine/seat_controllers.h"
-#include "engine/sound.h"
+#include "engine/sound_effect.h"
 #include "engine/state_machine.h"
 #include "game/backdrop_picture.h"
 #include "game/device_choice.h"
@@ -79,10 +79,6 @@ struct CTRLSETUP {
 };
 
 CTRLSETUP s_setup;
-
-void PlaySound(uint32_t n) {
-    if (g_Sound) g_Sound->PlayEffect(n);
-}
 
 // True at the animation's end marker, or once the wait has gone on too long.
 bool MarkerEnded(CTRLSETUP* c, ANIMSEQ* a) {
@@ -210,10 +206,10 @@ void ApplyLayout(CTRLSETUP* c) {
 }
 
 void FreeHand(CTRLSETUP* c, uint32_t newDirections, uint32_t newButtons) {
-    if ((newDirections & PAD_UP) && c->hand > 1) c->hand -= 2, PlaySound(SOUND_MOVE);
-    if ((newDirections & PAD_DOWN) && c->hand < 4) c->hand += 2, PlaySound(SOUND_MOVE);
-    if ((newDirections & PAD_LEFT) && (c->hand & 1)) c->hand -= 1, PlaySound(SOUND_MOVE);
-    if ((newDirections & PAD_RIGHT) && !(c->hand & 1)) c->hand += 1, PlaySound(SOUND_MOVE);
+    if ((newDirections & PAD_UP) && c->hand > 1) c->hand -= 2, PlaySoundEffect(SOUND_MOVE);
+    if ((newDirections & PAD_DOWN) && c->hand < 4) c->hand += 2, PlaySoundEffect(SOUND_MOVE);
+    if ((newDirections & PAD_LEFT) && (c->hand & 1)) c->hand -= 1, PlaySoundEffect(SOUND_MOVE);
+    if ((newDirections & PAD_RIGHT) && !(c->hand & 1)) c->hand += 1, PlaySoundEffect(SOUND_MOVE);
     ANIMSEQ* hand = c->handAnim.animation;
     c->step = 0;
     if (c->hand == HAND_EXIT) {
@@ -224,12 +220,12 @@ void FreeHand(CTRLSETUP* c, uint32_t newDirections, uint32_t newButtons) {
     }
     MoveSlotAnimation(&c->handAnim, kHandX[c->hand], kHandY[c->hand]);
     if (c->hand == HAND_DEFAULT) {
-        if (newButtons & PAD_BUTTON1) PlaySound(SOUND_CHOOSE), c->busy = 1;
+        if (newButtons & PAD_BUTTON1) PlaySoundEffect(SOUND_CHOOSE), c->busy = 1;
         return;
     }
     Hold(c->exitButton.animation);
     if (newButtons & PAD_BUTTON1) {
-        PlaySound(SOUND_CHOOSE);
+        PlaySoundEffect(SOUND_CHOOSE);
         if (hand) hand->SetDelay(0);
         c->busy = 1;
     } else {
@@ -245,7 +241,7 @@ void StartScroll(CTRLSETUP* c, int towardsEnd) {
     c->offset += towardsEnd ? 1 : -1;
     c->scrollLeft = SCROLL_FRAMES;
     c->scrollStep = towardsEnd ? -SCROLL_STEP : SCROLL_STEP;
-    PlaySound(SOUND_MOVE);
+    PlaySoundEffect(SOUND_MOVE);
 }
 
 void MoveListCursor(CTRLSETUP* c, uint32_t newDirections) {
@@ -255,14 +251,14 @@ void MoveListCursor(CTRLSETUP* c, uint32_t newDirections) {
         if (c->row == 0 && c->offset > 0)
             StartScroll(c, 0);
         else if (c->row > 0)
-            --c->row, PlaySound(SOUND_MOVE);
+            --c->row, PlaySoundEffect(SOUND_MOVE);
     }
     if (c->scrollLeft) return;
     if (newDirections & PAD_DOWN) {
         if (c->row == 2 && c->offset < lastOffset)
             StartScroll(c, 1);
         else if (c->row < 2)
-            ++c->row, PlaySound(SOUND_MOVE);
+            ++c->row, PlaySoundEffect(SOUND_MOVE);
     }
     MoveSlotPicture(&c->cursor, CURSOR_X, CURSOR_Y + ROW_STEP * c->row);
 }
@@ -279,11 +275,11 @@ void StepScroll(CTRLSETUP* c) {
 void ListFrame(CTRLSETUP* c, uint32_t newDirections, uint32_t newButtons) {
     uint32_t seat = kHandSeat[c->hand];
     if (newButtons & PAD_BUTTON2) {
-        PlaySound(SOUND_BACK);
+        PlaySoundEffect(SOUND_BACK);
         c->busy = 0;
         RestHand(c);
     } else if (newButtons & PAD_BUTTON1) {
-        PlaySound(SOUND_CHOOSE);
+        PlaySoundEffect(SOUND_CHOOSE);
         int other = ChooseDevice(c->choice, seat, c->list[c->row + c->offset], g_JoystickCount);
         if (other >= 0) ShowSeatDevice(c, (uint32_t)other);
         ShowSeatDevice(c, seat);
@@ -342,13 +338,13 @@ void ExitFrame(STATEMACHINE* machine, CTRLSETUP* c, uint32_t newDirections, uint
         break;
     case 1:
         if (newDirections & (PAD_UP | PAD_LEFT)) {
-            PlaySound(SOUND_MOVE);
+            PlaySoundEffect(SOUND_MOVE);
             PlayExitBackwards(c);
             c->target = (newDirections & PAD_UP) ? 3 : HAND_DEFAULT;
             MoveSlotAnimation(&c->handAnim, SCREEN_WIDTH, SCREEN_HEIGHT);
             c->step = 2;
         } else if (newButtons & PAD_BUTTON1) {
-            PlaySound(SOUND_CHOOSE);
+            PlaySoundEffect(SOUND_CHOOSE);
             PlayExitBackwards(c);
             c->step = 3;
         }

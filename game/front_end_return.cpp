@@ -1,18 +1,13 @@
 // The hand-back from a later scene to the title or a menu.
 #include "game/front_end_return.h"
 
-#include "engine/anim_seq.h"
-#include "engine/palette.h"
 #include "engine/scene_backdrop.h"
 #include "engine/state_machine.h"
 #include "game/front_end_state.h"
 #include "game/menu_panel.h"
 
 void PrepareFrontEndReturn(STATEMACHINE* machine, int toTitle) {
-    PalFadeOut();
-    PalWaitFade();
-    ShowSceneBackdrop(MENU_BACKDROP_REDRAW);
-    if (g_MenuSprite) g_MenuSprite->SetDelay(0);
+    FadeBackToMenuBackdrop();
     if (toTitle)
         g_MenuBackdropRedrawn = 1;
     else

@@ -14,7 +14,7 @@
 #include "engine/scene_ids.h"
 #include "engine/screen.h"
 #include "engine/seat_controllers.h"
-#include "engine/sound.h"
+#include "engine/sound_effect.h"
 #include "engine/state_machine.h"
 #include "engine/text_picture.h"
 #include "game/backdrop_picture.h"
@@ -179,10 +179,6 @@ void FreeAll(LOADSLOTS* s) {
     s->cycle = -1;
 }
 
-void PlaySound(uint32_t n) {
-    if (g_Sound) g_Sound->PlayEffect(n);
-}
-
 void ShowCursorHighlight(LOADSLOTS* s, int visible) {
     if (s->cursor >= CURSOR_BACK_LEFT)
         Show(s->backLit, visible);
@@ -205,24 +201,24 @@ void Browse(LOADSLOTS* s, STATEMACHINE* machine) {
         if (!(directions & bit)) continue;
         const int next = MoveSlotCursor(s->cursor, bit);
         if (next == s->cursor) continue;
-        PlaySound(SOUND_MOVE);
+        PlaySoundEffect(SOUND_MOVE);
         ShowCursorHighlight(s, 0);
         s->cursor = (uint8_t)next;
     }
     ShowCursorHighlight(s, 1);
     if (!(buttons & PAD_BUTTON1)) return;
     if (s->cursor >= CURSOR_BACK_LEFT) {
-        PlaySound(SOUND_PICK);
+        PlaySoundEffect(SOUND_PICK);
         PrepareFrontEndReturn(machine, 0);
         machine->nextId = SCENE_BOARD_MENU;
         machine->request = SM_REQ_CHANGE | SM_REQ_RETURN;
         return;
     }
     if (s->filled & (1u << SlotOfCursor(s->cursor))) {
-        PlaySound(SOUND_PICK);
+        PlaySoundEffect(SOUND_PICK);
         s->step = LOADSLOTS_PICKED;
     } else {
-        PlaySound(SOUND_EMPTY);
+        PlaySoundEffect(SOUND_EMPTY);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "engine/resource_globals.h"
 #include "engine/scene_ids.h"
 #include "engine/screen.h"
-#include "engine/sound.h"
+#include "engine/sound_effect.h"
 #include "engine/state_machine.h"
 #include "engine/text_picture.h"
 #include "game/backdrop_picture.h"
@@ -93,10 +93,6 @@ struct MAPSELECT {
 };
 
 MAPSELECT s_mapSelect;
-
-void PlaySound(uint32_t n) {
-    if (g_Sound) g_Sound->PlayEffect(n);
-}
 
 PICTURE* LeftFrame(MAPSELECT* m) {
     return m->frames[(m->spare + 1) % 4];
@@ -266,7 +262,7 @@ void SpreadStep(MAPSELECT* m) {
 }
 
 void BrowseMove(MAPSELECT* m, int way) {
-    PlaySound(SOUND_BROWSE);
+    PlaySoundEffect(SOUND_BROWSE);
     m->slide = way > 0 ? -1 : 1;
     m->index += way;
     PICTURE* spare = m->frames[m->spare];
@@ -303,7 +299,7 @@ void BrowseFrame(STATEMACHINE* machine, MAPSELECT* m) {
     int way = BrowseStep(m->index, m->maps.count, held);
     if (way) BrowseMove(m, way);
     if (BrowseGoesBack(newButtons)) {
-        PlaySound(SOUND_BACK);
+        PlaySoundEffect(SOUND_BACK);
         machine->nextId = SCENE_PLAYER_SELECT;
         machine->request = SM_REQ_CHANGE | SM_REQ_RETURN;
         return;
@@ -313,7 +309,7 @@ void BrowseFrame(STATEMACHINE* machine, MAPSELECT* m) {
     Show(m->index == last ? RightFrame(m) : nullptr, 0);
     Show(m->rightMarker, m->index != last);
     if (BrowseConfirms(newButtons)) {
-        PlaySound(SOUND_CONFIRM);
+        PlaySoundEffect(SOUND_CONFIRM);
         m->counter = SLIDE;
         m->step = MAPSEL_CLEAR_SIDES;
     }
@@ -404,21 +400,22 @@ void LengthStep(MAPSELECT* m) {
         g_LeadController->GetButtonsEx(&newButtons);
     }
     int32_t before = g_GameLength;
-    if ((newDirections & PAD_LEFT) && StepLength(&g_GameLength, PAD_LEFT)) PlaySound(SOUND_LENGTH);
+    if ((newDirections & PAD_LEFT) && StepLength(&g_GameLength, PAD_LEFT))
+        PlaySoundEffect(SOUND_LENGTH);
     if ((newDirections & PAD_RIGHT) && StepLength(&g_GameLength, PAD_RIGHT))
-        PlaySound(SOUND_LENGTH);
+        PlaySoundEffect(SOUND_LENGTH);
     if (g_GameLength != before) {
         m->cursorX = LENGTH_CURSOR_X + LENGTH_STEP_X * (g_GameLength - 1);
         if (m->lengthCursor) m->lengthCursor->SetPosition(m->cursorX, 360);
     }
     switch (LengthAnswer(newButtons)) {
     case LENGTH_STARTS:
-        PlaySound(SOUND_CONFIRM);
+        PlaySoundEffect(SOUND_CONFIRM);
         ShowLoadingPicture(m);
         m->step = MAPSEL_BUILD;
         break;
     case LENGTH_GOES_BACK:
-        PlaySound(SOUND_BACK);
+        PlaySoundEffect(SOUND_BACK);
         DeleteAnimation(&m->lengthPanel);
         DeleteAnimation(&m->lengthCursor);
         m->counter = 7;
@@ -484,7 +481,7 @@ void NoMapsStep(STATEMACHINE* machine, MAPSELECT* m) {
     }
     if (m->counter) --m->counter;
     if (m->counter && !newButtons) return;
-    PlaySound(SOUND_BACK);
+    PlaySoundEffect(SOUND_BACK);
     PalFadeOut();
     PalWaitFade();
     machine->nextId = SCENE_PLAYER_SELECT;

@@ -6,7 +6,7 @@
 #include "engine/cd_music.h"
 #include "engine/controller.h"
 #include "engine/seat_controllers.h"
-#include "engine/sound.h"
+#include "engine/sound_effect.h"
 #include "engine/state_machine.h"
 #include "game/front_end_state.h"
 #include "game/version_stamp.h"
@@ -24,7 +24,7 @@ void Choose(const MENUSCENE* menu, MENUPANEL* panel) {
     }
     // Button 2 goes back whatever was chosen in the same frame.
     if (g_AnyController && (g_AnyController->GetButtons() & PAD_BUTTON2)) {
-        if (g_Sound) g_Sound->PlayEffect(BACK_SOUND);
+        PlaySoundEffect(BACK_SOUND);
         StartPanelClose(panel, menu->itemCount);
     }
 }

@@ -19,7 +19,7 @@
 #include "engine/scene_ids.h"
 #include "engine/screen.h"
 #include "engine/seat_controllers.h"
-#include "engine/sound.h"
+#include "engine/sound_effect.h"
 #include "engine/state_machine.h"
 #include "engine/voice.h"
 #include "game/backdrop_picture.h"
@@ -117,10 +117,6 @@ int ControllerSign(CONTROLLER* c) {
     case CTRL_MOUSE: return MOUSE_SIGN;
     default: return KEYS_SIGN + (n >= 0 && n < 3 ? n : 0);
     }
-}
-
-void PlaySound(uint32_t n) {
-    if (g_Sound) g_Sound->PlayEffect(n);
 }
 
 // Every seat's and place's objects as the seat states say.
@@ -297,10 +293,10 @@ void OpenPrompt(PLAYERSELECT* s) {
 void ChooseOpenSeat(STATEMACHINE* machine, PLAYERSELECT* s, int seat) {
     SEATSELECT* sel = &s->seats;
     if (s->newButtons[seat] & PAD_BUTTON1) {
-        PlaySound(SOUND_JOIN);
+        PlaySoundEffect(SOUND_JOIN);
         JoinSeat(sel, seat);
     } else if (s->newButtons[seat] & PAD_BUTTON2) {
-        PlaySound(SOUND_BACK);
+        PlaySoundEffect(SOUND_BACK);
         if (CountSeats(sel, SEAT_OPEN) == 4) GoBack(machine);
     }
 }
@@ -314,12 +310,12 @@ void ChooseJoinedSeat(PLAYERSELECT* s, int seat) {
         return;
     }
     if (buttons & PAD_BUTTON2) {
-        PlaySound(SOUND_BACK);
+        PlaySoundEffect(SOUND_BACK);
         LeaveSeat(sel, seat);
         return;
     }
-    if ((directions & PAD_LEFT) && MoveSeat(sel, seat, -1)) PlaySound(SOUND_MOVE);
-    if ((directions & PAD_RIGHT) && MoveSeat(sel, seat, 1)) PlaySound(SOUND_MOVE);
+    if ((directions & PAD_LEFT) && MoveSeat(sel, seat, -1)) PlaySoundEffect(SOUND_MOVE);
+    if ((directions & PAD_RIGHT) && MoveSeat(sel, seat, 1)) PlaySoundEffect(SOUND_MOVE);
 }
 
 void ChooseStep(STATEMACHINE* machine, PLAYERSELECT* s) {
@@ -339,7 +335,7 @@ void SetOptions(PLAYERSELECT* s, int acceptId, int cancelId) {
 }
 
 void ClosePrompt(PLAYERSELECT* s, uint8_t next) {
-    PlaySound(next == PSEL_PROMPT_ACCEPT ? SOUND_JOIN : SOUND_BACK);
+    PlaySoundEffect(next == PSEL_PROMPT_ACCEPT ? SOUND_JOIN : SOUND_BACK);
     DropSlotPicture(&s->accept);
     DropSlotPicture(&s->cancel);
     if (s->prompt) {
@@ -354,11 +350,11 @@ void PromptStep(PLAYERSELECT* s) {
     uint32_t directions = s->newDirections[lead], buttons = s->newButtons[lead];
     bool right = s->option & OPTION_RIGHT;
     if ((directions & PAD_LEFT) && right) {
-        PlaySound(SOUND_OPTION);
+        PlaySoundEffect(SOUND_OPTION);
         SetOptions(s, ACCEPT_LIT, CANCEL_PLAIN);
         s->option = 1;
     } else if ((directions & PAD_RIGHT) && !right) {
-        PlaySound(SOUND_OPTION);
+        PlaySoundEffect(SOUND_OPTION);
         SetOptions(s, ACCEPT_PLAIN, CANCEL_LIT);
         s->option = 9;
     } else if (buttons & PAD_BUTTON1) {

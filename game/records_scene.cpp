@@ -17,7 +17,7 @@
 #include "engine/scene_ids.h"
 #include "engine/screen.h"
 #include "engine/seat_controllers.h"
-#include "engine/sound.h"
+#include "engine/sound_effect.h"
 #include "engine/state_machine.h"
 #include "game/backdrop_picture.h"
 #include "game/front_end_return.h"
@@ -102,14 +102,6 @@ struct RECORDSSCENE {
 
 RECORDSSCENE s_records;
 
-void PlaySound(uint32_t n) {
-    if (g_Sound) g_Sound->PlayEffect(n);
-}
-
-void AddLayer(PICTURE* p) {
-    if (p && g_Screen) g_Screen->SetLayer(-1, p, 0);
-}
-
 void DropDetail() {
     if (!s_records.detail) return;
     if (g_Screen) g_Screen->RemoveObject(SpriteLayerObject(s_records.detail));
@@ -123,10 +115,7 @@ PICTURE* ShowPicture(RESPACK* bank, int id, int x, int y) {
         fprintf(stderr, "Records: picture %d cannot be loaded; it is left out\n", id);
         return nullptr;
     }
-    p->x = (int16_t)x;
-    p->y = (int16_t)y;
-    AddLayer(p);
-    return p;
+    return ShowLayerPicture(p, x, y);
 }
 
 void BlitEntry(int id, PICTURE* dest, int x, int y) {
@@ -160,9 +149,7 @@ void BuildList() {
         s.rows[k] = row;
         if (!row) continue;
         row->kind = PIC_COLORKEY;
-        row->x = ROW_X;
-        row->y = (int16_t)(ROW_Y + ROW_PITCH * k);
-        AddLayer(row);
+        ShowLayerPicture(row, ROW_X, ROW_Y + ROW_PITCH * k);
     }
     for (size_t k = 0; k < s.records.size() && k < ROWS_SHOWN; ++k)
         DrawRecordRow(s.rows[k], s.records[k]);
@@ -208,12 +195,12 @@ void Browse(STATEMACHINE* machine, uint32_t buttons, uint32_t directions) {
     RECORDSSCENE& s = s_records;
     const size_t count = s.records.size();
     if ((directions & PAD_DOWN) && s.top + 1 < count) {
-        PlaySound(SOUND_MOVE);
+        PlaySoundEffect(SOUND_MOVE);
         BringInRow((int)s.top + ROWS_SHOWN, ROW_BELOW, (s.spare + 1) % ROWS);
         ++s.top;
         s.step = STEP_SCROLL_UP;
     } else if ((directions & PAD_UP) && s.top > 0) {
-        PlaySound(SOUND_MOVE);
+        PlaySoundEffect(SOUND_MOVE);
         BringInRow((int)s.top - 1, ROW_ABOVE, (s.spare + ROWS - 1) % ROWS);
         --s.top;
         s.step = STEP_SCROLL_DOWN;
@@ -221,13 +208,13 @@ void Browse(STATEMACHINE* machine, uint32_t buttons, uint32_t directions) {
     ShowCursor();
     if (s.step != STEP_BROWSE) return; // the list moves this frame: no button acts on it
     if (buttons & PAD_BUTTON2) {
-        PlaySound(SOUND_BACK);
+        PlaySoundEffect(SOUND_BACK);
         LeaveScene(machine, 0);
         machine->request = SM_REQ_CHANGE | SM_REQ_RETURN;
         return;
     }
     if ((buttons & PAD_BUTTON1) && count > 0) {
-        PlaySound(SOUND_CHOOSE);
+        PlaySoundEffect(SOUND_CHOOSE);
         s.detail = new ANIMSEQ(g_InterfacePack, g_Sprite1Pack,
                                RESULT_DETAIL_ANIMATION + (int)Selected().result.seat, nullptr,
                                ANIM_FLAG_KEEP);
@@ -275,8 +262,7 @@ void OpenDetail() {
     s.overlay = CreatePicture(640, 480, 255);
     if (s.overlay) {
         s.overlay->kind = PIC_COLORKEY;
-        s.overlay->x = s.overlay->y = 0;
-        AddLayer(s.overlay);
+        ShowLayerPicture(s.overlay, 0, 0);
     }
     BlitEntry(RESULT_ASSETS_LABEL, s.overlay, 84, 226);
     DrawNumber(s.overlay, ResultAssetsShown(r.result.totalAssets), 150, 238);
@@ -344,9 +330,8 @@ void OfferPrint() {
         LoadPcxPicture(g_BitmapsPack, ResultLargePicture(r.result.characterId, r.result.seat));
     if (s.portrait) {
         s.portrait->kind = PIC_COLORKEY;
-        s.portrait->x = RESULT_LARGE_X;
-        s.portrait->y = RESULT_PRINTER_LOW + RESULT_LARGE_BELOW_PRINTER;
-        AddLayer(s.portrait);
+        ShowLayerPicture(s.portrait, RESULT_LARGE_X,
+                         RESULT_PRINTER_LOW + RESULT_LARGE_BELOW_PRINTER);
     }
     s.step = STEP_PRINT_RISE;
 }
@@ -354,18 +339,18 @@ void OfferPrint() {
 void Detail(STATEMACHINE* machine, uint32_t buttons, uint32_t directions) {
     RECORDSSCENE& s = s_records;
     if ((directions & PAD_LEFT) && s.option > 0) {
-        PlaySound(SOUND_MOVE);
+        PlaySoundEffect(SOUND_MOVE);
         SetOptionLook(s.option, 0);
         SetOptionLook(--s.option, 1);
     } else if ((directions & PAD_RIGHT) && s.option < OPTIONS - 1) {
-        PlaySound(SOUND_MOVE);
+        PlaySoundEffect(SOUND_MOVE);
         SetOptionLook(s.option, 0);
         SetOptionLook(++s.option, 1);
     }
     if (PICTURE* p = s.options[s.option]) p->y = (int16_t)s.bobY[s.bob];
     s.bob = (s.bob + 1) % BOB_ENTRIES;
     if (buttons & PAD_BUTTON1) {
-        PlaySound(SOUND_CHOOSE);
+        PlaySoundEffect(SOUND_CHOOSE);
         if (s.option == 0)
             OfferPrint();
         else if (s.option == 1)
@@ -373,7 +358,7 @@ void Detail(STATEMACHINE* machine, uint32_t buttons, uint32_t directions) {
         else
             CloseDetail();
     } else if (buttons & PAD_BUTTON2) {
-        PlaySound(SOUND_BACK);
+        PlaySoundEffect(SOUND_BACK);
         CloseDetail();
     }
 }

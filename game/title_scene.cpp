@@ -17,6 +17,7 @@
 #include "engine/screen.h"
 #include "engine/seat_controllers.h"
 #include "engine/sound.h"
+#include "engine/sound_effect.h"
 #include "game/front_end_state.h"
 #include "game/menu_panel.h"
 #include "game/scenes.h"
@@ -142,7 +143,7 @@ void PressButtonStep(TITLESTATE* t) {
     if (pressed & PAD_BUTTON1) {
         uint32_t sample = (g_KeySeqDone & KEYSEQ_TITLE_VOICE) ? 21 : Random(2) ? 22 : 0;
         PlayMenuVoice(sample);
-        if (g_Sound) g_Sound->PlayEffect(PRESS_SOUND);
+        PlaySoundEffect(PRESS_SOUND);
         t->flags |= TITLE_PRESSED;
     }
     if (t->flags & TITLE_PRESSED) {

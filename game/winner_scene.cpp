@@ -111,10 +111,6 @@ enum : int { FIRST = 0, SECOND = 1, LOOPING = 2, SEAT = 3 };
 
 WINNERSCENE s_winner;
 
-void AddLayer(PICTURE* p) {
-    if (p && g_Screen) g_Screen->SetLayer(-1, p, 0);
-}
-
 PICTURE* LoadSprite(int id) {
     PICTURE* p = LoadPackPicture(g_Sprite2Pack, (uint32_t)id);
     if (!p) fprintf(stderr, "Winner: picture %d of sprite2.dat cannot be loaded\n", id);
@@ -122,12 +118,7 @@ PICTURE* LoadSprite(int id) {
 }
 
 PICTURE* ShowSprite(int id, int x, int y) {
-    PICTURE* p = LoadSprite(id);
-    if (!p) return nullptr;
-    p->x = (int16_t)x;
-    p->y = (int16_t)y;
-    AddLayer(p);
-    return p;
+    return ShowLayerPicture(LoadSprite(id), x, y);
 }
 
 void BlitSprite(int id, PICTURE* dest, int x, int y) {
@@ -175,9 +166,7 @@ void BuildLotsPanel() {
     s.panel = CreatePicture(PANEL_WIDTH, PANEL_HEIGHT, 255);
     if (!s.panel) return;
     s.panel->kind = PIC_COLORKEY;
-    s.panel->x = -PANEL_WIDTH;
-    s.panel->y = PANEL_Y;
-    AddLayer(s.panel);
+    ShowLayerPicture(s.panel, -PANEL_WIDTH, PANEL_Y);
     for (int i = 0; i < (int)RESULT_LOT_LEVELS; ++i) {
         BlitSprite(ResultLevelIcon(s.entry.seat, i, s.entry.characterId), s.panel,
                    LEVEL_X + LEVEL_PITCH * i, LEVEL_Y);
@@ -265,9 +254,7 @@ void ShowPrinter() {
     s.clean = LoadPcxPicture(g_BitmapsPack, ResultLargePicture(s.entry.characterId, s.entry.seat));
     if (s.clean) {
         s.clean->kind = PIC_COLORKEY;
-        s.clean->x = RESULT_LARGE_X;
-        s.clean->y = RESULT_PRINTER_LOW + RESULT_LARGE_BELOW_PRINTER;
-        AddLayer(s.clean);
+        ShowLayerPicture(s.clean, RESULT_LARGE_X, RESULT_PRINTER_LOW + RESULT_LARGE_BELOW_PRINTER);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/seat_controllers.h"
 #include "engine/state_machine.h"
 #include "minigames/challenge_record_looks.h"
+#include "minigames/minigame_menu_return.h"
 #include "minigames/scenes.h"
 #include "players/game_choices.h"
 
@@ -136,15 +137,6 @@ void Exit() {
     DropScreen();
 }
 } // namespace
-
-void ReturnToMiniGameMenu(STATEMACHINE* machine) {
-    PalFadeOut();
-    PalWaitFade();
-    ShowSceneBackdrop(MENU_BACKDROP_REDRAW);
-    if (g_MenuSprite) g_MenuSprite->SetDelay(0);
-    SmSetArgWord(machine, 0, 0);
-    machine->request = SM_REQ_CHANGE | SM_REQ_RETURN | SM_REQ_PARENT;
-}
 
 uint32_t SceneChallengeRecords(STATEMACHINE*, STATEMACHINE* machine) {
     switch (machine->phase & 7) {

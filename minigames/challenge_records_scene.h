@@ -13,7 +13,3 @@ enum : uint8_t {
 };
 
 extern uint8_t g_RecordsStep;
-
-// Fades out, redraws the menus' backdrop and resumes the mini-game menu as the scenes' parent,
-// with word 0 cleared.
-void ReturnToMiniGameMenu(STATEMACHINE* machine);

@@ -26,6 +26,7 @@
 #include "minigames/free_play_scene.h"
 #include "minigames/minigame.h"
 #include "minigames/minigame_maker.h"
+#include "minigames/minigame_menu_return.h"
 #include "minigames/scenes.h"
 #include "players/game_choices.h"
 
@@ -233,14 +234,6 @@ void NextGame() {
     ++g_ChallengeIndex;
 }
 
-void Leave(STATEMACHINE* machine) {
-    FadeOut();
-    ShowSceneBackdrop(MENU_BACKDROP_REDRAW);
-    if (g_MenuSprite) g_MenuSprite->SetDelay(0);
-    SmSetArgWord(machine, 0, 0);
-    machine->request = SM_REQ_CHANGE | SM_REQ_RETURN | SM_REQ_PARENT;
-}
-
 void ShowFinalScreen() {
     CHALLENGESCENE& s = s_scene;
     FadeOut();
@@ -288,7 +281,7 @@ void Choose(STATEMACHINE* machine) {
     if (!(buttons & PAD_BUTTON1)) return;
     DropQuestion();
     if (chosen == CHALLENGE_LEAVE)
-        Leave(machine);
+        ReturnToMiniGameMenu(machine);
     else if (g_ChallengeIndex + 1 >= CHALLENGE_GAMES)
         ShowFinalScreen();
     else

@@ -22,6 +22,7 @@
 #include "minigames/challenge_record_looks.h"
 #include "minigames/challenge_records_scene.h"
 #include "minigames/minigame.h"
+#include "minigames/minigame_menu_return.h"
 #include "minigames/scenes.h"
 #include "players/game_choices.h"
 

@@ -10,7 +10,7 @@
 #include "engine/picture.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
-#include "engine/sound.h"
+#include "engine/sound_effect.h"
 #include "engine/state_machine.h"
 #include "players/game_settings.h"
 #include "players/player.h"
@@ -122,7 +122,7 @@ void PLAYER::PreviewDie() {
         return;
     }
     s_Roll.flash = (kCountdown - s_Roll.countdown) + 2.0f;
-    if (g_Sound) g_Sound->PlayEffect(TICK_SOUND + s_Roll.toggle);
+    PlaySoundEffect(TICK_SOUND + s_Roll.toggle);
     s_Roll.toggle ^= 1;
     if (g_Map) g_Map->RedrawTerrain(1);
     g_DieValue = g_DieValue >= s_Roll.faces ? 1 : g_DieValue + 1;

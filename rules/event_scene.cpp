@@ -18,7 +18,7 @@
 #include "engine/random.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
-#include "engine/sound.h"
+#include "engine/sound_effect.h"
 #include "players/player.h"
 #include "players/player_bits.h"
 #include "rules/event_obj.h"
@@ -299,7 +299,7 @@ void EVENTSCENE::StepPick() {
         m_Controller->GetButtonsEx(&newButtons);
         if (!newDirections && !newButtons) return;
         if (newDirections & (PAD_LEFT | PAD_RIGHT)) {
-            if (g_Sound) g_Sound->PlayEffect(SOUND_CURSOR);
+            PlaySoundEffect(SOUND_CURSOR);
             // Left goes to the cards further back; the cursor stays at either end.
             if (newDirections & PAD_LEFT) {
                 if (m_CursorIndex < 2) ++m_CursorIndex;
@@ -314,7 +314,7 @@ void EVENTSCENE::StepPick() {
 }
 
 void EVENTSCENE::PickCard() {
-    if (g_Sound) g_Sound->PlayEffect(SOUND_PICK);
+    PlaySoundEffect(SOUND_PICK);
     ChooseGroup();
     SetHost(ANIM_HOST_PICKED, true);
     ShowOnScreen(m_Cursor, 0);

@@ -24,28 +24,10 @@ enum : int32_t {
     POINTS_STEP = 92,
     POINTS_Y = 424,
 };
-
-MGAME00* Game(STATEMACHINE* machine) {
-    return static_cast<MGAME00*>(static_cast<MINIGAME*>(machine->userData));
-}
 } // namespace
 
-uint32_t MGAME00::ThunkSetup(STATEMACHINE*, STATEMACHINE* machine) {
-    return Game(machine)->OnSetup(machine);
-}
-
-uint32_t MGAME00::ThunkPlay(STATEMACHINE*, STATEMACHINE* machine) {
-    return Game(machine)->OnPlay(machine);
-}
-
-uint32_t MGAME00::ThunkWindup(STATEMACHINE*, STATEMACHINE* machine) {
-    return Game(machine)->OnWindup(machine);
-}
-
 MGAME00::MGAME00(int32_t fromScenes) : MINIGAME(fromScenes) {
-    m_Machine->AddState(ThunkSetup, MG_STATE_SETUP, MG_STATE_COVER);
-    m_Machine->AddState(ThunkPlay, MG_STATE_PLAY, MG_STATE_READY);
-    m_Machine->AddState(ThunkWindup, MG_STATE_WINDUP, MG_STATE_RESULTS);
+    AddGameStates();
     m_GameIndex = 0;
     m_Background = nullptr;
     m_BgPack = OpenGamePack(MG00_BG_NAME, MG00_POOL);

@@ -3,10 +3,6 @@
 // and what is left deleted at the wind-up or when the game goes early.
 #include "minigames/mgame00.h"
 
-#include <cstdio>
-
-#include "engine/memory.h"
-#include "engine/pcx_image.h"
 #include "engine/picture.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
@@ -53,16 +49,7 @@ int MGAME00::Run() {
 uint32_t MGAME00::OnSetup(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
-        FreePicture(m_Backdrop);
-        m_Backdrop = NewPictureRecord();
-        uint8_t* palette = m_Backdrop ? LoadPcxPack(m_BgPack, 0, m_Backdrop, 0, 0, 0) : nullptr;
-        if (!palette) {
-            printf("%s: picture 0 cannot be decoded\n", MG00_BG_NAME);
-            FreePicture(m_Backdrop);
-            m_Backdrop = nullptr;
-        }
-        MemFree(palette);
-        if (g_Backdrop1 && m_Backdrop) MemFree(LoadPcxPack(m_BgPack, 0, g_Backdrop1, 0, 0, 0));
+        m_Backdrop = LoadGameField(m_BgPack, MG00_BG_NAME, m_Backdrop);
         KeepSetupScreen(m_ClockLength);
         m_DrawMode = MG_DRAW_NONE;
         return 1;

@@ -278,9 +278,7 @@ void MINIGAME::BeginSetup() {
 }
 
 void MINIGAME::KeepSetupScreen(int32_t time) {
-    FreePicture(m_Background);
-    m_Background = g_Backdrop1 ? CreatePictureLike(g_Backdrop1, 0) : nullptr;
-    if (m_Background) CopyPicture(m_Background, g_Backdrop1);
+    m_Background = KeepScreenCopy(m_Background);
     m_Clock->SetTime(time);
     for (MGPANEL* panel : m_Panels)
         if (panel) panel->SetGamePicture(m_GameIndex);

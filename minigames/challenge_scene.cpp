@@ -23,10 +23,10 @@
 #include "engine/state_machine.h"
 #include "minigames/challenge_board.h"
 #include "minigames/challenge_ranking.h"
-#include "minigames/free_play_scene.h"
 #include "minigames/minigame.h"
 #include "minigames/minigame_maker.h"
 #include "minigames/minigame_menu_return.h"
+#include "minigames/minigame_palette_cycles.h"
 #include "minigames/scenes.h"
 #include "players/game_choices.h"
 

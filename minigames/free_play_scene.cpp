@@ -14,17 +14,15 @@
 #include "engine/state_machine.h"
 #include "minigames/minigame.h"
 #include "minigames/minigame_maker.h"
+#include "minigames/minigame_palette_cycles.h"
 #include "minigames/picker_scene.h"
 #include "minigames/scenes.h"
 
 MINIGAME* g_FreePlayGame = nullptr;
 
 namespace {
-enum : uint32_t { FREE_PLAY_TRACK = 5, CD_REPEAT = 2, CYCLE_DELAY = 3 };
+enum : uint32_t { FREE_PLAY_TRACK = 5, CD_REPEAT = 2 };
 enum : int { PLAYER_SELECT_BACKDROP = 54 }; // of "bitmaps.dat"
-
-const int kCycles[MINIGAME_SCENE_CYCLES][2] = {{0xF0, 0xF7}, {0xE0, 0xE7}, {0xE8, 0xEB},
-                                               {0xF8, 0xFC}, {0xEC, 0xEF}, {0xD0, 0xD7}};
 
 int s_cycles[MINIGAME_SCENE_CYCLES];
 
@@ -54,18 +52,6 @@ void Exit() {
     g_FreePlayGame = nullptr;
 }
 } // namespace
-
-void AddMiniGameCycles(int slots[MINIGAME_SCENE_CYCLES]) {
-    for (int i = 0; i < MINIGAME_SCENE_CYCLES; ++i) {
-        slots[i] = PalAddCycle(kCycles[i][0], kCycles[i][1], CYCLE_DELAY);
-        PalStartCycle(slots[i]);
-    }
-}
-
-void RemoveMiniGameCycles(const int slots[MINIGAME_SCENE_CYCLES]) {
-    for (int i = 0; i < MINIGAME_SCENE_CYCLES; ++i)
-        PalRemoveCycle(slots[i]);
-}
 
 uint32_t MiniGameFreePlayCallback(uint32_t code, PLAYER*) {
     if (code != 1) return 1;

@@ -1,19 +1,12 @@
 // Free play: the game the picker chose, built from the mini-game scenes, run to its end, and the
-// picker's screen put back behind its closing; and the six colour cycles of the mini-game scenes.
+// picker's screen put back behind its closing.
 #pragma once
 #include <cstdint>
 
 class MINIGAME;
 class PLAYER;
 
-enum : int { MINIGAME_SCENE_CYCLES = 6 };
-
 extern MINIGAME* g_FreePlayGame; // owned from the scene's enter to its exit
-
-// The colour cycles the mini-game scenes run while a game plays, added and started; their
-// slots into `slots`.
-void AddMiniGameCycles(int slots[MINIGAME_SCENE_CYCLES]);
-void RemoveMiniGameCycles(const int slots[MINIGAME_SCENE_CYCLES]);
 
 // The finish callback of a free-play game: with 1 (the closing covers the screen) the picker's
 // screen is drawn again behind it, player select's backdrop with its palette and the overlay;

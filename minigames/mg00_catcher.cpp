@@ -2,6 +2,7 @@
 // facings, the walk between the walls, a person's input and the computer's aim.
 #include "minigames/mg00_catcher.h"
 
+#include "engine/anim_depth.h"
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
 #include "engine/node_list.h"
@@ -200,7 +201,7 @@ void MG00CATCHER::Unlink(NODELIST* list) {
 }
 
 int MG00CATCHER::CompareDepth(NODEOBJ* node, NODEOBJ* catcher, void* unused) {
-    return MG00CompareDepth(node, catcher, unused);
+    return CompareAnimDepth(node, catcher, unused);
 }
 
 int32_t MG00CATCHER::ShowSeatPicture(PICTURE* picture) {

@@ -2,6 +2,7 @@
 // sound, the blinking on the ground and the table entry the computer seats read.
 #include "minigames/mg00_item.h"
 
+#include "engine/anim_depth.h"
 #include "engine/anim_seq.h"
 #include "engine/node_list.h"
 #include "engine/random.h"
@@ -117,12 +118,6 @@ void MG00ITEM::Unlink(NODELIST* list) {
     if (m_Animation && list) list->Remove(m_Animation);
 }
 
-int MG00CompareDepth(NODEOBJ* node, NODEOBJ* object, void*) {
-    const int32_t a = (int32_t) static_cast<ANIMSEQ*>(node)->GetDepthKey();
-    const int32_t b = (int32_t) static_cast<ANIMSEQ*>(object)->GetDepthKey();
-    return a > b ? 1 : -1;
-}
-
 int MG00ITEM::CompareDepth(NODEOBJ* node, NODEOBJ* item, void* unused) {
-    return MG00CompareDepth(node, item, unused);
+    return CompareAnimDepth(node, item, unused);
 }

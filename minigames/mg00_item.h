@@ -41,10 +41,6 @@ struct MG00ITEMPOS {
     uint8_t kind;
 };
 
-// The order of the game's object list: 1 when the node's depth key, taken as signed, is greater
-// than the new object's, else -1, so that equal keys keep the order they came in.
-int MG00CompareDepth(NODEOBJ* node, NODEOBJ* object, void* unused);
-
 class MG00ITEM {
 public:
     // Depth key = index; then a first random place and wait.
@@ -64,6 +60,7 @@ public:
     void SetIndex(int32_t depthKey) { m_DepthKey = depthKey; }
     void Link(NODELIST* list);
     void Unlink(NODELIST* list);
+    // The object list's order: ascending depth keys taken as signed, equal keys as they came.
     static int CompareDepth(NODEOBJ* node, NODEOBJ* item, void* unused);
 
     // Puts the item's top-left at (x, y).

@@ -1,6 +1,7 @@
 // The copy-the-leader game's sprite base, its trapdoors and its front strip.
 #include "minigames/mg01_actor.h"
 
+#include "engine/anim_depth.h"
 #include "engine/anim_seq.h"
 #include "engine/node_list.h"
 #include "engine/random.h"
@@ -88,10 +89,8 @@ void MG01ACTOR::Unlink(NODELIST* list) {
     if (list && m_Animation) list->Remove(m_Animation);
 }
 
-int MG01ACTOR::CompareDepth(NODEOBJ* node, NODEOBJ* item, void*) {
-    const int32_t a = (int32_t) static_cast<ANIMSEQ*>(node)->GetDepthKey();
-    const int32_t b = (int32_t) static_cast<ANIMSEQ*>(item)->GetDepthKey();
-    return a > b ? 1 : -1;
+int MG01ACTOR::CompareDepth(NODEOBJ* node, NODEOBJ* item, void* unused) {
+    return CompareAnimDepth(node, item, unused);
 }
 
 MG01TRAPDOOR::MG01TRAPDOOR(int32_t position, RESPACK* pictures, RESPACK* animations, NODELIST* list)

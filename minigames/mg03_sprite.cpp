@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/anim_depth.h"
 #include "engine/anim_seq.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
@@ -58,9 +59,7 @@ int MG03SPRITE::CompareDepth(NODEOBJ* node, NODEOBJ* object, void*) {
 }
 
 int MG03SPRITE::CompareDepthKeys(NODEOBJ* node, NODEOBJ* object) {
-    const int32_t a = (int32_t) static_cast<ANIMSEQ*>(node)->GetDepthKey();
-    const int32_t b = (int32_t) static_cast<ANIMSEQ*>(object)->GetDepthKey();
-    return a > b ? 1 : -1;
+    return CompareAnimDepth(node, object, nullptr);
 }
 
 void MG03SPRITE::HoldLastFrame() {

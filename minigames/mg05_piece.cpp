@@ -2,6 +2,7 @@
 // the human and the computer seats.
 #include "minigames/mg05_piece.h"
 
+#include "engine/anim_depth.h"
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
 #include "engine/node_list.h"
@@ -23,12 +24,6 @@ enum : int32_t {
 
 // The computer's levels by character: how seldom it looks at its choice, and throws.
 const int32_t kLevels[7][2] = {{3, 4}, {5, 5}, {1, 1}, {4, 2}, {3, 3}, {2, 4}, {3, 4}};
-
-int CompareDepth(NODEOBJ* existing, NODEOBJ* item, void*) {
-    const int32_t a = (int32_t) static_cast<ANIMSEQ*>(existing)->GetDepthKey();
-    const int32_t b = (int32_t) static_cast<ANIMSEQ*>(item)->GetDepthKey();
-    return a > b ? 1 : -1;
-}
 
 // One chance in 5 x (level + 3).
 int LevelRange(int32_t level) {
@@ -77,7 +72,7 @@ void MG05PIECE::ShowAnimation(int32_t number) {
     m_Anim->SetPosition(m_X, m_Y);
     m_Anim->SetDepthKey((uint32_t)m_DepthKey);
     m_Anim->Advance();
-    if (m_Objects) m_Objects->InsertSorted(m_Anim, CompareDepth, nullptr);
+    if (m_Objects) m_Objects->InsertSorted(m_Anim, CompareAnimDepth, nullptr);
 }
 
 void MG05PIECE::SetState(int32_t state, int32_t symbol, int32_t base) {

@@ -1,6 +1,9 @@
-// What the two races share: the course of 80 rows with its tile table, the tile pass with the
-// signposts, the runners' places by height, the leader the view follows, the scroll, the finish
-// order, the end of a race and the money it pays. It sees the runners through MGRACER.
+// What the two races, game 2 (MGAME02) and game 4 (MGAME04), share: the course of 80 rows with
+// its tile table, the tile pass with the signposts, the runners' places by height, the leader the
+// view follows, the scroll, the finish order, the end of a race and the money it pays. It sees
+// the runners through MGRACER. Each routine below says which part of each game's Run, OnSetup
+// and OnPlay it carries out; what is left in the games is their own (game 2's pace by place and
+// roadside, game 4's flyer and its items).
 #pragma once
 #include <cstdint>
 
@@ -23,7 +26,8 @@ enum : int32_t {
     MG_RACE_WOBBLE = 30, // the sideways wobble stays within this
 };
 
-// The tile number 0..4 of each row of the course, row 0 at the top (the finish in row 1).
+// The tile number 0..4 of each row of the course, row 0 at the top (the finish in row 1); both
+// games run on it.
 extern const uint8_t g_CourseTiles[MG_COURSE_ROWS];
 
 // A runner as the race sees it.
@@ -39,7 +43,9 @@ public:
 };
 
 // Where a race's signposts stand: on the rows whose number mod 8 is `rowRemainder`, the left
-// set's at x 0 and the right set's at `rightX` (one set may serve for both).
+// set's at x 0 and the right set's at `rightX` (one set may serve for both). Game 2 puts its one
+// set on rows 7 mod 8 at 0 and 580; game 4 its left and right sets on rows 0 mod 8, the right one
+// at 640 less the width of left signpost 0.
 struct MGCOURSEMARKS {
     int32_t rowRemainder;
     PICTURE* const* left;
@@ -57,27 +63,33 @@ public:
     MGRACE();
 
     // The view as the course's scroll position gives it: first row, row offset, rows shown.
+    // Both games' Run, first of what they draw of the course.
     void Frame();
-    // The tiles and signposts of the rows in view into the top of `target`.
+    // The tiles and signposts of the rows in view into the top of `target`: both games' Run,
+    // after Frame and before the runners are drawn (game 2's roadside comes after them).
     void DrawCourse(PICTURE* target, PICTURE* const* tiles, const MGCOURSEMARKS& marks) const;
     // Places by screen y (a seat without a runner last, equal heights in seat order), the leader
-    // and the scroll that follows it. The places stay for GetPlace.
+    // and the scroll that follows it. The places stay for GetPlace. The first thing both games'
+    // play frame does: game 2 then moves its runners in place order, game 4 in seat order.
     void Follow(MGRACER* const* runners);
     // Appends the runners over the line to the finish order, in seat order; 1 when every runner
-    // is out of the race (also when there is none).
+    // is out of the race (also when there is none). Part of Score.
     int NoteFinishers(MGRACER* const* runners);
     // The race's money, once: points x 6 x the inflation, the time bonus / 10 x the inflation,
     // 300, 200, 100 x the inflation for the first three over the line; 0 for a seat out of it.
-    // Every runner's sounds go off.
+    // Every runner's sounds go off. Part of Score, at the race's end.
     void Pay(MGRACER* const* runners, const int32_t* takesPart, int32_t* prize, int32_t* bonus);
     // The end of a frame of play: each runner's points and time bonus as its seat's prize and
     // bonus, the points on its panel, the clock's tick and the finish order; when the time is up
-    // or every runner is out of the race, the money (Pay) and 1.
+    // or every runner is out of the race, the money (Pay) and 1, on which the game goes to its
+    // next state. The last thing both games' play frame does: in game 2 after the runners have
+    // moved, in game 4 after the runners, the flyer and the items' hits.
     int Score(MGRACER* const* runners, MGCLOCK* clock, MGPANEL* const* panels,
               const int32_t* takesPart, int32_t* prize, int32_t* bonus);
 
     // The runners made afresh at the race's set-up, at the scroll position: one for each seat
-    // that takes part, null for the others.
+    // that takes part, null for the others. Both games' OnSetup, when it is entered, after the
+    // set-up screen is kept (game 4 loads its tiles at the update that follows).
     template <typename RUNNER>
     void MakeRunners(RUNNER** runners, const int32_t* takesPart, RESPACK* pictures,
                      RESPACK* animations, NODELIST* list) const {

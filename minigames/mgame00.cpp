@@ -3,10 +3,6 @@
 // and what is left deleted at the wind-up or when the game goes early.
 #include "minigames/mgame00.h"
 
-#include <cstdio>
-
-#include "engine/memory.h"
-#include "engine/pcx_image.h"
 #include "engine/picture.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
@@ -24,28 +20,10 @@ enum : int32_t {
     POINTS_STEP = 92,
     POINTS_Y = 424,
 };
-
-MGAME00* Game(STATEMACHINE* machine) {
-    return static_cast<MGAME00*>(static_cast<MINIGAME*>(machine->userData));
-}
 } // namespace
 
-uint32_t MGAME00::ThunkSetup(STATEMACHINE*, STATEMACHINE* machine) {
-    return Game(machine)->OnSetup(machine);
-}
-
-uint32_t MGAME00::ThunkPlay(STATEMACHINE*, STATEMACHINE* machine) {
-    return Game(machine)->OnPlay(machine);
-}
-
-uint32_t MGAME00::ThunkWindup(STATEMACHINE*, STATEMACHINE* machine) {
-    return Game(machine)->OnWindup(machine);
-}
-
 MGAME00::MGAME00(int32_t fromScenes) : MINIGAME(fromScenes) {
-    m_Machine->AddState(ThunkSetup, MG_STATE_SETUP, MG_STATE_COVER);
-    m_Machine->AddState(ThunkPlay, MG_STATE_PLAY, MG_STATE_READY);
-    m_Machine->AddState(ThunkWindup, MG_STATE_WINDUP, MG_STATE_RESULTS);
+    AddGameStates();
     m_GameIndex = 0;
     m_Background = nullptr;
     m_BgPack = OpenGamePack(MG00_BG_NAME, MG00_POOL);
@@ -71,16 +49,7 @@ int MGAME00::Run() {
 uint32_t MGAME00::OnSetup(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
-        FreePicture(m_Backdrop);
-        m_Backdrop = NewPictureRecord();
-        uint8_t* palette = m_Backdrop ? LoadPcxPack(m_BgPack, 0, m_Backdrop, 0, 0, 0) : nullptr;
-        if (!palette) {
-            printf("%s: picture 0 cannot be decoded\n", MG00_BG_NAME);
-            FreePicture(m_Backdrop);
-            m_Backdrop = nullptr;
-        }
-        MemFree(palette);
-        if (g_Backdrop1 && m_Backdrop) MemFree(LoadPcxPack(m_BgPack, 0, g_Backdrop1, 0, 0, 0));
+        m_Backdrop = LoadGameField(m_BgPack, MG00_BG_NAME, m_Backdrop);
         KeepSetupScreen(m_ClockLength);
         m_DrawMode = MG_DRAW_NONE;
         return 1;

@@ -28,10 +28,6 @@ public:
     int Run() override;
     void SetClockLength(int32_t frames) { m_ClockLength = frames; }
 
-    static uint32_t ThunkSetup(STATEMACHINE* self, STATEMACHINE* machine);
-    static uint32_t ThunkPlay(STATEMACHINE* self, STATEMACHINE* machine);
-    static uint32_t ThunkWindup(STATEMACHINE* self, STATEMACHINE* machine);
-
 protected:
     uint32_t OnSetup(STATEMACHINE* machine) override;
     uint32_t OnPlay(STATEMACHINE* machine) override;

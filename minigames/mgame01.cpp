@@ -3,10 +3,6 @@
 // the wind-up.
 #include "minigames/mgame01.h"
 
-#include <cstdio>
-
-#include "engine/memory.h"
-#include "engine/pcx_image.h"
 #include "engine/picture.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
@@ -42,22 +38,6 @@ enum : int32_t {
     FIGURE_OUT = 6,
 };
 constexpr double kRate = 20.0;
-
-// The stage, or null after a line when it does not decode (nothing is drawn of it).
-PICTURE* LoadStage(RESPACK* pack) {
-    PICTURE* stage = pack ? NewPictureRecord() : nullptr;
-    if (!stage) return nullptr;
-    stage->kind = PIC_OPAQUE;
-    uint8_t* palette = LoadPcxPack(pack, 0, stage, 0, 0, 0);
-    if (palette) {
-        MemFree(palette);
-        return stage;
-    }
-    printf("%s: picture 0 cannot be decoded\n", MGAME01_BG_NAME);
-    FreePicture(stage);
-    return nullptr;
-}
-
 } // namespace
 
 int32_t g_Mg01LeadIn = 0;
@@ -107,9 +87,7 @@ int MGAME01::Run() {
 uint32_t MGAME01::OnSetup(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
-        FreePicture(m_Backdrop);
-        m_Backdrop = LoadStage(m_BgPack);
-        if (m_Backdrop && g_Backdrop1) MemFree(LoadPcxPack(m_BgPack, 0, g_Backdrop1, 0, 0, 0));
+        m_Backdrop = LoadGameField(m_BgPack, MGAME01_BG_NAME, m_Backdrop);
         KeepSetupScreen(m_ClockLength);
         m_DrawMode = MG_DRAW_NONE;
         DropSprites();

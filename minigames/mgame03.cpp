@@ -2,14 +2,12 @@
 // presses in play, the prizes at its end, and the palette and blend tables put back.
 #include "minigames/mgame03.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "engine/blend_tables.h"
 #include "engine/blit_table_hooks.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
-#include "engine/pcx_image.h"
 #include "engine/picture.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
@@ -59,17 +57,13 @@ int MGAME03::Run() {
     return MINIGAME::Run();
 }
 
-void MGAME03::ApplyFieldPalette() {
+void MGAME03::ApplyFieldPalette(uint8_t* palette) {
     m_SavedPalette = (PALETTE*)MemAlloc(sizeof(PALETTE));
     if (m_SavedPalette) {
         memset(m_SavedPalette, 0, sizeof(PALETTE));
         PalGetPalette(m_SavedPalette);
     }
-    uint8_t* palette = m_FieldPack ? LoadPcxPack(m_FieldPack, 0, m_Field, 0, 0, 0) : nullptr;
-    if (!palette) {
-        fprintf(stderr, "%s entry 0 does not decode: the field stays empty\n", MGAME03_FIELD_PACK);
-        return;
-    }
+    if (!palette) return; // no field, and the palette in force stays
     PALETTE field;
     memcpy(field.v, palette, sizeof field.v);
     MemFree(palette);
@@ -113,11 +107,9 @@ void MGAME03::DropSeatSprites() {
 uint32_t MGAME03::OnSetup(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
-        FreePicture(m_Field);
-        m_Field = NewPictureRecord();
-        if (m_Field) m_Field->kind = PIC_OPAQUE;
-        ApplyFieldPalette();
-        if (m_FieldPack && g_Backdrop1) MemFree(LoadPcxPack(m_FieldPack, 0, g_Backdrop1, 0, 0, 0));
+        uint8_t* palette = nullptr;
+        m_Field = LoadGameField(m_FieldPack, MGAME03_FIELD_PACK, m_Field, &palette);
+        ApplyFieldPalette(palette);
         KeepSetupScreen(m_TimeLimit);
         m_DrawMode = MG_DRAW_NONE;
         MakeSeatSprites();

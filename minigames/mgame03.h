@@ -40,9 +40,9 @@ protected:
     uint32_t OnWindup(STATEMACHINE* machine) override;
 
 private:
-    // The field's palette made the screen's, the blend tables rebuilt for it; what was in force
-    // before is kept.
-    void ApplyFieldPalette();
+    // The field's `palette` (freed; null when the field did not decode) made the screen's, the
+    // blend tables rebuilt for it; what was in force before is kept.
+    void ApplyFieldPalette(uint8_t* palette);
     // The palette kept at set-up made the screen's again (once).
     void RestorePalette();
     void MakeSeatSprites();

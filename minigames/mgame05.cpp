@@ -2,10 +2,6 @@
 // four passes of a frame (rivals, signs, judging, input) and the prizes at the end.
 #include "minigames/mgame05.h"
 
-#include <cstdio>
-
-#include "engine/memory.h"
-#include "engine/pcx_image.h"
 #include "engine/picture.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
@@ -66,20 +62,7 @@ uint32_t MGAME05::OnSetup(STATEMACHINE* machine) {
     }
     if (phase != SM_PHASE_ENTER) return 0;
     BeginSetup();
-    FreePicture(m_Backdrop);
-    m_Backdrop = NewPictureRecord();
-    uint8_t* palette = nullptr;
-    if (m_Backdrop) {
-        m_Backdrop->kind = PIC_OPAQUE;
-        palette = LoadPcxPack(m_GameBgPack, 0, m_Backdrop, 0, 0, 0);
-    }
-    if (!palette) {
-        printf("%s: picture 0 cannot be decoded\n", MG05_BG_PACK_NAME);
-        FreePicture(m_Backdrop);
-        m_Backdrop = nullptr;
-    }
-    MemFree(palette);
-    if (m_Backdrop && g_Backdrop1) MemFree(LoadPcxPack(m_GameBgPack, 0, g_Backdrop1, 0, 0, 0));
+    m_Backdrop = LoadGameField(m_GameBgPack, MG05_BG_PACK_NAME, m_Backdrop);
     KeepSetupScreen(m_ClockLength);
     m_DrawMode = MG_DRAW_NONE;
     for (uint32_t seat = 0; seat < 4; ++seat) {

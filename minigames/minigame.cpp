@@ -61,9 +61,6 @@ struct MINIGAMETHUNKS {
     static uint32_t Ready(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnReady(m); }
     static uint32_t Finish(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnFinish(m); }
     static uint32_t Results(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnResults(m); }
-    static uint32_t Setup(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnSetup(m); }
-    static uint32_t Play(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnPlay(m); }
-    static uint32_t Windup(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnWindup(m); }
 };
 
 MINIGAME::MINIGAME(int32_t fromScenes) : m_FromScenes(fromScenes) {
@@ -169,10 +166,22 @@ void MINIGAME::MakeSeatObjects() {
     }
 }
 
+uint32_t MINIGAME::ThunkSetup(STATEMACHINE*, STATEMACHINE* machine) {
+    return Owner(machine)->OnSetup(machine);
+}
+
+uint32_t MINIGAME::ThunkPlay(STATEMACHINE*, STATEMACHINE* machine) {
+    return Owner(machine)->OnPlay(machine);
+}
+
+uint32_t MINIGAME::ThunkWindup(STATEMACHINE*, STATEMACHINE* machine) {
+    return Owner(machine)->OnWindup(machine);
+}
+
 void MINIGAME::AddGameStates() {
-    m_Machine->AddState(MINIGAMETHUNKS::Setup, MG_STATE_SETUP, 0);
-    m_Machine->AddState(MINIGAMETHUNKS::Play, MG_STATE_PLAY, 3);
-    m_Machine->AddState(MINIGAMETHUNKS::Windup, MG_STATE_WINDUP, 6);
+    m_Machine->AddState(ThunkSetup, MG_STATE_SETUP, MG_STATE_COVER);
+    m_Machine->AddState(ThunkPlay, MG_STATE_PLAY, MG_STATE_READY);
+    m_Machine->AddState(ThunkWindup, MG_STATE_WINDUP, MG_STATE_RESULTS);
 }
 
 void MINIGAME::Start() {
@@ -269,9 +278,7 @@ void MINIGAME::BeginSetup() {
 }
 
 void MINIGAME::KeepSetupScreen(int32_t time) {
-    FreePicture(m_Background);
-    m_Background = g_Backdrop1 ? CreatePictureLike(g_Backdrop1, 0) : nullptr;
-    if (m_Background) CopyPicture(m_Background, g_Backdrop1);
+    m_Background = KeepScreenCopy(m_Background);
     m_Clock->SetTime(time);
     for (MGPANEL* panel : m_Panels)
         if (panel) panel->SetGamePicture(m_GameIndex);

@@ -34,15 +34,29 @@ PICTURE* LoadMiniGamePicture(RESPACK* pack, int entry, uint16_t kind) {
     return LoadGamePicture(pack, MG_SPRITE_PACK_NAME, entry, kind);
 }
 
-PICTURE* ShowGameField(RESPACK* pack, const char* packName, int entry, PICTURE* background) {
-    FreePicture(background);
-    if (!g_Backdrop1) return nullptr;
-    uint8_t* palette = LoadPcxPack(pack, entry, g_Backdrop1, 0, 0, 0);
+uint8_t* DecodeGamePicture(RESPACK* pack, const char* packName, int entry, PICTURE* picture) {
+    uint8_t* palette = LoadPcxPack(pack, entry, picture, 0, 0, 0);
     if (!palette) printf("%s: picture %d cannot be decoded\n", packName, entry);
-    MemFree(palette);
-    PICTURE* copy = CreatePictureLike(g_Backdrop1, 0);
+    return palette;
+}
+
+PICTURE* KeepScreenCopy(PICTURE* kept) {
+    FreePicture(kept);
+    PICTURE* copy = g_Backdrop1 ? CreatePictureLike(g_Backdrop1, 0) : nullptr;
     if (copy) CopyPicture(copy, g_Backdrop1);
     return copy;
+}
+
+PICTURE* LoadGameField(RESPACK* pack, const char* packName, PICTURE* field, uint8_t** palette) {
+    FreePicture(field);
+    PICTURE* kept = LoadGamePicture(pack, packName, 0, PIC_OPAQUE, palette);
+    if (kept && g_Backdrop1) MemFree(LoadPcxPack(pack, 0, g_Backdrop1, 0, 0, 0));
+    return kept;
+}
+
+PICTURE* ShowGameField(RESPACK* pack, const char* packName, int entry, PICTURE* background) {
+    if (g_Backdrop1) MemFree(DecodeGamePicture(pack, packName, entry, g_Backdrop1));
+    return KeepScreenCopy(background);
 }
 
 void RedrawFieldCorner(PICTURE* background, int16_t fromY, int16_t width) {
@@ -52,18 +66,21 @@ void RedrawFieldCorner(PICTURE* background, int16_t fromY, int16_t width) {
     BlitPicture(background, g_Backdrop1, &corner);
 }
 
-PICTURE* LoadGamePicture(RESPACK* pack, const char* packName, int entry, uint16_t kind) {
-    if (!pack) return nullptr;
-    PICTURE* picture = NewPictureRecord();
+PICTURE* LoadGamePicture(RESPACK* pack, const char* packName, int entry, uint16_t kind,
+                         uint8_t** palette) {
+    if (palette) *palette = nullptr;
+    PICTURE* picture = pack ? NewPictureRecord() : nullptr;
     if (!picture) return nullptr;
     picture->kind = kind;
-    uint8_t* palette = LoadPcxPack(pack, entry, picture, 0, 0, 0);
-    if (!palette) {
-        printf("%s: picture %d cannot be decoded\n", packName, entry);
+    uint8_t* colours = DecodeGamePicture(pack, packName, entry, picture);
+    if (!colours) {
         FreePicture(picture);
         return nullptr;
     }
-    MemFree(palette);
+    if (palette)
+        *palette = colours;
+    else
+        MemFree(colours);
     return picture;
 }
 

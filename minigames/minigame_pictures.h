@@ -66,10 +66,27 @@ RESPACK* OpenMiniGamePack(const char* name, uint32_t pool);
 // Entry `entry` decoded into a new picture of `kind` (PIC_COLORKEY or PIC_OPAQUE); null, after
 // a line naming the entry, when it does not decode, so that it draws nothing.
 PICTURE* LoadMiniGamePicture(RESPACK* pack, int entry, uint16_t kind);
-// The same from a game's own pack, named `packName` in the line.
-PICTURE* LoadGamePicture(RESPACK* pack, const char* packName, int entry, uint16_t kind);
-// The play field: entry `entry` of a game's own pack decoded into the screen picture (a line
-// naming it when it does not decode), and a new copy of the screen picture for the game's
+// The same from a game's own pack, named `packName` in the line. With `palette`, the entry's
+// palette is handed there (MemFree it; null when the picture is).
+PICTURE* LoadGamePicture(RESPACK* pack, const char* packName, int entry, uint16_t kind,
+                         uint8_t** palette = nullptr);
+// Entry `entry` of a game's own pack decoded into `picture`: its palette (MemFree it), or null
+// after a line naming the entry when it does not decode.
+uint8_t* DecodeGamePicture(RESPACK* pack, const char* packName, int entry, PICTURE* picture);
+// A new copy of the screen picture, which takes the place of `kept` (freed). Null without a
+// screen picture.
+PICTURE* KeepScreenCopy(PICTURE* kept);
+
+// The play field of a game that draws it again every frame (LoadGameField) or once, keeping the
+// whole screen as its background (ShowGameField).
+// The kept field: entry 0 of a game's own pack decoded into a new opaque picture, which takes the
+// place of `field` (freed), and then into the screen picture. Null, after a line naming it, when
+// it does not decode; the screen is then left as it was. With `palette`, the field's palette is
+// handed there (MemFree it; null when the field is).
+PICTURE* LoadGameField(RESPACK* pack, const char* packName, PICTURE* field,
+                       uint8_t** palette = nullptr);
+// The field drawn once: entry `entry` of a game's own pack decoded into the screen picture (a
+// line naming it when it does not decode), and a new copy of the screen picture for the game's
 // background, which takes the place of `background` (freed). Null without a screen picture.
 PICTURE* ShowGameField(RESPACK* pack, const char* packName, int entry, PICTURE* background);
 // The play field's corner of rows `fromY`..335 and columns 0..width-1 drawn again from the

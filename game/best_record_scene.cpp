@@ -5,6 +5,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
+#include "engine/glyph_text.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -75,29 +76,10 @@ void PlaySound(uint32_t n) {
     if (g_Sound) g_Sound->PlayEffect(n);
 }
 
-// A glyph picture of "fonts.dat", or null (a line says so).
-PICTURE* Glyph(int id) {
-    PICTURE* p = LoadPackPicture(g_FontsPack, (uint32_t)id);
-    if (!p) fprintf(stderr, "best records: glyph %d cannot be loaded; it is left out\n", id);
-    return p;
-}
-
-// Draws a text of glyph pictures from (x, y) rightwards, each at the one before's x plus its
-// width.
-void DrawGlyphText(PICTURE* into, const uint8_t* codes, int count, int base, int x, int y) {
-    for (int i = 0; i < count; ++i) {
-        PICTURE* g = Glyph(base + codes[i]);
-        if (!g) continue;
-        BlitPictureAt(g, into, x, y);
-        x += g->width;
-        FreePicture(g);
-    }
-}
-
 void DrawScore(PICTURE* into, uint32_t score, int x, int y) {
     char text[16];
     int n = snprintf(text, sizeof text, "%d", (int)score);
-    DrawGlyphText(into, (const uint8_t*)text, n, DIGIT_GLYPH, x, y);
+    DrawGlyphCodes(into, (const uint8_t*)text, n, DIGIT_GLYPH, x, y, "best records");
 }
 
 void Place(SLOTPICTURE* s, RESPACK* bank, int32_t id, int x, int y) {
@@ -186,7 +168,7 @@ PICTURE* BuildRow(const BESTRECORD* b, uint32_t rank, int x, int y) {
         if (p) BlitPictureAt(p, row, part[1], part[2]);
         FreePicture(p);
     }
-    DrawGlyphText(row, e.name, 3, LETTER_GLYPH, 384, 1);
+    DrawGlyphCodes(row, e.name, 3, LETTER_GLYPH, 384, 1, "best records");
     DrawScore(row, e.score, 71, 4);
     UpdatePictureBackup(row);
     row->x = (int16_t)x;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/anim_seq.h"
+#include "engine/glyph_text.h"
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
@@ -42,12 +43,15 @@ void DropLayerPicture(PICTURE** picture) {
 }
 
 int ShowGlyphText(const char* text, int32_t base, int x, int y, PICTURE** glyphs, int capacity) {
+    GLYPHPEN pen = {base, x, y};
     int count = 0;
     for (const char* c = text; *c && count < capacity; ++c) {
-        PICTURE* g = ShowBankPicture(g_FontsPack, base + (uint8_t)*c, x, y);
-        if (!g) continue;
-        x += g->width;
-        glyphs[count++] = g;
+        PICTURE* g = TakeGlyph(&pen, (uint8_t)*c);
+        if (g)
+            glyphs[count++] = ShowLayerPicture(g, g->x, g->y);
+        else
+            fprintf(stderr, "Picture %d does not load; it is left out\n",
+                    (int)(base + (uint8_t)*c));
     }
     return count;
 }

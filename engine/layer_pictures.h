@@ -17,7 +17,8 @@ PICTURE* ShowBankPicture(RESPACK* bank, int32_t id, int x, int y);
 PICTURE* ShowKeyedPcx(int32_t id, int x, int y);
 void DropLayerPicture(PICTURE** picture);
 // Glyphs of "fonts.dat" (`base` + character code) for the text from x rightwards, each at the
-// one before's x plus its width; the glyphs made (at most `capacity`) into `glyphs`.
+// one before's x plus its width; the glyphs made (at most `capacity`) into `glyphs`, and a line
+// for each that does not load.
 int ShowGlyphText(const char* text, int32_t base, int x, int y, PICTURE** glyphs, int capacity);
 // An animation of "interface.dat" with the images of "sprite1.dat" at (x, y), in `mode`, in the
 // first free slot as a sprite stepped before it is drawn.

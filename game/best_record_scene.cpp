@@ -5,11 +5,13 @@
 
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
+#include "engine/glyph_text.h"
 #include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
+#include "engine/record_looks.h"
 #include "engine/reg_record.h"
 #include "engine/resource_globals.h"
 #include "engine/scene_ids.h"
@@ -18,7 +20,6 @@
 #include "engine/sound_effect.h"
 #include "engine/state_machine.h"
 #include "game/backdrop_picture.h"
-#include "game/best_record_looks.h"
 #include "game/front_end_return.h"
 #include "game/menu_panel.h"
 #include "game/scenes.h"
@@ -30,7 +31,6 @@ enum : int {
     TOP_PICTURE = 394,
     PANEL = 386,
     CORNER = 378,
-    RANK_FIRST = 362,
     PORTRAIT_FRAME = 385,
     EXIT_PROMPT_ANIM = 30,
     EXIT_BUTTON_ANIM = 31,
@@ -71,65 +71,46 @@ struct BESTRECORD {
 
 BESTRECORD s_best;
 
-// A glyph picture of "fonts.dat", or null (a line says so).
-PICTURE* Glyph(int id) {
-    PICTURE* p = LoadPackPicture(g_FontsPack, (uint32_t)id);
-    if (!p) fprintf(stderr, "best records: glyph %d cannot be loaded; it is left out\n", id);
-    return p;
-}
-
-// Draws a text of glyph pictures from (x, y) rightwards, each at the one before's x plus its
-// width.
-void DrawGlyphText(PICTURE* into, const uint8_t* codes, int count, int base, int x, int y) {
-    for (int i = 0; i < count; ++i) {
-        PICTURE* g = Glyph(base + codes[i]);
-        if (!g) continue;
-        BlitPictureAt(g, into, x, y);
-        x += g->width;
-        FreePicture(g);
-    }
-}
-
 void DrawScore(PICTURE* into, uint32_t score, int x, int y) {
     char text[16];
     int n = snprintf(text, sizeof text, "%d", (int)score);
-    DrawGlyphText(into, (const uint8_t*)text, n, DIGIT_GLYPH, x, y);
+    DrawGlyphCodes(into, (const uint8_t*)text, n, DIGIT_GLYPH, x, y, "best records");
 }
 
 void Place(SLOTPICTURE* s, RESPACK* bank, int32_t id, int x, int y) {
     *s = EmptySlotPicture();
-    if (id == BEST_LOOK_NONE) return;
+    if (id == RECORD_LOOK_NONE) return;
     PutSlotPicture(s, bank, id);
     MoveSlotPicture(s, x, y);
 }
 
 // The PCX backdrop of entry 0 under the palette of the best-record picture.
-void ShowBackdrop(const BESTRECORDLOOK& look) {
+void ShowBackdrop(int32_t backdrop) {
     MemFree(ShowBackdropPicture(PALETTE_SOURCE));
     if (!g_Backdrop1) return;
     ClearPicture(g_Backdrop1);
-    if (look.background != BEST_LOOK_NONE)
-        MemFree(LoadPcxPack(g_BitmapsPack, look.background, g_Backdrop1, 0, 0, 0));
+    if (backdrop != RECORD_LOOK_NONE)
+        MemFree(LoadPcxPack(g_BitmapsPack, backdrop, g_Backdrop1, 0, 0, 0));
 }
 
 void CreateEntryZero(BESTRECORD* b) {
     const SCOREENTRY& best = b->record.topTen[0];
-    BESTRECORDLOOK look = BestRecordLook(best);
-    ShowBackdrop(look);
+    ShowBackdrop(RecordBackdrop(best.character, best.seat));
     Place(&b->top, g_Sprite2Pack, TOP_PICTURE, 200, 2);
     Place(&b->panel, g_Sprite2Pack, PANEL, 30, 50);
-    Place(&b->title, g_Sprite2Pack, look.title, 56, 1);
+    Place(&b->title, g_Sprite2Pack, RecordTitle(best.score, 1), 56, 1);
     Place(&b->corner, g_Sprite2Pack, CORNER, 21, 6);
     int x = 254;
     for (int i = 0; i < 3; ++i) {
         Place(&b->letters[i], g_FontsPack, LETTER_GLYPH + best.name[i], x, 47);
         if (b->letters[i].picture) x += b->letters[i].picture->width;
     }
-    Place(&b->rank, g_Sprite2Pack, RANK_FIRST, 188, 112);
+    Place(&b->rank, g_Sprite2Pack, RecordRank(0), 188, 112);
     Place(&b->frame, g_Sprite2Pack, PORTRAIT_FRAME, 449, 17);
     b->portrait = EmptySlotPicture();
-    if (look.portrait != BEST_LOOK_NONE) {
-        PutSlotPcx(&b->portrait, g_BitmapsPack, look.portrait);
+    const int32_t portrait = RecordPortrait(best.character, best.seat);
+    if (portrait != RECORD_LOOK_NONE) {
+        PutSlotPcx(&b->portrait, g_BitmapsPack, portrait);
         MoveSlotPicture(&b->portrait, 461, 30);
     }
     b->exitButton = b->exitPrompt = EmptySlotAnimation();
@@ -162,9 +143,9 @@ void Enter(BESTRECORD* b) {
 // Row `rank` (1..9): a copy of its seat's row picture with the entry's parts drawn in.
 PICTURE* BuildRow(const BESTRECORD* b, uint32_t rank, int x, int y) {
     const SCOREENTRY& e = b->record.topTen[rank];
-    BESTRECORDROWLOOK look = BestRecordRowLook(e, rank);
+    const int32_t rowPicture = RecordRow(e.seat);
     // A row of no known seat keeps the size of seat 0's row and leaves its picture out.
-    int32_t shape = look.base == BEST_LOOK_NONE ? BEST_ROW_PICTURE : look.base;
+    int32_t shape = rowPicture == RECORD_LOOK_NONE ? RECORD_ROW_PICTURE : rowPicture;
     PICTURE* base = LoadPackPicture(g_Sprite2Pack, (uint32_t)shape);
     PICTURE* row = base ? CreatePictureLike(base, 255) : nullptr;
     if (!row) {
@@ -173,16 +154,18 @@ PICTURE* BuildRow(const BESTRECORD* b, uint32_t rank, int x, int y) {
         return nullptr;
     }
     row->kind = PIC_COLORKEY;
-    if (look.base != BEST_LOOK_NONE) CopyPicture(row, base);
+    if (rowPicture != RECORD_LOOK_NONE) CopyPicture(row, base);
     FreePicture(base);
-    const int32_t parts[3][3] = {{look.rank, 559, 5}, {look.face, 17, 14}, {look.title, 268, 25}};
+    const int32_t parts[3][3] = {{RecordRank(rank), 559, 5},
+                                 {RecordFace(e.character), 17, 14},
+                                 {RecordTitle(e.score, 0), 268, 25}};
     for (const auto& part : parts) {
-        if (part[0] == BEST_LOOK_NONE) continue;
+        if (part[0] == RECORD_LOOK_NONE) continue;
         PICTURE* p = LoadPackPicture(g_Sprite2Pack, (uint32_t)part[0]);
         if (p) BlitPictureAt(p, row, part[1], part[2]);
         FreePicture(p);
     }
-    DrawGlyphText(row, e.name, 3, LETTER_GLYPH, 384, 1);
+    DrawGlyphCodes(row, e.name, 3, LETTER_GLYPH, 384, 1, "best records");
     DrawScore(row, e.score, 71, 4);
     UpdatePictureBackup(row);
     row->x = (int16_t)x;

@@ -7,6 +7,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
+#include "engine/glyph_text.h"
 #include "engine/layer_pictures.h"
 #include "engine/marker_wait.h"
 #include "engine/memory.h"
@@ -21,7 +22,6 @@
 #include "engine/state_machine.h"
 #include "game/backdrop_picture.h"
 #include "game/front_end_return.h"
-#include "game/glyph_number.h"
 #include "game/menu_panel.h"
 #include "game/print_offer.h"
 #include "game/result_file.h"
@@ -125,7 +125,7 @@ void BlitEntry(int id, PICTURE* dest, int x, int y) {
 }
 
 void DrawNumber(PICTURE* dest, int32_t n, int x, int y) {
-    DrawGlyphNumber(dest, n, x, y, RESULT_FIGURE_GLYPHS);
+    DrawGlyphNumber(dest, n, GlyphSetBase(RESULT_FIGURE_GLYPHS), x, y);
 }
 
 const RESULTRECORD& Selected() {
@@ -138,7 +138,7 @@ void DrawRecordRow(PICTURE* row, const RESULTRECORD& r) {
     BlitEntry(FACE_PICTURE + (int)r.result.characterId, row, 13, 11);
     char code[16];
     FormatResultCode(r, code, sizeof code);
-    DrawGlyphText(row, code, CODE_X, CODE_Y, CODE_GLYPHS + (int)r.result.seat);
+    DrawGlyphText(row, code, GlyphSetBase(CODE_GLYPHS + (int)r.result.seat), CODE_X, CODE_Y);
     UpdatePictureBackup(row);
 }
 

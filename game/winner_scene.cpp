@@ -9,6 +9,7 @@
 #include "engine/app_state.h"
 #include "engine/cd_music.h"
 #include "engine/controller.h"
+#include "engine/glyph_text.h"
 #include "engine/layer_pictures.h"
 #include "engine/marker_wait.h"
 #include "engine/memory.h"
@@ -23,7 +24,6 @@
 #include "engine/seat_controllers.h"
 #include "engine/state_machine.h"
 #include "game/backdrop_picture.h"
-#include "game/glyph_number.h"
 #include "game/menu_panel.h"
 #include "game/print_offer.h"
 #include "game/result_file.h"
@@ -47,6 +47,7 @@ enum : int {
     SEAT_ANIMATION = 53, // + seat
     SEAT_ANIMATION_Y = 362,
     PORTRAIT = 400, // + character, of "sprite2.dat"
+    FIGURE_GLYPHS = GlyphSetBase(RESULT_FIGURE_GLYPHS),
     PORTRAIT_X = 191,
     PORTRAIT_Y = 81,
     CYCLE_FIRST = 224,
@@ -170,8 +171,8 @@ void BuildLotsPanel() {
     for (int i = 0; i < (int)RESULT_LOT_LEVELS; ++i) {
         BlitSprite(ResultLevelIcon(s.entry.seat, i, s.entry.characterId), s.panel,
                    LEVEL_X + LEVEL_PITCH * i, LEVEL_Y);
-        DrawGlyphNumber(s.panel, (int32_t)s.entry.lots[i], LOTS_X + LEVEL_PITCH * i, FIGURE_Y,
-                        RESULT_FIGURE_GLYPHS);
+        DrawGlyphNumber(s.panel, (int32_t)s.entry.lots[i], FIGURE_GLYPHS, LOTS_X + LEVEL_PITCH * i,
+                        FIGURE_Y);
     }
     BlitSprite(RANK_PICTURE + s.rank, s.panel, RANK_X, RANK_Y);
     UpdatePictureBackup(s.panel);
@@ -183,10 +184,10 @@ void BuildAssetsPanel() {
     FillPicture(s.panel, 255);
     s.panel->x = -PANEL_WIDTH;
     BlitSprite(RESULT_ASSETS_LABEL, s.panel, ASSETS_LABEL_X, ASSETS_LABEL_Y);
-    DrawGlyphNumber(s.panel, ResultAssetsShown(s.entry.totalAssets), ASSETS_X, FIGURE_Y,
-                    RESULT_FIGURE_GLYPHS);
+    DrawGlyphNumber(s.panel, ResultAssetsShown(s.entry.totalAssets), FIGURE_GLYPHS, ASSETS_X,
+                    FIGURE_Y);
     BlitSprite(RESULT_DAYS_LABEL, s.panel, DAYS_LABEL_X, DAYS_LABEL_Y);
-    DrawGlyphNumber(s.panel, (int32_t)s.days, DAYS_X, FIGURE_Y, RESULT_FIGURE_GLYPHS);
+    DrawGlyphNumber(s.panel, (int32_t)s.days, FIGURE_GLYPHS, DAYS_X, FIGURE_Y);
     UpdatePictureBackup(s.panel);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/glyph_text.h"
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
@@ -33,19 +34,6 @@ void BlitSprite(PICTURE* dest, int32_t id, int32_t x, int32_t y) {
     if (!p) fprintf(stderr, "Challenge: picture %d of sprite2.dat does not load\n", (int)id);
     BlitPictureAt(p, dest, x, y);
     FreePicture(p);
-}
-
-// "%d" in the glyphs of the board, each next one at the previous one's x plus its width.
-void DrawNumber(PICTURE* dest, int32_t n, int32_t x, int32_t y) {
-    char text[16];
-    snprintf(text, sizeof text, "%d", (int)n);
-    for (const char* c = text; *c; ++c) {
-        PICTURE* g = LoadPackPicture(g_FontsPack, (uint32_t)(CHALLENGE_DIGITS + (uint8_t)*c));
-        if (!g) continue;
-        BlitPictureAt(g, dest, x, y);
-        x += g->width;
-        FreePicture(g);
-    }
 }
 
 void Place(uint32_t seat) {
@@ -86,9 +74,9 @@ void ShowChallengePanels(const int32_t results[4], const uint32_t totals[4],
         Place(seat);
         if (g_Screen) g_Screen->SetLayer(-1, p, 0);
         BlitSprite(p, CHALLENGE_THIS_GAME, LABEL_GAME_X, LABEL_GAME_Y);
-        DrawNumber(p, results[seat], RESULT_X, NUMBER_Y);
+        DrawGlyphNumber(p, results[seat], CHALLENGE_DIGITS, RESULT_X, NUMBER_Y);
         BlitSprite(p, CHALLENGE_TOTAL, LABEL_TOTAL_X, LABEL_TOTAL_Y);
-        DrawNumber(p, (int32_t)totals[seat], TOTAL_X, NUMBER_Y);
+        DrawGlyphNumber(p, (int32_t)totals[seat], CHALLENGE_DIGITS, TOTAL_X, NUMBER_Y);
         const uint32_t place = places[seat] & CHALLENGE_PLACE_MASK;
         if (place < CHALLENGE_PLACES)
             BlitSprite(p, CHALLENGE_ICON + kPlaceIcon[place], ICON_X, ICON_Y);

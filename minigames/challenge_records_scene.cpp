@@ -12,12 +12,13 @@
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
+#include "engine/record_looks.h"
 #include "engine/resource_globals.h"
 #include "engine/scene_backdrop.h"
 #include "engine/scene_ids.h"
 #include "engine/seat_controllers.h"
 #include "engine/state_machine.h"
-#include "minigames/challenge_record_looks.h"
+#include "minigames/challenge_ranking.h"
 #include "minigames/minigame_menu_return.h"
 #include "minigames/scenes.h"
 #include "players/game_choices.h"
@@ -57,8 +58,8 @@ void ShowBackdrop(const CHALLENGEPLAYER& seat, uint32_t s) {
     ClearPicture(g_Backdrop1);
     if (palette) PalSetPalette((const PALETTE*)palette);
     MemFree(palette);
-    MemFree(
-        LoadPcxPack(g_BitmapsPack, ChallengeResultBackdrop(seat.place, s), g_Backdrop1, 0, 0, 0));
+    MemFree(LoadPcxPack(g_BitmapsPack, RecordBackdrop(ChallengePlaceCharacter(seat.place), s),
+                        g_Backdrop1, 0, 0, 0));
     UpdatePictureBackup(g_Backdrop1);
 }
 
@@ -66,11 +67,11 @@ void BuildScreen(uint32_t s) {
     const CHALLENGEPLAYER& seat = g_ChallengePlayers[s];
     ShowBackdrop(seat, s);
     s_screen.overlay = ShowKeyedPcx(OVERLAY, 0, 0);
-    s_screen.title = ShowBankPicture(g_Sprite2Pack, ChallengeResultTitle(seat.total), 152, 155);
+    s_screen.title = ShowBankPicture(g_Sprite2Pack, RecordTitle(seat.total, 1), 152, 155);
     s_screen.position =
-        ShowBankPicture(g_Sprite2Pack, CHALLENGE_POSITION_PICTURE + seat.rank, 22, 339);
+        ShowBankPicture(g_Sprite2Pack, RECORD_POSITION_PICTURE + seat.rank, 22, 339);
     s_screen.portrait =
-        ShowBankPicture(g_Sprite2Pack, ChallengeResultPortrait(seat.place), 363, 38);
+        ShowBankPicture(g_Sprite2Pack, RecordFigure(ChallengePlaceCharacter(seat.place)), 363, 38);
     char text[16];
     snprintf(text, sizeof text, "%d", (int)seat.total);
     s_screen.digitCount =
@@ -102,7 +103,7 @@ void LookAtSeat(STATEMACHINE* machine, uint32_t s) {
         ReturnToMiniGameMenu(machine);
         return;
     }
-    if (g_ChallengePlayers[s].rank < CHALLENGE_POSITIONS) {
+    if (g_ChallengePlayers[s].rank < RECORD_POSITIONS) {
         BuildScreen(s);
         return;
     }

@@ -4,6 +4,7 @@
 #include "minigames/minigame_results.h"
 
 #include "engine/cd_music.h"
+#include "engine/glyph_text.h"
 #include "engine/memory.h"
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
@@ -64,14 +65,10 @@ const int16_t kPieceAt[RESULT_PIECES][2] = {
 // The value's last six digits (a negative shows 0) from (x, y) of the picture, each digit's
 // glyph drawn whole and the next one at its right edge.
 void DrawSixDigits(PICTURE* into, int32_t x, int32_t y, int32_t value) {
-    for (int place = 5; place >= 0; --place) {
-        uint32_t digit = (uint32_t)MiniGameDigit(value, place);
-        PICTURE* glyph = LoadPackPicture(g_FontsPack, ENTRY_FONT_DIGITS + digit);
-        if (!glyph) continue;
-        BlitPictureAt(glyph, into, x, y);
-        x += glyph->width;
-        FreePicture(glyph);
-    }
+    uint8_t digits[6];
+    for (int i = 0; i < 6; ++i)
+        digits[i] = (uint8_t)MiniGameDigit(value, 5 - i);
+    DrawGlyphCodes(into, digits, 6, ENTRY_FONT_DIGITS, x, y, nullptr);
 }
 
 void FreeRowPictures() {

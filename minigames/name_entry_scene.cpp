@@ -12,6 +12,7 @@
 #include "engine/marker_wait.h"
 #include "engine/palette.h"
 #include "engine/picture.h"
+#include "engine/record_looks.h"
 #include "engine/resource_globals.h"
 #include "engine/scene_ids.h"
 #include "engine/screen.h"
@@ -19,7 +20,7 @@
 #include "engine/sound_effect.h"
 #include "engine/state_machine.h"
 #include "engine/voice.h"
-#include "minigames/challenge_record_looks.h"
+#include "minigames/challenge_ranking.h"
 #include "minigames/challenge_records_scene.h"
 #include "minigames/minigame.h"
 #include "minigames/minigame_menu_return.h"
@@ -96,14 +97,15 @@ void ShowPictures() {
     s_entry.grid = ShowKeyedPcx(GRID_PICTURE, 0, 0);
     s_entry.heading = ShowBankPicture(g_Sprite2Pack, HEADING, 218, 6);
     s_entry.box = ShowBankPicture(g_Sprite2Pack, LETTER_BOX, 34, 47);
-    s_entry.title = ShowBankPicture(g_Sprite2Pack, ChallengeResultTitle(s_entry.total), 60, 2);
+    s_entry.title = ShowBankPicture(g_Sprite2Pack, RecordTitle(s_entry.total, 1), 60, 2);
     for (PICTURE*& letter : s_entry.letters)
         letter = ShowBankPicture(g_FontsPack, UNDERSCORE_GLYPH, 0, 0);
     CentreLetters();
     s_entry.position =
-        ShowBankPicture(g_Sprite2Pack, CHALLENGE_POSITION_PICTURE + s_entry.rank, 398, 7);
+        ShowBankPicture(g_Sprite2Pack, RECORD_POSITION_PICTURE + s_entry.rank, 398, 7);
     s_entry.frame = ShowBankPicture(g_Sprite2Pack, PORTRAIT_FRAME, 472, 8);
-    s_entry.portrait = ShowKeyedPcx(NameEntryPortrait(s_entry.place, s), 484, 21);
+    s_entry.portrait =
+        ShowKeyedPcx(RecordPortrait(ChallengePlaceCharacter(s_entry.place), s), 484, 21);
     s_entry.cursor = ShowLayerSprite(CURSOR_ANIMATION, ANIM_FLAG_LAZY | ANIM_FLAG_KEEP, s_entry.x,
                                      s_entry.y, ANIM_MODE_HOLD);
     s_entry.marker = ShowBankPicture(g_FontsPack, UNDERSCORE_GLYPH, 0, 0);
@@ -247,7 +249,7 @@ void Typing() {
 }
 
 void WriteEntry() {
-    if (s_entry.rank >= CHALLENGE_POSITIONS) {
+    if (s_entry.rank >= RECORD_POSITIONS) {
         fprintf(stderr, "Name entry: seat %u has no table position; nothing is written\n",
                 s_entry.seat);
         return;

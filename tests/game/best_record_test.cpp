@@ -1,7 +1,7 @@
-// The best records: the pictures an entry gets by character, seat and score band; the rows'
-// slide in (at rest after 32, 37 and 42 moves) and their cycle; the two presses and the exit
-// button's backward play, also from a second press while it still plays forwards; entries of no
-// known character or seat.
+// The best records: the rows' slide in (at rest after 32, 37 and 42 moves) and their cycle; the
+// two presses and the exit button's backward play, also from a second press while it still plays
+// forwards; entries of no known character or seat (the pictures they get are in
+// tests/engine/record_looks_test.cpp).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,52 +9,10 @@
 #include "engine/anim_seq.h"
 #include "engine/reg_record.h"
 #include "engine/screen.h"
-#include "game/best_record_looks.h"
 #include "game/front_end_state.h"
 #include "tests/game/keyboard_seats_fixture.h"
 
 namespace {
-SCOREENTRY Entry(uint32_t score, uint32_t seat, uint32_t character) {
-    SCOREENTRY e = {};
-    e.score = score;
-    e.seat = seat;
-    e.character = character;
-    return e;
-}
-
-TEST(BestRecordLooks, ByCharacterSeatAndScore) {
-    REGRECORD record;
-    BuildDefaultRegRecord(&record);
-    BESTRECORDLOOK best = BestRecordLook(record.topTen[0]);
-    EXPECT_EQ(best.title, 382);
-    EXPECT_EQ(best.background, 68);
-    EXPECT_EQ(best.portrait, 88);
-    BESTRECORDROWLOOK row = BestRecordRowLook(record.topTen[1], 1);
-    EXPECT_EQ(row.base, 391);
-    EXPECT_EQ(row.rank, 363);
-    EXPECT_EQ(row.face, 408);
-    EXPECT_EQ(row.title, 375);
-
-    const struct {
-        uint32_t score;
-        int32_t large, small;
-    } kBands[] = {{70001, 379, 372}, {70000, 380, 373}, {50001, 381, 374},
-                  {30001, 383, 376}, {30000, 384, 377}, {0, 384, 377}};
-    for (const auto& b : kBands) {
-        EXPECT_EQ(BestRecordTitle(b.score, 1), b.large) << b.score;
-        EXPECT_EQ(BestRecordTitle(b.score, 0), b.small) << b.score;
-    }
-    for (uint32_t seat = 0; seat < 4; ++seat) {
-        BESTRECORDLOOK six = BestRecordLook(Entry(1, seat, 6));
-        EXPECT_EQ(six.background, 54) << seat;
-        EXPECT_EQ(six.portrait, 104 + (int32_t)seat) << seat;
-    }
-    EXPECT_EQ(BestRecordLook(Entry(1, 0, 7)).background, BEST_LOOK_NONE);
-    EXPECT_EQ(BestRecordLook(Entry(1, 4, 0)).portrait, BEST_LOOK_NONE);
-    EXPECT_EQ(BestRecordRowLook(Entry(1, 4, 0), 2).base, BEST_LOOK_NONE);
-    EXPECT_EQ(BestRecordRowLook(Entry(1, 0, 7), 2).face, BEST_LOOK_NONE);
-}
-
 class BestRecord : public KeyboardSeatsTest {
 protected:
     // The rows on the screen (pictures of a row's width), in slot order.

@@ -16,6 +16,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/memory.h"
+#include "engine/record_looks.h"
 #include "engine/reg_record.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
@@ -25,7 +26,7 @@
 #include "engine/state_machine.h"
 #include "engine/voice.h"
 #include "engine/wave_image.h"
-#include "minigames/challenge_record_looks.h"
+#include "minigames/challenge_ranking.h"
 #include "minigames/challenge_records_scene.h"
 #include "minigames/minigame.h"
 #include "minigames/name_entry_scene.h"
@@ -147,9 +148,10 @@ TEST(ChallengeRecordLooks, PicturesFollowThePlacesLowThreeBitsTheSeatAndTheTotal
     for (const auto& c : kPlaces) {
         SCOPED_TRACE(c.place);
         EXPECT_EQ(ChallengePlaceCharacter(c.place), c.character);
-        EXPECT_EQ(ChallengeResultBackdrop(c.place, c.seat), c.backdrop);
-        EXPECT_EQ(ChallengeResultPortrait(c.place), c.portrait);
-        EXPECT_EQ(NameEntryPortrait(c.place, c.seat), c.nameEntryPortrait);
+        const uint32_t character = ChallengePlaceCharacter(c.place);
+        EXPECT_EQ(RecordBackdrop(character, c.seat), c.backdrop);
+        EXPECT_EQ(RecordFigure(character), c.portrait);
+        EXPECT_EQ(RecordPortrait(character, c.seat), c.nameEntryPortrait);
     }
     const struct {
         uint32_t total;
@@ -157,7 +159,7 @@ TEST(ChallengeRecordLooks, PicturesFollowThePlacesLowThreeBitsTheSeatAndTheTotal
     } kTotals[] = {{70001, 379}, {70000, 380}, {60001, 380}, {50001, 381}, {40001, 382},
                    {30001, 383}, {30000, 384}, {1, 384},     {0, 384}};
     for (const auto& c : kTotals)
-        EXPECT_EQ(ChallengeResultTitle(c.total), c.title) << c.total;
+        EXPECT_EQ(RecordTitle(c.total, 1), c.title) << c.total;
 }
 
 TEST_F(ChallengeRecords, WithNoSeatInTheTableTheMenuIsBackAfterFourFramesWithNothingShown) {

@@ -20,6 +20,7 @@
 #include "players/minigame_link.h"
 #include "players/turn_work.h"
 #include "rules/tool_obj.h"
+#include "rules/use_tool_panel.h"
 #include "tests/players/money_audit.h"
 #include "tests/players/square_cursor.h"
 #include "tests/players/start_squares.h"
@@ -57,6 +58,21 @@ const PADSCRIPT kShopSell = Then(AnswerPick(PAD_DOWN, 2), AnswerPick(PAD_DOWN, 3
 // A tool's choice in the player chooser: the faces one and two steps on, or the first.
 const std::vector<PADSCRIPT> kPlayerChoices = {AnswerPick(PAD_LEFT, 1), AnswerPick(PAD_RIGHT, 2),
                                                kRoll};
+
+// A tool that the use-tool menu refuses brings up a message over the menu (the conflict's, or
+// the tool's own reason), and the seat's answers go to the message while it stands. It is typed
+// out and closed at once, so that the menu's own answers all reach the menu: else the message
+// may take three of the four, the way out among them, every time, and a seat whose tools are
+// all refused chooses and is refused for ever.
+const PADSCRIPT kCloseMessage = AnswerQuestion(0, 0);
+
+bool AnswerRefusal(PADSCRIPT* out) {
+    const USETOOLPANEL* panel = g_TurnWork.toolPanel;
+    // A standing menu holds a choice only while it tests it: a message then is the refusal.
+    if (!panel || panel->GetState() != POPUP_STANDING || !panel->IsChosen()) return false;
+    *out = kCloseMessage;
+    return true;
+}
 
 enum : uint32_t { AIM_PRESS_LIMIT = 400 };
 
@@ -195,6 +211,7 @@ protected:
             a.Set(TURN_SYSTEM_MENU, {AnswerLeave()});
             a.Set(TURN_USE_TOOL,
                   {kRoll, AnswerPick(PAD_RIGHT, 1), AnswerPick(PAD_DOWN, seat), AnswerLeave()});
+            a.SetComputed(TURN_USE_TOOL, AnswerRefusal);
             a.Set(TURN_TOOL_DONE, kPlayerChoices);
             a.SetComputed(TURN_TOOL_DONE,
                           [this, seat](PADSCRIPT* out) { return aims[seat].Answer(out); });

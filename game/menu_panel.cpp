@@ -62,6 +62,7 @@ void OpenMenuPanel(MENUPANEL* panel, int animIndex, uint32_t flags, int pictureS
                    int32_t delay) {
     panel->step = MENU_PANEL_OPEN;
     panel->choice = -1;
+    panel->markerWait.Restart();
     panel->picture = NewPanelPicture(pictureSlot, MENU_PANEL_Y);
     panel->animation =
         NewMenuAnimation(animIndex, flags, MENU_PANEL_X, MENU_PANEL_Y, delay, animSlot);
@@ -69,10 +70,14 @@ void OpenMenuPanel(MENUPANEL* panel, int animIndex, uint32_t flags, int pictureS
 
 int StepPanelOpen(MENUPANEL* panel, int itemCount) {
     ANIMSEQ* a = panel->animation;
-    if (!a || !a->HasMarker() || a->TakeMarker() != ANIM_MARKER_END) return 0;
-    a->SetPosition(0, 0);
-    a->SetTarget(panel->picture);
-    if (panel->picture) a->BuildFrame(1);
+    // An animation that never ends (its entry did not load) does not hold the menu for good.
+    if (!panel->markerWait.Over(a)) return 0;
+    panel->markerWait.Restart();
+    if (a) {
+        a->SetPosition(0, 0);
+        a->SetTarget(panel->picture);
+        if (panel->picture) a->BuildFrame(1);
+    }
     delete g_ButtonPanel;
     int count = PanelItemCount(itemCount);
     g_ButtonPanel = new BUTTONPANEL(count, kItems, 0, nullptr, g_Sprite2Pack, panel->picture);
@@ -80,7 +85,7 @@ int StepPanelOpen(MENUPANEL* panel, int itemCount) {
     g_ButtonPanel->SetController(g_AnyController);
     if (g_Screen) {
         g_Screen->ShowObject(panel->picture, 1);
-        g_Screen->ShowObject(SpriteLayerObject(a), 0);
+        if (a) g_Screen->ShowObject(SpriteLayerObject(a), 0);
     }
     panel->step = MENU_CHOOSE;
     return 1;
@@ -101,14 +106,15 @@ void StartPanelClose(MENUPANEL* panel, int32_t choice) {
         g_MenuSprite->TakeMarker();
     }
     panel->choice = choice;
+    panel->markerWait.Restart();
     panel->step = MENU_PANEL_CLOSE;
 }
 
 int StepPanelClose(MENUPANEL* panel, int freePicture) {
-    // Without a menu sprite there is nothing to wait for.
-    if (g_MenuSprite &&
-        (!g_MenuSprite->HasMarker() || g_MenuSprite->TakeMarker() != ANIM_MARKER_END))
-        return 0;
+    // Without a menu sprite there is nothing to wait for; one that never ends does not hold the
+    // menu for good.
+    if (g_MenuSprite && !panel->markerWait.Over(g_MenuSprite)) return 0;
+    panel->markerWait.Restart();
     if (g_Screen && panel->picture) g_MenuPanelLayer = g_Screen->FindLayer(panel->picture);
     if (freePicture && panel->picture) {
         if (g_Screen) g_Screen->RemoveObject(panel->picture);

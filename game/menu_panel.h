@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/marker_wait.h"
 #include "engine/scene_backdrop.h"
 
 class ANIMSEQ;
@@ -27,6 +28,7 @@ struct MENUPANEL {
     ANIMSEQ* animation; // the panel unrolling
     uint8_t step;
     int32_t choice;
+    MARKERWAIT markerWait; // for the panel animation's end, then the menu sprite's
 };
 
 // The empty panel picture at (226, y) in layer `slot` (-1: the first free one), hidden.
@@ -34,14 +36,16 @@ PICTURE* NewPanelPicture(int slot, int y);
 // The panel picture and its animation at (226, 148) in the given slots; step MENU_PANEL_OPEN.
 void OpenMenuPanel(MENUPANEL* panel, int animIndex, uint32_t flags, int pictureSlot, int animSlot,
                    int32_t delay);
-// The open step: once the animation has ended its last frame becomes the panel's face and the
-// button panel is built over `itemCount` items; step MENU_CHOOSE. 1 when that happened.
+// The open step: once the animation has ended (or raised no end in the frames a marker is waited
+// for) its last frame becomes the panel's face and the button panel is built over `itemCount`
+// items; step MENU_CHOOSE. 1 when that happened.
 int StepPanelOpen(MENUPANEL* panel, int itemCount);
 // Polls the menus' controller and the button panel; the activated item, or -1.
 int PollMenuChoice();
 // The tip hidden and the menu sprite set to play back; step MENU_PANEL_CLOSE.
 void StartPanelClose(MENUPANEL* panel, int32_t choice);
-// 1 once the menu sprite has played back to its first frame: the panel's slot is remembered,
+// 1 once the menu sprite has played back to its first frame (or raised no end in the frames a
+// marker is waited for): the panel's slot is remembered,
 // the picture freed when `freePicture`, the button panel deleted.
 int StepPanelClose(MENUPANEL* panel, int freePicture);
 // The panel animation and the panel picture (if still there) off the screen and freed, with

@@ -118,7 +118,7 @@ void EnterTitle() {
     FillBobTables(t);
     t->bob = 0;
     t->flags = 0;
-    t->panel = {nullptr, nullptr, TITLE_PRESS_BUTTON, -1};
+    t->panel = {nullptr, nullptr, TITLE_PRESS_BUTTON, -1, MARKERWAIT()};
     SetCalendarFromSystemClock();
     ClearMenuBackdrops();
     PalFadeOut();
@@ -183,6 +183,7 @@ void LogoDropStep(TITLESTATE* t) {
     g_MenuSprite = NewMenuAnimation(MENU_SPRITE_ANIM, ANIM_FLAG_LAZY | ANIM_FLAG_KEEP,
                                     MENU_SPRITE_X, MENU_SPRITE_Y + kRiseStart, 16, -1);
     g_MenuPicture = PutPicture(MENU_PICTURE_ID, MENU_PICTURE_X, MENU_PICTURE_Y);
+    t->panel.markerWait.Restart();
     t->panel.step = TITLE_PANEL_RISE;
 }
 

@@ -9,15 +9,18 @@
 #include "engine/app_state.h"
 #include "engine/button_panel.h"
 #include "engine/font.h"
+#include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
+#include "engine/res_pack.h"
 #include "engine/resource_globals.h"
 #include "engine/scene_ids.h"
 #include "engine/screen.h"
 #include "engine/sound.h"
 #include "game/front_end_state.h"
+#include "game/menu_panel.h"
 #include "game/scenes.h"
 #include "platform/audio_headless.h"
 #include "players/game_settings.h"
@@ -376,4 +379,30 @@ TEST_F(FrontEndTest, VersionStampEndsTenPixelsFromTheRightEdge) {
     EXPECT_GE(maxX, 625);
     EXPECT_GE(minY, 455);
     EXPECT_LT(maxY, 455 + SelectedFontHeight());
+}
+
+// A panel animation and a menu sprite whose entries do not load never raise their ends: the menu
+// opens, and closes, once a marker would have been waited for as long as any.
+TEST_F(FrontEndTest, AMenuWhoseAnimationsNeverEndStillOpensAndCloses) {
+    const int missing = (int)g_InterfacePack->GetCount() + 5;
+    MENUPANEL panel{};
+    OpenMenuPanel(&panel, missing, ANIM_FLAG_LAZY | ANIM_FLAG_KEEP, -1, -1, 0);
+    int calls = 1;
+    while (!StepPanelOpen(&panel, 3) && calls < 1000)
+        ++calls;
+    EXPECT_EQ(calls, (int)MARKER_WAIT_FRAMES);
+    EXPECT_EQ(panel.step, MENU_CHOOSE);
+    ASSERT_NE(g_ButtonPanel, nullptr) << "the items take choices";
+
+    ANIMSEQ* kept = g_MenuSprite;
+    g_MenuSprite = new ANIMSEQ(g_InterfacePack, g_Sprite1Pack, missing, nullptr, ANIM_FLAG_LAZY);
+    StartPanelClose(&panel, 1);
+    calls = 1;
+    while (!StepPanelClose(&panel, 1) && calls < 1000)
+        ++calls;
+    EXPECT_EQ(calls, (int)MARKER_WAIT_FRAMES);
+    EXPECT_EQ(g_ButtonPanel, nullptr);
+    delete g_MenuSprite;
+    g_MenuSprite = kept;
+    FreeMenuPanel(&panel);
 }

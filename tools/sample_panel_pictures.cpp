@@ -120,7 +120,7 @@ void StatusColumn(IMAGE8* page, int seat) {
     DrawText(page, lotsX - 26, COLUMN_LOTS_Y - 26, "Lots", COLOUR_WHITE, 1, COLOUR_BLACK);
     for (int level = 0; level < STATUS_LOT_LEVELS; ++level)
         NumberPlace(page, lotsX, COLUMN_LOTS_Y + COLUMN_LOTS_STEP * level, 4,
-                    "Lv" + std::to_string(level), lotsX - 2);
+                    "Lv" + std::to_string(level), lotsX - 6);
     NumberPlace(page, lotsX, COLUMN_POINTS_Y, 4, "Points", 0); // above: the face is left of it
     const int moneyX = x0 + COLUMN_MONEY_X;
     NumberPlace(page, moneyX, COLUMN_BANK_Y, 6, "Bank", moneyX - 4);

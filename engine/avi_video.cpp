@@ -11,8 +11,7 @@
 
 namespace {
 enum : uint32_t {
-    kTimerResolutionMs = 5, // asked of the timer by the original player; ours keeps its period
-    kLockRetries = 8,       // a waiting lock: tries while the surface answers "still drawing"
+    kLockRetries = 8, // a waiting lock: tries while the surface answers "still drawing"
 };
 
 PLATVIDEORESULT LockWaiting(PLATSURFACE* surface, void** pixels, int* pitch) {
@@ -115,8 +114,8 @@ void AVIVIDEO::TimerProc(uint32_t, void* user) {
     static_cast<AVIVIDEO*>(user)->Tick();
 }
 
+// The platform timer keeps the movie's frame period by itself; no resolution is asked of it.
 int AVIVIDEO::StartTimer() {
-    (void)kTimerResolutionMs;
     m_Timer = PlatTimerStart(m_Period, TimerProc, this);
     return m_Timer != 0;
 }

@@ -308,7 +308,9 @@ void DropList() {
 
 void DeleteSelected(STATEMACHINE* machine) {
     RECORDSSCENE& s = s_records;
-    DeleteResultRecord(&s.records, s.top); // a failed write is not reported; the list goes on
+    // A failed delete is not reported; the list is read again, so that it shows what the file
+    // holds (another program may have changed it meanwhile).
+    if (!DeleteResultRecord(&s.records, s.top)) s.records = ReadResultFile();
     if (s.records.empty()) {
         LeaveScene(machine, 1);
         machine->nextId = SCENE_TITLE;

@@ -150,7 +150,6 @@ int DeleteResultRecord(std::vector<RESULTRECORD>* records, size_t index) {
     if (index >= records->size()) return 0;
     uint8_t gone[RESULT_RECORD_SIZE];
     EncodeResultRecord((*records)[index], gone);
-    records->erase(records->begin() + (std::ptrdiff_t)index);
     // The file is rewritten from its own bytes, so that the records the list left out stay in
     // it as an append keeps them; the one deleted is the index-th usable record of the file.
     int opened = 0;
@@ -165,6 +164,8 @@ int DeleteResultRecord(std::vector<RESULTRECORD>* records, size_t index) {
     }
     bytes.erase(bytes.begin() + (std::ptrdiff_t)at,
                 bytes.begin() + (std::ptrdiff_t)(at + RESULT_RECORD_SIZE));
-    if (bytes.empty()) return PlatDeleteUserFile(RESULT_FILE);
-    return WriteRecordBytes(bytes);
+    // The list loses the record only once the file has: it shows what the file holds.
+    if (!(bytes.empty() ? PlatDeleteUserFile(RESULT_FILE) : WriteRecordBytes(bytes))) return 0;
+    records->erase(records->begin() + (std::ptrdiff_t)index);
+    return 1;
 }

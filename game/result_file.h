@@ -55,5 +55,6 @@ std::vector<RESULTRECORD> ReadResultFile();
 int AppendResultRecord(const RESULTRECORD& record);
 // Deletes record `index` of the list from the list and from the file: the file is rewritten
 // through the checked writer with every other whole record in its order, the ones the list left
-// out too, and removed when no record is left. 1 when the file now matches the list.
+// out too, and removed when no record is left. 1 on success; 0 leaves the file and the list as
+// they were.
 int DeleteResultRecord(std::vector<RESULTRECORD>* records, size_t index);

@@ -202,7 +202,8 @@ void PostDestroyOnce() {
     PlatPostMessage(PLAT_WM_DESTROY, 0, 0);
 }
 
-// As on the original system: the application is activated, then asked to realise its palette.
+// A window that gains the focus tells the game that it is active (the board is redrawn), then
+// asks it to realise its palette (the screen's palette is attached again), in that order.
 void Activate() {
     s_active = true;
     PlatPostMessage(PLAT_WM_ACTIVATEAPP, 1, 0);

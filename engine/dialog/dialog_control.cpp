@@ -1,21 +1,17 @@
 // The contents of dialog controls: list items, selection and scrolling, and the edit's text.
 #include "engine/dialog/dialog_control.h"
 
+#include <string.h>
 #include <strings.h>
 
 #include "engine/dialog/dialog_face.h"
 #include "engine/dialog/dialog_messages.h"
 
 namespace {
-// The longest prefix of at most `limit` bytes that does not split a double-byte character.
-size_t CutOnCharacter(const char* text, size_t limit) {
-    size_t n = 0;
-    while (text[n] && n < limit) {
-        size_t step = ((uint8_t)text[n] >= 0x80 && text[n + 1]) ? 2 : 1;
-        if (n + step > limit) break;
-        n += step;
-    }
-    return n;
+// The length of the longest prefix of at most `limit` bytes. Texts are Windows-1252, one byte
+// to a character, so any byte may end the cut.
+size_t CutText(const char* text, size_t limit) {
+    return strnlen(text, limit);
 }
 
 int Clamp(int v, int lo, int hi) {
@@ -41,7 +37,7 @@ int EraseSelection(DLGCONTROL* c) {
 } // namespace
 
 int AddControlItem(DLGCONTROL* c, const char* text) {
-    std::string item(text ? text : "", CutOnCharacter(text ? text : "", DLG_ITEM_LIMIT));
+    std::string item(text ? text : "", CutText(text ? text : "", DLG_ITEM_LIMIT));
     size_t at = c->items.size();
     if (c->style & DLGS_SORT) {
         at = 0;
@@ -132,7 +128,7 @@ void EditSelectAll(DLGCONTROL* c) {
 
 void EditSetText(DLGCONTROL* c, const char* text) {
     const char* t = text ? text : "";
-    c->text.assign(t, CutOnCharacter(t, DLG_EDIT_LIMIT));
+    c->text.assign(t, CutText(t, DLG_EDIT_LIMIT));
     c->caret = c->selAnchor = (int)c->text.size();
     c->scroll = 0;
     EditScrollToCaret(c);

@@ -114,8 +114,19 @@ TEST_F(ResultFile, AWriteFailingPartWayKeepsTheOldFile) {
     std::vector<RESULTRECORD> read = ReadResultFile();
     PlatInjectWriteFaults(50, 0);
     EXPECT_FALSE(DeleteResultRecord(&read, 0));
+    EXPECT_EQ(Days(read), (std::vector<uint32_t>{101, 102, 103})) << "the list keeps it too";
     EXPECT_FALSE(AppendResultRecord(Sample(4)));
     EXPECT_EQ(FileBytes(), old);
+}
+
+TEST_F(ResultFile, ARecordNoLongerInTheFileStaysInTheListAndTheFile) {
+    WriteBytes(Bytes({Sample(1), Sample(2)}, 0));
+    std::vector<RESULTRECORD> read = ReadResultFile();
+    const std::vector<uint8_t> changed = Bytes({Sample(3), Sample(2)}, 0);
+    WriteBytes(changed); // another program wrote the file meanwhile
+    EXPECT_FALSE(DeleteResultRecord(&read, 0));
+    EXPECT_EQ(Days(read), (std::vector<uint32_t>{101, 102}));
+    EXPECT_EQ(FileBytes(), changed);
 }
 
 TEST_F(ResultFile, UnusableRecordsAreLeftOutAndKeptByTheRewrite) {

@@ -32,9 +32,12 @@ TEST_F(DialogTest, ItemsAndTextsStayWithinTheirBounds) {
     DLGCONTROL* list = d.Item(1007);
     EXPECT_EQ(list->items[(size_t)AddControlItem(list, std::string(300, 'a').c_str())].size(),
               255u);
-    // A double-byte character across the 255th byte is left out whole.
-    std::string cut = std::string(254, 'b') + "\xB0\xA1";
-    EXPECT_EQ(list->items[(size_t)AddControlItem(list, cut.c_str())].size(), 254u);
+    // Texts are Windows-1252: an accented letter is one byte, kept up to the limit itself.
+    std::string cut = std::string(254, 'b') + '\xE9' + 'c';
+    EXPECT_EQ(list->items[(size_t)AddControlItem(list, cut.c_str())], cut.substr(0, 255));
+    std::string typed = std::string(98, 'a') + '\xE9' + 'b';
+    SetDlgItemText(&d, 1004, typed.c_str());
+    EXPECT_EQ(d.Item(1004)->text, typed.substr(0, 99));
     SetDlgItemText(&d, 1004, std::string(150, '7').c_str());
     char small[8];
     EXPECT_EQ(GetDlgItemText(&d, 1004, small, sizeof small), 7u);

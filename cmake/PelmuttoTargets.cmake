@@ -34,7 +34,7 @@ endfunction()
 # program; otherwise a plain program that runs the same entry point over the files it is given,
 # which the tests use to replay the seed corpus and every crash kept as a regression.
 function(pelmutto_add_fuzz_target name source)
-  add_executable(${name} ${source})
+  add_executable(${name} ${source} ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_folder.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN})
   if(PELMUTTO_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)

@@ -27,6 +27,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
+#include "tests/fuzz/fuzz_folder.h"
 
 namespace {
 std::string s_Dir;
@@ -36,19 +37,8 @@ void Remove(const std::string& name) {
     if (!name.empty()) remove((s_Dir + "/" + name).c_str());
 }
 
-void RemoveDir() {
-    Remove("map0000.dat");
-    Remove(s_ElementFile);
-    for (const char* part : {"/home/registry", "/home", ""})
-        rmdir((s_Dir + part).c_str());
-}
-
 void MakeDirs() {
-    if (!s_Dir.empty()) return;
-    char name[] = "/tmp/pelmutto-fuzz-board-XXXXXX";
-    if (!mkdtemp(name)) abort();
-    s_Dir = name;
-    atexit(RemoveDir);
+    if (s_Dir.empty()) s_Dir = MakeFuzzFolder("board");
 }
 
 void WriteFile(const std::string& name, const uint8_t* data, size_t size) {

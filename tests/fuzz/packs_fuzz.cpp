@@ -10,6 +10,7 @@
 #include "engine/pack_file.h"
 #include "engine/res_pack.h"
 #include "platform/files.h"
+#include "tests/fuzz/fuzz_folder.h"
 
 namespace {
 // Nested packs tried per input, so that one input stays quick.
@@ -17,21 +18,11 @@ constexpr uint32_t MAX_NESTED = 64;
 
 std::string s_Dir;
 
-void RemoveDir() {
-    for (const char* part : {"/fuzz.dat", "/home/registry", "/home", ""}) {
-        std::string path = s_Dir + part;
-        if (remove(path.c_str()) != 0) rmdir(path.c_str());
-    }
-}
-
 const char* DataDir() {
     std::string& dir = s_Dir;
     if (dir.empty()) {
-        char name[] = "/tmp/pelmutto-fuzz-packs-XXXXXX";
-        if (!mkdtemp(name)) abort();
-        dir = name;
+        dir = MakeFuzzFolder("packs");
         PlatSetDirs(dir.c_str(), (dir + "/home").c_str());
-        atexit(RemoveDir);
     }
     return dir.c_str();
 }

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/reg_record.h"
 #include "engine/seat_controllers.h"
@@ -13,13 +12,13 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/fuzz/fuzz_folder.h"
 
 namespace {
 // A user folder of this process's own, with its registry folder.
 const std::string& UserDir() {
     static const std::string dir = [] {
-        std::string d = "/tmp/pelmutto-fuzz-registry-" + std::to_string(getpid());
-        mkdir(d.c_str(), 0700);
+        std::string d = MakeFuzzFolder("registry");
         mkdir((d + "/registry").c_str(), 0700);
         return d;
     }();

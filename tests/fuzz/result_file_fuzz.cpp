@@ -1,11 +1,10 @@
 // Fuzz target: arbitrary bytes as "result.dat", read into the list, and each listed record
-// printed on a small recording printer (its texts formatted and placed).
+// printed on a small recording printer (its texts formatted and placed; a character without a
+// page prints none).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "game/print_result.h"
 #include "game/result_file.h"
@@ -13,14 +12,11 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
+#include "tests/fuzz/fuzz_folder.h"
 
 namespace {
 const std::string& UserDir() {
-    static const std::string dir = [] {
-        std::string d = "/tmp/pelmutto-fuzz-results-" + std::to_string(getpid());
-        mkdir(d.c_str(), 0700);
-        return d;
-    }();
+    static const std::string dir = MakeFuzzFolder("results");
     return dir;
 }
 } // namespace
@@ -38,8 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const RESULTRECORD& r : ReadResultFile()) {
         PlatResetPrinters();
         PrintResultOn(&printer, r, nullptr);
-        if (PlatPrintedPages().size() != 1 || PlatPrintedPages()[0].texts.size() != 10)
-            __builtin_trap();
+        const size_t pages = r.result.characterId < PRINT_PAGE_CHARACTERS ? 1 : 0;
+        if (PlatPrintedPages().size() != pages) __builtin_trap();
+        if (!pages) continue;
+        if (PlatPrintedPages()[0].texts.size() != 10) __builtin_trap();
         if (PlatPrintedPages()[0].texts[0].text.size() > RESULT_NAME_MAX) __builtin_trap();
     }
     return 0;

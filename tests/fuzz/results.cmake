@@ -1,10 +1,10 @@
 # The result file: arbitrary bytes as "result.dat", read as the records scene reads it, and
 # every record listed drawn as a printed page on a recording printer. The seed corpus is written
-# by the game's own writer at test time.
+# by the game's own writer at test time; kept/ holds the finds, replayed with it.
 pelmutto_add_fuzz_target(fuzz_result_file ${CMAKE_CURRENT_SOURCE_DIR}/result_file_fuzz.cpp pelmutto_game)
 add_executable(result_file_corpus ${CMAKE_CURRENT_SOURCE_DIR}/result_file_corpus.cpp)
 target_link_libraries(result_file_corpus PRIVATE pelmutto_game)
 add_test(NAME fuzz_result_file_corpus
-  COMMAND sh -c "rm -rf result-corpus && mkdir result-corpus && '$<TARGET_FILE:result_file_corpus>' result-corpus && '$<TARGET_FILE:fuzz_result_file>' result-corpus/*.dat > /dev/null 2>&1"
+  COMMAND sh -c "rm -rf result-corpus && mkdir result-corpus && '$<TARGET_FILE:result_file_corpus>' result-corpus && '$<TARGET_FILE:fuzz_result_file>' result-corpus/*.dat '${CMAKE_CURRENT_SOURCE_DIR}'/kept/result-file-*.dat > /dev/null 2>&1"
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(fuzz_result_file_corpus PROPERTIES ENVIRONMENT "PELMUTTO_VIDEO=headless;PELMUTTO_AUDIO=headless")

@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <unistd.h>
 
 #include "app/scene_table.h"
@@ -35,6 +33,7 @@
 #include "platform/platform.h"
 #include "platform/safe_write.h"
 #include "players/save_file.h"
+#include "tests/fuzz/fuzz_folder.h"
 #include "tests/game/front_end_stage.h"
 
 namespace {
@@ -50,24 +49,12 @@ RESPACK* OpenPack(const char* name) {
 
 std::string s_Home;
 
-void RemoveHome() {
-    std::error_code ignored;
-    std::filesystem::remove_all(s_Home, ignored);
-}
-
-void MakeHome() {
-    char name[] = "/tmp/pelmutto-fuzz-load-XXXXXX";
-    if (!mkdtemp(name)) abort();
-    s_Home = name;
-    atexit(RemoveHome);
-}
-
 // What the play scene needs, brought up once over the sample data as the program's start-up
 // does: the front end's engine, the play scene's packs, the keyboard, a controller for the
 // menus and the scene machine.
 void StartOnce() {
     if (s_Machine) return;
-    MakeHome();
+    s_Home = MakeFuzzFolder("load");
     PlatInitBackend(PLAT_BACKEND_HEADLESS);
     PlatHeadlessReset();
     PlatResetKeys();

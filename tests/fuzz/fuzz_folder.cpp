@@ -1,0 +1,33 @@
+// The fuzz targets' folders: made with mkdtemp, and every one removed at the process's exit.
+#include "tests/fuzz/fuzz_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdlib.h>
+#include <vector>
+
+namespace {
+std::vector<std::string>& Made() {
+    static std::vector<std::string> made;
+    return made;
+}
+
+void RemoveMade() {
+    for (const std::string& folder : Made()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+}
+} // namespace
+
+std::string MakeFuzzFolder(const char* tag) {
+    const char* tmp = getenv("TMPDIR");
+    std::string pattern =
+        std::string(tmp && *tmp ? tmp : "/tmp") + "/pelmutto-fuzz-" + tag + "-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back(0);
+    if (!mkdtemp(name.data())) abort();
+    if (Made().empty()) atexit(RemoveMade);
+    Made().push_back(name.data());
+    return Made().back();
+}

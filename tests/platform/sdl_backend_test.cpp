@@ -103,9 +103,10 @@ TEST_F(SdlBackend, PumpSleepsUntilATimerCalls) {
     while (calls < 10)
         PlatPump(), ++pumps;
     PlatTimerStop(id);
-    // A call that comes late (a busy machine holds its thread up) costs a few short waits.
+    // A call that comes late (a busy machine holds its thread up) costs a few short waits. No
+    // lower bound: calls made while this thread waits for a core pile up and one pump sees them
+    // all, so fewer pumps than calls is no fault.
     EXPECT_LT(pumps, 10 * 8);
-    EXPECT_GE(pumps, 9);
 }
 
 // Typed text comes as UTF-8; the game's characters are Windows-1252 bytes. A character that has

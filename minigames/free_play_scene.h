@@ -8,7 +8,7 @@ class PLAYER;
 
 extern MINIGAME* g_FreePlayGame; // owned from the scene's enter to its exit
 
-// The finish callback of a free-play game: with 1 (the closing covers the screen) the picker's
-// screen is drawn again behind it, player select's backdrop with its palette and the overlay;
-// any other code does nothing. Returns 1.
+// The finish callback of a free-play game: with 1 (the closing covers the screen) the game's
+// colour cycles stop and the picker's screen is drawn again behind it, player select's backdrop
+// with its palette and the overlay; any other code does nothing. Returns 1.
 uint32_t MiniGameFreePlayCallback(uint32_t code, PLAYER* argument);

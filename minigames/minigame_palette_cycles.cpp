@@ -19,6 +19,11 @@ void AddMiniGameCycles(int slots[MINIGAME_SCENE_CYCLES]) {
     }
 }
 
+void StopMiniGameCycles(const int slots[MINIGAME_SCENE_CYCLES]) {
+    for (int i = 0; i < MINIGAME_SCENE_CYCLES; ++i)
+        PalStopCycle(slots[i]);
+}
+
 void RemoveMiniGameCycles(const int slots[MINIGAME_SCENE_CYCLES]) {
     for (int i = 0; i < MINIGAME_SCENE_CYCLES; ++i)
         PalRemoveCycle(slots[i]);

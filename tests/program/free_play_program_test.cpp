@@ -1,13 +1,16 @@
 // A whole free-play run, headless and seeded: the mini-game menu's free play, seat 0 (the
 // arrows, Delete as button 1, PageDown as button 2) joins and the computer takes the other
 // three seats, the picker, game 0 with seat 0 confirming, walking by a fixed script and holding
-// its button through the results, the picker again, button 2 back to player select, back to the
-// mini-game menu and the title, and Exit. The captures are kept for a person; a second run with
-// the seed repeats every capture, one every 25 frames of the game, and the audio log. Every other
-// built game runs the same way from its own card, seat 0 playing it by a few frames of input.
+// its button through the results, the picker again (the same capture, colours and all, as the
+// one before the game), button 2 back to player select, back to the mini-game menu and the
+// title, and Exit. The captures are kept for a person; a second run with the seed repeats every
+// capture, one every 25 frames of the game, and the audio log. Every other built game runs the
+// same way from its own card, seat 0 playing it by a few frames of input, and is followed by
+// the picker as it was before the game too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <ostream>
 #include <set>
@@ -129,8 +132,25 @@ size_t ExpectTheSameRun(const FREEPLAYRUN& first, const FREEPLAYRUN& second) {
     return shots.size();
 }
 
-// The picker is drawn again as it was before the game, the cursor back on game 0; only the
-// cursor's blink may differ, inside the frame round card 0.
+// The palette entries in which two captures differ, each with its colour in both ("248
+// a8,90,30 c8,00,fc"), or "".
+std::string EntriesThatDiffer(const PNGIMAGE& a, const PNGIMAGE& b) {
+    std::string out;
+    char text[40];
+    for (size_t i = 0; i + 3 <= a.palette.size() && i + 3 <= b.palette.size(); i += 3) {
+        const uint8_t* x = &a.palette[i];
+        const uint8_t* y = &b.palette[i];
+        if (x[0] == y[0] && x[1] == y[1] && x[2] == y[2]) continue;
+        snprintf(text, sizeof text, "%zu %02x,%02x,%02x %02x,%02x,%02x; ", i / 3, x[0], x[1], x[2],
+                 y[0], y[1], y[2]);
+        out += text;
+    }
+    return out;
+}
+
+// The picker is drawn again as it was before the game, the cursor back on game 0 and at the
+// same step of its blink, 40 frames after each start: the capture is the same file, the colours
+// of every palette entry too (the game's colour cycles have given back each entry they turned).
 void ExpectThePickerAsBefore(const std::string& home) {
     PNGIMAGE picker, again;
     ASSERT_TRUE(ReadPng8(home + "/picker.png", &picker));
@@ -138,6 +158,10 @@ void ExpectThePickerAsBefore(const std::string& home) {
     EXPECT_EQ(Differ(picker, again, 0, 0, 640, 214), 0);
     EXPECT_EQ(Differ(picker, again, 0, 318, 640, 480), 0);
     EXPECT_EQ(Differ(picker, again, 185, 214, 640, 318), 0);
+    EXPECT_EQ(Differ(picker, again, 0, 0, 640, 480), 0) << "the cursor at the same step";
+    EXPECT_EQ(EntriesThatDiffer(picker, again), "");
+    EXPECT_TRUE(ReadFile(home + "/picker.png") == ReadFile(home + "/again.png"))
+        << "the picker's captures before and after the game differ";
 }
 
 // The CD tracks the run played, in order.

@@ -134,8 +134,8 @@ private:
         return true;
     }
 
-    // The output row of the walk's row; the walk counts rows from the bottom (from 1 in its
-    // lines), the output from the top.
+    // The output row of the walk's row: the walk counts rows from the bottom (its refusals
+    // from 1), the output from the top.
     uint8_t* Row() const { return m_Out + (size_t)(m_Rows - 1 - m_Y) * (size_t)m_Width; }
 
     __attribute__((format(printf, 3, 4))) int Damaged(uint32_t at, const char* format, ...) {

@@ -1,11 +1,13 @@
 // The BMP reader: the file header's signature, the info header, the colour table of 4-byte
-// entries, and the pixel rows taken to start right after the table.
+// entries, and the pixel data taken to start right after the table; its rows are decoded by
+// the platform's bitmap decoder.
 #include "engine/bmp_image.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "engine/memory.h"
+#include "platform/dib_rows.h"
 
 namespace {
 enum : uint32_t {
@@ -15,6 +17,7 @@ enum : uint32_t {
     INFO_WIDTH = 4,
     INFO_HEIGHT = 8,
     INFO_BITS = 14,
+    INFO_COMPRESSION = 16,
     INFO_SIZE_IMAGE = 20,
     INFO_COLOURS_USED = 32,
 };
@@ -53,14 +56,19 @@ void BMPIMAGE::Load(const uint8_t* bytes, uint32_t size) {
     }
     int32_t width = I32(info + INFO_WIDTH), height = I32(info + INFO_HEIGHT);
     uint32_t bits = (uint32_t)(info[INFO_BITS] | info[INFO_BITS + 1] << 8);
+    uint32_t compression = U32(info + INFO_COMPRESSION);
     uint32_t colours = U32(info + INFO_COLOURS_USED);
-    if (colours == 0 && bits <= 8) colours = 1u << bits;
+    const bool indexed = bits >= 1 && bits <= 8;
+    if (colours == 0 && indexed) colours = 1u << bits;
     int64_t rows = height < 0 ? -(int64_t)height : height;
+    uint64_t table = (uint64_t)infoSize + (uint64_t)colours * 4;
+    // Plain rows have a size the header gives; coded data runs to the end of the entry, and
+    // the decoder (DecodeRows) bounds it.
     uint64_t stride = (((uint64_t)(width > 0 ? width : 0) * bits + 31) / 32) * 4;
-    uint64_t need = (uint64_t)infoSize + (uint64_t)colours * 4 + stride * (uint64_t)rows;
+    uint64_t need = table + (compression == 0 ? stride * (uint64_t)rows : 0);
     // Every size the header gives must lie inside the entry.
-    if (width <= 0 || rows == 0 || bits == 0 || bits > 32 ||
-        (bits <= 8 && colours > (1u << bits)) || colours > 256 || need > blockSize) {
+    if (width <= 0 || rows == 0 || (compression == 0 && (bits == 0 || bits > 32)) ||
+        (indexed && colours > (1u << bits)) || colours > 256 || need > blockSize) {
         printf("BMP entry is damaged\n");
         return;
     }
@@ -68,12 +76,31 @@ void BMPIMAGE::Load(const uint8_t* bytes, uint32_t size) {
     if (!m_Block) return;
     memcpy(m_Block, info, blockSize);
     if (U32(m_Block + INFO_COLOURS_USED) == 0) Put32(m_Block + INFO_COLOURS_USED, colours);
-    if (U32(m_Block + INFO_SIZE_IMAGE) == 0)
-        Put32(m_Block + INFO_SIZE_IMAGE, (uint32_t)width * (uint32_t)rows);
     m_Colours = colours;
     m_Info = m_Block;
     m_ColourTable = m_Block + infoSize;
     m_Bits = m_ColourTable + colours * 4;
+    m_BitsSize = blockSize - (uint32_t)table;
+    // A coded image's size is that of its codes, not of the rows they make.
+    if (U32(m_Block + INFO_SIZE_IMAGE) == 0)
+        Put32(m_Block + INFO_SIZE_IMAGE,
+              compression == 0 ? (uint32_t)width * (uint32_t)rows : m_BitsSize);
+}
+
+int BMPIMAGE::DecodeRows(std::vector<uint8_t>* rows, char* why, size_t whySize) const {
+    if (!m_Info) {
+        if (rows) rows->clear();
+        if (why && whySize) snprintf(why, whySize, "BMP: no picture (not a BMP, or a damaged one)");
+        return 0;
+    }
+    PLATDIB dib;
+    dib.width = GetWidth();
+    dib.height = GetHeight();
+    dib.bitCount = (uint16_t)GetBitsPerPixel();
+    dib.compression = GetCompression();
+    dib.bits = m_Bits;
+    dib.size = m_BitsSize;
+    return PlatDibRows(dib, rows, why, whySize);
 }
 
 int BMPIMAGE::GetWidth() const {
@@ -86,4 +113,8 @@ int BMPIMAGE::GetHeight() const {
 
 int BMPIMAGE::GetBitsPerPixel() const {
     return m_Info ? (m_Info[INFO_BITS] | m_Info[INFO_BITS + 1] << 8) : 0;
+}
+
+uint32_t BMPIMAGE::GetCompression() const {
+    return m_Info ? U32(m_Info + INFO_COMPRESSION) : 0;
 }

@@ -1,7 +1,9 @@
 // A Windows BMP held as a pack entry, kept for printing: the info header, its colour table and
-// the pixel rows, which follow the table directly.
+// the pixel data, which follows the table directly: rows, or run-length codes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class RESPACK;
 
@@ -17,12 +19,20 @@ public:
     int GetWidth() const;
     int GetHeight() const;
     int GetBitsPerPixel() const;
+    // The info header's compression: 0 for plain rows, 1 for 8-bit run-length codes.
+    uint32_t GetCompression() const;
     // The colour count of the table (0 for deeper images).
     uint32_t GetColourCount() const { return m_Colours; }
     // The info header followed by the colour table; null for an empty image.
     const uint8_t* GetInfo() const { return m_Info; }
     const uint8_t* GetColourTable() const { return m_ColourTable; }
     const uint8_t* GetBits() const { return m_Bits; }
+    // The bytes from GetBits() to the end of the entry.
+    uint32_t GetBitsSize() const { return m_BitsSize; }
+    // The picture as width x |height| bytes, the top row first, read as the system's bitmap
+    // calls read it: 8-bit, plain rows in either order or run-length coded. 0 with one line
+    // in `why` naming what is not read, or for an empty image.
+    int DecodeRows(std::vector<uint8_t>* rows, char* why, size_t whySize) const;
 
 private:
     void Load(const uint8_t* bytes, uint32_t size);
@@ -32,4 +42,5 @@ private:
     uint8_t* m_ColourTable = nullptr;
     uint8_t* m_Bits = nullptr;
     uint32_t m_Colours = 0;
+    uint32_t m_BitsSize = 0;
 };

@@ -1,7 +1,9 @@
-// The PCX reader: the 128-byte header, scan lines of single bytes and 0xC0+count runs, and the
-// palette at the end of the data (before a 32,768-byte colour table in version 6).
+// The PCX reader: the 128-byte header (8 bits a pixel, one plane), scan lines of single bytes
+// and 0xC0+count runs, and the palette after its marker at the end of the data (before a
+// 32,768-byte colour table in version 6). Each refusal says what it refused.
 #include "engine/pcx_image.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -101,30 +103,55 @@ bool DrawInto(PICTURE* p, const std::vector<uint8_t>& pixels, const PCXINFO& inf
     return true;
 }
 
-uint8_t* Fail(const char* why) {
+// The failure line of the reader, then what is wrong.
+void Report(const char* format, va_list args) {
     printf("PCX file error\n");
-    if (why) printf("  (%s)\n", why);
+    vprintf(format, args);
+    printf("\n");
+}
+
+__attribute__((format(printf, 1, 2))) uint8_t* Fail(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    Report(format, args);
+    va_end(args);
     return nullptr;
+}
+
+__attribute__((format(printf, 1, 2))) int Refuse(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    Report(format, args);
+    va_end(args);
+    return 0;
 }
 } // namespace
 
 int PcxReadInfo(const uint8_t* data, uint32_t size, PCXINFO* info) {
-    if (!data || size < PCX_HEADER_SIZE || data[0] != 10 || (data[1] != 5 && data[1] != 6)) {
-        printf("PCX file error\n");
-        return 0;
-    }
+    if (!data || size < PCX_HEADER_SIZE) return Refuse("PCX: %u bytes hold no header", size);
+    if (data[0] != 10)
+        return Refuse("PCX: not a PCX picture (first byte %u, not 10)", (unsigned)data[0]);
+    if (data[1] != 5 && data[1] != 6)
+        return Refuse("PCX: version %u is not read (only 5 and 6)", (unsigned)data[1]);
     info->version = data[1];
     int xmin = U16(data + 4), ymin = U16(data + 6), xmax = U16(data + 8), ymax = U16(data + 10);
     info->width = xmax - xmin + 1;
     info->height = ymax - ymin + 1;
     info->planes = data[65];
     info->bytesPerLine = U16(data + 66);
-    if (info->width < 1 || info->height < 1 || info->width > PICTURE_MAX_SIDE ||
-        info->height > PICTURE_MAX_SIDE || info->planes < 1 ||
-        info->planes * info->bytesPerLine < info->width) {
-        printf("PCX file error\n");
-        return 0;
+    const int bitsPerPixel = data[3];
+    if (bitsPerPixel != 8 || info->planes != 1) {
+        char depth[48];
+        snprintf(depth, sizeof depth, info->planes == 1 ? "%d-bit" : "%d-bit in %d planes",
+                 bitsPerPixel * info->planes, info->planes);
+        return Refuse("PCX: only 8-bit single-plane pictures are read (this one: %s)", depth);
     }
+    if (info->width < 1 || info->height < 1 || info->width > PICTURE_MAX_SIDE ||
+        info->height > PICTURE_MAX_SIDE)
+        return Refuse("PCX: a picture of %d x %d pixels (the sides run from 1 to %d)", info->width,
+                      info->height, (int)PICTURE_MAX_SIDE);
+    if (info->bytesPerLine < info->width)
+        return Refuse("PCX: scan lines of %d bytes for %d pixels", info->bytesPerLine, info->width);
     return 1;
 }
 
@@ -154,16 +181,22 @@ uint8_t* LoadPcxMemory(const uint8_t* data, PICTURE* picture, int setPalette, in
                        uint32_t size) {
     if (!picture) return nullptr;
     // Without a size the data cannot be bounded, so it is not read.
-    if (!size) return Fail("no size");
+    if (!size) return Fail("PCX: no size given");
     PCXINFO info;
     if (!PcxReadInfo(data, size, &info)) return nullptr;
     uint32_t tail = PaletteBytes(info.version);
-    if (size < PCX_HEADER_SIZE + tail) return Fail("no room for the palette");
+    // The palette, and before it the byte 12 that marks it.
+    if (size < PCX_HEADER_SIZE + 1 + tail) return Fail("PCX: no room for the palette");
+    const uint8_t* marker = data + size - tail - 1;
+    if (*marker != PCX_PALETTE_MARKER)
+        return Fail("PCX: no palette at the end (the byte before it is %u, not %u)",
+                    (unsigned)*marker, (unsigned)PCX_PALETTE_MARKER);
     std::vector<uint8_t> pixels;
-    if (!DecodeImage(data, data + size - tail, info, &pixels)) return Fail("scan lines cut short");
+    if (!DecodeImage(data, marker, info, &pixels)) return Fail("PCX: the scan lines are cut short");
     if (!GivePictureStorage(picture, info.width, info.height)) return nullptr;
     if (x < 0 || y < 0 || x + info.width > picture->width || y + info.height > picture->height)
-        return Fail("the image does not fit the picture");
+        return Fail("PCX: a picture of %d x %d does not fit at (%d, %d) into one of %d x %d",
+                    info.width, info.height, x, y, picture->width, picture->height);
     if (!DrawInto(picture, pixels, info, x, y)) return nullptr;
     uint8_t* palette = MakePaletteBuffer(data, size, info.version);
     if (palette && setPalette) PalSetPalette((const PALETTE*)palette);

@@ -11,6 +11,7 @@ enum : uint32_t {
     PCX_HEADER_SIZE = 128,
     PCX_PALETTE_SIZE = 768,
     PCX_COLOUR_TABLE_SIZE = 32768, // appended after the palette by version 6
+    PCX_PALETTE_MARKER = 12,       // the byte before the palette
 };
 
 struct PCXINFO {
@@ -19,13 +20,15 @@ struct PCXINFO {
     int planes, bytesPerLine;
 };
 
-// Reads and checks the header; 0 ("PCX file error" printed) for a header the reader refuses.
+// Reads and checks the header; 0 ("PCX file error" printed, then a line saying what is wrong)
+// for a header the reader refuses: another version, or other than 8 bits and one plane.
 int PcxReadInfo(const uint8_t* data, uint32_t size, PCXINFO* info);
 
 // Decodes the image into the picture at (x, y); a picture without a surface or pixels gets them
 // at the image's size. The palette buffer (MemAlloc: 768 bytes of 6-bit values, 33,536 with the
 // version-6 colour table) or 0; with `setPalette` it is also given to the palette manager. A
-// damaged file, one that does not fit the picture, or a size of 0 draws nothing and gives 0.
+// damaged file, one without the palette's marker, one that does not fit the picture, or a
+// size of 0 draws nothing and gives 0, after the lines that say why.
 uint8_t* LoadPcxMemory(const uint8_t* data, PICTURE* picture, int setPalette, int x, int y,
                        uint32_t size);
 uint8_t* LoadPcxPack(RESPACK* pack, int index, PICTURE* picture, int setPalette, int x, int y);

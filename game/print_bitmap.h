@@ -14,6 +14,7 @@ struct PRINTBITMAP {
     PLATRGB palette[256];
 };
 
-// 1 and the picture for entry `index` of `pack`; 0 (with a diagnostic line naming `use`) when it
-// is not an 8-bit BMP.
+// 1 and the picture for entry `index` of `pack`; 0 (with a diagnostic line naming `use` and what
+// is wrong) when it is not an 8-bit BMP that the bitmap calls read: plain rows in either order,
+// or run-length coded.
 int LoadPrintBitmap(RESPACK* pack, int index, const char* use, PRINTBITMAP* out);

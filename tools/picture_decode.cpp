@@ -1,5 +1,6 @@
 // Previews through the program's readers: image-bank entries drawn over the transparent colour
-// with the picture routines, PCX through the PCX reader, 8-bit BMP through the BMP reader.
+// with the picture routines, PCX through the PCX reader, 8-bit BMP through the BMP reader and
+// the bitmap decoder that the printed pages use.
 #include "tools/picture_decode.h"
 
 #include <cstring>
@@ -57,25 +58,13 @@ bool FromPcx(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::string
 
 bool FromBmp(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::string* error) {
     BMPIMAGE bmp(bytes.data(), (uint32_t)bytes.size());
-    if (!bmp.GetInfo()) {
-        *error = "the BMP reader refused it";
+    char why[200];
+    if (!bmp.DecodeRows(&out->image.pixels, why, sizeof why)) {
+        *error = why;
         return false;
     }
-    if (bmp.GetBitsPerPixel() != 8) {
-        *error = "only 8-bit BMP images can be shown";
-        return false;
-    }
-    int width = bmp.GetWidth(), height = bmp.GetHeight();
-    bool bottomUp = height > 0;
-    if (!bottomUp) height = -height;
-    size_t stride = ((size_t)width + 3) & ~(size_t)3;
-    out->image.width = width;
-    out->image.height = height;
-    out->image.pixels.resize((size_t)width * height);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = bmp.GetBits() + stride * (size_t)(bottomUp ? height - 1 - y : y);
-        memcpy(out->image.pixels.data() + (size_t)y * width, row, (size_t)width);
-    }
+    out->image.width = bmp.GetWidth();
+    out->image.height = bmp.GetHeight() < 0 ? -bmp.GetHeight() : bmp.GetHeight();
     PreviewPalette(out->palette);
     const uint8_t* table = bmp.GetColourTable();
     for (uint32_t i = 0; i < bmp.GetColourCount(); ++i)

@@ -9,6 +9,7 @@
 #include "engine/pcx_image.h"
 #include "engine/res_pack.h"
 #include "tests/engine/pack_fixture.h"
+#include "tests/support/outside_pictures.h"
 
 namespace {
 BYTES Noise(int width, int height) {
@@ -141,6 +142,7 @@ TEST_F(PcxTest, DamagedFilesDrawNothing) {
     BYTES noPalette(good.begin(), good.end() - 769);
     BYTES cutLines(140 + 769, 0); // the header and 12 bytes of lines, then a zero palette
     std::copy(good.begin(), good.begin() + 140, cutLines.begin());
+    cutLines[140] = 12; // the palette's marker, so that the lines are what is short
     const BYTES cases[] = {BYTES{},   BYTES(good.begin(), good.begin() + 100),
                            badMaker,  badVersion,
                            hugeWidth, thinLines,
@@ -153,6 +155,57 @@ TEST_F(PcxTest, DamagedFilesDrawNothing) {
     EXPECT_EQ(LoadPcxMemory(good.data(), target, 0, 0, 0, 0), nullptr);
     EXPECT_EQ(LoadPcxMemory(good.data(), target, 0, 1, 0, (uint32_t)good.size()), nullptr);
     EXPECT_EQ(Pixels(target), BYTES(32, 9));
+    FreePicture(target);
+}
+
+// Pictures of other depths, as converters and paint programs write them, each refused with a
+// line that names what the reader does not take; nothing is drawn.
+TEST_F(PcxTest, RefusalsSayWhatIsWrong) {
+    using namespace outside;
+    MakeScreen();
+    BYTES unmarked = Pcx8Picture(), version3 = Pcx8Picture();
+    unmarked[unmarked.size() - 769] = 0;
+    version3[1] = 3;
+    BYTES rgbLines; // three planes of 4 bytes a line, as 24-bit pictures are written
+    for (int line = 0; line < 2; ++line)
+        for (uint8_t v : {0x10, 0x20, 0x30})
+            rgbLines.insert(rgbLines.end(), {0xC4, v});
+    const struct {
+        const char* what;
+        BYTES file;
+        std::string line;
+    } cases[] = {
+        {"24-bit", BuildPcxFile(4, 2, 8, 3, 4, rgbLines),
+         "PCX: only 8-bit single-plane pictures are read (this one: 24-bit in 3 planes)"},
+        {"1-bit", BuildPcxFile(16, 2, 1, 1, 2, PcxRunLines(2, 2, 0x5A)),
+         "PCX: only 8-bit single-plane pictures are read (this one: 1-bit)"},
+        {"4-bit packed", BuildPcxFile(4, 2, 4, 1, 2, PcxRunLines(2, 2, 0x12)),
+         "PCX: only 8-bit single-plane pictures are read (this one: 4-bit)"},
+        {"4-bit in planes", BuildPcxFile(8, 2, 1, 4, 2, PcxRunLines(8, 2, 0x0F)),
+         "PCX: only 8-bit single-plane pictures are read (this one: 4-bit in 4 planes)"},
+        {"no palette marker", unmarked,
+         "PCX: no palette at the end (the byte before it is 0, not 12)"},
+        {"version 3", version3, "PCX: version 3 is not read (only 5 and 6)"},
+    };
+    PICTURE* target = CreatePicture(16, 4, 9);
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        uint8_t* palette = LoadPcxMemory(c.file.data(), target, 0, 0, 0, (uint32_t)c.file.size());
+        std::string said = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(palette, nullptr) << c.what;
+        MemFree(palette);
+        EXPECT_EQ(said, "PCX file error\n" + c.line + "\n") << c.what;
+        EXPECT_EQ(Pixels(target), BYTES(64, 9)) << c.what;
+    }
+    // The same header with 8 bits, one plane and its marked palette is read.
+    BYTES good = Pcx8Picture();
+    uint8_t* palette = LoadPcxMemory(good.data(), target, 0, 0, 0, (uint32_t)good.size());
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette[5], 5 >> 2);
+    EXPECT_EQ(Pixels(target)[3], 7);
+    EXPECT_EQ(Pixels(target)[16 + 3], 7);
+    EXPECT_EQ(Pixels(target)[2 * 16], 9);
+    MemFree(palette);
     FreePicture(target);
 }
 

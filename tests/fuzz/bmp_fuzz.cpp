@@ -1,18 +1,29 @@
-// Fuzz target: arbitrary bytes as a BMP entry; every row the image claims is read.
+// Fuzz target: arbitrary bytes as a BMP entry; every byte the image holds is read, and its
+// rows are decoded as the printer and the data builder decode them.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 #include "engine/bmp_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > (1u << 22)) return 0;
     BMPIMAGE bmp(data, (uint32_t)size);
     if (!bmp.GetBits()) return 0;
-    int height = bmp.GetHeight() < 0 ? -bmp.GetHeight() : bmp.GetHeight();
-    uint64_t stride = (((uint64_t)bmp.GetWidth() * (uint64_t)bmp.GetBitsPerPixel() + 31) / 32) * 4;
     volatile uint8_t sum = 0;
-    for (uint64_t i = 0; i < stride * (uint64_t)height; ++i)
+    for (uint32_t i = 0; i < bmp.GetBitsSize(); ++i)
         sum = (uint8_t)(sum + bmp.GetBits()[i]);
     for (uint32_t i = 0; i < bmp.GetColourCount() * 4; ++i)
         sum = (uint8_t)(sum + bmp.GetColourTable()[i]);
+    std::vector<uint8_t> rows;
+    char why[200];
+    if (bmp.DecodeRows(&rows, why, sizeof why)) {
+        const int64_t height = bmp.GetHeight() < 0 ? -(int64_t)bmp.GetHeight() : bmp.GetHeight();
+        // A decoded picture holds exactly its rows.
+        if (rows.size() != (size_t)bmp.GetWidth() * (size_t)height) abort();
+    } else if (!rows.empty()) {
+        abort(); // a refusal hands out no rows
+    }
     return 0;
 }

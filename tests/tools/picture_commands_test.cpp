@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "tests/support/outside_pictures.h"
 #include "tests/support/program_runner.h"
 #include "tools/image_writer.h"
 #include "tools/pack_writer.h"
@@ -163,6 +164,57 @@ TEST_F(PictureCommandsTest, RenderDrawsEntriesPcxAndBmpIntoPngs) {
     EXPECT_EQ(Tool("", "render '" + dir + "/nothing.pcx' '" + dir + "/out.png'", &out), 1);
     EXPECT_EQ(Tool("", "render", &out), 2);
 }
+// BMPs as converters and paint programs write them render as their codes say, with their
+// table; the kinds that are not read are refused with the line the printer gives too.
+TEST_F(PictureCommandsTest, RenderReadsRunLengthAndTopDownBmps) {
+    using namespace outside;
+    const struct {
+        const char* name;
+        BMPLAYOUT layout;
+        int width, height;
+        BYTES pixels;
+    } cases[] = {
+        {"rle.bmp", Rle8Picture(), 7, 4, Rle8PictureRows()},
+        {"rle4header.bmp", Rle8Picture(108), 7, 4, Rle8PictureRows()},
+        {"short.bmp", ShortRlePicture(), 40, 3, ShortRlePictureRows()},
+        {"topdown.bmp", TopDownPicture(), 3, 2, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        const std::string file = dir + "/" + c.name, png = dir + "/" + c.name + ".png";
+        ASSERT_TRUE(WriteBytesFile(file, BuildBmpFile(c.layout)));
+        std::string out;
+        ASSERT_EQ(Tool("", "render '" + file + "' '" + png + "'", &out), 0) << c.name << out;
+        PNGIMAGE image;
+        ASSERT_TRUE(ReadPng(png, &image));
+        EXPECT_EQ(image.width, c.width) << c.name;
+        EXPECT_EQ(image.height, c.height) << c.name;
+        EXPECT_EQ(image.pixels, c.pixels) << c.name;
+        ASSERT_GE(image.palette.size(), 3u * 8);
+        EXPECT_EQ(BYTES(image.palette.begin() + 21, image.palette.begin() + 24),
+                  (BYTES{21, 248, 7})) // colour 7 of the table
+            << c.name;
+    }
+    BMPLAYOUT fields = {4, 2, 16, 3, 0, 40, BYTES(28, 0)};
+    BMPLAYOUT jump = Rle8Picture();
+    jump.data[29] = 4; // the jump of the third row now leaves the picture
+    const struct {
+        const char* name;
+        BMPLAYOUT layout;
+        std::string line;
+    } refused[] = {
+        {"fields.bmp", fields, "BMP: compression 3 is not read"},
+        {"jump.bmp", jump,
+         "BMP: damaged run-length data at byte 26: a jump to (3, 6) leaves the picture of 7 x 4"},
+    };
+    for (const auto& c : refused) {
+        const std::string file = dir + "/" + c.name;
+        ASSERT_TRUE(WriteBytesFile(file, BuildBmpFile(c.layout)));
+        std::string out;
+        EXPECT_EQ(Tool("", "render '" + file + "' '" + dir + "/no.png'", &out), 1) << c.name;
+        EXPECT_EQ(out, "render: " + c.line + "\n") << c.name;
+    }
+}
+
 TEST_F(PictureCommandsTest, IndexedPngSourcesBecomeEveryForm) {
     IMAGE8 image = Picture(9, 5);
     image.pixels[3] = 255;

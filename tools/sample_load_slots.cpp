@@ -29,7 +29,7 @@ IMAGE8 SlotPicture(int slot, bool lit) {
     const uint8_t plate = lit ? SampleColour(255, 240, 140) : SampleColour(214, 206, 180);
     const uint8_t rim = lit ? SampleColour(252, 148, 0) : SampleColour(110, 80, 50);
     FillRect(&image, 2, 2, SAMPLE_SLOT_WIDTH - 4, SAMPLE_SLOT_HEIGHT - 4, plate);
-    FrameRect(&image, 0, 0, SAMPLE_SLOT_WIDTH, SAMPLE_SLOT_HEIGHT, rim, lit ? 5 : 2);
+    FrameRect(&image, 0, 0, SAMPLE_SLOT_WIDTH, SAMPLE_SLOT_HEIGHT, rim, lit ? SAMPLE_SLOT_RIM : 2);
     DrawTextCentred(&image, 6, 10, 54, 54, std::to_string(slot), rim, 3);
     DrawTinyText(&image, 10, 70, "SLOT", COLOUR_BLACK);
     if (slot == 5) DrawTinyText(&image, 10, 78, "ROUND END", COLOUR_BLACK);
@@ -61,10 +61,10 @@ IMAGE8 BackHighlight() {
     return image;
 }
 
-// A band between the faces and the date.
+// A band between the faces and the date, ending inside the slot.
 IMAGE8 Band() {
-    IMAGE8 image = NewImage(200, 20, COLOUR_KEY);
-    FillRect(&image, 0, 4, 200, 12, SampleColour(110, 80, 50));
+    IMAGE8 image = NewImage(180, 20, COLOUR_KEY);
+    FillRect(&image, 0, 4, 180, 12, SampleColour(110, 80, 50));
     DrawTinyText(&image, 6, 7, "SAVED GAME", COLOUR_WHITE);
     return image;
 }
@@ -130,22 +130,32 @@ void CheckSlotText(const SPRITES& s, const std::vector<uint8_t>& sysFont, int id
     DECODEDPICTURE p;
     if (!Decode(s, id, &p)) return;
     const int w = p.image.width, h = p.image.height;
-    std::vector<PLACED> placed = LayOutSlotLine(sysFont, w, h);
-    int shown = 0;
-    for (const PLACED& c : placed) {
+    std::vector<PLACED> shown;
+    for (const PLACED& c : LayOutSlotLine(sysFont, w, h)) {
         if (c.ch == ' ') continue;
         const int x = LOAD_SLOT_TEXT_X + c.x, y = LOAD_SLOT_TEXT_Y + c.y;
-        if (x + c.width <= w && y + TEXT_LINE_HEIGHT <= h)
-            ++shown;
-        else
+        // A character's whole cell inside the slot's rim, so that no ink lies on the border.
+        if (x < SAMPLE_SLOT_RIM || x + c.width > w - SAMPLE_SLOT_RIM ||
+            y + TEXT_LINE_HEIGHT > h - SAMPLE_SLOT_RIM)
             break;
+        shown.push_back({x, y, c.width, c.ch});
     }
-    const int wanted = 15; // "31/12/2031" and "23:59"
-    if (shown < wanted)
-        faults->push_back("sprite2.dat entry " + std::to_string(id) + ": picture: a slot of " +
-                          std::to_string(w) + " x " + std::to_string(h) + " shows " +
-                          std::to_string(shown) + " of the " + std::to_string(wanted) +
-                          " characters of its date and time");
+    const size_t wanted = 15; // "31/12/2031" and "23:59"
+    const std::string where = "sprite2.dat entry " + std::to_string(id) + ": picture: a slot of " +
+                              std::to_string(w) + " x " + std::to_string(h);
+    if (shown.size() < wanted) {
+        faults->push_back(where + " shows " + std::to_string(shown.size()) + " of the " +
+                          std::to_string(wanted) +
+                          " characters of its date and time inside its rim");
+        return;
+    }
+    // The time reads after the date: right of it on its line, or below it and not left of it.
+    const PLACED &date = shown[0], &dateEnd = shown[9], &time = shown[10];
+    const bool after = time.y == date.y ? time.x >= dateEnd.x + dateEnd.width : time.x >= date.x;
+    if (!after)
+        faults->push_back(where + " lays its time out at (" + std::to_string(time.x) + ", " +
+                          std::to_string(time.y) + "), left of its date from (" +
+                          std::to_string(date.x) + ", " + std::to_string(date.y) + ")");
 }
 
 // Four faces side by side from the first face's place, above the band, inside every slot; and

@@ -12,8 +12,12 @@
 #include "tools/sprite_bank.h"
 
 enum : int {
-    SAMPLE_SLOT_WIDTH = 290,
-    SAMPLE_SLOT_HEIGHT = 120,
+    // The scene lays the slot's line out in a box as wide as the slot from x 65: in this width
+    // the time wraps to the second line under the date's first digit, and the height holds both
+    // lines inside the rim.
+    SAMPLE_SLOT_WIDTH = 262,
+    SAMPLE_SLOT_HEIGHT = 122,
+    SAMPLE_SLOT_RIM = 3, // the widest border a slot picture draws, lit or not
     SAMPLE_FACE_SIZE = 44,
     RECORDS_ROW_FACE_Y = 11, // a records row draws a face at (13, 11) of its 68 pixels
     RECORDS_ROW_HEIGHT = 68,
@@ -27,7 +31,7 @@ bool IsLoadSlotsAnimation(int id);
 std::vector<uint8_t> LoadSlotsAnimation(SPRITEBANK* bank, int id);
 
 // One line per fault: a slot picture on which the line of date and time, laid out as the
-// scene's text box lays it in the system font, does not show whole; a face that does not fit
-// four side by side above the band, or in a records row. Left out without "sprite2.dat" or
-// "sysfont.dat" among `files`.
+// scene's text box lays it in the system font, does not show whole inside the slot's rim, or
+// shows its time left of its date; a face that does not fit four side by side above the band,
+// or in a records row. Left out without "sprite2.dat" or "sysfont.dat" among `files`.
 std::vector<std::string> CheckLoadSlotPictures(const std::vector<SAMPLEFILE>& files);

@@ -85,15 +85,17 @@ IMAGE8 Title(const std::string& text, int width) {
     return image;
 }
 
-// An arrow 36 x 60 pointing left (way -1) or right.
+// An arrow pointing left (way -1) or right, 16 pixels across and 59 high, in the gap beside
+// its side card: the left one from x 167 (its picture at 162, the card ending at 164) and the
+// right one from its picture's x 449 to 464, clear of the card at 467.
 IMAGE8 Arrow(int way) {
-    IMAGE8 image = NewImage(36, 60, COLOUR_KEY);
-    for (int x = 0; x < 30; ++x) {
-        int h = x; // the arrow widens away from its tip
-        int px = way < 0 ? 3 + x : 32 - x;
+    const int across = 16, inset = way < 0 ? 5 : 0;
+    IMAGE8 image = NewImage(inset + across, 60, COLOUR_KEY);
+    for (int x = 0; x < across; ++x) {
+        int h = x * 29 / (across - 1); // the arrow widens away from its tip
+        int px = way < 0 ? inset + x : across - 1 - x;
         FillRect(&image, px, 30 - h, 1, 2 * h + 1, SampleColour(250, 200, 60));
     }
-    FrameRect(&image, 0, 0, 36, 60, COLOUR_KEY);
     return image;
 }
 

@@ -103,7 +103,9 @@ IMAGE8 RecordsSprite(int id) {
         return LevelIcon(k / 11, k % 11);
     }
     if (id == RECORD_PRINTER_PICTURE) return Printer();
-    return LabelledBox(64, 24, COLOUR_DARK_GREY, id == RECORD_ASSETS_LABEL ? "Assets" : "Days");
+    // The assets label ends 10 pixels short of the total written 66 pixels on from its left.
+    if (id == RECORD_ASSETS_LABEL) return LabelledBox(56, 24, COLOUR_DARK_GREY, "Assets");
+    return LabelledBox(64, 24, COLOUR_DARK_GREY, "Days");
 }
 
 namespace {

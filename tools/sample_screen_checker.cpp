@@ -1,15 +1,19 @@
 // The checker of what a person reads on the screens: the statement's figures against its faces
 // and each other, every figure's ink against the panel pixels it is printed on (contrast as
 // the ratio of relative luminances, at least 3 to 1 for nine in ten of its ink pixels), the
-// screen pictures searched for a pack's name drawn in the builder's font, and the loading
-// pictures for words that are untrue where they are shown.
+// screen pictures searched for a pack's name drawn in the builder's font, the loading
+// pictures for words that are untrue where they are shown, the result pages' ground against
+// the figures riding the bars, the name boxes' writing against their ground (4.5 to 1), and
+// the best records' backdrops for writing cut by the screen's pictures.
 #include "tools/sample_screen_checker.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "board/ranking_panel.h"
+#include "game/result_looks.h"
 #include "players/character_table.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
@@ -150,11 +154,15 @@ struct LUMINANCES {
     }
 };
 
-// Whether two colours stand apart enough: the ratio of their luminances, each lifted by the
-// glare of 0.05, at least kLeastContrast.
-bool StandApart(const LUMINANCES& l, uint8_t a, uint8_t b) {
+// The ratio of two colours' luminances, each lifted by the glare of 0.05.
+double Contrast(const LUMINANCES& l, uint8_t a, uint8_t b) {
     const double la = l.of[a], lb = l.of[b];
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05) >= kLeastContrast;
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Whether two colours stand apart enough: a contrast of at least `least`.
+bool StandApart(const LUMINANCES& l, uint8_t a, uint8_t b, double least = kLeastContrast) {
+    return Contrast(l, a, b) >= least;
 }
 
 // What lies under a point of a figure: the panel's pixel, or when the panel is clear there,
@@ -477,6 +485,226 @@ void CheckUntrueWords(SCREENS* s, FAULTS* faults) {
         }
     }
 }
+
+enum : int {
+    // A figure's corner on the result page, from its column's left, before it rides its bar up.
+    RANKING_FIGURE_X = 29,
+    RANKING_FIGURE_Y = 241,
+    WINNER_SCENE_BACKGROUND = 123, // of "bitmaps.dat", whose palette the name box shows in
+    WINNER_NAME_BOX_FIRST = 694,   // of "sprite2.dat", + seat
+    NAME_RECT_LEFT = 47,           // inside a name box: where the typed name is drawn
+    NAME_RECT_TOP = 95,
+    NAME_RECT_RIGHT = 471,
+    NAME_RECT_BOTTOM = 131,
+    // The best records' first screen, of "sprite2.dat".
+    BEST_RANK_LABEL = 362,
+    BEST_TITLE_FIRST = 379, // the large titles by score
+    BEST_TITLE_LAST = 384,
+    BEST_CORNER_PICTURE = 378,
+    BEST_PORTRAIT_FRAME = 385,
+    BEST_PANEL_PICTURE = 386,
+    BEST_ROW_PICTURE = 390, // + seat
+    BEST_TOP_PICTURE = 394,
+};
+
+// The commonest colour of a picture's pixels inside a rectangle, clear ones left out; 255 when
+// none lies there.
+uint8_t CommonestIn(const IMAGE8& image, int x0, int y0, int x1, int y1) {
+    int counts[256] = {};
+    for (int y = std::max(0, y0); y < std::min(image.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(image.width, x1); ++x)
+            ++counts[image.pixels[(size_t)y * image.width + x]];
+    counts[255] = 0;
+    const int* most = std::max_element(counts, counts + 256);
+    return *most ? (uint8_t)(most - counts) : (uint8_t)255;
+}
+
+std::string Ratio(double contrast) {
+    char text[16];
+    snprintf(text, sizeof text, "%.1f", contrast);
+    return text;
+}
+
+// The result pages the builder draws for characters 0..5. The seventh character's is the front
+// end's backdrop, a picture of its own that these rules leave alone.
+std::vector<int> DrawnResultPages() {
+    std::vector<int> pages;
+    for (uint32_t c = 0; c + 1 < CHARACTER_COUNT; ++c)
+        for (uint32_t seat = 0; seat < 4; ++seat)
+            pages.push_back(RankingBackground(c, seat));
+    return pages;
+}
+
+// Every drawn result page's ground, in each seat's column over the whole height a figure rides its
+// bar through, against each character's figure (its commonest colour): one fault a page, for
+// the first figure that melts into it.
+void CheckFiguresOnGround(SCREENS* s, FAULTS* faults) {
+    for (int id : DrawnResultPages()) {
+        const DECODEDPICTURE* page = s->bitmaps.Get(id);
+        if (!page || !page->hasPalette) continue;
+        const LUMINANCES l(page->palette);
+        bool found = false;
+        for (uint32_t f = 0; f < CHARACTER_COUNT && !found; ++f) {
+            const DECODEDPICTURE* figure = s->sprite2.Get(RANKING_CHARACTER_PICTURE + (int)f);
+            if (!figure) continue;
+            const IMAGE8& body = figure->image;
+            const uint8_t colour = CommonestIn(body, 0, 0, body.width, body.height);
+            for (int seat = 0; seat < 4 && !found && colour != 255; ++seat) {
+                const int x = seat * RANKING_COLUMN_WIDTH + RANKING_FIGURE_X;
+                const int top = (int)RANKING_FIGURE_Y - (int)RANKING_BAR_REACH;
+                const uint8_t ground =
+                    CommonestIn(page->image, x, top, x + body.width, RESULT_FOOT_Y);
+                if (ground == 255 || StandApart(l, colour, ground)) continue;
+                faults->push_back(s->bitmaps.Where(id) + ": picture: character " +
+                                  std::to_string(f) + "'s figure in colour " +
+                                  std::to_string(colour) + " does not stand apart from the " +
+                                  "ground in colour " + std::to_string(ground) + " of " +
+                                  Seat(seat) + "column (" + Ratio(Contrast(l, colour, ground)) +
+                                  ":1, below 3:1)");
+                found = true;
+            }
+        }
+    }
+}
+
+const double kLeastTextContrast = 4.5; // writing of the ordinary size
+
+// The name boxes' writing (everything but the ground, outside the name rectangle that the
+// typed name is drawn into) against the box's ground, under the winner's palette.
+void CheckNameBoxWriting(SCREENS* s, FAULTS* faults) {
+    const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_SCENE_BACKGROUND);
+    if (!scene || !scene->hasPalette) return;
+    const LUMINANCES l(scene->palette);
+    for (int seat = 0; seat < 4; ++seat) {
+        const int id = WINNER_NAME_BOX_FIRST + seat;
+        const DECODEDPICTURE* box = s->sprite2.Get(id);
+        if (!box) continue;
+        const IMAGE8& image = box->image;
+        const uint8_t ground = CommonestIn(image, 0, 0, image.width, image.height);
+        int poor = -1;
+        for (int y = 0; y < image.height && poor < 0; ++y)
+            for (int x = 0; x < image.width && poor < 0; ++x) {
+                if (x >= NAME_RECT_LEFT && x < NAME_RECT_RIGHT && y >= NAME_RECT_TOP &&
+                    y < NAME_RECT_BOTTOM)
+                    continue;
+                const uint8_t c = image.pixels[(size_t)y * image.width + x];
+                if (c != 255 && c != ground && !StandApart(l, c, ground, kLeastTextContrast))
+                    poor = c;
+            }
+        if (poor >= 0)
+            faults->push_back(s->sprite2.Where(id) + ": picture: a name box's writing in colour " +
+                              std::to_string(poor) + " does not stand out from its ground in " +
+                              "colour " + std::to_string(ground) + " (" +
+                              Ratio(Contrast(l, (uint8_t)poor, ground)) + ":1, below 4.5:1)");
+    }
+}
+
+// The best records' first screen at rest, as the screen's pixels its pictures draw over: the
+// top picture, the panel, the large title, the corner medal, the rank label, the portrait frame
+// and the portrait, and the three rows (a pixel that every seat's row draws). The exit button
+// lies below the rows, over the page's plain foot.
+struct BESTCOVER {
+    std::vector<bool> at = std::vector<bool>((size_t)640 * 480, false);
+    void Mark(const DECODEDPICTURE* p, int x0, int y0) {
+        if (!p) return;
+        for (int y = 0; y < p->image.height; ++y)
+            for (int x = 0; x < p->image.width; ++x) {
+                const int sx = x0 + x, sy = y0 + y;
+                if (sx >= 0 && sy >= 0 && sx < 640 && sy < 480 &&
+                    p->image.pixels[(size_t)y * p->image.width + x] != 255)
+                    at[(size_t)sy * 640 + sx] = true;
+            }
+    }
+    bool Covered(int x, int y) const { return at[(size_t)y * 640 + x]; }
+};
+
+// What every first screen covers: all but the large title and the portrait.
+BESTCOVER BestRecordFixedCover(SCREENS* s) {
+    BESTCOVER cover;
+    cover.Mark(s->sprite2.Get(BEST_TOP_PICTURE), 200, 2);
+    cover.Mark(s->sprite2.Get(BEST_PANEL_PICTURE), 30, 50);
+    cover.Mark(s->sprite2.Get(BEST_CORNER_PICTURE), 21, 6);
+    cover.Mark(s->sprite2.Get(BEST_RANK_LABEL), 188, 112);
+    cover.Mark(s->sprite2.Get(BEST_PORTRAIT_FRAME), 449, 17);
+    const DECODEDPICTURE* rows[4];
+    for (int k = 0; k < 4; ++k)
+        rows[k] = s->sprite2.Get(BEST_ROW_PICTURE + k);
+    for (int y0 : {173, 239, 305}) {
+        BESTCOVER all;
+        bool any = false;
+        for (const DECODEDPICTURE* row : rows)
+            if (row) {
+                BESTCOVER one;
+                one.Mark(row, 2, y0);
+                for (size_t i = 0; i < all.at.size(); ++i)
+                    all.at[i] = any ? all.at[i] && one.at[i] : one.at[i];
+                any = true;
+            }
+        for (size_t i = 0; i < cover.at.size(); ++i)
+            cover.at[i] = cover.at[i] || all.at[i];
+    }
+    return cover;
+}
+
+// A pixel of a thin mark, writing or a line: its colour is not the most of the 9 x 9 square
+// round it.
+bool ThinMark(const IMAGE8& image, int x, int y) {
+    const uint8_t c = image.pixels[(size_t)y * image.width + x];
+    int same = 0, all = 0;
+    for (int j = std::max(0, y - 4); j <= std::min(image.height - 1, y + 4); ++j)
+        for (int i = std::max(0, x - 4); i <= std::min(image.width - 1, x + 4); ++i, ++all)
+            same += image.pixels[(size_t)j * image.width + i] == c;
+    return same * 2 < all;
+}
+
+// The first place where a thin mark of the page runs from sight under a picture of the screen
+// (a mark in sight beside a covered one of the same mark); false when none does.
+bool CutMark(const IMAGE8& page, const BESTCOVER& cover, int* atX, int* atY) {
+    static const int kNext[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (int y = 0; y < std::min(480, page.height); ++y)
+        for (int x = 0; x < std::min(640, page.width); ++x) {
+            if (cover.Covered(x, y)) continue;
+            for (const auto& d : kNext) {
+                const int nx = x + d[0], ny = y + d[1];
+                if (nx < 0 || ny < 0 || nx >= std::min(640, page.width) ||
+                    ny >= std::min(480, page.height) || !cover.Covered(nx, ny))
+                    continue;
+                if (ThinMark(page, x, y) && ThinMark(page, nx, ny)) {
+                    *atX = x, *atY = y;
+                    return true;
+                }
+            }
+        }
+    return false;
+}
+
+// The best records' first screen shows its backdrop (the result page of the best entry's
+// character and seat, drawn for characters 0..5) round its pictures: no writing or line of the
+// backdrop may show cut by a picture's edge, whatever title the score brings.
+void CheckBestRecordBackdrops(SCREENS* s, FAULTS* faults) {
+    const BESTCOVER fixed = BestRecordFixedCover(s);
+    for (uint32_t c = 0; c + 1 < CHARACTER_COUNT; ++c)
+        for (uint32_t seat = 0; seat < 4; ++seat) {
+            const int id = RankingBackground(c, seat);
+            const DECODEDPICTURE* page = s->bitmaps.Get(id);
+            if (!page) continue;
+            BESTCOVER portrayed = fixed;
+            portrayed.Mark(s->bitmaps.Get(ResultLargePicture(c, seat)), 461, 30);
+            BESTCOVER last;
+            for (int title = BEST_TITLE_FIRST; title <= BEST_TITLE_LAST; ++title) {
+                BESTCOVER cover = portrayed;
+                cover.Mark(s->sprite2.Get(title), 56, 1);
+                int x, y;
+                const bool same = title > BEST_TITLE_FIRST && cover.at == last.at;
+                last = cover;
+                if (same || !CutMark(page->image, cover, &x, &y)) continue;
+                faults->push_back(s->bitmaps.Where(id) + ": picture: the best records' screen " +
+                                  "shows a mark of its backdrop cut by a picture's edge at " +
+                                  At(x, y));
+                break;
+            }
+        }
+}
 } // namespace
 
 std::vector<std::string> CheckSampleScreens(const std::vector<SAMPLEFILE>& files) {
@@ -485,5 +713,10 @@ std::vector<std::string> CheckSampleScreens(const std::vector<SAMPLEFILE>& files
     CheckStatement(&screens, &faults);
     CheckNoCaptions(&screens, &faults);
     CheckUntrueWords(&screens, &faults);
+    if (screens.bitmaps.IsOpen() && screens.sprite2.IsOpen()) {
+        CheckFiguresOnGround(&screens, &faults);
+        CheckNameBoxWriting(&screens, &faults);
+        CheckBestRecordBackdrops(&screens, &faults);
+    }
     return faults;
 }

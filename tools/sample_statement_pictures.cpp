@@ -32,7 +32,14 @@ enum : int {
     ENDING_STRIPS = 16, // a frame draws at most 20 parts
     ENDING_STRIP_HEIGHT = 480 / ENDING_STRIPS,
     ENDING_FRAMES_PER_STRIP = 3,
+    HEADING_X = 200, // the best records' top picture covers (200, 2) to (439, 43)
+    HEADING_WIDTH = 240,
 };
+
+// The result pages' ground: darker than the darkest figure by 3 to 1.
+uint8_t ResultGround() {
+    return SampleColour(16, 16, 24);
+}
 
 uint8_t SlotColour() {
     return SampleColour(20, 24, 48);
@@ -99,23 +106,21 @@ IMAGE8 StatementPage() {
     return page;
 }
 
-// A result page: the leader's character colour as the ground, its seat's colour round it, a
-// heading naming both, and guides at each quarter of the bars' reach, labelled at the right
-// edge where no bar rises.
+// A result page: a dark ground, on which every character's figure stands apart, framed in the
+// leader's character colour inside its seat's colour, a heading naming both, and guides at a
+// third and two thirds of the bars' reach. The best records screen shows the same page behind
+// its pictures: the heading lies where its top picture covers it whole, and the guides where
+// its rows rest.
 IMAGE8 ResultPage(int character, int seat) {
     IMAGE8 page = NewImage(640, 480, SampleColour(40, 44, 70));
-    const uint8_t ground = CharacterColour(character);
-    FillRect(&page, 8, 20, 624, 323, ground);
+    FillRect(&page, 8, 20, 624, 323, ResultGround());
+    FrameRect(&page, 8, 20, 624, 323, CharacterColour(character), 6);
     FrameRect(&page, 0, 0, 640, 480, SeatColour(seat), 8);
-    std::string heading = std::string("Ranking - ") + g_Characters[character].name +
-                          " leads from seat " + std::to_string(seat + 1);
-    DrawTextCentred(&page, 0, 2, 640, 18, heading, COLOUR_WHITE, 1, COLOUR_BLACK);
-    for (int quarter = 1; quarter <= 4; ++quarter) {
-        const int y = 343 - BAR_HEIGHT * quarter / 4;
-        const std::string label = std::to_string(25 * quarter) + "%";
-        FillRect(&page, 8, y, 624, 1, COLOUR_WHITE);
-        DrawTinyText(&page, 631 - TinyTextWidth(label), y + 2, label, COLOUR_WHITE);
-    }
+    std::string heading =
+        std::string(g_Characters[character].name) + " leads from seat " + std::to_string(seat + 1);
+    DrawTextCentred(&page, HEADING_X, 2, HEADING_WIDTH, 18, heading, COLOUR_WHITE, 1, COLOUR_BLACK);
+    for (int third = 1; third <= 2; ++third)
+        FillRect(&page, 14, 343 - BAR_HEIGHT * third / 3, 612, 1, SampleColour(90, 96, 130));
     return page;
 }
 
@@ -165,8 +170,8 @@ IMAGE8 Figure(int character) {
     FrameRect(&figure, 12, 44, 24, 36, COLOUR_BLACK);
     FillRect(&figure, 4, 48, 8, 20, colour); // arms raised beside the body
     FillRect(&figure, 36, 48, 8, 20, colour);
-    FillRect(&figure, 14, 80, 8, 22, COLOUR_DARK_GREY); // legs
-    FillRect(&figure, 26, 80, 8, 22, COLOUR_DARK_GREY);
+    FillRect(&figure, 14, 80, 8, 22, COLOUR_GREY); // legs, light enough for the dark ground
+    FillRect(&figure, 26, 80, 8, 22, COLOUR_GREY);
     DrawImage(&figure, CharacterFace(character, 44), 2, 0, true);
     return figure;
 }

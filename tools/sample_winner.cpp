@@ -30,6 +30,14 @@ enum : int {
     LOT_DIGITS = 3,
     RANK_X = 522,
     RANK_Y = 19,
+    // The assets label and the total that follows it: at (358, 9) and from x 424 on the
+    // winner's panel, at (84, 226) and from x 150 in the records' detail view.
+    ASSETS_LABEL_X = 358,
+    ASSETS_LABEL_Y = 9,
+    ASSETS_X = 424,
+    RECORD_ASSETS_LABEL_X = 84,
+    RECORD_ASSETS_X = 150,
+    LABEL_GAP = 6, // clear pixels between a label and its figure, so that they read apart
     LEVEL_ICON = RESULT_LEVEL_ICON, // + 11 x seat + level; the top level's + character
     CURTAIN_FRAMES = 8,
     CONFETTI_FRAMES = 16,
@@ -56,15 +64,16 @@ IMAGE8 RankPicture(int rank) {
 }
 
 // A card in the seat's colour with a pale writing strip across the name rectangle and a line
-// under it.
+// under it; its words in black, which reads on every seat's colour (white does not on yellow
+// and green).
 IMAGE8 NameBox(int seat) {
     IMAGE8 box = NewImage(WINNER_NAME_BOX_WIDTH, WINNER_NAME_BOX_HEIGHT, SeatColour(seat));
     FrameRect(&box, 0, 0, box.width, box.height, COLOUR_BLACK, 3);
-    DrawTextCentred(&box, 0, 30, box.width, 40, "Your name, please", COLOUR_WHITE, 2, COLOUR_BLACK);
+    DrawTextCentred(&box, 0, 30, box.width, 40, "Your name, please", COLOUR_BLACK, 2);
     FillRect(&box, NAME_LEFT, NAME_TOP, NAME_RIGHT - NAME_LEFT, NAME_BOTTOM - NAME_TOP,
              SampleColour(250, 248, 236));
     FillRect(&box, NAME_LEFT, NAME_BOTTOM - 3, NAME_RIGHT - NAME_LEFT, 2, COLOUR_DARK_GREY);
-    DrawTextCentred(&box, 0, 160, box.width, 40, "Return when done", COLOUR_WHITE, 1, COLOUR_BLACK);
+    DrawTextCentred(&box, 0, 160, box.width, 40, "Return when done", COLOUR_BLACK, 1);
     return box;
 }
 
@@ -234,6 +243,15 @@ void CheckWinnerSprites(const std::vector<PICTURESIZE>& s, std::vector<std::stri
                                   " at (" + std::to_string(x) +
                                   ", 4) does not fit the winner's panel left of its lots");
         }
+    const PICTURESIZE& label = s[RESULT_ASSETS_LABEL];
+    const int room = std::min(ASSETS_X - ASSETS_LABEL_X, RECORD_ASSETS_X - RECORD_ASSETS_LABEL_X);
+    if (label.present &&
+        (label.width + LABEL_GAP > room || !FitsPanel(label, ASSETS_LABEL_X, ASSETS_LABEL_Y)))
+        faults->push_back(Entry("sprite2.dat", RESULT_ASSETS_LABEL) + "an assets label of " +
+                          SizeText(label) + " at (358, 9) does not end " +
+                          std::to_string((int)LABEL_GAP) +
+                          " pixels short of the total from x 424 (in the records from (84, 226) "
+                          "to x 150)");
     for (int id = WINNER_RANK_FIRST; id <= WINNER_RANK_LAST; ++id)
         if (s[id].present && !FitsPanel(s[id], RANK_X, RANK_Y))
             faults->push_back(Entry("sprite2.dat", id) + "a rank picture of " + SizeText(s[id]) +

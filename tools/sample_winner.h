@@ -31,7 +31,7 @@ std::vector<uint8_t> WinnerAnimation(SPRITEBANK* bank, int id);
 struct PICTURESIZE;
 // The name rectangle (47, 95)-(471, 131) inside every name box; the level icons at
 // x 48 + 84 i and y 4 and the rank pictures at (522, 19) inside the 640 x 65 panel, each icon
-// clear of the lots drawn from x 89 + 84 i.
+// clear of the lots drawn from x 89 + 84 i; the assets label ending clear of the total after it.
 void CheckWinnerSprites(const std::vector<PICTURESIZE>& sprite2, std::vector<std::string>* faults);
 // The digits of glyph set 9 from y 18 inside the panel, and a lot count of three digits
 // clear of the next level icon.

@@ -70,16 +70,21 @@ TEST(NewGameProgram, FromTheTitleThroughTheSeatsAndTheMapsIntoTheGame) {
     EXPECT_NE(computers.pixels, maps.pixels);
     EXPECT_NE(maps.pixels, length.pixels);
 
-    // The scenes' own pictures stand where they belong: player select's title and the lock of
-    // the character still locked, map select's title.
+    // The scenes' own pictures stand where they belong, whole: player select's title and the
+    // lock of the character still locked; map select's title, the three maps' previews at rest
+    // (map 1 in the middle) and the arrows beside the middle one, over no card.
     const struct {
         const PNGIMAGE* capture;
+        const char* pack;
         int id, x, y;
-    } kInPlace[] = {{&select, 498, 5, 7}, {&select, 507, 303, 247}, {&maps, 348, 169, 18}};
+    } kInPlace[] = {{&select, "sprite2", 498, 5, 7},   {&select, "sprite2", 507, 303, 247},
+                    {&maps, "sprite2", 348, 169, 18},  {&maps, "map0000", 1, 17, 155},
+                    {&maps, "map0001", 1, 242, 155},   {&maps, "map0002", 1, 467, 155},
+                    {&maps, "sprite2", 344, 162, 241}, {&maps, "sprite2", 345, 449, 241}};
     for (const auto& c : kInPlace) {
-        INPLACE in = PictureInPlace(home, *c.capture, c.id, c.x, c.y);
-        EXPECT_GT(in.drawn, 100) << "sprite2 " << c.id;
-        EXPECT_EQ(in.shown, in.drawn) << "sprite2 " << c.id;
+        INPLACE in = PictureInPlace(home, *c.capture, c.id, c.x, c.y, c.pack);
+        EXPECT_GT(in.drawn, 100) << c.pack << " " << c.id;
+        EXPECT_EQ(in.shown, in.drawn) << c.pack << " " << c.id;
     }
 }
 

@@ -1,6 +1,6 @@
 // The load slots' sample pictures against the scene's layout: the set passes, and each rule
-// finds its planted fault (a slot too low for its line of date and time, a face too big for four
-// above the band or for a records row).
+// finds its planted fault (a slot too low for its line of date and time, one whose time wraps
+// to the left of its date, a face too big for four above the band or for a records row).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,6 +41,10 @@ TEST(SampleLoadSlots, EachRuleFindsItsPlantedFault) {
         {"a slot too narrow for the date",
          [](SAMPLEPACK* p) { p->members[476] = Picture(150, 120); },
          "sprite2.dat entry 476: picture: a slot of 150 x 120 shows"},
+        {"a slot whose time wraps to below and left of the date",
+         [](SAMPLEPACK* p) { p->members[480] = Picture(290, 126); },
+         "sprite2.dat entry 480: picture: a slot of 290 x 126 lays its time out at (105, 103), "
+         "left of its date from (129, 87)"},
         {"a face too high for the band below it",
          [](SAMPLEPACK* p) { p->members[494] = Picture(44, 50); },
          "sprite2.dat entry 494: picture: a face of 44 x 50 does not fit"},

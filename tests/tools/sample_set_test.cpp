@@ -1012,6 +1012,33 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          },
          "bitmaps.dat entry 54: picture: a screen with the builder's caption \"bitmaps\" at "
          "(12, 454)"},
+        {"a result page whose ground is a character's own colour",
+         {"bitmaps.dat", "sprite2.dat"},
+         [](SAMPLESET* s) {
+             FindSamplePack(s, "bitmaps.dat")->members[68] =
+                 BuildPcx(NewImage(640, 480, CharacterColour(0)), SamplePalette());
+         },
+         "bitmaps.dat entry 68: picture: character 0's figure in colour 8 does not stand apart "
+         "from the ground in colour 8"},
+        {"a name box written white on yellow",
+         {"bitmaps.dat", "sprite2.dat"},
+         [](SAMPLESET* s) {
+             IMAGE8 box = NewImage(518, 226, SeatColour(3));
+             FillRect(&box, 100, 40, 300, 20, COLOUR_WHITE);
+             FindSamplePack(s, "sprite2.dat")->members[697] =
+                 BuildImageEntry(box, IMAGE_ENTRY_KEYED);
+         },
+         "sprite2.dat entry 697: picture: a name box's writing in colour 1 does not stand out "
+         "from its ground"},
+        {"a best records backdrop whose line runs under the panel",
+         {"bitmaps.dat", "sprite2.dat"},
+         [](SAMPLESET* s) {
+             IMAGE8 page = NewImage(640, 480, COLOUR_DARK_GREY);
+             FillRect(&page, 8, 127, 624, 1, COLOUR_WHITE);
+             FindSamplePack(s, "bitmaps.dat")->members[70] = BuildPcx(page, SamplePalette());
+         },
+         "bitmaps.dat entry 70: picture: the best records' screen shows a mark of its backdrop "
+         "cut by a picture's edge at (29, 127)"},
         {"a mini-game pack missing", kMiniGame,
          [](SAMPLESET* s) { s->packs.pop_back(); },
          "MiniGame.Dat: missing"},

@@ -1,7 +1,7 @@
 // The winner scene's sample data passes its rules, and one fault planted for each rule is
 // found: a seat's ribbon without 111, a name box short of the name rectangle, a level icon, a
-// rank picture and a digit that do not fit the panel. The rank pictures and the printed page's
-// rank stamps name each rank alike.
+// rank picture and a digit that do not fit the panel, an assets label that runs up to its
+// total. The rank pictures and the printed page's rank stamps name each rank alike.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -51,6 +51,10 @@ TEST(SampleWinnerTest, EachRuleFindsItsPlantedFault) {
          {"sprite2.dat"},
          [](SAMPLESET* s) { Replace(s, "sprite2.dat", 614, NewImage(110, 50, 1)); },
          "sprite2.dat entry 614: picture: a rank picture of 110 x 50 at (522, 19)"},
+        {"an assets label up to its total",
+         {"sprite2.dat"},
+         [](SAMPLESET* s) { Replace(s, "sprite2.dat", 611, NewImage(64, 24, 1)); },
+         "sprite2.dat entry 611: picture: an assets label of 64 x 24 at (358, 9) does not end"},
         {"a digit too tall for the panel",
          {"fonts.dat"},
          [](SAMPLESET* s) { Replace(s, "fonts.dat", 9 * 128 + '4', NewImage(12, 50, 1)); },

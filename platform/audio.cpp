@@ -64,9 +64,10 @@ void Record(PLATAUDIOEVENTKIND kind, const PLATSOUNDBUFFER* b, int64_t value, ui
 } // namespace
 
 bool AudioIsHeadless() {
-    if (PlatIsHeadless()) return true;
     const char* mode = getenv("PELMUTTO_AUDIO");
-    return mode && strcmp(mode, "headless") == 0;
+    if (mode && strcmp(mode, "headless") == 0) return true;
+    if (mode && strcmp(mode, "sdl") == 0) return false;
+    return PlatIsHeadless();
 }
 
 uint64_t AudioBytesToMs(const PLATWAVEFORMAT& f, uint64_t bytes) {
@@ -301,7 +302,7 @@ int PlatWaveOutSetVolume(uint32_t volume) {
 }
 
 int PlatWaveOutIsPresent() {
-    return s_openCount ? 1 : 0;
+    return s_openCount && !SdlAudioIsSilent() ? 1 : 0;
 }
 
 float PlatDecibelsToGain(int32_t hundredths) {

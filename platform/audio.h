@@ -44,7 +44,9 @@ enum : uint32_t {
 struct PLATSOUNDBUFFER;
 
 // Opens the default audio device at 22,050 Hz, 16-bit stereo (the device may mix at its own rate).
-// Opening again while open succeeds; each open needs a close.
+// Where SDL opens none, the silent device is opened: every sound plays and ends in real time,
+// unheard (a line on standard error says so). Opening again while open succeeds; each open
+// needs a close.
 int32_t PlatAudioOpen();
 void PlatAudioClose();
 // The format of the final mix as the program asks for it; only recorded, the mix adapts.
@@ -75,7 +77,8 @@ int32_t PlatSoundSetVolume(PLATSOUNDBUFFER* buffer, int32_t volume);
 // bits, 0..0xFFFF each, linear. 1 on success.
 int PlatWaveOutGetVolume(uint32_t* volume);
 int PlatWaveOutSetVolume(uint32_t volume);
-// 1 while the audio device is open, so that there is a wave-out volume to speak of.
+// 1 while an audio device that plays is open, so that there is a wave-out volume to speak of;
+// 0 on the silent device taken where SDL opened none.
 int PlatWaveOutIsPresent();
 
 // The gain that a volume in hundredths of a decibel gives: 0 dB is 1, -10000 is silence (0).

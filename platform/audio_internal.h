@@ -27,8 +27,11 @@ struct PLATSOUNDBUFFER {
 bool AudioIsHeadless();
 
 // SDL2 backend: the device (shared by sound buffers and the CD stream, counted), and the lock
-// that keeps its mixer out while a buffer or the CD stream changes.
+// that keeps its mixer out while a buffer or the CD stream changes. Where SDL opens no device the
+// silent one is taken, with a line on standard error.
 int32_t SdlAudioAcquire();
+// True while the device in use is the silent one: nothing is heard and no volume is set.
+bool SdlAudioIsSilent();
 void SdlAudioReleaseDevice();
 void SdlAudioLock();
 void SdlAudioUnlock();
@@ -42,6 +45,14 @@ void SdlAudioPause(int pause);
 int SdlAudioDeviceRate();
 // Mixes the CD stream into interleaved stereo at the device rate; the audio lock is held.
 void CdMixInto(float* out, int frames, int deviceRate);
+
+// The silent device: a thread that runs the mixer at `rate` in real time and drops its output.
+void SilentAudioStart(int rate);
+void SilentAudioStop();
+bool SilentAudioRunning();
+void SilentAudioLock();
+void SilentAudioUnlock();
+void SilentAudioPause(int pause);
 
 // Headless backend: recordings and injected failures.
 void HeadlessAudioRecord(PLATAUDIOEVENTKIND kind, uint32_t buffer, int64_t value, int64_t value2,

@@ -1,14 +1,19 @@
 // The SDL2 audio device: one device for the sound buffers and the CD stream, mixed in its
 // callback (each buffer resampled to the device rate, with its volume, pan and the wave-out
 // volume), and the lock that keeps the callback out while the main thread changes a buffer.
+// Where SDL opens no device (no sound card, no sound server) the mixer runs on the silent one.
 #include <SDL.h>
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/audio_internal.h"
 
 namespace {
 SDL_AudioDeviceID s_device = 0;
+bool s_silent = false; // the device in use is the silent one
 uint32_t s_refs = 0;
 int s_deviceRate = 22050;
 std::vector<PLATSOUNDBUFFER*> s_buffers; // guarded by the device lock
@@ -63,6 +68,50 @@ void Callback(void*, Uint8* stream, int len) {
         out[i] = (int16_t)(v * 32767.0f);
     }
 }
+
+// SDL's default device at 22,050 Hz, 16-bit stereo, playing; false with SDL's reason.
+bool OpenDevice(std::string* reason) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        *reason = SDL_GetError();
+        return false;
+    }
+    SDL_AudioSpec want = {}, have = {};
+    want.freq = 22050;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 512;
+    want.callback = Callback;
+    s_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!s_device) {
+        *reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    s_deviceRate = have.freq > 0 ? have.freq : 22050;
+    SDL_PauseAudioDevice(s_device, 0);
+    return true;
+}
+
+// The drivers of this SDL that can play ("dummy" and "disk" are silent), for the user to name.
+std::string PlayingDrivers() {
+    std::string names;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const char* name = SDL_GetAudioDriver(i);
+        if (!name || strcmp(name, "dummy") == 0 || strcmp(name, "disk") == 0) continue;
+        names += names.empty() ? "" : ", ";
+        names += name;
+    }
+    return names;
+}
+
+void ReportSilence(const std::string& reason) {
+    std::string drivers = PlayingDrivers();
+    fprintf(stderr,
+            "No sound: SDL opened no audio device (%s); the game plays silently. Set "
+            "SDL_AUDIODRIVER to pick a driver%s%s\n",
+            reason.empty() ? "no reason given" : reason.c_str(), drivers.empty() ? "" : ": ",
+            drivers.c_str());
+}
 } // namespace
 
 void SdlAudioMix(float* out, int frames) {
@@ -72,7 +121,10 @@ void SdlAudioMix(float* out, int frames) {
 }
 
 void SdlAudioPause(int pause) {
-    if (s_device) SDL_PauseAudioDevice(s_device, pause);
+    if (s_device)
+        SDL_PauseAudioDevice(s_device, pause);
+    else if (s_silent)
+        SilentAudioPause(pause);
 }
 
 int SdlAudioDeviceRate() {
@@ -84,41 +136,47 @@ int32_t SdlAudioAcquire() {
         ++s_refs;
         return PLAT_AUDIO_OK;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_Log("audio: %s", SDL_GetError());
-        return PLAT_AUDIO_ERR_NO_DEVICE;
+    std::string reason;
+    if (!OpenDevice(&reason)) {
+        // A machine without sound plays on: the game is silent and says so once, with the
+        // reason SDL gave.
+        ReportSilence(reason);
+        s_deviceRate = 22050;
+        s_silent = true;
+        SilentAudioStart(s_deviceRate);
     }
-    SDL_AudioSpec want = {}, have = {};
-    want.freq = 22050;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 512;
-    want.callback = Callback;
-    s_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (!s_device) {
-        SDL_Log("audio: %s", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return PLAT_AUDIO_ERR_NO_DEVICE;
-    }
-    s_deviceRate = have.freq > 0 ? have.freq : 22050;
     s_refs = 1;
-    SDL_PauseAudioDevice(s_device, 0);
     return PLAT_AUDIO_OK;
+}
+
+bool SdlAudioIsSilent() {
+    return s_refs && s_silent;
 }
 
 void SdlAudioReleaseDevice() {
     if (!s_refs || --s_refs) return;
+    if (s_silent) {
+        SilentAudioStop();
+        s_silent = false;
+        return;
+    }
     SDL_CloseAudioDevice(s_device);
     s_device = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioLock() {
-    if (s_device) SDL_LockAudioDevice(s_device);
+    if (s_device)
+        SDL_LockAudioDevice(s_device);
+    else if (s_silent)
+        SilentAudioLock();
 }
 
 void SdlAudioUnlock() {
-    if (s_device) SDL_UnlockAudioDevice(s_device);
+    if (s_device)
+        SDL_UnlockAudioDevice(s_device);
+    else if (s_silent)
+        SilentAudioUnlock();
 }
 
 void SdlAudioAddBuffer(PLATSOUNDBUFFER* b) {

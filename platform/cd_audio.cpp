@@ -151,5 +151,5 @@ int PlatCdSetVolume(uint32_t volume) {
 
 int PlatCdIsPresent() {
     std::lock_guard<std::recursive_mutex> hold(s_mutex);
-    return s_open ? 1 : 0;
+    return s_open && (s_headless || !SdlAudioIsSilent()) ? 1 : 0;
 }

@@ -31,5 +31,6 @@ int PlatCdIsPlaying();
 // 16 bits, 0..0xFFFF each, linear. 1 on success.
 int PlatCdGetVolume(uint32_t* volume);
 int PlatCdSetVolume(uint32_t volume);
-// 1 while the device is open (the music folder held tracks), so that it has a line volume.
+// 1 while the device is open (the music folder held tracks), so that it has a line volume; 0 on
+// the silent audio device, where the tracks play unheard.
 int PlatCdIsPresent();

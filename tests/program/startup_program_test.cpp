@@ -1,6 +1,7 @@
 // Whole runs of the start-up on the sample set: the logo movie in full screen and not in a
-// window, command lines that are no switch still reaching a working title, and a failing
-// start-up stage ending the program with its messages and code 1.
+// window, command lines that are no switch still reaching a working title, a machine without a
+// sound device playing on silently, and a failing start-up stage ending the program with its
+// messages and code 1.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,6 +90,33 @@ TEST(StartupProgram, ACommandLineThatIsNoSwitchStillReachesTheTitle) {
         std::set<uint8_t> colours(title.pixels.begin(), title.pixels.end());
         EXPECT_GE(colours.size(), 16u) << line;
     }
+}
+
+// SDL's audio through a driver name that SDL does not have, so that SDL opens no audio device:
+// the sound stage takes the silent device, says so in one line with SDL's reason, and the title
+// comes up as with sound; no message box stops the start.
+TEST(StartupProgram, WithoutASoundDeviceTheGameReachesTheTitleSilently) {
+    std::string home = MakeTestDir("startup-no-sound");
+    ProgramRunner run(home);
+    run.AddArg("-w");
+    run.SetEnv("PELMUTTO_AUDIO", "sdl");
+    run.SetEnv("SDL_AUDIODRIVER", "pelmutto-no-such-driver");
+    run.SetEnv("PELMUTTO_MAX_FRAMES", "3000");
+    run.SetScript("0 await 100\n30 capture " + home + "/title.png\n40 quit\n");
+    PROGRAMRUN result = run.Run();
+    ASSERT_EQ(result.exitCode, 0) << "the title never came\n" << result.stderrText;
+    const std::string& said = result.stderrText;
+    size_t line = said.find("No sound: SDL opened no audio device");
+    ASSERT_NE(line, std::string::npos) << said;
+    EXPECT_EQ(said.find("No sound:", line + 1), std::string::npos) << "said once: " << said;
+    const std::string first = said.substr(line, said.find('\n', line) - line);
+    EXPECT_NE(first.find("pelmutto-no-such-driver"), std::string::npos) << first;
+    EXPECT_NE(first.find("SDL_AUDIODRIVER"), std::string::npos) << first;
+    EXPECT_EQ(said.find("[message box]"), std::string::npos) << said;
+    PNGIMAGE title;
+    ASSERT_TRUE(ReadPng8(home + "/title.png", &title));
+    std::set<uint8_t> colours(title.pixels.begin(), title.pixels.end());
+    EXPECT_GE(colours.size(), 16u);
 }
 
 TEST(StartupProgram, MissingEffectsFileEndsWithTheStageMessages) {

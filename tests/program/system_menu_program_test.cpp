@@ -2,7 +2,8 @@
 // person's first turn saves into slot 1 and loads it back; in the loaded turn the sound and
 // music sliders are held left, fast play is chosen and the menu closed; later the menu quits to
 // the title. The next run's start-up applies both volumes kept. Captures of the panel with each
-// item focused are kept for a person.
+// item focused are kept for a person. Where SDL opens no audio device both sliders stand
+// disabled at 0.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "tests/program/seat_zero_game.h"
+#include "tests/support/picture_in_place.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
 
@@ -64,6 +66,22 @@ const char* const kMenuRun =
     "950 press Delete\n" // yes
     "0 await 100\n"
     "100 quit\n";
+// clang-format on
+
+// The system menu opened in seat 0's first turn, the sound slider focused, then the title.
+// clang-format off
+const char* const kSlidersRun =
+    SEAT_ZERO_GAME_LINES
+    "30 press Delete\n" // the opening line
+    "130 press Right\n"
+    "150 press Right\n"
+    "170 press Delete\n" // the system menu
+    "330 press Down\n"
+    "350 press Down\n"
+    "370 press Down\n"
+    "390 press Down\n" // the sound slider
+    "405 capture %s/sliders.png\n"
+    "420 quit\n";
 // clang-format on
 
 std::string ReadFile(const std::string& path) {
@@ -242,5 +260,52 @@ TEST(SystemMenuProgram, SaveLoadVolumesSpeedAndQuitThroughTheMenu) {
     ASSERT_FALSE(cd2.empty());
     EXPECT_EQ(wave2.front(), wave.back());
     EXPECT_EQ(cd2.front(), cd.back());
+}
+
+// The top left corners where the capture shows every drawn pixel of the slider knob (picture 90
+// of "sprite2.dat"), from the top.
+std::vector<std::pair<int, int>> KnobsShown(const std::string& home, const PNGIMAGE& capture) {
+    std::vector<std::pair<int, int>> at;
+    PNGIMAGE knob;
+    if (!RenderPackPicture(home, "sprite2", 90, &knob)) return at;
+    for (int y = 0; y + knob.height <= capture.height; ++y)
+        for (int x = 0; x + knob.width <= capture.width; ++x) {
+            INPLACE in = CountInPlace(capture, knob, x, y);
+            if (in.drawn > 0 && in.shown == in.drawn) at.push_back({x, y});
+        }
+    return at;
+}
+
+// The same turn's system menu with sound and without a sound device (SDL's audio through a
+// driver name SDL does not have): without one, both knobs stand at the tracks' starts, 212
+// (full volume) left of where they stand with sound, and the kept volumes are not written.
+TEST(SystemMenuProgram, WithoutASoundDeviceBothSlidersStandDisabledAtZero) {
+    std::vector<std::pair<int, int>> knobs[2];
+    for (int silent = 0; silent < 2; ++silent) {
+        SCOPED_TRACE(silent ? "without a sound device" : "with sound");
+        const std::string home = MakeTestDir(silent ? "silent" : "sound");
+        ProgramRunner program(home);
+        program.AddArg("-w");
+        program.SetEnv("PELMUTTO_SEED", "5");
+        program.SetEnv("PELMUTTO_MAX_FRAMES", "20000");
+        if (silent) {
+            program.SetEnv("PELMUTTO_AUDIO", "sdl");
+            program.SetEnv("SDL_AUDIODRIVER", "pelmutto-no-such-driver");
+        }
+        program.SetScript(Script(home, kSlidersRun));
+        PROGRAMRUN result = program.Run();
+        ASSERT_EQ(result.exitCode, 0) << result.stderrText;
+        EXPECT_EQ(result.stderrText.find("No sound:") != std::string::npos, silent == 1)
+            << result.stderrText;
+        PNGIMAGE capture;
+        ASSERT_TRUE(ReadPng8(home + "/sliders.png", &capture));
+        knobs[silent] = KnobsShown(home, capture);
+        ASSERT_EQ(knobs[silent].size(), 2u) << "the sound and the music knob";
+        EXPECT_FALSE(std::ifstream(home + "/registry/Volume").good());
+    }
+    for (size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(knobs[1][k].first, knobs[0][k].first - 212) << k;
+        EXPECT_EQ(knobs[1][k].second, knobs[0][k].second) << k;
+    }
 }
 } // namespace

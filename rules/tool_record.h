@@ -34,9 +34,10 @@ struct TOOLRECORD {
 
 // Reads one record from its bytes, field by field, and checks it: the size, an id the tool
 // factory makes, seats of -1 or of a player in g_Players, for the kinds that keep them a square
-// on g_Map (without one, on the largest board) and a direction 0..3, and a structure standing on
-// its user's lot of its kind (CheckStructureRecord). 1 with the record filled, else 0 with a
-// diagnostic line.
+// on g_Map (without one, on the largest board) and a direction 0..3 (every other kind's value
+// 0), the uses left within what the kind can have, the flag word as the kind sets it, and a
+// structure standing on its user's lot of its kind (CheckStructureRecord). 1 with the record
+// filled, else 0 with a diagnostic line.
 int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out);
 // The same check with the seats that hold players given as a mask (bit n for seat n); with `out`
 // null the structure's lot is not looked at.

@@ -51,8 +51,9 @@ std::vector<uint8_t> SlotFile(uint32_t slot) {
     return UserFile(name);
 }
 
-int AnyBoard(uint32_t, uint32_t* width, uint32_t* height) {
-    *width = *height = 64;
+int AnyBoard(uint32_t, BOARDLOTS* out) {
+    out->width = out->height = 64;
+    out->lots.assign(64 * 64, 1);
     return 1;
 }
 
@@ -170,15 +171,16 @@ protected:
     // A structure as its build leaves it: its user's lot in its record, standing in the lot's
     // first slot.
     static void StandOn(uint32_t x, uint32_t y, int32_t id, uint32_t seat) {
+        TOOLOBJ* tool = CreateTool(id);
+        ASSERT_NE(tool, nullptr) << id;
         TOOLRECORD r = {};
         r.id = id;
         r.userSeat = (int32_t)seat;
         r.targetSeat = TOOL_NO_SEAT;
         r.uses = TOOL_USES_UNLIMITED;
+        r.flagWord = tool->GetFlagWord(); // as the kind sets it
         LePut32(r.data, x);
         LePut32(r.data + 4, y);
-        TOOLOBJ* tool = CreateTool(id);
-        ASSERT_NE(tool, nullptr) << id;
         tool->SetUser(g_Players[seat]);
         tool->Load(&r);
         ASSERT_EQ(StandStructure(tool), 1) << id;
@@ -468,6 +470,20 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
                               "seat 1's lot 0",
                               "item 0's marker"})
         EXPECT_EQ(fields.count(field), 1u) << field;
+    // Tools and events held to what their kinds hold, the lots to the saved map's lot squares,
+    // the map to those map select offers, the flags to what a save holds.
+    for (const char* field :
+         {"tool 11's uses left", "(in a mini-game)", "without tool 14's effect", "stand-in bits",
+          "a lot square of map 1", "map 99, 0..19 (the maps map select offers)",
+          "map 20, 0..19 (the maps map select offers)"})
+        EXPECT_EQ(fields.count(field), 1u) << field;
+    for (const char* part : {"'s days left", "'s uses left", "'s value", "'s flag word",
+                             "'s lot 0 on (0, 0), a lot square of map"}) {
+        size_t found = 0;
+        for (const std::string& field : fields)
+            found += field.find(part) != std::string::npos;
+        EXPECT_GE(found, 1u) << part;
+    }
     ASSERT_EQ(SaveGame(6), 1u);
     const std::vector<uint8_t> before = SlotFile(6);
     const auto others = UserFilesBut(home_, "Save0004.dat");

@@ -10,6 +10,7 @@
 #include "engine/load_note.h"
 #include "engine/memory.h"
 #include "players/player.h"
+#include "rules/road_objects.h"
 #include "rules/tool_kinds.h"
 #include "rules/tool_obj.h"
 #include "rules/trap_tools.h"
@@ -144,6 +145,12 @@ uint32_t SeatsWithPlayers() {
 
 int32_t StructureLotKind(int32_t id) {
     return id == ID_STRUCTURE_FIRST ? 3 : id == ID_STRUCTURE_LAST ? 2 : -1;
+}
+
+bool ToolStandsOnBoard(int32_t id) {
+#define ROAD_TOOL_IS(n) id == (n) ||
+    return ROAD_TOOL_IDS(ROAD_TOOL_IS) StructureLotKind(id) >= 0;
+#undef ROAD_TOOL_IS
 }
 
 int CheckToolRecordOn(const uint8_t* bytes, uint32_t size, uint32_t seats, const TOOLBOARD& board,

@@ -50,6 +50,9 @@ int CheckToolRecordOn(const uint8_t* bytes, uint32_t size, uint32_t seats, const
                       TOOLRECORD* out, LOADNOTE* why);
 // The kind of lot a structure tool stands on (3 for tool 40, 2 for tool 41); -1 for other tools.
 int32_t StructureLotKind(int32_t id);
+// Whether tools of the kind ever stand on the board by themselves, as the board's save block
+// keeps them: the road objects and the structures.
+bool ToolStandsOnBoard(int32_t id);
 // The seats of g_Players that hold a player, as such a mask.
 uint32_t SeatsWithPlayers();
 // The record's bytes (TOOL_RECORD_SIZE, zero where nothing is kept).

@@ -465,8 +465,16 @@ void DamageEffects(DAMAGER* d) {
         events = true;
     }
     const size_t b = p.chunks[SAVE_CHUNK_BOARD];
-    if (LeGet32(&p.bytes[b + MAP_BLOCK_AT_TOOLS]))
-        DamageToolRecord(d, "board tool 0", b + MAP_BLOCK_FIXED + 8);
+    if (!LeGet32(&p.bytes[b + MAP_BLOCK_AT_TOOLS])) return;
+    const size_t first = b + MAP_BLOCK_FIXED + 8;
+    DamageToolRecord(d, "board tool 0", first);
+    // A kind that is only ever held, as its kind writes it, standing on the board.
+    d->Words("board tool 0 as tool 11 as it starts",
+             {{first, 11},
+              {first + 12, GetToolRow(11).uses},
+              {first + 64, 0},
+              {first + 80, ToolKindFlagWord(11)}},
+             "is tool 11, a road object (6, 37) or a structure (40, 41) expected");
 }
 
 // Status flags a save never holds, on a seat in the game without tool 14's effect: a mini-game

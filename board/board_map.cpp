@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <new>
 
+#include "board/board_lots.h"
 #include "board/map_obj.h"
 #include "engine/memory.h"
 #include "engine/pack_file.h"
@@ -139,19 +140,6 @@ void BOARDMAP::ClearLists() {
     m_Enabled = 1;
 }
 
-int ReadBoardSize(PACKFILE* mapPack, uint32_t* width, uint32_t* height) {
-    uint8_t head[GRIDHEADER_FILE_SIZE];
-    if (!mapPack || PackIsCompressed(mapPack) ||
-        !ReadMember(mapPack, MAP_MEMBER_GRID, head, sizeof head))
-        return 0;
-    GRIDHEADER h;
-    ReadGridHeader(head, &h);
-    if (!h.width || !h.height || h.width > MAP_MAX_SIDE || h.height > MAP_MAX_SIDE) return 0;
-    *width = h.width;
-    *height = h.height;
-    return 1;
-}
-
 BOARDMAP::BOARDMAP(PACKFILE* mapPack) {
     Clear();
     Build(mapPack, false);
@@ -165,6 +153,12 @@ int BOARDMAP::CanBuild(PACKFILE* mapPack) {
     BOARDMAP probe(CHECKONLY{});
     probe.Build(mapPack, true);
     return probe.m_Grid != nullptr;
+}
+
+int BOARDMAP::ReadLots(PACKFILE* mapPack, BOARDLOTS* out) {
+    BOARDMAP probe(CHECKONLY{});
+    probe.Build(mapPack, true);
+    return GetBoardLots(probe, out);
 }
 
 void BOARDMAP::Build(PACKFILE* mapPack, bool checkOnly) {

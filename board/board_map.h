@@ -9,6 +9,7 @@
 #include "engine/node_list.h"
 
 class CONTROLLER;
+struct BOARDLOTS;
 class RESPACK;
 class MAPOBJ;
 class SQUAREITEM;
@@ -26,6 +27,9 @@ public:
     // 1 when the constructor would build a board with a grid from the pack: every check of the
     // files runs (with its diagnostic line), but no picture is decoded and nothing is made.
     static int CanBuild(PACKFILE* mapPack);
+    // The lot squares of the board the pack would build, read by the same checks as CanBuild
+    // (board/board_lots.h); 0 when it builds none.
+    static int ReadLots(PACKFILE* mapPack, BOARDLOTS* out);
     // The board of a combined pack's member: tiles in its member 0, buildings in 1, palette in
     // 5 and grid in 4, overlays from "sysblk.dat"; no header, shops or cell animations.
     BOARDMAP(PACKFILE* pack, int member);
@@ -144,7 +148,7 @@ public:
 private:
     struct LOADER;
     struct CHECKONLY {};
-    explicit BOARDMAP(CHECKONLY); // a board without pictures, for CanBuild
+    explicit BOARDMAP(CHECKONLY); // a board without pictures, for CanBuild and ReadLots
     void Clear();
     void ClearLists();
     void Build(PACKFILE* mapPack, bool checkOnly);
@@ -217,9 +221,5 @@ private:
     uint32_t m_ShopCount = 0;
     SHOPRECORD* m_Shops = nullptr;
 };
-
-// The grid's size in squares read from an open map pack without building the board; 0 when the
-// pack holds no readable grid of a board's size.
-int ReadBoardSize(PACKFILE* mapPack, uint32_t* width, uint32_t* height);
 
 extern BOARDMAP* g_Map;

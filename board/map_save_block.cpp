@@ -62,9 +62,16 @@ int CheckMapSaveBlock(const uint8_t* block, uint32_t size, uint32_t width, uint3
     const TOOLBOARD board = {width, height};
     for (uint32_t i = 0; i < tools; ++i) {
         LOADNOTE why = {};
-        if (!CheckToolRecordOn(at + MAP_BLOCK_TOOL * i + 8, TOOL_RECORD_SIZE, 0xF, board, nullptr,
-                               &why))
+        TOOLRECORD r;
+        if (!CheckToolRecordOn(at + MAP_BLOCK_TOOL * i + 8, TOOL_RECORD_SIZE, 0xF, board, &r, &why))
             return LoadRefuse(note, "board block: tool %u: %s", i, why.text);
+        // Only these stand on the board by themselves; any other held nowhere would outlive
+        // the players it names when the game is taken down.
+        if (!ToolStandsOnBoard(r.id))
+            return LoadRefuse(note,
+                              "board block: tool %u is tool %d, a road object (6, 37) or a "
+                              "structure (40, 41) expected",
+                              i, (int)r.id);
     }
     at += (size_t)MAP_BLOCK_TOOL * tools;
     if (!CheckSquares(at, items, MAP_BLOCK_ITEM, width, height, "item", note)) return 0;

@@ -16,7 +16,7 @@ enum : uint32_t {
 // Checks a block of `size` bytes (its length word included) against a board of width x height
 // squares: the length word against the counts, every entry's square on the board and in square
 // order, no square twice among the tools or among the items, every item's marker as the writer
-// puts it, and every tool record (an id the
-// factory makes, seats -1 or 0..3). 1, else 0 with the reason.
+// puts it, and every tool record (CheckToolRecordOn, of a kind that stands on the board). 1, else
+// 0 with the reason.
 int CheckMapSaveBlock(const uint8_t* block, uint32_t size, uint32_t width, uint32_t height,
                       LOADNOTE* note);

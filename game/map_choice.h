@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-enum : uint32_t { MAP_FILE_LIMIT = 20 }; // "map%04d.dat" numbers 0..19 are looked for
+#include "players/game_choices.h"
 
 struct MAPLIST {
     uint32_t count;

@@ -50,13 +50,14 @@ enum : uint32_t {
 
 std::vector<uint32_t> s_saved;
 
-// The board size of the map file of that number, read without building the board.
-int SavedMapSize(uint32_t number, uint32_t* width, uint32_t* height) {
+// The size and lot squares of the board the map file of that number builds, read without
+// building it.
+int SavedMapBoard(uint32_t number, BOARDLOTS* out) {
     char name[32];
     MapFileName(number, name, sizeof name);
     if (!PlatFileExists(name)) return 0;
     PACKFILE* pack = PackOpen(name);
-    const int ok = ReadBoardSize(pack, width, height);
+    const int ok = pack && BOARDMAP::ReadLots(pack, out);
     if (pack) PackClose(pack);
     return ok;
 }
@@ -220,7 +221,7 @@ bool BuildBoard(const SAVEFILE& f) {
     g_Map = new BOARDMAP(pack);
     if (pack) PackClose(pack);
     uint32_t width = 0, height = 0;
-    if (g_Map->GetSize(&width, &height) && width == f.boardWidth && height == f.boardHeight)
+    if (g_Map->GetSize(&width, &height) && width == f.board.width && height == f.board.height)
         return true;
     fprintf(stderr, "load: the board of %s cannot be built\n", name);
     return false;
@@ -263,14 +264,14 @@ bool BuildGame(const SAVEFILE& f) {
 
 int SavedGameLoads(uint32_t slot, LOADNOTE* note) {
     SAVEFILE f;
-    if (!ReadSaveFile(slot, SavedMapSize, &f, note)) return 0;
+    if (!ReadSaveFile(slot, SavedMapBoard, &f, note)) return 0;
     FreeSaveFile(&f);
     return 1;
 }
 
 uint32_t LoadSavedGame(uint32_t slot, LOADNOTE* note) {
     SAVEFILE f;
-    if (!ReadSaveFile(slot, SavedMapSize, &f, note)) return LOAD_REFUSED;
+    if (!ReadSaveFile(slot, SavedMapBoard, &f, note)) return LOAD_REFUSED;
     const int cycle = ShowLoadingPicture(slot);
     DeleteBoardGame();
     const bool built = BuildGame(f);

@@ -9,6 +9,8 @@ enum : int32_t {
     GAME_LENGTH_UNLIMITED = -1, // how 9 is held from the game's start on
 };
 
+enum : uint32_t { MAP_FILE_LIMIT = 20 }; // map select looks for "map%04d.dat" numbers 0..19
+
 enum : uint8_t { CHALLENGE_PLACE_COMPUTER = 0x80 }; // bit of the place byte: no person joined
 
 // One seat's block for the mini-game modes: the challenge writes rank and total, player select

@@ -85,7 +85,8 @@ uint32_t PLAYER::AddToolEffect(TOOLOBJ* tool, uint32_t matrix) {
         m_ToolEffects.AddTail(tool);
         // Arriving between the holder's turns, it would lose a use at the next turn's start
         // before the holder has played under it.
-        if (!(m_Flags & PF_TURN_ACTIVE) && (m_Flags & PF_HAS_PLAYED)) tool->AddUses(1);
+        if (!(m_Flags & PF_TURN_ACTIVE) && (m_Flags & PF_HAS_PLAYED))
+            tool->AddUses(TOOL_LATE_ARRIVAL_USES);
     }
     return 1;
 }
@@ -100,7 +101,8 @@ uint32_t PLAYER::AddEvent(EVENTOBJ* event) {
         DropEvent(heldEvent, 1);
     if (event->GetDuration() && !InList(m_EventEffects, event)) {
         m_EventEffects.AddTail(event);
-        if (!(m_Flags & PF_TURN_ACTIVE) && (m_Flags & PF_HAS_PLAYED)) event->AddDaysLeft(1);
+        if (!(m_Flags & PF_TURN_ACTIVE) && (m_Flags & PF_HAS_PLAYED))
+            event->AddDaysLeft(EVENT_LATE_ARRIVAL_DAYS);
         event->SetTarget(this);
         JoinColumn(event);
     }

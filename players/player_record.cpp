@@ -41,7 +41,7 @@ enum : uint32_t {
     CHARACTERS = 7,
     ACTION_STAND_IN = 12, // tool 14's figure stood in for the player when it was saved
     ACTION_DISABLED = 4,
-    TOOL_STAND_IN = 14,
+    STAND_IN_FLAGS = PF_TRANSFORMED | PF_ACTION_LOCKED,
 };
 
 // The length word a record of these counts has.
@@ -167,6 +167,32 @@ int CheckLeftGame(const uint8_t* record, uint32_t seat, uint32_t lots, uint32_t 
                       seat, LeGet32(record + PLAYER_RECORD_AT_FLAGS), lots, tools, events);
 }
 
+// Status flags no save holds: a mini-game starts and ends inside one turn; tool 14's figure,
+// while it stands in, marks its player transformed with the action locked, both at once and only
+// while the tool's effect is held (a player who has left keeps whatever flags it had).
+int CheckStandInFlags(const uint8_t* record, const uint8_t* tools, uint32_t count, uint32_t seat,
+                      LOADNOTE* note) {
+    const uint32_t flags = LeGet32(record + PLAYER_RECORD_AT_FLAGS);
+    if (flags & PF_IN_MINI_GAME)
+        return LoadRefuse(note,
+                          "player record of seat %u: status flags 0x%x hold 0x%x (in a mini-game), "
+                          "which no save holds; the bit clear expected",
+                          seat, flags, (unsigned)PF_IN_MINI_GAME);
+    const uint32_t standIn = flags & STAND_IN_FLAGS;
+    if (!standIn || RecordLeftGame(record)) return 1;
+    bool held = false;
+    for (uint32_t i = 0; i < count; ++i)
+        held |= (int32_t)LeGet32(tools + TOOL_RECORD_SIZE * i) == TOOL_STAND_IN_ID;
+    if (held && standIn == STAND_IN_FLAGS) return 1;
+    return LoadRefuse(
+        note,
+        "player record of seat %u: status flags 0x%x hold 0x%x of the stand-in bits "
+        "0x%x (transformed, action locked)%s; both with tool %d's effect, or neither, "
+        "expected",
+        seat, flags, standIn, (unsigned)STAND_IN_FLAGS, held ? "" : " without tool 14's effect",
+        (int)TOOL_STAND_IN_ID);
+}
+
 int CheckEffects(const uint8_t* at, uint32_t seat, uint32_t tools, uint32_t events,
                  const RECORDBOARD& board, LOADNOTE* note) {
     const TOOLBOARD toolBoard = {board.width, board.height};
@@ -255,7 +281,8 @@ int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const
     const uint8_t* at = record + PLAYER_RECORD_FIXED;
     for (uint32_t i = 0; i < lots; ++i, at += PLAYER_RECORD_LOT)
         if (!CheckLot(at, seat, i, board, note)) return 0;
-    return CheckEffects(at, seat, tools, events, board, note);
+    return CheckEffects(at, seat, tools, events, board, note) &&
+           CheckStandInFlags(record, at, tools, seat, note);
 }
 
 bool RecordLeftGame(const uint8_t* record) {
@@ -380,7 +407,7 @@ void PLAYER::LoadRecordEffects(const uint8_t* at, uint32_t tools, uint32_t event
         tool->OnHolderOnBoard(1);
         m_ToolEffects.AddTail(tool);
     }
-    if (TOOLOBJ* standIn = FindToolEffect(TOOL_STAND_IN); standIn && m_Disabled == 1)
+    if (TOOLOBJ* standIn = FindToolEffect(TOOL_STAND_IN_ID); standIn && m_Disabled == 1)
         RestoreStandIn(static_cast<PLACEDTOOL*>(standIn));
     for (uint32_t i = 0; i < events; ++i, at += EVENT_RECORD_SIZE) {
         EVENTRECORD record;

@@ -35,8 +35,9 @@ struct RECORDBOARD {
 // `seat`: the length word against the three counts, the character, the control type, the seat,
 // every word (CheckPlayerRecordWords), every float (no NaN or infinity; the figure on the board, a
 // walking speed, money in range), a player who has left holding nothing, every owned lot (kind,
-// level, facing, its word 0, a square on the board), every tool effect (CheckToolRecordOn) and
-// every event effect. 1, else 0 with the reason, which names the field.
+// level, facing, its word 0, a square on the board), every tool effect (CheckToolRecordOn),
+// every event effect, and no status flag that a save never holds (a mini-game running, tool 14's
+// stand-in without its effect). 1, else 0 with the reason, which names the field.
 int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const RECORDBOARD& board,
                       LOADNOTE* note);
 // Of a checked record: whether the player has left the game, and whether it owns the lot on

@@ -122,18 +122,26 @@ int CheckChunkLengths(const SAVEFILE& f, LOADNOTE* note) {
     return 1;
 }
 
-// A square is one lot of one seat: no list names it twice, no two seats own it.
+// A lot stands on a lot square of the saved map (a file relabelled to another map lists squares
+// that are none), and a square is one lot of one seat: no list names it twice, no two seats own
+// it.
 int CheckLotSquares(const SAVEFILE& f, LOADNOTE* note) {
     struct LISTED {
         uint32_t seat, lot;
     };
-    std::vector<LISTED> squares((size_t)f.boardWidth * f.boardHeight, LISTED{4, 0});
+    const BOARDLOTS& board = f.board;
+    std::vector<LISTED> squares((size_t)board.width * board.height, LISTED{4, 0});
     for (uint32_t seat = 0; seat < 4; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         for (uint32_t i = 0; i < LeGet32(r + PLAYER_RECORD_AT_LOTS); ++i) {
             uint32_t x = 0, y = 0;
             RecordLotSquare(r, i, &x, &y);
-            LISTED& there = squares[(size_t)y * f.boardWidth + x];
+            if (!board.IsLot(x, y))
+                return LoadRefuse(note,
+                                  "save file: seat %u's lot %u on (%u, %u), a lot square of map %u "
+                                  "expected",
+                                  seat, i, x, y, f.globals.mapNumber);
+            LISTED& there = squares[(size_t)y * board.width + x];
             if (there.seat < 4)
                 return LoadRefuse(note,
                                   "save file: seat %u's lot %u on (%u, %u), a square no other lot "
@@ -181,7 +189,7 @@ int CheckStructures(const SAVEFILE& f, LOADNOTE* note) {
 }
 
 int CheckRecords(const SAVEFILE& f, LOADNOTE* note) {
-    const RECORDBOARD board = {f.boardWidth, f.boardHeight};
+    const RECORDBOARD board = {f.board.width, f.board.height};
     for (uint32_t seat = 0; seat < 4; ++seat) {
         const uint8_t* record = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         const uint32_t size = f.chunkSizes[SAVE_CHUNK_PLAYERS + seat];
@@ -198,13 +206,13 @@ int CheckRecords(const SAVEFILE& f, LOADNOTE* note) {
                           "player in the game expected",
                           current);
     if (!CheckLotSquares(f, note)) return 0;
-    if (!CheckMapSaveBlock(f.chunks[SAVE_CHUNK_BOARD], f.chunkSizes[SAVE_CHUNK_BOARD], f.boardWidth,
-                           f.boardHeight, note))
+    if (!CheckMapSaveBlock(f.chunks[SAVE_CHUNK_BOARD], f.chunkSizes[SAVE_CHUNK_BOARD],
+                           f.board.width, f.board.height, note))
         return 0;
     return CheckStructures(f, note);
 }
 
-int CheckBody(SAVEFILE* f, SAVEMAPSIZE mapSize, LOADNOTE* note) {
+int CheckBody(SAVEFILE* f, SAVEMAPBOARD mapBoard, LOADNOTE* note) {
     uint8_t* body = f->bytes + SAVE_HEADER_SIZE;
     const uint32_t bodySize = f->size - SAVE_HEADER_SIZE;
     UnscrambleSaveBody(body, bodySize);
@@ -217,8 +225,8 @@ int CheckBody(SAVEFILE* f, SAVEMAPSIZE mapSize, LOADNOTE* note) {
     if (!IndexChunks(body, bodySize, f, note) || !CheckChunkLengths(*f, note)) return 0;
     ReadSaveGlobals(f->chunks[SAVE_CHUNK_GLOBALS] + 4, &f->globals);
     if (!CheckSaveGlobals(f->header, f->globals, note)) return 0;
-    if (!mapSize(f->globals.mapNumber, &f->boardWidth, &f->boardHeight))
-        return LoadRefuse(note, "save file: the map file of map %u cannot be read",
+    if (!mapBoard(f->globals.mapNumber, &f->board) || !f->board.width || !f->board.height)
+        return LoadRefuse(note, "save file: the map file of map %u builds no board",
                           f->globals.mapNumber);
     return CheckRecords(*f, note);
 }
@@ -326,19 +334,20 @@ uint8_t* BuildSaveFile(const SAVEHEADER& header, const SAVEGLOBALS& globals,
     return file;
 }
 
-int CheckSaveBytes(uint8_t* bytes, uint32_t size, SAVEMAPSIZE mapSize, SAVEFILE* out,
+int CheckSaveBytes(uint8_t* bytes, uint32_t size, SAVEMAPBOARD mapBoard, SAVEFILE* out,
                    LOADNOTE* note) {
     *out = SAVEFILE();
     out->bytes = bytes;
     out->size = size;
-    if (!bytes || !CheckHeader(bytes, size, &out->header, note) || !CheckBody(out, mapSize, note)) {
+    if (!bytes || !CheckHeader(bytes, size, &out->header, note) ||
+        !CheckBody(out, mapBoard, note)) {
         FreeSaveFile(out);
         return 0;
     }
     return 1;
 }
 
-int ReadSaveFile(uint32_t slot, SAVEMAPSIZE mapSize, SAVEFILE* out, LOADNOTE* note) {
+int ReadSaveFile(uint32_t slot, SAVEMAPBOARD mapBoard, SAVEFILE* out, LOADNOTE* note) {
     *out = SAVEFILE();
     char name[SAVE_SLOT_NAME_SIZE];
     SaveSlotFileName(slot, name, sizeof name);
@@ -356,7 +365,7 @@ int ReadSaveFile(uint32_t slot, SAVEMAPSIZE mapSize, SAVEFILE* out, LOADNOTE* no
     }
     fclose(f);
     if (!bytes) return LoadRefuse(note, "%s cannot be read whole", name);
-    return CheckSaveBytes(bytes, (uint32_t)size, mapSize, out, note);
+    return CheckSaveBytes(bytes, (uint32_t)size, mapBoard, out, note);
 }
 
 void FreeSaveFile(SAVEFILE* file) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "board/board_lots.h"
 #include "players/game_settings.h"
 
 struct LOADNOTE;
@@ -83,19 +84,19 @@ struct SAVEFILE {
     SAVEGLOBALS globals = {};
     const uint8_t* chunks[SAVE_CHUNKS] = {};
     uint32_t chunkSizes[SAVE_CHUNKS] = {}; // with the length word
-    uint32_t boardWidth = 0, boardHeight = 0;
+    BOARDLOTS board;                       // the saved map's size and lot squares
 };
 
-// The board size of map `number`'s file; 0 when it cannot be read.
-typedef int (*SAVEMAPSIZE)(uint32_t number, uint32_t* width, uint32_t* height);
+// The size and lot squares of the board that map `number`'s file builds; 0 when it builds none.
+typedef int (*SAVEMAPBOARD)(uint32_t number, BOARDLOTS* out);
 
 // Checks a whole file's bytes (taken over by `out`, which frees them; scrambled as stored):
 // header length, tag and version, the file's size against L, each chunk's length against what
 // its record says of itself, every field of the globals (CheckSaveGlobals), the map file, every
-// record, and each lot's square listed once among the four seats. 1, else 0 with the reason
-// (the bytes freed).
-int CheckSaveBytes(uint8_t* bytes, uint32_t size, SAVEMAPSIZE mapSize, SAVEFILE* out,
+// record, and each lot's square a lot square of the map, listed once among the four seats. 1,
+// else 0 with the reason (the bytes freed).
+int CheckSaveBytes(uint8_t* bytes, uint32_t size, SAVEMAPBOARD mapBoard, SAVEFILE* out,
                    LOADNOTE* note);
 // The slot's file of the user directory read whole and checked as above.
-int ReadSaveFile(uint32_t slot, SAVEMAPSIZE mapSize, SAVEFILE* out, LOADNOTE* note);
+int ReadSaveFile(uint32_t slot, SAVEMAPBOARD mapBoard, SAVEFILE* out, LOADNOTE* note);
 void FreeSaveFile(SAVEFILE* file);

@@ -28,8 +28,9 @@ enum : uint32_t {
     RING_FIRST = 10,        // ... or the autosave ring's 10..15
     JOYSTICK_DEVICES = 4,
     SEATS = 4,
-    // Bits a save keeps: the load, quit and ranking requests of the saving frame are not written.
-    SAVED_FLAG_BITS = GENFLAG_NORMAL_SPEED | GENFLAG_TOOL_IN_USE,
+    // Bits a save keeps: the load, quit and ranking requests of the saving frame are not written,
+    // and a tool's card is never showing when the round end or the system menu saves.
+    SAVED_FLAG_BITS = GENFLAG_NORMAL_SPEED,
 };
 constexpr float kFullPrice = 100.0f;
 
@@ -220,6 +221,10 @@ int CheckSaveGlobals(const SAVEHEADER& header, const SAVEGLOBALS& g, LOADNOTE* n
     if (g.mapNumber != header.mapNumber)
         return LoadRefuse(note, "save file: map %u in the globals, the header's %u expected",
                           g.mapNumber, header.mapNumber);
+    // A game is only ever started on a map that map select offers.
+    if (g.mapNumber >= MAP_FILE_LIMIT)
+        return LoadRefuse(note, "save file: map %u, 0..%u (the maps map select offers) expected",
+                          g.mapNumber, (unsigned)MAP_FILE_LIMIT - 1);
     if (g.gameLength != GAME_LENGTH_UNLIMITED && (g.gameLength < 1 || g.gameLength >= 9))
         return LoadRefuse(note, "save file: game length %d, -1 or 1..8 expected",
                           (int)g.gameLength);

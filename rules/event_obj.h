@@ -20,6 +20,8 @@ enum : uint32_t {
     EVENT_NO_SEAT = 0xFFFFFFFFu,
     EVENT_CLASS_ALL = 0x80000000u, // every event's effect class
     EVENT_CLASS_TRANSFORM = 0x2,   // added for the transforming kind 21
+    // An event held from between its holder's turns gets these days more (as a tool its uses).
+    EVENT_LATE_ARRIVAL_DAYS = 1,
 };
 
 enum : uint32_t {
@@ -143,7 +145,7 @@ EVENTOBJ* CreateEvent(uint32_t kind);
 
 // Reads and checks one saved event from its bytes: the size, a kind the factory makes, a seat
 // of -1 or of a player in g_Players, a lasting kind of the record's group and days left above
-// 0. 1 with the record filled, else 0 with a diagnostic line.
+// 0 and within the kind's days. 1 with the record filled, else 0 with a diagnostic line.
 int ReadEventRecord(const uint8_t* bytes, uint32_t size, EVENTRECORD* out);
 // The same check with the seats that hold players given as a mask (bit n for seat n), for a
 // saved game checked before its players exist.

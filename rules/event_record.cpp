@@ -43,6 +43,11 @@ int CheckEventRecord(const uint8_t* bytes, uint32_t size, uint32_t seats, EVENTR
                           record.group, row->group);
     if (!record.daysLeft)
         return LoadReason(why, "event %u with no days left, at least 1 expected", record.kind);
+    // A held event counts its kind's days down, from one more when it came between turns.
+    const uint32_t most = row->duration + EVENT_LATE_ARRIVAL_DAYS;
+    if (record.daysLeft > most)
+        return LoadReason(why, "event %u's days left %u, 1..%u expected (the kind lasts %u)",
+                          record.kind, record.daysLeft, most, row->duration);
     if (out) *out = record;
     return 1;
 }

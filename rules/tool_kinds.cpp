@@ -62,6 +62,16 @@ const TOOLROW& GetToolRow(int32_t id) {
     return kToolRows[(uint32_t)id < (uint32_t)TOOL_KIND_COUNT ? id : 0];
 }
 
+uint32_t ToolKindFlagWord(int32_t id) {
+    return TOOLFLAG_BASE | GetToolRow(id).flagBits;
+}
+
+uint32_t ToolKindSwitchedFlags(int32_t id) {
+    return id == 12                 ? (uint32_t)TOOL12_GOOD
+           : id == TOOL_STAND_IN_ID ? (uint32_t)STAND_IN_COUNTERED
+                                    : 0u;
+}
+
 TOOLOBJ* CreateTool(int32_t id, uint32_t) {
     switch (id) {
     case 0: return new TOOL0();

@@ -14,3 +14,7 @@
 
 // The kind's row: uses, fan icon and use animations, masks and flag-word bits.
 const TOOLROW& GetToolRow(int32_t id);
+// The flag word the kind's constructor sets (the base bit and the row's bits), and the bits its
+// use may switch on or off later: tool 12's outcome, tool 14's first counter.
+uint32_t ToolKindFlagWord(int32_t id);
+uint32_t ToolKindSwitchedFlags(int32_t id);

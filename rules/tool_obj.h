@@ -19,7 +19,10 @@ enum : int32_t {
     TOOL_KIND_COUNT = 44,
     TOOL_SHOP_KIND_COUNT = 42, // ids the shop, the menu and the bag know
     TOOL_USES_UNLIMITED = 10,  // uses left at or above this never run out
-    TOOL_MODAL_FRAMES = 450,   // a modal run ends after this many frames, finished or not
+    // A tool put in force between its holder's turns gets these uses more, so that the next
+    // turn's start does not take one before the holder has played under it.
+    TOOL_LATE_ARRIVAL_USES = 1,
+    TOOL_MODAL_FRAMES = 450, // a modal run ends after this many frames, finished or not
     TOOL_CARD_ANIMATION = 27,
     TOOL_BOB_STEPS = 30,
     TOOL_DATA_BYTES = 12,

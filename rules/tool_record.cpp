@@ -10,6 +10,8 @@
 #include "engine/load_note.h"
 #include "engine/memory.h"
 #include "players/player.h"
+#include "rules/road_objects.h"
+#include "rules/tool_kinds.h"
 #include "rules/tool_obj.h"
 #include "rules/trap_tools.h"
 
@@ -60,6 +62,13 @@ int SquareFault(const TOOLRECORD& r, const char* field, const uint8_t* xy, const
                       (int)r.id, field, LeGet32(xy), LeGet32(xy + 4), board.width, board.height);
 }
 
+// A kind that keeps no direction never sets its value: the constructor's 0 is saved.
+int CheckNoValue(const TOOLRECORD& r, LOADNOTE* why) {
+    if (r.value == 0) return 1;
+    return LoadReason(why, "tool %d's value %d, 0 expected (its kind keeps none)", (int)r.id,
+                      (int)r.value);
+}
+
 // The squares and directions that the kinds keeping figures or objects on the board saved.
 int CheckKind(const TOOLRECORD& r, const TOOLBOARD& board, LOADNOTE* why) {
     switch (r.id) {
@@ -82,9 +91,25 @@ int CheckKind(const TOOLRECORD& r, const TOOLBOARD& board, LOADNOTE* why) {
                 return LoadReason(why, "tool %d's figure facing %u, 0..3 expected", (int)r.id,
                                   facing);
         }
-        return 1;
-    default: return 1;
+        return CheckNoValue(r, why);
+    default: return CheckNoValue(r, why);
     }
+}
+
+// The uses and the flag word as the kind's constructor sets them and its use changes them: the
+// row's uses, counted down (and one use more for a tool put in force between its holder's
+// turns); the row's flag word, with only the bits the kind's use switches changed.
+int CheckUsesAndFlags(const TOOLRECORD& r, LOADNOTE* why) {
+    const TOOLROW& row = GetToolRow(r.id);
+    const uint32_t most = row.uses + (uint32_t)TOOL_LATE_ARRIVAL_USES;
+    if (r.uses > most)
+        return LoadReason(why, "tool %d's uses left %u, 0..%u expected (the kind starts with %u)",
+                          (int)r.id, r.uses, most, (unsigned)row.uses);
+    const uint32_t fixed = ToolKindFlagWord(r.id), switched = ToolKindSwitchedFlags(r.id);
+    if ((r.flagWord & ~switched) != fixed)
+        return LoadReason(why, "tool %d's flag word 0x%x, 0x%x with bits of 0x%x expected",
+                          (int)r.id, r.flagWord, fixed, switched);
+    return 1;
 }
 
 TOOLRECORD Parse(const uint8_t* bytes) {
@@ -122,6 +147,12 @@ int32_t StructureLotKind(int32_t id) {
     return id == ID_STRUCTURE_FIRST ? 3 : id == ID_STRUCTURE_LAST ? 2 : -1;
 }
 
+bool ToolStandsOnBoard(int32_t id) {
+#define ROAD_TOOL_IS(n) id == (n) ||
+    return ROAD_TOOL_IDS(ROAD_TOOL_IS) StructureLotKind(id) >= 0;
+#undef ROAD_TOOL_IS
+}
+
 int CheckToolRecordOn(const uint8_t* bytes, uint32_t size, uint32_t seats, const TOOLBOARD& board,
                       TOOLRECORD* out, LOADNOTE* why) {
     if (!bytes || size < TOOL_RECORD_SIZE)
@@ -136,7 +167,7 @@ int CheckToolRecordOn(const uint8_t* bytes, uint32_t size, uint32_t seats, const
     if (!SeatOk(r.targetSeat, seats))
         return LoadReason(why, "tool %d's target seat %d, -1 or a player's seat expected",
                           (int)r.id, (int)r.targetSeat);
-    if (!CheckKind(r, board, why)) return 0;
+    if (!CheckKind(r, board, why) || !CheckUsesAndFlags(r, why)) return 0;
     if (out) *out = r;
     return 1;
 }

@@ -34,9 +34,10 @@ struct TOOLRECORD {
 
 // Reads one record from its bytes, field by field, and checks it: the size, an id the tool
 // factory makes, seats of -1 or of a player in g_Players, for the kinds that keep them a square
-// on g_Map (without one, on the largest board) and a direction 0..3, and a structure standing on
-// its user's lot of its kind (CheckStructureRecord). 1 with the record filled, else 0 with a
-// diagnostic line.
+// on g_Map (without one, on the largest board) and a direction 0..3 (every other kind's value
+// 0), the uses left within what the kind can have, the flag word as the kind sets it, and a
+// structure standing on its user's lot of its kind (CheckStructureRecord). 1 with the record
+// filled, else 0 with a diagnostic line.
 int ReadToolRecord(const uint8_t* bytes, uint32_t size, TOOLRECORD* out);
 // The same check with the seats that hold players given as a mask (bit n for seat n); with `out`
 // null the structure's lot is not looked at.
@@ -49,6 +50,9 @@ int CheckToolRecordOn(const uint8_t* bytes, uint32_t size, uint32_t seats, const
                       TOOLRECORD* out, LOADNOTE* why);
 // The kind of lot a structure tool stands on (3 for tool 40, 2 for tool 41); -1 for other tools.
 int32_t StructureLotKind(int32_t id);
+// Whether tools of the kind ever stand on the board by themselves, as the board's save block
+// keeps them: the road objects and the structures.
+bool ToolStandsOnBoard(int32_t id);
 // The seats of g_Players that hold a player, as such a mask.
 uint32_t SeatsWithPlayers();
 // The record's bytes (TOOL_RECORD_SIZE, zero where nothing is kept).

@@ -13,17 +13,26 @@
 #include "engine/le_bytes.h"
 #include "engine/memory.h"
 #include "players/character_table.h"
+#include "players/game_choices.h"
+#include "players/game_settings.h"
 #include "players/player.h"
 #include "players/player_bits.h"
 #include "players/player_record.h"
 #include "players/save_file.h"
 #include "rules/event_kind_table.h"
 #include "rules/event_obj.h"
+#include "rules/tool_kinds.h"
 #include "rules/tool_obj.h"
 #include "rules/tool_record.h"
+#include "tools/map_source.h"
+#include "tools/sample_map_sources.h"
 
 namespace {
-enum : uint32_t { MISSING_MAP = 9999, LOT_SIZE = PLAYER_RECORD_LOT };
+enum : uint32_t {
+    MISSING_MAP = MAP_FILE_LIMIT - 1, // a number map select looks for, no sample map's
+    LOT_SIZE = PLAYER_RECORD_LOT,
+    OTHER_MAP = 1, // a sample map of map 0's size whose lots lie elsewhere
+};
 
 // The plain file: header as stored, body unscrambled, and where its chunks start.
 struct PLAIN {
@@ -102,11 +111,12 @@ public:
         m_Out.push_back({name, Scrambled(copy), ""});
     }
     // A copy whose header and globals both name map `number`.
-    void Map(const std::string& name, size_t globalsAt, uint32_t number) {
+    void Map(const std::string& name, size_t globalsAt, uint32_t number,
+             const std::string& field = "") {
         std::vector<uint8_t> copy = m_Plain.bytes;
         LePut32(&copy[60], number);
         LePut32(&copy[globalsAt], number);
-        m_Out.push_back({name, Scrambled(copy), ""});
+        m_Out.push_back({name, Scrambled(copy), field});
     }
     const PLAIN& Plain() const { return m_Plain; }
     std::vector<SAVEDAMAGE> Take() { return std::move(m_Out); }
@@ -408,6 +418,128 @@ void DamageLotSquares(DAMAGER* d) {
         if (lots && owner < 0) owner = (int)seat;
     }
 }
+// One tool record's uses, value and flag word at values its kind never has: the top of the
+// word, a million, two past the kind's uses; a kind that runs out (tool 11 starts with 8) with
+// the uses of one that never does; the value where the kind keeps none (or a direction past 3);
+// every flag bit.
+void DamageToolRecord(DAMAGER* d, const std::string& name, size_t tool) {
+    const int32_t id = (int32_t)LeGet32(&d->Plain().bytes[tool]);
+    const std::string of = "tool " + std::to_string(id) + "'s ";
+    const uint32_t uses = GetToolRow(id).uses;
+    for (uint32_t bad : {0xFFFFFFFFu, 1000000u, uses + 2})
+        d->Word(name + " with " + std::to_string(bad) + " uses", tool + 12, bad, of + "uses left");
+    d->Words(name + " as tool 11 with 10 uses",
+             {{tool, 11},
+              {tool + 12, TOOL_USES_UNLIMITED},
+              {tool + 64, 0},
+              {tool + 80, ToolKindFlagWord(11)}},
+             "tool 11's uses left");
+    const bool faces = id == 6 || id == 14 || id == 37 || id == 40 || id == 41;
+    d->Word(name + " with the value 0x7FFFFFFF", tool + 64, 0x7FFFFFFFu,
+            of + (faces ? "direction" : "value"));
+    d->Word(name + " with the flag word 0xFFFFFFFF", tool + 80, 0xFFFFFFFFu, of + "flag word");
+}
+
+// Held effects and board tools at values their kinds never reach: an event's days left at the
+// top of the word and two past its kind's days, and each first tool record's uses, value and
+// flag word.
+void DamageEffects(DAMAGER* d) {
+    const PLAIN& p = d->Plain();
+    bool tools = false, events = false;
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        const size_t tool = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_FIXED +
+                            LOT_SIZE * Count(p, seat, PLAYER_RECORD_AT_LOTS);
+        const size_t event = tool + TOOL_RECORD_SIZE * Count(p, seat, PLAYER_RECORD_AT_TOOLS);
+        const std::string name = "seat " + std::to_string(seat);
+        if (Count(p, seat, PLAYER_RECORD_AT_TOOLS) && !tools) {
+            DamageToolRecord(d, name + " tool effect 0", tool);
+            tools = true;
+        }
+        if (!Count(p, seat, PLAYER_RECORD_AT_EVENTS) || events) continue;
+        const uint32_t kind = LeGet32(&p.bytes[event]);
+        const std::string field = "event " + std::to_string(kind) + "'s days left";
+        d->Word(name + " event 0 with 0xFFFFFFFF days left", event + 8, 0xFFFFFFFFu, field);
+        if (const EVENTKINDROW* row = GetEventKindRow(kind))
+            d->Word(name + " event 0 two days past its kind's", event + 8, row->duration + 2,
+                    field);
+        events = true;
+    }
+    const size_t b = p.chunks[SAVE_CHUNK_BOARD];
+    if (!LeGet32(&p.bytes[b + MAP_BLOCK_AT_TOOLS])) return;
+    const size_t first = b + MAP_BLOCK_FIXED + 8;
+    DamageToolRecord(d, "board tool 0", first);
+    // A kind that is only ever held, as its kind writes it, standing on the board.
+    d->Words("board tool 0 as tool 11 as it starts",
+             {{first, 11},
+              {first + 12, GetToolRow(11).uses},
+              {first + 64, 0},
+              {first + 80, ToolKindFlagWord(11)}},
+             "is tool 11, a road object (6, 37) or a structure (40, 41) expected");
+}
+
+// Status flags a save never holds, on a seat in the game without tool 14's effect: a mini-game
+// running, the stand-in's two bits, one of them alone; and the general flag of a tool's card.
+void DamageStatusFlags(DAMAGER* d, size_t globals) {
+    const PLAIN& p = d->Plain();
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        const size_t r = p.chunks[SAVE_CHUNK_PLAYERS + seat];
+        const uint32_t flags = LeGet32(&p.bytes[r + PLAYER_RECORD_AT_FLAGS]);
+        const size_t tool =
+            r + PLAYER_RECORD_FIXED + LOT_SIZE * Count(p, seat, PLAYER_RECORD_AT_LOTS);
+        bool standIn = false;
+        for (uint32_t i = 0; i < Count(p, seat, PLAYER_RECORD_AT_TOOLS); ++i)
+            standIn |= LeGet32(&p.bytes[tool + TOOL_RECORD_SIZE * i]) == TOOL_STAND_IN_ID;
+        if ((flags & PF_OUT_OF_GAME) || standIn) continue;
+        const size_t at = r + PLAYER_RECORD_AT_FLAGS;
+        const std::string name = "seat " + std::to_string(seat) + " status flags ";
+        d->Word(name + "in a mini-game", at, flags | PF_IN_MINI_GAME, "(in a mini-game)");
+        d->Word(name + "transformed and locked without tool 14", at,
+                flags | PF_TRANSFORMED | PF_ACTION_LOCKED, "without tool 14's effect");
+        d->Word(name + "action locked alone", at, flags | PF_ACTION_LOCKED, "stand-in bits");
+        break;
+    }
+    d->Word("general flag with a tool's card showing", globals + 80,
+            GENFLAG_NORMAL_SPEED | GENFLAG_TOOL_IN_USE, "general flag");
+}
+
+// A lot on a square that is no lot of the sample maps, (0, 0) in their sea; the file relabelled
+// to another sample map of the same size, whose lots lie elsewhere; and to maps map select never
+// offers: the sample gallery's 99, and 20.
+void DamageLotsAndMap(DAMAGER* d, size_t globals) {
+    const PLAIN& p = d->Plain();
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        if (!Count(p, seat, PLAYER_RECORD_AT_LOTS)) continue;
+        const size_t lot = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_FIXED;
+        const std::string name = "seat " + std::to_string(seat) + "'s lot 0";
+        d->Words(name + " on (0, 0)", {{lot, 0}, {lot + 4, 0}},
+                 name + " on (0, 0), a lot square of map");
+        break;
+    }
+    d->Map("relabelled to map " + std::to_string(OTHER_MAP), globals + 44, OTHER_MAP,
+           "a lot square of map " + std::to_string(OTHER_MAP));
+    for (uint32_t number : {(uint32_t)SAMPLE_GALLERY_MAP, (uint32_t)MAP_FILE_LIMIT})
+        d->Map("relabelled to map " + std::to_string(number), globals + 44, number,
+               "map " + std::to_string(number) + ", 0..19 (the maps map select offers)");
+}
+
+// Squares of sample map 0 that are lots there but not on OTHER_MAP, in grid order.
+std::vector<std::pair<uint32_t, uint32_t>> SampleLotSquares() {
+    MAPSOURCE mine, other;
+    std::string error;
+    std::vector<std::pair<uint32_t, uint32_t>> squares;
+    if (!CompileMapSource(kSampleMap0000, &mine, &error) ||
+        !CompileMapSource(kSampleMap0001, &other, &error))
+        return squares;
+    auto isLot = [](const MAPWGRID& g, uint32_t x, uint32_t y) {
+        if (x >= g.width || y >= g.height) return false;
+        const uint32_t top = g.At(x, y, 0).topLayer;
+        return top < g.layers && g.At(x, y, top).price > 0;
+    };
+    for (uint32_t y = 0; y < mine.grid.height; ++y)
+        for (uint32_t x = 0; x < mine.grid.width; ++x)
+            if (isLot(mine.grid, x, y) && !isLot(other.grid, x, y)) squares.push_back({x, y});
+    return squares;
+}
 } // namespace
 
 std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file) {
@@ -442,15 +574,20 @@ std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file) {
     DamageGlobalWords(&d, globals);
     DamageRecordWords(&d);
     DamageLotSquares(&d);
+    DamageEffects(&d);
+    DamageStatusFlags(&d, globals);
+    DamageLotsAndMap(&d, globals);
     return d.Take();
 }
 
 std::vector<uint8_t> MakeSampleSave() {
+    const std::vector<std::pair<uint32_t, uint32_t>> lots = SampleLotSquares();
+    if (lots.size() < 3) return {};
     for (uint32_t seat = 0; seat < 4; ++seat)
         g_Players[seat] = CreatePlayer(seat, seat ? CONTROL_COMPUTER : CONTROL_HUMAN, seat);
-    g_Players[0]->AddOwnedLot(3, 4, 1, 2, 1);
-    g_Players[1]->AddOwnedLot(5, 6, 0, 0, 0);
-    g_Players[1]->AddOwnedLot(7, 8, 1, 1, 2);
+    g_Players[0]->AddOwnedLot(lots[0].first, lots[0].second, 1, 2, 1);
+    g_Players[1]->AddOwnedLot(lots[1].first, lots[1].second, 0, 0, 0);
+    g_Players[1]->AddOwnedLot(lots[2].first, lots[2].second, 1, 1, 2);
     const float at0[2] = {3.5f, 4.0f}, at2[2] = {10.0f, 12.5f};
     g_Players[0]->SetPosition(at0);
     g_Players[2]->SetPosition(at2);

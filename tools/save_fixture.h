@@ -3,8 +3,9 @@
 // and too large, the file cut at each chunk's start, each index out of range, a record in
 // another seat's chunk and a map that is not there; and values that fit the structure but not
 // the game: floats (NaN, infinity, out of range), squares off the board, a structure off its
-// lot, a player who left with lots, dates no calendar has, a current seat that has left. Tests
-// and the fuzz corpus use them.
+// lot, a player who left with lots, dates no calendar has, a current seat that has left, tools
+// and events past what their kinds hold, status flags no save holds, a lot on no lot square, a
+// map relabelled or one map select never offers. Tests and the fuzz corpus use them.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -18,8 +19,9 @@ struct SAVEDAMAGE {
     std::string field;
 };
 
-// A saved game of map 0 (a board of at least 16 x 16 squares) by the game's writers, without a
-// board: four players (a lot, a held tool, a held event), an empty board block, seat 2 current.
+// A saved game of sample map 0 by the game's writers, without a board: four players (lots on
+// lot squares of map 0 that are none of sample map 1, a held tool, a held event), an empty board
+// block, seat 2 current; empty when the sample maps' sources do not compile.
 std::vector<uint8_t> MakeSampleSave();
 
 // The damaged copies of `file` (a file as SaveGame writes it); empty when the file itself does

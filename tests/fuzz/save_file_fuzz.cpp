@@ -1,5 +1,6 @@
 // Fuzz target: arbitrary bytes checked as a saved game's file, with every map answered as a
-// board of 64 x 64 squares; a file the reader takes must hold ten chunks inside its bytes.
+// board of 64 x 64 squares, each a lot; a file the reader takes must hold ten chunks inside its
+// bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,8 +10,9 @@
 #include "players/save_file.h"
 
 namespace {
-int AnyMap(uint32_t, uint32_t* width, uint32_t* height) {
-    *width = *height = 64;
+int AnyMap(uint32_t, BOARDLOTS* out) {
+    out->width = out->height = 64;
+    out->lots.assign(64 * 64, 1);
     return 1;
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/scene_table.h"
+#include "board/board_lots.h"
 #include "board/board_map.h"
 #include "engine/app_state.h"
 #include "engine/controller.h"
@@ -84,9 +85,7 @@ void CheckSavedAgain() {
     LOADNOTE note = {};
     if (!CheckSaveBytes(
             again, size,
-            [](uint32_t, uint32_t* w, uint32_t* h) {
-                return g_Map && g_Map->GetSize(w, h) ? 1 : 0;
-            },
+            [](uint32_t, BOARDLOTS* out) { return g_Map && GetBoardLots(*g_Map, out) ? 1 : 0; },
             &file, &note)) {
         fprintf(stderr, "the loaded game saves a file the reader refuses: %s\n", note.text);
         __builtin_trap();

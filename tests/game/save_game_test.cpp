@@ -51,8 +51,9 @@ std::vector<uint8_t> SlotFile(uint32_t slot) {
     return UserFile(name);
 }
 
-int AnyBoard(uint32_t, uint32_t* width, uint32_t* height) {
-    *width = *height = 64;
+int AnyBoard(uint32_t, BOARDLOTS* out) {
+    out->width = out->height = 64;
+    out->lots.assign(64 * 64, 1);
     return 1;
 }
 
@@ -147,7 +148,7 @@ protected:
             state->level = kLots[i].level;
             if (kLots[i].kind >= 2) StandOn(x, y, kLots[i].kind == 2 ? 41 : 40, kLots[i].seat);
         }
-        PlaceTool(free[7].first, free[7].second, 4, g_Players[2]);
+        PlaceTool(free[7].first, free[7].second, 6, g_Players[2]);
         for (int32_t id : {3, 20})
             HoldTool(g_Players[0], id);
         HoldTool(g_Players[2], 33);
@@ -160,25 +161,29 @@ protected:
         g_Map->ScatterItems(1);
         g_Players[3]->LeaveGame();
     }
+    // A road object as its use leaves it: its square in its record, in the square's first slot.
     static void PlaceTool(uint32_t x, uint32_t y, int32_t id, PLAYER* user) {
         TOOLOBJ* tool = CreateTool(id);
         ASSERT_NE(tool, nullptr) << id;
         tool->SetUser(user);
+        LePut32(tool->GetData(), x);
+        LePut32(tool->GetData() + 4, y);
         g_Map->GetSquareSlots(x, y)->occupants[0] = tool;
         g_Map->AddPlacedTool(tool);
     }
     // A structure as its build leaves it: its user's lot in its record, standing in the lot's
     // first slot.
     static void StandOn(uint32_t x, uint32_t y, int32_t id, uint32_t seat) {
+        TOOLOBJ* tool = CreateTool(id);
+        ASSERT_NE(tool, nullptr) << id;
         TOOLRECORD r = {};
         r.id = id;
         r.userSeat = (int32_t)seat;
         r.targetSeat = TOOL_NO_SEAT;
         r.uses = TOOL_USES_UNLIMITED;
+        r.flagWord = tool->GetFlagWord(); // as the kind sets it
         LePut32(r.data, x);
         LePut32(r.data + 4, y);
-        TOOLOBJ* tool = CreateTool(id);
-        ASSERT_NE(tool, nullptr) << id;
         tool->SetUser(g_Players[seat]);
         tool->Load(&r);
         ASSERT_EQ(StandStructure(tool), 1) << id;
@@ -272,7 +277,7 @@ TEST_F(SaveGameTest, BoardBlockOfOneToolAndTwoItems) {
     uint8_t* empty = g_Map->SaveState();
     EXPECT_EQ(LeGet32(empty), 264u);
     MemFree(empty);
-    PlaceTool(3, 7, 4, g_Players[0]);
+    PlaceTool(3, 7, 6, g_Players[0]);
     for (auto [x, y] : {std::pair<uint32_t, uint32_t>{1, 9}, {10, 2}}) {
         SQUAREITEM* item = new SQUAREITEM(x, y, g_Map);
         g_Map->GetSquareSlots(x, y)->item = item;
@@ -284,7 +289,7 @@ TEST_F(SaveGameTest, BoardBlockOfOneToolAndTwoItems) {
     EXPECT_EQ(LeGet32(block + 8), 2u);
     EXPECT_EQ(LeGet32(block + 268), 3u);
     EXPECT_EQ(LeGet32(block + 272), 7u);
-    EXPECT_EQ(LeGet32(block + 276), 4u) << "the tool's record, its id first";
+    EXPECT_EQ(LeGet32(block + 276), 6u) << "the tool's record, its id first";
     // In square order: (10, 2) before (1, 9) on any board wider than 10.
     EXPECT_EQ(LeGet32(block + 600), 10u);
     EXPECT_EQ(LeGet32(block + 612), 1u);
@@ -468,6 +473,21 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
                               "seat 1's lot 0",
                               "item 0's marker"})
         EXPECT_EQ(fields.count(field), 1u) << field;
+    // Tools and events held to what their kinds hold, the lots to the saved map's lot squares,
+    // the map to those map select offers, the flags to what a save holds.
+    for (const char* field :
+         {"tool 11's uses left", "(in a mini-game)", "without tool 14's effect", "stand-in bits",
+          "a lot square of map 1", "map 99, 0..19 (the maps map select offers)",
+          "map 20, 0..19 (the maps map select offers)",
+          "is tool 11, a road object (6, 37) or a structure (40, 41) expected"})
+        EXPECT_EQ(fields.count(field), 1u) << field;
+    for (const char* part : {"'s days left", "'s uses left", "'s value", "'s flag word",
+                             "'s lot 0 on (0, 0), a lot square of map"}) {
+        size_t found = 0;
+        for (const std::string& field : fields)
+            found += field.find(part) != std::string::npos;
+        EXPECT_GE(found, 1u) << part;
+    }
     ASSERT_EQ(SaveGame(6), 1u);
     const std::vector<uint8_t> before = SlotFile(6);
     const auto others = UserFilesBut(home_, "Save0004.dat");

@@ -136,6 +136,44 @@ TEST_F(PlayerRecordTest, ADamagedRecordIsRefused) {
         << "a record cut short";
 }
 
+// Flags no save holds: a mini-game running, or tool 14's stand-in bits without the tool's effect
+// or one without the other. With tool 14 held, the two together are what its figure standing in
+// leaves.
+TEST_F(PlayerRecordTest, StatusFlagsNoSaveHoldsAreRefused) {
+    const RECORDBOARD board = {16, 16};
+    const std::vector<uint8_t> plain = Record(Furnished());
+    PLAYER* holder = Place(0, 0, CONTROL_HUMAN, 4);
+    TOOLOBJ* standIn = CreateTool(14);
+    standIn->SetUser(holder);
+    holder->GetToolEffects().AddTail(standIn);
+    const std::vector<uint8_t> withStandIn = Record(holder);
+    const struct {
+        const char* what;
+        const std::vector<uint8_t>* record;
+        uint32_t seat, added;
+        const char* named; // null: accepted
+    } kCases[] = {
+        {"in a mini-game", &plain, 1, PF_IN_MINI_GAME, "(in a mini-game)"},
+        {"stood in for without tool 14", &plain, 1, PF_TRANSFORMED | PF_ACTION_LOCKED,
+         "without tool 14's effect"},
+        {"action locked alone", &plain, 1, PF_ACTION_LOCKED, "stand-in bits"},
+        {"stood in for by tool 14", &withStandIn, 0, PF_TRANSFORMED | PF_ACTION_LOCKED, nullptr},
+        {"transformed alone with tool 14", &withStandIn, 0, PF_TRANSFORMED, "stand-in bits"},
+        {"in a mini-game with tool 14", &withStandIn, 0, PF_IN_MINI_GAME, "(in a mini-game)"},
+    };
+    for (const auto& c : kCases) {
+        std::vector<uint8_t> r = *c.record;
+        LePut32(&r[PLAYER_RECORD_AT_FLAGS], LeGet32(&r[PLAYER_RECORD_AT_FLAGS]) | c.added);
+        LOADNOTE note = {};
+        EXPECT_EQ(CheckPlayerRecord(r.data(), (uint32_t)r.size(), c.seat, board, &note),
+                  c.named ? 0 : 1)
+            << c.what << ": " << note.text;
+        if (c.named) {
+            EXPECT_NE(strstr(note.text, c.named), nullptr) << c.what << ": " << note.text;
+        }
+    }
+}
+
 // Tool 14's figure, built when its holder is put on the board, takes the player's place again:
 // the player comes back as it was saved, its stand-in walking for it.
 TEST_F(PlayerRecordTest, ARecordSavedWhileToolFourteenStoodIn) {

@@ -56,8 +56,10 @@ bool FromDialogLog(const std::string& log, HOLDINGS* out) {
 
 uint32_t g_BoardWidth = 0, g_BoardHeight = 0;
 
-int BoardSize(uint32_t, uint32_t* width, uint32_t* height) {
-    *width = g_BoardWidth, *height = g_BoardHeight;
+// The game's board, every square of it taken as a lot: the test reads the holdings only.
+int BoardSize(uint32_t, BOARDLOTS* out) {
+    out->width = g_BoardWidth, out->height = g_BoardHeight;
+    out->lots.assign((size_t)g_BoardWidth * g_BoardHeight, 1);
     return 1;
 }
 

@@ -44,7 +44,10 @@ TEST_F(EventRecordTest, ARecordLoadsIntoAFreshEventAndSavesToTheSameBytes) {
         uint32_t kind;
         PLAYER* target;
         uint32_t extraDays;
-    } cases[] = {{1, g_Players[2], 3}, {21, nullptr, 0}, {16, g_Players[2], 0}};
+    } cases[] = {// the day more of an event held from between its holder's turns
+                 {1, g_Players[2], EVENT_LATE_ARRIVAL_DAYS},
+                 {21, nullptr, 0},
+                 {16, g_Players[2], 0}};
     for (const auto& c : cases) {
         std::unique_ptr<EVENTOBJ> held(CreateEvent(c.kind));
         held->SetTarget(c.target);
@@ -101,6 +104,11 @@ TEST_F(EventRecordTest, RecordsThatNameNothingHeldAreRefused) {
         {"empty seat", Record(1, 3, 5, 1), EVENT_RECORD_SIZE},
         {"wrong group", Record(1, 2, 5, 0), EVENT_RECORD_SIZE},
         {"no days", Record(1, 2, 0, 1), EVENT_RECORD_SIZE},
+        {"accepted a day late", Record(1, 2, 6, 1), EVENT_RECORD_SIZE}, // kind 1 lasts 5
+        {"accepted kind 21's days", Record(21, 2, 5, 0), EVENT_RECORD_SIZE},
+        {"days past kind 1's", Record(1, 2, 7, 1), EVENT_RECORD_SIZE},
+        {"days past kind 21's", Record(21, 2, 6, 0), EVENT_RECORD_SIZE},
+        {"days at the word's top", Record(1, 2, 0xFFFFFFFFu, 1), EVENT_RECORD_SIZE},
     };
     for (const auto& c : cases) {
         EVENTRECORD record = {};

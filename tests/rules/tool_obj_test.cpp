@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/bank_text.h"
+#include "engine/load_note.h"
 #include "engine/memory.h"
 #include "players/player_bits.h"
 #include "players/tool_tables.h"
 #include "rules/placed_tool.h"
 #include "rules/status_tool.h"
+#include "rules/tool_kinds.h"
 #include "rules/tool_record.h"
 #include "tests/rules/tool_fixture.h"
 
@@ -93,6 +95,8 @@ TEST_F(ToolObjTest, EveryKindIsBuiltFromItsRowOfTheTable) {
         EXPECT_EQ(tool->GetStatusFlags(), row.adds);
         EXPECT_EQ(tool->GetFlagWord(), 0x80000000u | row.flags);
         EXPECT_EQ(tool->GetCardPictureId(), id >= 41 ? 71 : 30 + id);
+        EXPECT_EQ(tool->GetFlagWord(), ToolKindFlagWord(id)) << "the reader's flag word";
+        EXPECT_EQ(tool->GetValue(), 0);
         tool->DeletingDtor(1);
     }
     EXPECT_EQ(CreateTool(44), nullptr);
@@ -174,7 +178,6 @@ TEST_F(ToolObjTest, ARecordWrittenAndReadBackIsTheSameBytes) {
         tool->SetTarget(target);
         tool->ConsumeUse();
         memcpy(tool->GetData(), "twelve bytes", 12);
-        tool->SetValue(-7);
         uint8_t* bytes = tool->Save();
         TOOLRECORD record;
         ASSERT_EQ(ReadToolRecord(bytes, TOOL_RECORD_SIZE, &record), 1);
@@ -202,6 +205,52 @@ TEST_F(ToolObjTest, ARecordWrittenAndReadBackIsTheSameBytes) {
     EXPECT_EQ(record.targetSeat, -1);
     MemFree(bytes);
     alone->DeletingDtor(1);
+}
+
+// Every kind's record as the kind writes it passes the reader: new, with the use more of a late
+// arrival, and with the flag bits its use switches; one use more, a value or a foreign flag bit
+// does not.
+TEST_F(ToolObjTest, TheReaderTakesWhatEachKindWritesAndNoMore) {
+    for (int32_t id = 0; id < TOOL_KIND_COUNT; ++id) {
+        SCOPED_TRACE(id);
+        TOOLOBJ* tool = CreateTool(id);
+        ASSERT_NE(tool, nullptr);
+        uint8_t* bytes = tool->Save();
+        tool->DeletingDtor(1);
+        TOOLRECORD r;
+        ASSERT_EQ(CheckToolRecordOn(bytes, TOOL_RECORD_SIZE, 0xF, kLargestBoard, &r, nullptr), 1);
+        MemFree(bytes);
+        const uint32_t most = GetToolRow(id).uses + (uint32_t)TOOL_LATE_ARRIVAL_USES;
+        const bool faces = id == 6 || id == 14 || id == 37 || id == 40 || id == 41;
+        const struct {
+            const char* what;
+            uint32_t uses, flagWord;
+            int32_t value;
+            int accepted;
+        } cases[] = {
+            {"late arrival", most, r.flagWord, 0, 1},
+            {"switched bits", most, r.flagWord | ToolKindSwitchedFlags(id), faces ? 3 : 0, 1},
+            {"a use past the kind's", most + 1, r.flagWord, 0, 0},
+            {"uses 0xFFFFFFFF", 0xFFFFFFFFu, r.flagWord, 0, 0},
+            {"a value past what the kind keeps", 0, r.flagWord, faces ? 4 : 1, 0},
+            {"value 0x7FFFFFFF", 0, r.flagWord, 0x7FFFFFFF, 0},
+            {"flag word 0xFFFFFFFF", 0, 0xFFFFFFFFu, 0, 0},
+            {"flag word without its base", 0, r.flagWord & ~(uint32_t)TOOLFLAG_BASE, 0, 0},
+        };
+        for (const auto& c : cases) {
+            TOOLRECORD changed = r;
+            changed.uses = c.uses;
+            changed.flagWord = c.flagWord;
+            changed.value = c.value;
+            uint8_t record[TOOL_RECORD_SIZE];
+            WriteToolRecord(&changed, record);
+            LOADNOTE why = {};
+            EXPECT_EQ(
+                CheckToolRecordOn(record, TOOL_RECORD_SIZE, 0xF, kLargestBoard, nullptr, &why),
+                c.accepted)
+                << c.what << ": " << why.text;
+        }
+    }
 }
 
 TEST_F(ToolObjTest, TheReaderRefusesRecordsNoToolCanTakeOver) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "board/board_lots.h"
 #include "board/board_map.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
@@ -32,9 +33,9 @@ std::vector<uint8_t> ReadSlot(uint32_t slot) {
     return bytes;
 }
 
-// The board now loaded: the size every save of this game names.
-int LoadedBoardSize(uint32_t, uint32_t* width, uint32_t* height) {
-    return g_Map && g_Map->GetSize(width, height);
+// The board now loaded: the size and lot squares of the map every save of this game names.
+int LoadedBoard(uint32_t, BOARDLOTS* out) {
+    return g_Map && GetBoardLots(*g_Map, out);
 }
 
 // The file checked by the game's own reader, the body unscrambled; fails the soak when the
@@ -44,8 +45,21 @@ void Check(const std::vector<uint8_t>& bytes, const char* which, SAVEFILE* out) 
     if (!copy) SoakFail("reload", "no memory for the saved file");
     if (!bytes.empty()) memcpy(copy, bytes.data(), bytes.size());
     LOADNOTE note = {};
-    if (!CheckSaveBytes(copy, (uint32_t)bytes.size(), LoadedBoardSize, out, &note))
+    if (!CheckSaveBytes(copy, (uint32_t)bytes.size(), LoadedBoard, out, &note))
         SoakFail("reload", std::string(which) + " is refused by the reader: " + note.text);
+}
+
+// Every file the game wrote this frame passes the reader, whether it is picked for a reload or
+// not: a real save the load refuses fails the soak.
+void CheckWritten(const std::vector<uint32_t>& slots) {
+    for (uint32_t slot : slots) {
+        const std::vector<uint8_t> bytes = ReadSlot(slot);
+        if (bytes.empty())
+            SoakFail("reload", "the file of slot " + std::to_string(slot) + " cannot be read");
+        SAVEFILE file;
+        Check(bytes, ("the file of slot " + std::to_string(slot)).c_str(), &file);
+        FreeSaveFile(&file);
+    }
 }
 
 std::string Hex(uint32_t value) {
@@ -96,6 +110,7 @@ uint32_t SOAKRELOAD::Next() {
 void SOAKRELOAD::AfterFrame() {
     const std::vector<uint32_t> saved = SavedSlots();
     ClearSavedSlots();
+    CheckWritten(saved);
     if (m_Pending && !(g_GeneralFlag & GENFLAG_LOAD))
         SoakFail("reload",
                  "the play scene dropped the request to load slot " + std::to_string(m_Slot));

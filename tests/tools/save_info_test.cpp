@@ -25,7 +25,7 @@ TEST(SaveInfoTest, ShowsASaveAndTheFirstFailedCheck) {
         const char* reason;
     } kCases[] = {{"version", "version 0x103"},
                   {"seat 0 tool id", "seat 0: tool effect 0: tool id 44, 0..43 expected"},
-                  {"missing map", "map file of map 9999"},
+                  {"missing map", "map file of map 19 builds no board"},
                   {"cut before the last four bytes", "the file holds"}};
     for (const auto& c : kCases) {
         std::vector<uint8_t> bytes;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "board/board_lots.h"
 #include "board/board_map.h"
 #include "board/map_save_block.h"
 #include "engine/le_bytes.h"
@@ -15,12 +16,12 @@
 #include "tools/cli/command_table.h"
 
 namespace {
-int MapSize(uint32_t number, uint32_t* width, uint32_t* height) {
+int MapBoard(uint32_t number, BOARDLOTS* out) {
     char name[32];
     snprintf(name, sizeof name, "map%04u.dat", (unsigned)number);
     if (!PlatFileExists(name)) return 0;
     PACKFILE* pack = PackOpen(name);
-    const int ok = ReadBoardSize(pack, width, height);
+    const int ok = pack && BOARDMAP::ReadLots(pack, out);
     if (pack) PackClose(pack);
     return ok;
 }
@@ -69,8 +70,8 @@ void PrintSeats(const SAVEFILE& f) {
     }
     const uint8_t* b = f.chunks[SAVE_CHUNK_BOARD];
     printf("board block: %u tools, %u items on a board of %u x %u\n",
-           LeGet32(b + MAP_BLOCK_AT_TOOLS), LeGet32(b + MAP_BLOCK_AT_ITEMS), f.boardWidth,
-           f.boardHeight);
+           LeGet32(b + MAP_BLOCK_AT_TOOLS), LeGet32(b + MAP_BLOCK_AT_ITEMS), f.board.width,
+           f.board.height);
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -93,7 +94,7 @@ int Run(const std::vector<std::string>& args) {
     if (!file.empty()) memcpy(bytes, file.data(), file.size());
     SAVEFILE f;
     LOADNOTE note = {};
-    if (!CheckSaveBytes(bytes, (uint32_t)file.size(), MapSize, &f, &note)) {
+    if (!CheckSaveBytes(bytes, (uint32_t)file.size(), MapBoard, &f, &note)) {
         printf("refused: %s\n", note.text);
         return 1;
     }

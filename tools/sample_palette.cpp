@@ -3,6 +3,8 @@
 // 208..254 for the palette cycles (240..250 the title's gold glow).
 #include "tools/sample_palette.h"
 
+#include <cmath>
+
 namespace {
 struct NAMED {
     uint8_t index, r, g, b; // 6-bit
@@ -92,4 +94,30 @@ uint8_t SeatColour(int seat) {
 
 uint8_t CharacterColour(int character) {
     return (uint8_t)(COLOUR_CHARACTER + (character % 7 + 7) % 7);
+}
+
+double ContrastOnWhite(int r, int g, int b) {
+    auto linear = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    return 1.05 / (luminance + 0.05);
+}
+
+uint8_t InkOnWhite(uint8_t colour) {
+    const uint8_t* p = SamplePalette() + colour * 3;
+    // The components as a BMP of the palette carries them; half a step above the threshold, so
+    // that the nearest static colour still reads.
+    auto reads = [](uint8_t index) {
+        const uint8_t* c = SamplePalette() + index * 3;
+        return ContrastOnWhite(c[0] * 4, c[1] * 4, c[2] * 4) >= READABLE_CONTRAST + 0.5;
+    };
+    if (reads(colour)) return colour;
+    for (int percent = 95; percent > 0; percent -= 5) {
+        const uint8_t ink = SampleColour(p[0] * 4 * percent / 100, p[1] * 4 * percent / 100,
+                                         p[2] * 4 * percent / 100);
+        if (reads(ink)) return ink;
+    }
+    return COLOUR_BLACK;
 }

@@ -30,3 +30,10 @@ uint8_t SampleColour(int r, int g, int b);
 // Seat colours (lots, dots, badges) and character colours.
 uint8_t SeatColour(int seat);
 uint8_t CharacterColour(int character);
+// How a colour of 8-bit components stands against white paper: the ratio of their relative
+// luminances (each plus 0.05), 1 for white itself up to 21 for black. Text reads from 4.5 up.
+double ContrastOnWhite(int r, int g, int b);
+constexpr double READABLE_CONTRAST = 4.5;
+// The static colour of the hue of `colour`, darkened until it reads on white paper: the ink
+// that a print page draws a seat's or a character's colour with.
+uint8_t InkOnWhite(uint8_t colour);

@@ -18,7 +18,7 @@
 #include "tools/sample_panel_pictures.h"
 #include "tools/sample_picker.h"
 #include "tools/sample_player_select.h"
-#include "tools/sample_rank_names.h"
+#include "tools/sample_print_pages.h"
 #include "tools/sample_records_pictures.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_settings_pictures.h"
@@ -307,43 +307,6 @@ IMAGE8 Sprite2Picture(int id) {
     return LabelledBox(64, 36, SampleColour(200, 200, 170), label);
 }
 
-// A printed result's background for a character in a seat's colours. The printer writes the
-// fields downwards at fixed points of the picture (name 502,166; days 301,235; assets 453,203;
-// lots 353,181..515; "No:" 790,80 and the code 790,150), each reaching about 44 pixels to the
-// left of its point; each field gets a caption just right of it. 900 x 1280 is about the
-// smallest picture that holds those points and, stretched to a portrait page's height, still
-// shows them all.
-IMAGE8 PrintPage(int character, int seat) {
-    const int width = 900, height = 1280;
-    uint8_t caption = COLOUR_DARK_GREY;
-    IMAGE8 page = NewImage(width, height, SampleColour(250, 248, 236));
-    FrameRect(&page, 8, 8, width - 16, height - 16, CharacterColour(character), 20);
-    FrameRect(&page, 34, 34, width - 68, height - 68, SeatColour(seat), 6);
-    DrawTextDown(&page, 508, 166, "Winner", caption, 1);
-    DrawTextDown(&page, 459, 203, "Total assets", caption, 1);
-    DrawTextDown(&page, 307, 235, "Days", caption, 1);
-    static const int kLotY[5] = {181, 272, 353, 434, 515};
-    for (int level = 0; level < 5; ++level)
-        DrawTextDown(&page, 359, kLotY[level], "Level " + std::to_string(level), caption, 1);
-    DrawTextDown(&page, 796, 80, "Record", caption, 1);
-    DrawTextDown(&page, 820, 420, "PELMUTTO - a winner's record", COLOUR_BLACK, 2);
-    DrawImage(&page, CharacterFace(character, 280), 310, 820, true);
-    DrawTextDown(&page, 640, 820, g_Characters[character].name, CharacterColour(character), 2);
-    DrawTextDown(&page, 610, 820, "Seat " + std::to_string(seat + 1), SeatColour(seat), 2);
-    return page;
-}
-
-// A rank stamp, printed at (102, 102) of the page: rank 0 is the best.
-IMAGE8 RankStamp(int rank) {
-    const int size = 120;
-    IMAGE8 stamp = NewImage(size, size, SampleColour(250, 248, 236));
-    uint8_t ink = SampleColour(200, 30, 20);
-    FrameRect(&stamp, 4, 4, size - 8, size - 8, ink, 6);
-    DrawTextDown(&stamp, 60, 16, SampleRankName(rank), ink, 2);
-    DrawTextDown(&stamp, 26, 16, "Rank " + std::to_string(rank + 1), ink, 1);
-    return stamp;
-}
-
 // The page the main window's print command prints: framed, its name large, a bar of colours.
 IMAGE8 PrintTestPage() {
     const int width = 600, height = 800;
@@ -361,8 +324,11 @@ IMAGE8 PrintTestPage() {
 
 IMAGE8 BitmapPicture(int id) {
     // 165..168 would be character 6's pages, who never has a record, so they are rank stamps.
-    if (id >= 141 && id <= 164) return PrintPage((id - 141) / 4, (id - 141) % 4);
-    if (id >= 165 && id <= 170) return RankStamp(id == 170 ? 0 : id - 164);
+    if (id >= PRINT_SAMPLE_PAGE_FIRST && id <= PRINT_SAMPLE_PAGE_LAST)
+        return SamplePrintPage((id - PRINT_SAMPLE_PAGE_FIRST) / 4,
+                               (id - PRINT_SAMPLE_PAGE_FIRST) % 4);
+    if (id >= PRINT_SAMPLE_STAMP_FIRST && id <= PRINT_SAMPLE_STAMP_BEST)
+        return SampleRankStamp(id == PRINT_SAMPLE_STAMP_BEST ? 0 : id - 164);
     if (IsStatementBitmap(id)) return StatementBitmap(id);
     if (IsPanelBitmap(id)) return PanelBitmap(id);
     if (IsSystemPanelBitmap(id)) return SystemPanelBitmap(id);

@@ -41,6 +41,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sample_picker_checker.h"
 #include "tools/sample_placeholder_checker.h"
+#include "tools/sample_print_checker.h"
 #include "tools/sample_records_pictures.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_screen_checker.h"
@@ -930,6 +931,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckPickerData(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckHudClearance(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckPrintPictures(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckChallengeRecordsData(files))
         faults.push_back(fault);

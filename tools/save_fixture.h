@@ -21,6 +21,8 @@ struct SAVEDAMAGE {
 // A saved game of map 0 (a board of at least 16 x 16 squares) by the game's writers, without a
 // board: four players (a lot, a held tool, a held event), an empty board block, seat 2 current.
 std::vector<uint8_t> MakeSampleSave();
+// The same game with seat 0 (a person's) to play, holding the status tools `tools` in order.
+std::vector<uint8_t> MakeHeldToolsSave(const std::vector<int>& tools);
 
 // The damaged copies of `file` (a file as SaveGame writes it); empty when the file itself does
 // not read as a saved game.

@@ -1,8 +1,8 @@
 // The tools' card frame, fan icons and use animations. The card's frame is a ring of light
-// round the card (the card picture lies over its middle) with a tab below; a fan icon
-// is a token with the tool's drawing that flashes when the tool is set off and rests on its last
-// frame; a use animation
-// is a burst of rays round the figure on its square under a plate naming the entry.
+// round the card (the card picture lies over its middle) with a tab below; a fan icon is a
+// small card with the tool's drawing and a dark tab for its uses left, which flashes when the
+// tool is set off and rests on its last frame; a use animation is a burst of rays round the
+// figure on its square under a plate naming the entry.
 #include "tools/sample_tool_animations.h"
 
 #include <algorithm>

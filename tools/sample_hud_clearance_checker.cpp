@@ -31,8 +31,10 @@ struct PANELPLACE {
     int x; // the x, or the shift from the centred x
     int yOffset;
 };
-const PANELPLACE kPanels[] = {{134, "the tool shop", false, -7, -62},
-                              {7, "the system menu", true, -58, 0}};
+const PANELPLACE kPanels[] = {
+    {134, "the tool shop", false, -7, -62},       {7, "the system menu", true, -58, 0},
+    {136, "seat 1's overview map", true, -58, 0}, {137, "seat 2's overview map", true, -58, 0},
+    {138, "seat 3's overview map", true, -58, 0}, {139, "seat 4's overview map", true, -58, 0}};
 
 // The screen's pixels the HUD draws over, one flag a pixel.
 std::vector<bool> HudCover(const IMAGE8& plate, const IMAGE8& portrait) {

@@ -177,17 +177,19 @@ IMAGE8 HudPlate() {
               PANEL_PORTRAIT_SIZE + 12, ground, 6);
     FrameRect(&plate, HUD_PORTRAIT_X - 6, HUD_PORTRAIT_Y - 6, PANEL_PORTRAIT_SIZE + 12,
               PANEL_PORTRAIT_SIZE + 12, rim, 2);
-    // The bar starts right of the turn menu's slot (x 365 on the screen); the captions sit over
-    // the counters.
-    const int barX = HUD_POINTS_X - 12, barY = HUD_COUNTER_Y - 22;
-    const int barH = PANEL_DIGIT_HEIGHT + 28;
-    FillRect(&plate, barX, barY, HUD_WIDTH - barX, barH, ground);
-    FrameRect(&plate, barX, barY, HUD_WIDTH - barX + 2, barH, rim, 2);
+    // The bar starts right of the turn menu's slot (x 365 on the screen). Its left part holds
+    // the Points caption over its counter; from a step on, where the fan of held tools reaches
+    // down, the bar rises no higher than the counters and the Cash caption stands left of its
+    // counter, so that the fan's lowest cards and the uses printed beside them stay above it.
+    const int barX = HUD_POINTS_X - 12, barY = HUD_COUNTER_Y - 22, lowY = HUD_COUNTER_Y - 6;
+    const int bottom = HUD_COUNTER_Y + (int)PANEL_DIGIT_HEIGHT + 6;
+    const int cashCaption = HUD_CASH_X - 6 - TextWidth("Cash"), stepX = cashCaption - 8;
+    FillRect(&plate, barX, barY, stepX + 2 - barX, bottom - barY, rim);
+    FillRect(&plate, barX, lowY, HUD_WIDTH - barX, bottom - lowY, rim);
+    FillRect(&plate, barX + 2, barY + 2, stepX - barX - 2, bottom - barY - 4, ground);
+    FillRect(&plate, barX + 2, lowY + 2, HUD_WIDTH - barX - 2, bottom - lowY - 4, ground);
     DrawText(&plate, HUD_POINTS_X - 6, barY + 2, "Points", COLOUR_WHITE, 1, COLOUR_BLACK);
-    // The fan of held tools reaches over the cash counter's left half: its caption keeps to the
-    // bar's right end.
-    DrawText(&plate, HUD_WIDTH - 6 - TextWidth("Cash"), barY + 2, "Cash", COLOUR_WHITE, 1,
-             COLOUR_BLACK);
+    DrawText(&plate, cashCaption, HUD_COUNTER_Y, "Cash", COLOUR_WHITE, 1, COLOUR_BLACK);
     return plate;
 }
 

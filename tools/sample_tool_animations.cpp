@@ -1,8 +1,8 @@
 // The tools' card frame, fan icons and use animations. The card's frame is a ring of light
-// round the card (the card picture lies over its middle) with a tab below; a fan icon
-// is a token with the tool's drawing that flashes when the tool is set off and rests on its last
-// frame; a use animation
-// is a burst of rays round the figure on its square under a plate naming the entry.
+// round the card (the card picture lies over its middle) with a tab below; a fan icon is a
+// small card with the tool's drawing and a dark tab for its uses left, which flashes when the
+// tool is set off and rests on its last frame; a use animation is a burst of rays round the
+// figure on its square under a plate naming the entry.
 #include "tools/sample_tool_animations.h"
 
 #include <algorithm>
@@ -58,24 +58,29 @@ std::vector<uint8_t> CardFrame(SPRITEBANK* bank) {
     return entry.Bytes();
 }
 
-// A fan icon: a small token with the tool's drawing (the first tool's, for an icon that several
-// share), centred on its place in the fan and small enough to stand beside the portrait clear of
-// the counters' captions. It jumps and flashes when the tool is set off, then rests on its last
-// frame.
+// A fan icon: a card standing up and to the right of its place in the fan, with the tool's
+// drawing on its face (the first tool's, for an icon that several share) and a dark tab at its
+// right, under the place where the game prints the uses left (16 pixels right of and 32 above
+// the fan's point; the card bobs up to 4 pixels about it, the count does not). Standing up, the
+// lowest card of a full fan stays above the Cash counter's bar. It jumps and flashes when the
+// tool is set off, then rests on its last frame.
 std::vector<uint8_t> FanIcon(SPRITEBANK* bank, int id) {
     static const int kLift[8] = {0, -4, -7, -4, 0, -2, 0, 0};
-    const int frames = 8, size = SAMPLE_FAN_ICON_SIZE;
+    const int frames = 8, face = SAMPLE_FAN_ICON_SIZE, rim = 2;
+    const int width = face + SAMPLE_FAN_TAB_WIDTH + 2 * rim, height = face + 2 * rim;
     std::vector<int> tools = ToolsShowing(id, FAN);
     BANKEDENTRY entry(bank, frames, 0x8001);
+    const uint8_t dark = SampleColour(40, 28, 90);
     for (int lit = 0; lit < 2; ++lit) {
-        IMAGE8 token = NewImage(size, size, COLOUR_KEY);
-        FillDisc(&token, size / 2, size / 2, size / 2 - 1, SampleColour(60, 40, 120));
-        FillDisc(&token, size / 2, size / 2, size / 2 - 3,
-                 lit ? SampleColour(250, 220, 60) : SampleColour(236, 232, 250));
+        IMAGE8 token =
+            NewImage(face, face, lit ? SampleColour(250, 220, 60) : SampleColour(236, 232, 250));
         if (!DrawRoadObjectPictogram(&token, id) && !tools.empty())
-            DrawToolDrawing(&token, tools[0], (size - 24) / 2, (size - 24) / 2, 24);
-        entry.Image("fan " + std::to_string(id) + (lit ? " lit" : ""), token, 40 - size / 2,
-                    20 - size / 2);
+            DrawToolDrawing(&token, tools[0], (face - 24) / 2, (face - 24) / 2, 24);
+        IMAGE8 card = NewImage(width, height, dark);
+        DrawImage(&card, token, rim, rim, false);
+        FillRect(&card, rim + face, rim, 1, face, SampleColour(110, 90, 170));
+        entry.Image("fan " + std::to_string(id) + (lit ? " lit" : ""), card, SAMPLE_FAN_CARD_X,
+                    SAMPLE_FAN_CARD_Y);
     }
     for (int f = 0; f < frames; ++f)
         entry.Add(AnimPart((uint16_t)f, (uint16_t)(f < frames - 1 && f % 2 ? 1 : 0), 0,

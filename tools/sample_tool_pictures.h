@@ -7,7 +7,12 @@
 enum : int {
     SAMPLE_TOOL_CARD_SIZE = 146, // centred on the screen, the card animation's place (247, 167)
     SAMPLE_TOOL_ICON_SIZE = 40,
-    SAMPLE_FAN_ICON_SIZE = 30, // a held tool's token in the fan beside the portrait
+    SAMPLE_FAN_ICON_SIZE = 30, // the face of a held tool's card in the fan beside the portrait
+    SAMPLE_FAN_TAB_WIDTH = 14, // the card's tab right of its face, under the uses left
+    // The card's top left from the fan icon's place, which lies 40 pixels left of and 20 above
+    // the fan's point: the count's 9 pixels, 56 right of the place, stand in the tab's middle.
+    SAMPLE_FAN_CARD_X = 56 + 9 / 2 - (SAMPLE_FAN_ICON_SIZE + 2 + SAMPLE_FAN_TAB_WIDTH / 2),
+    SAMPLE_FAN_CARD_Y = -22,
 };
 
 bool IsToolPicture(int id);

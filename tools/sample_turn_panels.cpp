@@ -21,6 +21,11 @@ constexpr int KNOB_WIDTH = 20;
 constexpr int KNOB_HEIGHT = 28;
 constexpr int OVERVIEW_WIDTH = 432;
 constexpr int OVERVIEW_HEIGHT = 400;
+// The corner cut away for the HUD's Points and Cash plate, drawn over the panel from (400, 416)
+// on the screen; the panel lands at ((640 - width) / 2 - 58, (480 - height) / 2) = (46, 40).
+constexpr int OVERVIEW_NOTCH_X = 400 - 46 - 6;
+constexpr int OVERVIEW_NOTCH_Y = 416 - 40 - 6;
+constexpr int OVERVIEW_RIM = 4;
 constexpr int TITLE_HEIGHT = 28;
 
 // A board of `ground` inside a rim, its corners cut off (transparent), its title centred in a
@@ -177,6 +182,11 @@ IMAGE8 OverviewPanel(int seat) {
     }
     DrawTextCentred(&panel, 0, OVERVIEW_HEIGHT - 30, OVERVIEW_WIDTH, 24, "Any button closes",
                     COLOUR_WHITE, 1, COLOUR_BLACK);
+    const int notchW = OVERVIEW_WIDTH - OVERVIEW_NOTCH_X,
+              notchH = OVERVIEW_HEIGHT - OVERVIEW_NOTCH_Y;
+    FillRect(&panel, OVERVIEW_NOTCH_X - OVERVIEW_RIM, OVERVIEW_NOTCH_Y - OVERVIEW_RIM,
+             notchW + OVERVIEW_RIM, notchH + OVERVIEW_RIM, colour);
+    FillRect(&panel, OVERVIEW_NOTCH_X, OVERVIEW_NOTCH_Y, notchW, notchH, COLOUR_KEY);
     return panel;
 }
 } // namespace

@@ -580,7 +580,9 @@ std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file) {
     return d.Take();
 }
 
-std::vector<uint8_t> MakeSampleSave() {
+namespace {
+// The sample game with seat `current` to play and `seatZeroTools` held by seat 0.
+std::vector<uint8_t> SaveOfMapZero(uint32_t current, const std::vector<int>& seatZeroTools) {
     const std::vector<std::pair<uint32_t, uint32_t>> lots = SampleLotSquares();
     if (lots.size() < 3) return {};
     for (uint32_t seat = 0; seat < 4; ++seat)
@@ -591,9 +593,11 @@ std::vector<uint8_t> MakeSampleSave() {
     const float at0[2] = {3.5f, 4.0f}, at2[2] = {10.0f, 12.5f};
     g_Players[0]->SetPosition(at0);
     g_Players[2]->SetPosition(at2);
-    TOOLOBJ* tool = CreateTool(20);
-    tool->SetUser(g_Players[0]);
-    g_Players[0]->GetToolEffects().AddTail(tool);
+    for (int id : seatZeroTools) {
+        TOOLOBJ* tool = CreateTool(id);
+        tool->SetUser(g_Players[0]);
+        g_Players[0]->GetToolEffects().AddTail(tool);
+    }
     for (uint32_t kind = 0; kind < 35; ++kind)
         if (const EVENTKINDROW* row = GetEventKindRow(kind); row && row->duration) {
             g_Players[1]->GetEventEffects().AddTail(CreateEvent(kind)); // the first that lasts
@@ -620,7 +624,7 @@ std::vector<uint8_t> MakeSampleSave() {
     globals.bankInterest = 1.2f;
     globals.gameLength = 1;
     globals.toolShopDiscount = 100.0f;
-    globals.currentSeat = 2;
+    globals.currentSeat = current;
     globals.leadSeat = 1;
     uint32_t size = 0;
     uint8_t* file = BuildSaveFile(header, globals, records, block, &size);
@@ -633,4 +637,13 @@ std::vector<uint8_t> MakeSampleSave() {
         g_Players[seat] = nullptr;
     }
     return out;
+}
+} // namespace
+
+std::vector<uint8_t> MakeSampleSave() {
+    return SaveOfMapZero(2, {20});
+}
+
+std::vector<uint8_t> MakeHeldToolsSave(const std::vector<int>& tools) {
+    return SaveOfMapZero(0, tools);
 }

@@ -23,6 +23,8 @@ struct SAVEDAMAGE {
 // lot squares of map 0 that are none of sample map 1, a held tool, a held event), an empty board
 // block, seat 2 current; empty when the sample maps' sources do not compile.
 std::vector<uint8_t> MakeSampleSave();
+// The same game with seat 0 (a person's) to play, holding the status tools `tools` in order.
+std::vector<uint8_t> MakeHeldToolsSave(const std::vector<int>& tools);
 
 // The damaged copies of `file` (a file as SaveGame writes it); empty when the file itself does
 // not read as a saved game.

@@ -284,11 +284,11 @@ TEST_F(BoardGameSceneTest, TheFanOfHeldToolsLeavesTheNameOnThePortraitClear) {
     ASSERT_NE(p->GetPortrait(), nullptr);
     const BYTES portrait = Pixels(p->GetPortrait());
     const int size = p->GetPortrait()->width, x0 = p->GetPortrait()->x, y0 = p->GetPortrait()->y;
-    // The white of the captions over the cash counter, with no tool held.
+    // The white of the Points and Cash bar's captions and counters, with no tool held.
     Frames(3);
     std::vector<size_t> caption;
-    for (int y = 410; y < 438; ++y)
-        for (int x = 530; x < 640; ++x)
+    for (int y = 410; y < 460; ++y)
+        for (int x = 400; x < 640; ++x)
             if (PlatHeadlessLastFrame()[(size_t)y * 640 + x] == COLOUR_WHITE)
                 caption.push_back((size_t)y * 640 + x);
     EXPECT_FALSE(caption.empty());
@@ -312,7 +312,7 @@ TEST_F(BoardGameSceneTest, TheFanOfHeldToolsLeavesTheNameOnThePortraitClear) {
         for (size_t at : caption)
             captionShown += screen[at] == COLOUR_WHITE;
         EXPECT_EQ(captionShown, (int)caption.size())
-            << p->GetToolEffects().Count() << " tools held: the cash caption covered";
+            << p->GetToolEffects().Count() << " tools held: the bar's captions or counters covered";
     }
     Capture("held-tools-fan");
     machine_->Stop();

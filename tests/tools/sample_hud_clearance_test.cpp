@@ -1,5 +1,6 @@
-// The rule that keeps the tool shop and the system menu clear of the HUD drawn over them: the
-// sample set passes it, and a panel drawn to its corners is found under the portrait and plate.
+// The rule that keeps the tool shop, the system menu and the overview maps clear of the HUD drawn
+// over them: the sample set passes it, and a panel drawn to its corners is found under the portrait
+// and plate.
 #include <gtest/gtest.h>
 
 #include "tests/tools/sample_set_cache.h"
@@ -27,6 +28,8 @@ TEST(SampleHudClearance, APanelDrawnToItsCornersIsFound) {
     } kCases[] = {
         {134, "bitmaps.dat entry 134: the tool shop landed at (-7, -120): "},
         {7, "bitmaps.dat entry 7: the system menu landed at (52, 25): "},
+        {136, "bitmaps.dat entry 136: seat 1's overview map landed at (46, 40): "},
+        {139, "bitmaps.dat entry 139: seat 4's overview map landed at (46, 40): "},
     };
     for (const auto& c : kCases) {
         SAMPLESET set = SmallSampleSet({"bitmaps.dat", "sprite2.dat"});

@@ -1,5 +1,6 @@
 // Fuzz target: arbitrary bytes opened as an AVI movie; when the reader takes them, every video
-// frame (up to a bound) is decoded into 5-6-5 pixels and the audio is read chunk by chunk.
+// frame (up to a bound) is decoded into 5-6-5 pixels with the palette changes before it, and the
+// audio is read chunk by chunk.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,7 +28,18 @@ void DecodeVideo(PLATAVIFILE* file, int vs) {
     if (!d) return;
     std::vector<uint8_t> pixels(PlatBitmapStride(out.width, 16) * (size_t)out.height);
     int32_t frames = PlatAviStreamLength(file, vs);
+    int32_t changes = PlatAviPaletteChangeCount(file, vs), change = 0;
+    PLATAVIPALCHANGE pc;
     for (int32_t f = 0; f < frames && f < 64; ++f) {
+        // The palette changes up to this frame, damaged ones left out.
+        for (; change < changes; ++change) {
+            PLATAVIRESULT r = PlatAviReadPaletteChange(file, vs, change, &pc);
+            if (pc.frame > f) break;
+            if (r == PLAT_AVI_OK) {
+                if (pc.first + pc.count > 256) __builtin_trap();
+                PlatVideoDecoderSetColors(d, pc.first, pc.count, pc.colors);
+            }
+        }
         uint32_t n = 0;
         PlatAviStreamRead(file, vs, f, 1, nullptr, 0, &n, nullptr);
         std::vector<uint8_t> chunk(n ? n : 1);

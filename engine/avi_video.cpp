@@ -175,13 +175,7 @@ void AVIVIDEO::PaletteFor(int32_t frame) {
         PlatVideoDecoderSetColors(m_Decoder, 0, 256, m_InFormat.colors);
         m_NextChange = 0;
     }
-    PLATAVIPALCHANGE change;
-    for (; m_NextChange < m_PaletteChanges; ++m_NextChange) {
-        PLATAVIRESULT r = PlatAviReadPaletteChange(m_File, m_VideoStream, m_NextChange, &change);
-        if (change.frame > frame) break;
-        if (r == PLAT_AVI_OK)
-            PlatVideoDecoderSetColors(m_Decoder, change.first, change.count, change.colors);
-    }
+    PlatAviApplyPaletteChanges(m_File, m_VideoStream, frame, m_Decoder, &m_NextChange);
     m_PaletteFrame = frame;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/little_endian.h"
+#include "platform/video_codec.h"
 
 namespace {
 constexpr uint32_t kRiff = PlatFourCC('R', 'I', 'F', 'F');
@@ -444,4 +445,15 @@ PLATAVIRESULT PlatAviReadPaletteChange(const PLATAVIFILE* file, int stream, int3
     out->first = first;
     out->count = count;
     return PLAT_AVI_OK;
+}
+
+void PlatAviApplyPaletteChanges(const PLATAVIFILE* file, int stream, int32_t frame,
+                                PLATVIDEODECODER* decoder, int32_t* next) {
+    PLATAVIPALCHANGE change;
+    for (; *next >= 0 && *next < PlatAviPaletteChangeCount(file, stream); ++*next) {
+        PLATAVIRESULT r = PlatAviReadPaletteChange(file, stream, *next, &change);
+        if (change.frame > frame) break;
+        if (r == PLAT_AVI_OK)
+            PlatVideoDecoderSetColors(decoder, change.first, change.count, change.colors);
+    }
 }

@@ -88,5 +88,11 @@ int32_t PlatAviPaletteChangeCount(const PLATAVIFILE* file, int stream);
 // before its entries do.
 PLATAVIRESULT PlatAviReadPaletteChange(const PLATAVIFILE* file, int stream, int32_t index,
                                        PLATAVIPALCHANGE* out);
+struct PLATVIDEODECODER;
+// Gives the decoder, in movie order, the palette changes from change *next on that take effect
+// at or before `frame`, and moves *next past them; damaged changes are skipped. From *next = 0
+// and the stream's own colours, frame after frame, the decoder shows each frame's palette.
+void PlatAviApplyPaletteChanges(const PLATAVIFILE* file, int stream, int32_t frame,
+                                PLATVIDEODECODER* decoder, int32_t* next);
 // 1 when the frame of a video stream is a key frame (needs no earlier frame).
 int PlatAviIsKeyFrame(const PLATAVIFILE* file, int stream, int32_t frame);

@@ -89,6 +89,8 @@ int AVIVIDEO::OpenVideo(const char* fileName) {
         printf("%s: no decoder for its video\n", fileName);
         return 0;
     }
+    m_PaletteChanges = PlatAviPaletteChangeCount(m_File, m_VideoStream);
+    ReportPaletteChanges(fileName);
     m_FramesPerSecond = m_Info.rate / m_Info.scale;
     // The period is shortened by 2 ms so that the timer does not fall behind the rate.
     int64_t period = ((int64_t)m_Info.scale * 1000 + m_Info.rate / 2) / m_Info.rate - 2;
@@ -156,6 +158,27 @@ int AVIVIDEO::Tick() {
     return 0;
 }
 
+void AVIVIDEO::ReportPaletteChanges(const char* fileName) {
+    PLATAVIPALCHANGE change;
+    for (int32_t i = 0; i < m_PaletteChanges; ++i) {
+        PLATAVIRESULT r = PlatAviReadPaletteChange(m_File, m_VideoStream, i, &change);
+        if (r == PLAT_AVI_OK) continue;
+        printf("%s: the palette change before frame %d %s; it is left out\n", fileName,
+               (int)change.frame,
+               r == PLAT_AVI_ERR_FORMAT ? "sets entries past 255" : "is cut short");
+    }
+}
+
+void AVIVIDEO::PaletteFor(int32_t frame) {
+    if (frame == m_PaletteFrame) return;
+    if (frame < m_PaletteFrame) {
+        PlatVideoDecoderSetColors(m_Decoder, 0, 256, m_InFormat.colors);
+        m_NextChange = 0;
+    }
+    PlatAviApplyPaletteChanges(m_File, m_VideoStream, frame, m_Decoder, &m_NextChange);
+    m_PaletteFrame = frame;
+}
+
 int AVIVIDEO::DecodeInto(int32_t frame) {
     if (frame == m_LastDecoded) return 1; // the output already holds it
     // Frames that draw over their predecessor need every one since the last key frame.
@@ -164,6 +187,7 @@ int AVIVIDEO::DecodeInto(int32_t frame) {
            !PlatAviIsKeyFrame(m_File, m_VideoStream, first))
         --first;
     for (int32_t f = first; f <= frame; ++f) {
+        PaletteFor(f);
         uint32_t bytes = 0;
         if (PlatAviStreamRead(m_File, m_VideoStream, f, 1, m_ReadBuffer, m_ReadSize, &bytes,
                               nullptr) != PLAT_AVI_OK)

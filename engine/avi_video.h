@@ -53,6 +53,11 @@ protected:
     void CloseVideo();
     // Decodes the frames from the last decoded one (or the key frame before) up to `frame`.
     int DecodeInto(int32_t frame);
+    // Reports every damaged palette change once, at opening.
+    void ReportPaletteChanges(const char* fileName);
+    // Gives the decoder the palette in effect at `frame`: the stream's own, with every change
+    // up to that frame applied in order.
+    void PaletteFor(int32_t frame);
     int StretchRows(const PLATRECT* rect, PLATSURFACE* surface, int32_t rowStep);
 
     std::atomic<uint32_t> m_Playing{0};
@@ -78,6 +83,9 @@ protected:
     uint32_t m_UseKey = 0;
     uint32_t m_ColorKey = 0;
     int32_t m_LastDecoded = -1; // the frame the output buffer holds
+    int32_t m_PaletteChanges = 0;
+    int32_t m_NextChange = 0;    // the first palette change the decoder has not been given
+    int32_t m_PaletteFrame = -1; // the frame whose palette the decoder holds
     // The last frame was passed one period ago: the end (or the loop) takes effect now. It
     // stands for killing the timer and sleeping one period, which a timer cannot do to itself.
     uint32_t m_Ending = 0;

@@ -58,6 +58,7 @@ uint32_t SOUNDOBJ::Init() {
 
 int SOUNDOBJ::OpenBank(const char* fileName, uint32_t poolSize) {
     delete effectPack;
+    effectFile = fileName ? fileName : "";
     effectPack = new RESPACK();
     return effectPack->Open(fileName, poolSize, 0);
 }
@@ -125,10 +126,15 @@ uint32_t SOUNDOBJ::IsPlaying(int32_t channel) {
     return 0;
 }
 
+void SOUNDOBJ::Refused(const std::string& name, const char* why) {
+    if (refused.insert(name).second) fprintf(stderr, "%s: sound refused: %s\n", name.c_str(), why);
+}
+
 uint32_t SOUNDOBJ::Start(int32_t channel, const uint8_t* data, size_t size, bool allowRaw,
-                         bool loop) {
+                         bool loop, const std::string& name) {
     WAVEIMAGE image;
     WAVEPARSE kind = ParseWaveImage(data, size, &image);
+    if (kind == WAVE_PARSE_BAD) Refused(name, image.refusal);
     if (kind == WAVE_PARSE_BAD || (kind == WAVE_PARSE_RAW && !allowRaw)) return 0;
     if (kind == WAVE_PARSE_OK) {
         waveFormat = image.format;
@@ -170,14 +176,15 @@ uint32_t SOUNDOBJ::Play(int32_t channel, uint32_t number, uint32_t loop) {
     if (!copy) return 0;
     uint32_t size = effectPack->GetSize((int)number);
     // The copy is freed on every path, a failed start included.
-    uint32_t started = Start(channel, copy, size, true, loop != 0);
+    std::string name = effectFile + " effect " + std::to_string(number);
+    uint32_t started = Start(channel, copy, size, true, loop != 0, name);
     MemFree(copy);
     return started;
 }
 
-uint32_t SOUNDOBJ::PlayData(int32_t channel, const uint8_t* image, size_t size) {
+uint32_t SOUNDOBJ::PlayData(int32_t channel, const uint8_t* image, size_t size, const char* name) {
     if (!enabled || !ValidChannel(channel) || IsPlaying(channel) == 1 || !image) return 0;
-    return Start(channel, image, size, false, false);
+    return Start(channel, image, size, false, false, name ? name : "a sound");
 }
 
 uint32_t SOUNDOBJ::PlayEffect(uint32_t number) {

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <set>
+#include <string>
 
 #include "engine/sound_effect.h"
 #include "platform/audio.h"
@@ -44,7 +46,9 @@ public:
     // Starts effect `number` of the pack; 1 when it started.
     uint32_t Play(int32_t channel, uint32_t number, uint32_t loop);
     // Starts a RIFF/WAVE image of `size` bytes held by the caller, once; 1 when it started.
-    uint32_t PlayData(int32_t channel, const uint8_t* image, size_t size);
+    // `name` says which file or entry it is in the line that refuses it.
+    uint32_t PlayData(int32_t channel, const uint8_t* image, size_t size,
+                      const char* name = "a sound");
     // Play once on a channel taken and given back at once; 1 when a channel was free.
     uint32_t PlayEffect(uint32_t number);
     uint32_t GetEffectCount();
@@ -57,7 +61,12 @@ public:
     uint32_t enabled;
 
 private:
-    uint32_t Start(int32_t channel, const uint8_t* data, size_t size, bool allowRaw, bool loop);
+    uint32_t Start(int32_t channel, const uint8_t* data, size_t size, bool allowRaw, bool loop,
+                   const std::string& name);
+    // One line on standard error for a sound refused, the first time it is refused.
+    void Refused(const std::string& name, const char* why);
+    std::string effectFile;        // the effect pack, as opened
+    std::set<std::string> refused; // the sounds already said to be refused
     void ApplyPan(SOUNDCHANNEL& c);
     void ApplyVolume(SOUNDCHANNEL& c);
 };

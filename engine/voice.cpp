@@ -2,6 +2,7 @@
 #include "engine/voice.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/app_state.h"
 #include "engine/memory.h"
@@ -15,6 +16,7 @@ RESPACK* g_VoiceBanks[VOICE_GROUPS * VOICE_CATEGORIES] = {};
 
 namespace {
 VOICEWAITFRAMEPROC s_waitFrame = nullptr;
+std::string s_voiceFile; // as opened, to name a voice that is refused
 
 // A decoded copy of the voice entry and its size, or null.
 uint8_t* FetchVoice(uint32_t character, uint32_t category, uint32_t sample, uint32_t* size) {
@@ -26,9 +28,15 @@ uint8_t* FetchVoice(uint32_t character, uint32_t category, uint32_t sample, uint
     return copy;
 }
 
-int32_t PlayVoiceOn(int32_t channel, uint8_t* copy, uint32_t size) {
+// "voice.dat group 2 bank 1 voice 3": the seventh character speaks with the first group.
+std::string VoiceName(uint32_t character, uint32_t category, uint32_t sample) {
+    return s_voiceFile + " group " + std::to_string(character % VOICE_FILE_GROUPS) + " bank " +
+           std::to_string(category) + " voice " + std::to_string(sample);
+}
+
+int32_t PlayVoiceOn(int32_t channel, uint8_t* copy, uint32_t size, const std::string& name) {
     g_Sound->Stop(channel);
-    g_Sound->PlayData(channel, copy, size);
+    g_Sound->PlayData(channel, copy, size, name.c_str());
     MemFree(copy);
     return channel;
 }
@@ -36,6 +44,7 @@ int32_t PlayVoiceOn(int32_t channel, uint8_t* copy, uint32_t size) {
 
 int OpenVoiceBanks(const char* fileName) {
     CloseVoiceBanks();
+    s_voiceFile = fileName ? fileName : "";
     // Every bank exists even when its member cannot be read: a bank that did not open answers
     // every Get with nothing, so one damaged member silences that bank alone.
     PACKFILE* file = PackOpen(fileName);
@@ -70,7 +79,7 @@ int32_t PlayVoice(uint32_t character, uint32_t category, uint32_t sample) {
     if (!g_Sound) return g_VoiceChannel;
     uint32_t size = 0;
     uint8_t* copy = FetchVoice(character, category, sample, &size);
-    if (copy) PlayVoiceOn(g_VoiceChannel, copy, size);
+    if (copy) PlayVoiceOn(g_VoiceChannel, copy, size, VoiceName(character, category, sample));
     return g_VoiceChannel;
 }
 
@@ -80,7 +89,7 @@ int32_t PlayVoiceOnFreeChannel(uint32_t character, uint32_t category, uint32_t s
     uint8_t* copy = FetchVoice(character, category, sample, &size);
     if (!copy) return -1;
     int32_t channel = g_Sound->AllocChannel();
-    PlayVoiceOn(channel, copy, size);
+    PlayVoiceOn(channel, copy, size, VoiceName(character, category, sample));
     g_Sound->FreeChannel(channel);
     return channel;
 }

@@ -1,5 +1,6 @@
-// Reading a RIFF/WAVE image as the sound player does: the 18 format bytes after the first chunk
-// header, then the data chunk right after the format chunk.
+// Reading a RIFF/WAVE image as the sound player does: the chunks walked by their sizes, the
+// format and the samples taken wherever they stand, and the formats the mixer cannot play
+// refused with a line that says which.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -16,11 +17,13 @@ struct WAVEIMAGE {
     PLATWAVEFORMAT format;
     const uint8_t* samples; // inside the image
     uint32_t length;        // sample bytes
+    char refusal[80];       // WAVE_PARSE_BAD: what is wrong, e.g. "24-bit samples are not played"
 };
 
 // The wave format as its 18 bytes lie in a file, little-endian.
 void ReadWaveFormat(const uint8_t* bytes, PLATWAVEFORMAT* format);
 
-// Looks at `size` bytes. A RIFF image must have "WAVE" at offset 8, a whole format record, and a
-// "data" chunk straight after the format chunk that fits in the image; nothing past `size` is read.
+// Looks at `size` bytes. A RIFF image must have "WAVE" at offset 8, a whole "fmt " chunk of a
+// format the mixer plays (PCM of 8 or 16 bits, one or two channels) and a "data" chunk that fits
+// in the image, in any order among other chunks, which are skipped; nothing past `size` is read.
 WAVEPARSE ParseWaveImage(const uint8_t* data, size_t size, WAVEIMAGE* out);

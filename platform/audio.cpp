@@ -24,7 +24,7 @@ bool FormatPlayable(const PLATWAVEFORMAT& f) {
     if (f.channels < 1 || f.channels > 2) return false;
     if (f.bitsPerSample != 8 && f.bitsPerSample != 16) return false;
     if (f.blockAlign != f.channels * f.bitsPerSample / 8) return false;
-    return f.samplesPerSec >= 100 && f.samplesPerSec <= 200000;
+    return f.samplesPerSec >= PLAT_SOUND_MIN_RATE && f.samplesPerSec <= PLAT_SOUND_MAX_RATE;
 }
 
 // Headless: where the cursor of a buffer stands now; a sound that has run out stops here.

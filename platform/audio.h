@@ -15,6 +15,8 @@ struct PLATWAVEFORMAT {
 };
 
 enum : uint16_t { PLAT_WAVE_FORMAT_PCM = 1 };
+// The sample rates a sound buffer takes.
+enum : uint32_t { PLAT_SOUND_MIN_RATE = 100, PLAT_SOUND_MAX_RATE = 200000 };
 
 // Results: 0 is success; the others are the codes that error messages show in hexadecimal.
 enum : int32_t {

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/little_endian.h"
+#include "platform/video_codec.h"
 
 namespace {
 constexpr uint32_t kRiff = PlatFourCC('R', 'I', 'F', 'F');
@@ -30,11 +31,19 @@ struct Chunk {
     uint64_t firstByte; // audio: bytes of the stream before this chunk
 };
 
+// A palette change chunk and the frame it takes effect from.
+struct PaletteChunk {
+    int32_t frame;
+    uint32_t offset;
+    uint32_t size;
+};
+
 struct Stream {
     PLATAVISTREAMINFO info;
     uint32_t formatOffset = 0;
     uint32_t formatSize = 0;
     std::vector<Chunk> chunks;
+    std::vector<PaletteChunk> palettes;
     uint64_t totalBytes = 0;
     uint32_t blockBytes = 1; // audio sample block
 };
@@ -44,6 +53,11 @@ int StreamOfChunkId(uint32_t id) {
     int hi = (int)(id & 0xFF) - '0', lo = (int)(id >> 8 & 0xFF) - '0';
     if (hi < 0 || hi > 9 || lo < 0 || lo > 9) return -1;
     return hi * 10 + lo;
+}
+
+// The two letters after the stream number of a movie chunk id ("db" of "00db").
+bool ChunkKindIs(uint32_t id, char a, char b) {
+    return (char)(id >> 16 & 0xFF) == a && (char)(id >> 24) == b;
 }
 } // namespace
 
@@ -184,10 +198,19 @@ PLATAVIRESULT PLATAVIFILE::ParseStreamList(uint32_t start, uint32_t end) {
 PLATAVIRESULT PLATAVIFILE::AddChunk(uint32_t id, uint32_t dataOffset, uint32_t size,
                                     uint32_t flags) {
     int n = StreamOfChunkId(id);
-    if (n < 0 || n >= (int)streams.size()) return PLAT_AVI_OK; // palette changes, foreign data
+    if (n < 0 || n >= (int)streams.size()) return PLAT_AVI_OK; // foreign data
     if ((uint64_t)dataOffset + size > moviEnd || dataOffset < moviStart + 4)
         return PLAT_AVI_ERR_INDEX;
     Stream& s = streams[(size_t)n];
+    if (ChunkKindIs(id, 'p', 'c')) {
+        // A palette change between frames: the frame after it is the first shown in it.
+        s.palettes.push_back({(int32_t)s.chunks.size(), dataOffset, size});
+        return PLAT_AVI_OK;
+    }
+    // Of a video stream only bitmaps are frames ("db" uncompressed, "dc" compressed).
+    if (s.info.type == PLAT_AVI_STREAM_VIDEO && !ChunkKindIs(id, 'd', 'b') &&
+        !ChunkKindIs(id, 'd', 'c'))
+        return PLAT_AVI_OK;
     s.chunks.push_back({dataOffset, size, flags, s.totalBytes});
     s.totalBytes += size;
     return PLAT_AVI_OK;
@@ -246,6 +269,9 @@ void PLATAVIFILE::Finish() {
         if (s.info.type == PLAT_AVI_STREAM_VIDEO && s.info.length &&
             s.info.length < s.chunks.size())
             s.chunks.resize(s.info.length);
+        // A change after the last frame has no frame to show it.
+        while (!s.palettes.empty() && (size_t)s.palettes.back().frame >= s.chunks.size())
+            s.palettes.pop_back();
     }
 }
 
@@ -391,4 +417,43 @@ int PlatAviIsKeyFrame(const PLATAVIFILE* file, int stream, int32_t frame) {
     const Stream* s = GetStream(file, stream);
     if (!s || frame < 0 || (size_t)frame >= s->chunks.size()) return 0;
     return (s->chunks[(size_t)frame].flags & PLAT_AVI_KEYFRAME) ? 1 : 0;
+}
+
+int32_t PlatAviPaletteChangeCount(const PLATAVIFILE* file, int stream) {
+    const Stream* s = GetStream(file, stream);
+    return s ? (int32_t)s->palettes.size() : -1;
+}
+
+PLATAVIRESULT PlatAviReadPaletteChange(const PLATAVIFILE* file, int stream, int32_t index,
+                                       PLATAVIPALCHANGE* out) {
+    const Stream* s = GetStream(file, stream);
+    if (!s) return PLAT_AVI_ERR_STREAM;
+    if (index < 0 || (size_t)index >= s->palettes.size()) return PLAT_AVI_ERR_RANGE;
+    const PaletteChunk& c = s->palettes[(size_t)index];
+    out->frame = c.frame;
+    out->first = out->count = 0;
+    if (c.size < 4) return PLAT_AVI_ERR_TRUNCATED;
+    const uint8_t* p = &file->bytes[c.offset];
+    uint32_t first = p[0], count = p[1] ? p[1] : 256u;
+    if (first + count > 256) return PLAT_AVI_ERR_FORMAT;
+    if (4 + (uint64_t)count * 4 > c.size) return PLAT_AVI_ERR_TRUNCATED;
+    // Bytes after the entries are left alone.
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t* e = p + 4 + i * 4;
+        out->colors[i] = (uint32_t)e[0] << 16 | (uint32_t)e[1] << 8 | e[2];
+    }
+    out->first = first;
+    out->count = count;
+    return PLAT_AVI_OK;
+}
+
+void PlatAviApplyPaletteChanges(const PLATAVIFILE* file, int stream, int32_t frame,
+                                PLATVIDEODECODER* decoder, int32_t* next) {
+    PLATAVIPALCHANGE change;
+    for (; *next >= 0 && *next < PlatAviPaletteChangeCount(file, stream); ++*next) {
+        PLATAVIRESULT r = PlatAviReadPaletteChange(file, stream, *next, &change);
+        if (change.frame > frame) break;
+        if (r == PLAT_AVI_OK)
+            PlatVideoDecoderSetColors(decoder, change.first, change.count, change.colors);
+    }
 }

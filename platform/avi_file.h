@@ -28,6 +28,15 @@ enum PLATAVIRESULT : int32_t {
     PLAT_AVI_ERR_BUFFER = 7,    // the caller's buffer is too small
 };
 
+// A palette change of an 8-bit video stream: colours first..first+count-1 (0x00RRGGBB) take
+// effect from `frame` on, the first frame after the change in the movie.
+struct PLATAVIPALCHANGE {
+    int32_t frame;
+    uint32_t first;
+    uint32_t count;
+    uint32_t colors[256];
+};
+
 // A stream header as the file holds it.
 struct PLATAVISTREAMINFO {
     uint32_t type;    // PLAT_AVI_STREAM_VIDEO, PLAT_AVI_STREAM_AUDIO or another four-character code
@@ -62,7 +71,7 @@ PLATAVIRESULT PlatAviStreamInfo(const PLATAVIFILE* file, int stream, PLATAVISTRE
 // Copies up to *size bytes of the stream's format (its 'strf' chunk) into out, and sets *size to
 // the format's full size; a null out only asks for the size.
 PLATAVIRESULT PlatAviReadFormat(const PLATAVIFILE* file, int stream, void* out, uint32_t* size);
-// Frames of a video stream (the chunks the file holds, at most the header's length), or sample
+// Frames of a video stream (its '##db' and '##dc' chunks, at most the header's length), or sample
 // blocks of an audio stream; -1 for a bad stream.
 int32_t PlatAviStreamLength(const PLATAVIFILE* file, int stream);
 // Reads units from `start`: a video stream reads one frame's chunk (count is taken as 1); an
@@ -71,5 +80,19 @@ int32_t PlatAviStreamLength(const PLATAVIFILE* file, int stream);
 PLATAVIRESULT PlatAviStreamRead(const PLATAVIFILE* file, int stream, int32_t start, int32_t count,
                                 void* buffer, uint32_t bufferSize, uint32_t* bytesRead,
                                 uint32_t* samplesRead);
+// The palette changes ('##pc' chunks) of a video stream, in movie order; -1 for a bad stream.
+int32_t PlatAviPaletteChangeCount(const PLATAVIFILE* file, int stream);
+// Reads palette change `index`: its first entry byte, its entry count byte (0 = 256), a flag
+// word and the entries as red, green, blue and a flag byte. out->frame is set whenever the change
+// exists; PLAT_AVI_ERR_FORMAT for entries past 256, PLAT_AVI_ERR_TRUNCATED for a chunk that ends
+// before its entries do.
+PLATAVIRESULT PlatAviReadPaletteChange(const PLATAVIFILE* file, int stream, int32_t index,
+                                       PLATAVIPALCHANGE* out);
+struct PLATVIDEODECODER;
+// Gives the decoder, in movie order, the palette changes from change *next on that take effect
+// at or before `frame`, and moves *next past them; damaged changes are skipped. From *next = 0
+// and the stream's own colours, frame after frame, the decoder shows each frame's palette.
+void PlatAviApplyPaletteChanges(const PLATAVIFILE* file, int stream, int32_t frame,
+                                PLATVIDEODECODER* decoder, int32_t* next);
 // 1 when the frame of a video stream is a key frame (needs no earlier frame).
 int PlatAviIsKeyFrame(const PLATAVIFILE* file, int stream, int32_t frame);

@@ -147,6 +147,15 @@ void PlatVideoDecoderClose(PLATVIDEODECODER* decoder) {
     delete decoder;
 }
 
+void PlatVideoDecoderSetColors(PLATVIDEODECODER* d, uint32_t first, uint32_t count,
+                               const uint32_t* colors) {
+    if (!d || !colors || first >= 256) return;
+    for (uint32_t i = 0; i < count && i < 256 - first; ++i) {
+        d->in.colors[first + i] = colors[i];
+        d->lut[first + i] = d->Pack(colors[i]);
+    }
+}
+
 int PLATVIDEODECODER::DecodeRaw(const uint8_t* data, uint32_t size, uint8_t* dest) const {
     int32_t h = in.height < 0 ? -in.height : in.height;
     uint32_t stride = PlatBitmapStride(in.width, in.bitCount);

@@ -41,6 +41,10 @@ struct PLATVIDEODECODER;
 PLATVIDEODECODER* PlatVideoDecoderOpen(uint32_t handler, const PLATBITMAPINFO* in,
                                        const PLATBITMAPINFO* out);
 void PlatVideoDecoderClose(PLATVIDEODECODER* decoder);
+// Sets colours first..first+count-1 of an 8-bit input's colour table (0x00RRGGBB; entries past
+// 255 are dropped): the next frame decoded shows them, a run-length frame over its whole picture.
+void PlatVideoDecoderSetColors(PLATVIDEODECODER* decoder, uint32_t first, uint32_t count,
+                               const uint32_t* colors);
 // Decodes one frame of `size` bytes into `out`, a bottom-up bitmap of the output format with
 // PlatBitmapStride rows, of `outSize` bytes. An empty frame repeats the previous one. Run-length
 // frames draw over the previous frame (unless they are key frames). 1 on success, 0 when the

@@ -138,6 +138,17 @@ void WriteStreamHeader(std::vector<uint8_t>& out, uint32_t type, uint32_t handle
 }
 } // namespace
 
+std::vector<uint8_t> AviPaletteChange(uint8_t first, const std::vector<PLATRGB>& colours) {
+    std::vector<uint8_t> out = {first, (uint8_t)colours.size(), 0, 0};
+    for (const PLATRGB& c : colours) {
+        out.push_back(c.r);
+        out.push_back(c.g);
+        out.push_back(c.b);
+        out.push_back(0);
+    }
+    return out;
+}
+
 std::vector<uint8_t> AviEncodeRle8(const uint8_t* pixels, int width, int height) {
     std::vector<uint8_t> out;
     for (int y = height - 1; y >= 0; --y) {
@@ -227,6 +238,9 @@ std::vector<uint8_t> AviWriteMovie(const AVIWRITEMOVIE& m) {
     uint64_t audioDone = 0;
     for (uint32_t f = 0; f < frameCount; ++f) {
         chunk(videoId, video[f].data(), video[f].size(), 0x10);
+        if (f < m.paletteChanges.size() && !m.paletteChanges[f].empty())
+            chunk(PlatFourCC('0', '0', 'p', 'c'), m.paletteChanges[f].data(),
+                  m.paletteChanges[f].size(), 0x100); // an entry that takes no time
         if (!audio || !fps) continue;
         // The audio that belongs to this frame's time, the rest with the last frame.
         uint64_t until =

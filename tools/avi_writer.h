@@ -26,9 +26,15 @@ struct AVIWRITEMOVIE {
     uint32_t samplesPerSecond = 22050;
     uint32_t audioInitialFrames = 0;
     bool writeIndex = true;
+    // Palette changes: the chunk written after frame f is paletteChanges[f], where there is one
+    // and it is not empty (see AviPaletteChange).
+    std::vector<std::vector<uint8_t>> paletteChanges;
 };
 
 // The movie file's bytes.
 std::vector<uint8_t> AviWriteMovie(const AVIWRITEMOVIE& movie);
+// A palette change chunk's bytes: `colours` set from entry `first` on (256 colours are counted
+// as 0, as the count is a byte).
+std::vector<uint8_t> AviPaletteChange(uint8_t first, const std::vector<PLATRGB>& colours);
 // One frame as 8-bit run-length data (bottom row first, ended by the end-of-picture code).
 std::vector<uint8_t> AviEncodeRle8(const uint8_t* pixels, int width, int height);

@@ -1,4 +1,5 @@
-// Decoding every frame of a movie's video stream into 5-6-5 pixels and widening them to 24 bits.
+// Decoding every frame of a movie's video stream, in the palette of its time, into 5-6-5 pixels
+// and widening them to 24 bits.
 #include "tools/movie_frames.h"
 
 #include "platform/avi_file.h"
@@ -51,7 +52,9 @@ bool ReadMovieFrames(const std::vector<uint8_t>& avi, MOVIEFRAMES* out, std::str
     const uint32_t stride = PlatBitmapStride(o.width, 16);
     std::vector<uint8_t> pixels((size_t)stride * o.height);
     const int32_t frames = PlatAviStreamLength(file, vs);
+    int32_t change = 0;
     for (int32_t f = 0; f < frames; ++f) {
+        PlatAviApplyPaletteChanges(file, vs, f, d, &change);
         uint32_t n = 0;
         PlatAviStreamRead(file, vs, f, 1, nullptr, 0, &n, nullptr);
         std::vector<uint8_t> chunk(n ? n : 1);

@@ -679,7 +679,7 @@ void CheckLeafPack(const BYTES& file, const PACKRULE& rule, uint32_t imageCount,
         else if (content == "wave") {
             WAVEIMAGE wave;
             if (ParseWaveImage(bytes.data(), bytes.size(), &wave) == WAVE_PARSE_BAD)
-                faults->push_back(Where(rule.name, i) + ": sound: not playable");
+                faults->push_back(Where(rule.name, i) + ": sound: " + wave.refusal);
         } else
             CheckPicture(rule.name, i, bytes, rule.content, &pictures[i], faults);
     }
@@ -855,9 +855,13 @@ void CheckVoices(const BYTES& file, FAULTS* faults) {
             for (size_t i = 0; i < bank.members.size(); ++i) {
                 BYTES bytes;
                 WAVEIMAGE wave;
-                if (!DecodeMember(bank.members[i], bank.compressed, &bytes) ||
-                    ParseWaveImage(bytes.data(), bytes.size(), &wave) != WAVE_PARSE_OK)
+                WAVEPARSE kind = DecodeMember(bank.members[i], bank.compressed, &bytes)
+                                     ? ParseWaveImage(bytes.data(), bytes.size(), &wave)
+                                     : WAVE_PARSE_RAW;
+                if (kind == WAVE_PARSE_RAW)
                     faults->push_back(Where(bankName, i) + ": sound: not a RIFF/WAVE voice");
+                else if (kind == WAVE_PARSE_BAD)
+                    faults->push_back(Where(bankName, i) + ": sound: " + wave.refusal);
             }
         }
     }

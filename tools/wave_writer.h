@@ -1,5 +1,5 @@
 // The RIFF/WAVE writer and the tone synthesiser of the data builder: sounds as the player reads
-// them (the data chunk right after the format chunk), made of tones, chords and short jingles.
+// them (the format chunk, then the data chunk), made of tones, chords and short jingles.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -8,7 +8,7 @@
 
 struct WAVEOPTIONS {
     uint32_t formatChunkSize = 18; // 16 (the common PCM chunk) or 18 (with the extra size word)
-    bool listChunk = false;        // a "LIST" chunk between format and data (the player refuses it)
+    bool listChunk = false;        // a "LIST" chunk between format and data, as many writers add
 };
 
 PLATWAVEFORMAT PcmFormat(uint16_t channels, uint32_t samplesPerSec, uint16_t bitsPerSample);

@@ -32,8 +32,10 @@ enum : uint32_t {
     FX_SHORT,   // 100 ms, 16-bit mono
     FX_STEREO8, // 200 ms, 8-bit stereo
     FX_RAW,     // 4,410 raw bytes
-    FX_LISTED,  // a chunk before the samples: refused
+    FX_LISTED,  // a chunk between the format and the samples
     FX_LONG,    // 1 s
+    FX_24BIT,   // 24-bit stereo: refused
+    FX_FLOAT,   // 32-bit float: refused
     FX_COUNT,
 };
 
@@ -49,6 +51,9 @@ protected:
         fx[FX_RAW] = Tone(kMono16, 880, 100);
         fx[FX_LISTED] = BuildWaveImage(kMono16, Tone(kMono16, 220, 100), listed);
         fx[FX_LONG] = BuildWaveImage(kMono16, Tone(kMono16, 330, 1000));
+        fx[FX_24BIT] =
+            BuildWaveImage({PLAT_WAVE_FORMAT_PCM, 2, 44100, 264600, 6, 24, 0}, BYTES(60, 0x10));
+        fx[FX_FLOAT] = BuildWaveImage({3, 1, 22050, 88200, 4, 32, 0}, BYTES(40, 0));
         WritePack("SFX.DAT", fx);
         sound = new SOUNDOBJ();
         ASSERT_EQ(sound->Init(), 0u);
@@ -185,9 +190,52 @@ TEST_F(SoundTest, RawDataPlaysInTheFormatOfTheLastWaveStarted) {
     EXPECT_EQ(sound->PlayData(ch, nullptr, 0), 0u);
 }
 
+TEST_F(SoundTest, ASoundWithAChunkBeforeItsSamplesPlaysTheSamples) {
+    int32_t ch = sound->AllocChannel();
+    ASSERT_EQ(sound->Play(ch, FX_LISTED, 0), 1u);
+    const BYTES samples = Tone(kMono16, 220, 100);
+    ASSERT_EQ(Events(PLAT_AUDIO_EV_CREATE).size(), 1u);
+    EXPECT_EQ(Events(PLAT_AUDIO_EV_CREATE)[0].value, (int64_t)samples.size());
+    ASSERT_EQ(Events(PLAT_AUDIO_EV_PLAY).size(), 1u);
+    EXPECT_EQ(Events(PLAT_AUDIO_EV_PLAY)[0].hash,
+              PlatAudioHash(samples.data(), (uint32_t)samples.size()));
+}
+
+TEST_F(SoundTest, AFormatTheMixerCannotPlayIsRefusedInOneLineNotABox) {
+    int32_t ch = sound->AllocChannel();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(sound->Play(ch, FX_24BIT, 0), 0u);
+    EXPECT_EQ(sound->Play(ch, FX_24BIT, 0), 0u); // said once
+    EXPECT_EQ(sound->Play(ch, FX_FLOAT, 1), 0u);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said,
+              "sfx.dat effect 5: sound refused: 24-bit samples are not played (8 or 16 bits are)\n"
+              "sfx.dat effect 6: sound refused: 32-bit float samples are not played\n");
+    EXPECT_TRUE(PlatHeadlessMessageBoxes().empty());
+    EXPECT_TRUE(Events(PLAT_AUDIO_EV_CREATE).empty());
+}
+
+TEST_F(SoundTest, AVoiceTheMixerCannotPlayIsNamedByItsPlaceInTheVoiceFile) {
+    std::vector<std::vector<VOICEBANK>> banks(6, std::vector<VOICEBANK>(4));
+    for (uint32_t g = 0; g < 6; ++g)
+        for (uint32_t c = 0; c < 4; ++c)
+            for (uint32_t i = 0; i < 3; ++i)
+                banks[g][c].push_back(Voice(g, c, i));
+    banks[0][2][1] = BuildWaveImage({PLAT_WAVE_FORMAT_PCM, 3, 8000, 48000, 6, 16, 0}, BYTES(60, 0));
+    Write("voice.dat", BuildVoiceFile(banks));
+    ASSERT_EQ(OpenVoiceBanks("voice.dat"), 1);
+    g_VoiceChannel = sound->AllocChannel();
+    testing::internal::CaptureStderr();
+    PlayVoice(6, 2, 1); // the seventh character speaks with the first group
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "voice.dat group 0 bank 2 voice 1: sound refused: 3 channels are not played "
+                    "(one or two are)\n");
+    EXPECT_TRUE(PlatHeadlessMessageBoxes().empty());
+    EXPECT_TRUE(Events(PLAT_AUDIO_EV_PLAY).empty());
+}
+
 TEST_F(SoundTest, RefusedStartsPlayNothing) {
     int32_t ch = sound->AllocChannel();
-    EXPECT_EQ(sound->Play(ch, FX_LISTED, 0), 0u);
     EXPECT_EQ(sound->Play(ch, FX_COUNT, 0), 0u); // no such entry
     EXPECT_EQ(sound->Play(8, FX_SHORT, 0), 0u);
     EXPECT_EQ(sound->Play(-1, FX_SHORT, 0), 0u);

@@ -1,10 +1,13 @@
-// The RIFF/WAVE reader: the formats the builder writes are read back; images that claim more than
-// they hold, RIFF of another form and a chunk before the samples are refused without reading past
-// the image; anything else is raw data.
+// The RIFF/WAVE reader: the formats the builder writes are read back; the samples are found among
+// other chunks wherever the format and the data stand, images laid out by hand as other writers
+// lay them out; images that claim more than they hold, RIFF of another form and formats the mixer
+// cannot play are refused, saying why, without reading past the image; anything else is raw data.
 #include "engine/wave_image.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 #include "tools/wave_writer.h"
 
@@ -85,7 +88,7 @@ TEST(WaveImage, RefusesBrokenRiffImagesAndTakesOtherDataAsRaw) {
         {"header only", std::vector<uint8_t>(good.begin(), good.begin() + 30), WAVE_PARSE_BAD},
         {"RIFF alone", std::vector<uint8_t>(good.begin(), good.begin() + 4), WAVE_PARSE_BAD},
         {"RIFF not WAVE", notWave, WAVE_PARSE_BAD},
-        {"a chunk before the data", BuildWaveImage(f, Samples(40), withList), WAVE_PARSE_BAD},
+        {"a chunk before the data", BuildWaveImage(f, Samples(40), withList), WAVE_PARSE_OK},
         {"raw PCM", Samples(64), WAVE_PARSE_RAW},
         {"empty", {}, WAVE_PARSE_RAW},
         {"RIF", {'R', 'I', 'F'}, WAVE_PARSE_RAW},
@@ -93,6 +96,181 @@ TEST(WaveImage, RefusesBrokenRiffImagesAndTakesOtherDataAsRaw) {
     for (const Case& c : cases) {
         WAVEIMAGE w;
         EXPECT_EQ(Parse(c.bytes, &w), c.result) << c.what;
+    }
+}
+
+// Bytes laid out by hand: little-endian words and chunks, padded to an even length.
+struct Riff {
+    std::vector<uint8_t> b;
+    Riff& Id(const char* id) {
+        b.insert(b.end(), id, id + 4);
+        return *this;
+    }
+    Riff& U16(uint32_t v) {
+        b.push_back((uint8_t)v);
+        b.push_back((uint8_t)(v >> 8));
+        return *this;
+    }
+    Riff& U32(uint32_t v) { return U16(v & 0xFFFF).U16(v >> 16); }
+    Riff& Chunk(const char* id, const std::vector<uint8_t>& data) {
+        Id(id).U32((uint32_t)data.size());
+        b.insert(b.end(), data.begin(), data.end());
+        if (data.size() & 1) b.push_back(0);
+        return *this;
+    }
+    // "RIFF", the size of what follows, "WAVE".
+    std::vector<uint8_t> Image() const {
+        Riff r;
+        r.Id("RIFF").U32((uint32_t)b.size() + 4).Id("WAVE");
+        r.b.insert(r.b.end(), b.begin(), b.end());
+        return r.b;
+    }
+};
+
+// A format chunk's 16 bytes (and the extra size, and more, when given).
+std::vector<uint8_t> Fmt(uint32_t tag, uint32_t channels, uint32_t rate, uint32_t bits,
+                         std::vector<uint8_t> extra = {}) {
+    uint32_t block = channels * bits / 8;
+    Riff r;
+    r.U16(tag).U16(channels).U32(rate).U32(rate * block).U16(block).U16(bits);
+    r.b.insert(r.b.end(), extra.begin(), extra.end());
+    return r.b;
+}
+
+std::vector<uint8_t> Text(const char* s) {
+    return std::vector<uint8_t>(s, s + strlen(s));
+}
+
+TEST(WaveImage, FindsTheFormatAndTheSamplesAmongOtherChunks) {
+    // Eight samples of 16-bit stereo: the bytes as written, compared byte for byte.
+    const std::vector<uint8_t> pcm = {0x01, 0x00, 0xFF, 0x7F, 0x00, 0x80, 0x34, 0x12,
+                                      0x10, 0x20, 0x30, 0x40, 0xFE, 0xFF, 0x02, 0x00};
+    Riff info; // a LIST/INFO chunk as ffmpeg writes one: "ISFT" and the encoder's name
+    info.Id("INFO").Chunk("ISFT", Text("Lavf59.27.100"));
+    Riff ffmpeg;
+    ffmpeg.Chunk("fmt ", Fmt(1, 2, 44100, 16)).Chunk("LIST", info.b).Chunk("data", pcm);
+    Riff junkFirst;
+    junkFirst.Chunk("JUNK", std::vector<uint8_t>(28, 0))
+        .Chunk("fmt ", Fmt(1, 2, 44100, 16, {0, 0}))
+        .Chunk("data", pcm);
+    Riff oddChunks; // a broadcast chunk of odd size, padded, and the samples before the format
+    oddChunks.Chunk("bext", Text("made by hand."))
+        .Chunk("data", pcm)
+        .Chunk("fmt ", Fmt(1, 2, 44100, 16))
+        .Chunk("LIST", Text("INFOabc"));
+    Riff extensible; // 16-bit stereo PCM in the extensible layout: the same samples
+    std::vector<uint8_t> ext = {22, 0, 16,   0, 3,    0, 0, 0,    1, 0,    0,    0,
+                                0,  0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+    extensible.Chunk("fmt ", Fmt(0xFFFE, 2, 44100, 16, ext)).Chunk("data", pcm);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        size_t samplesAt;
+    } cases[] = {
+        {"LIST between format and data", ffmpeg.Image(), 12 + 24 + 8 + 26 + 8},
+        {"JUNK before the format", junkFirst.Image(), 12 + 36 + 26 + 8},
+        {"odd-sized chunk, data first", oddChunks.Image(), 12 + 22 + 8},
+        {"extensible PCM", extensible.Image(), 12 + 48 + 8},
+    };
+    for (const Case& c : cases) {
+        WAVEIMAGE w;
+        ASSERT_EQ(Parse(c.bytes, &w), WAVE_PARSE_OK) << c.what << ": " << w.refusal;
+        EXPECT_EQ(w.format.formatTag, PLAT_WAVE_FORMAT_PCM) << c.what;
+        EXPECT_EQ(w.format.channels, 2u) << c.what;
+        EXPECT_EQ(w.format.samplesPerSec, 44100u) << c.what;
+        EXPECT_EQ(w.format.avgBytesPerSec, 176400u) << c.what;
+        EXPECT_EQ(w.format.blockAlign, 4u) << c.what;
+        EXPECT_EQ(w.format.bitsPerSample, 16u) << c.what;
+        ASSERT_EQ(w.length, pcm.size()) << c.what;
+        EXPECT_EQ(0, memcmp(pcm.data(), w.samples, pcm.size())) << c.what;
+        EXPECT_EQ(w.samples, c.bytes.data() + c.samplesAt) << c.what;
+    }
+}
+
+TEST(WaveImage, RefusesWhatTheMixerCannotPlaySayingWhat) {
+    const std::vector<uint8_t> samples(48, 0x11);
+    // The extensible layout ffmpeg writes for more than two channels or more than 16 bits: the
+    // sub-format's first word is the real format tag (1 PCM, 3 float).
+    auto ext = [](uint32_t bits, uint8_t subFormat) {
+        return std::vector<uint8_t>{
+            22, 0, (uint8_t)bits, 0, 0,    0, 0, 0,    subFormat, 0,    0,    0,
+            0,  0, 0x10,          0, 0x80, 0, 0, 0xAA, 0,         0x38, 0x9B, 0x71};
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> format;
+        const char* refusal;
+    } cases[] = {
+        {"24-bit", Fmt(1, 2, 44100, 24), "24-bit samples are not played (8 or 16 bits are)"},
+        {"24-bit extensible", Fmt(0xFFFE, 2, 48000, 24, ext(24, 1)),
+         "24-bit samples are not played (8 or 16 bits are)"},
+        {"32-bit", Fmt(1, 1, 22050, 32), "32-bit samples are not played (8 or 16 bits are)"},
+        {"float", Fmt(3, 1, 44100, 32, {0, 0}), "32-bit float samples are not played"},
+        {"float extensible", Fmt(0xFFFE, 2, 44100, 32, ext(32, 3)),
+         "32-bit float samples are not played"},
+        {"3 channels", Fmt(1, 3, 44100, 16), "3 channels are not played (one or two are)"},
+        {"3 channels extensible", Fmt(0xFFFE, 3, 44100, 16, ext(16, 1)),
+         "3 channels are not played (one or two are)"},
+        {"no channels", Fmt(1, 0, 44100, 16), "0 channels are not played (one or two are)"},
+        {"A-law", Fmt(6, 1, 8000, 8, {0, 0}), "A-law samples are not played"},
+        {"mu-law", Fmt(7, 1, 8000, 8, {0, 0}), "mu-law samples are not played"},
+        {"IMA ADPCM", Fmt(0x11, 1, 22050, 4, {2, 0, 0xF9, 1}), "ADPCM samples are not played"},
+        {"MS ADPCM", Fmt(2, 1, 22050, 4, {0, 0}), "ADPCM samples are not played"},
+        {"another tag", Fmt(0x1234, 1, 22050, 16), "format 0x1234 is not played (PCM is)"},
+        {"rate 50", Fmt(1, 1, 50, 16), "50 samples a second are not played"},
+    };
+    for (const Case& c : cases) {
+        Riff r;
+        r.Chunk("fmt ", c.format).Chunk("data", samples);
+        WAVEIMAGE w;
+        EXPECT_EQ(Parse(r.Image(), &w), WAVE_PARSE_BAD) << c.what;
+        EXPECT_STREQ(w.refusal, c.refusal) << c.what;
+    }
+    std::vector<uint8_t> badBlock = Fmt(1, 2, 22050, 16);
+    badBlock[12] = 3;
+    Riff r;
+    r.Chunk("fmt ", badBlock).Chunk("data", samples);
+    WAVEIMAGE w;
+    EXPECT_EQ(Parse(r.Image(), &w), WAVE_PARSE_BAD);
+    EXPECT_STREQ(w.refusal, "a sample block of 3 bytes does not fit 2 x 16 bits");
+}
+
+TEST(WaveImage, DamagedLayoutsAreRefusedSayingWhat) {
+    const std::vector<uint8_t> pcm(10, 0x40);
+    const std::vector<uint8_t> fmt = Fmt(1, 1, 22050, 16);
+    auto cut = [](std::vector<uint8_t> b, size_t less) {
+        b.resize(b.size() - less);
+        return b;
+    };
+    Riff noData, noFormat, shortFormat, longList, twoData;
+    noData.Chunk("fmt ", fmt).Chunk("LIST", Text("INFO"));
+    noFormat.Chunk("JUNK", pcm).Chunk("data", pcm);
+    shortFormat.Chunk("fmt ", std::vector<uint8_t>(fmt.begin(), fmt.begin() + 14))
+        .Chunk("data", pcm);
+    longList.Chunk("fmt ", fmt).Id("LIST").U32(1000).Id("INFO");
+    Riff good;
+    good.Chunk("fmt ", fmt).Chunk("data", pcm);
+    std::vector<uint8_t> notWave = good.Image();
+    std::copy_n("AVI ", 4, notWave.begin() + 8);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* refusal;
+    } cases[] = {
+        {"no data", noData.Image(), "no \"data\" chunk"},
+        {"no format", noFormat.Image(), "no format chunk"},
+        {"format of 14 bytes", shortFormat.Image(), "the format chunk is cut short"},
+        {"a chunk past the end", longList.Image(),
+         "the \"LIST\" chunk runs past the end of the image"},
+        {"samples cut short", cut(good.Image(), 1), "the samples are cut short"},
+        {"format cut short", cut(Riff().Chunk("fmt ", fmt).Image(), 4),
+         "the format chunk is cut short"},
+        {"RIFF of another form", notWave, "not a RIFF/WAVE image"},
+    };
+    for (const Case& c : cases) {
+        WAVEIMAGE w;
+        EXPECT_EQ(Parse(c.bytes, &w), WAVE_PARSE_BAD) << c.what;
+        EXPECT_STREQ(w.refusal, c.refusal) << c.what;
     }
 }
 } // namespace

@@ -1,5 +1,6 @@
 // Fuzz target: arbitrary bytes opened as an AVI movie; when the reader takes them, every video
-// frame (up to a bound) is decoded into 5-6-5 pixels and the audio is read chunk by chunk.
+// frame (up to a bound) is decoded into 5-6-5 pixels with the palette changes before it, and the
+// audio is read chunk by chunk.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,7 +28,9 @@ void DecodeVideo(PLATAVIFILE* file, int vs) {
     if (!d) return;
     std::vector<uint8_t> pixels(PlatBitmapStride(out.width, 16) * (size_t)out.height);
     int32_t frames = PlatAviStreamLength(file, vs);
+    int32_t change = 0;
     for (int32_t f = 0; f < frames && f < 64; ++f) {
+        PlatAviApplyPaletteChanges(file, vs, f, d, &change);
         uint32_t n = 0;
         PlatAviStreamRead(file, vs, f, 1, nullptr, 0, &n, nullptr);
         std::vector<uint8_t> chunk(n ? n : 1);
@@ -49,13 +52,25 @@ void ReadAudio(PLATAVIFILE* file, int as) {
         if (bytes > buffer.size()) __builtin_trap();
     }
 }
+
+// Every palette change reads within its chunk, or is refused; none sets entries past 255.
+void ReadPaletteChanges(PLATAVIFILE* file, int vs) {
+    PLATAVIPALCHANGE pc;
+    for (int32_t i = 0; i < PlatAviPaletteChangeCount(file, vs); ++i)
+        if (PlatAviReadPaletteChange(file, vs, i, &pc) == PLAT_AVI_OK &&
+            (pc.first + pc.count > 256 || !pc.count))
+            __builtin_trap();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PLATAVIFILE* file = nullptr;
     if (PlatAviOpenMemory(data, size, &file) != PLAT_AVI_OK) return 0;
     int vs = PlatAviFindStream(file, PLAT_AVI_STREAM_VIDEO);
-    if (vs >= 0) DecodeVideo(file, vs);
+    if (vs >= 0) {
+        DecodeVideo(file, vs);
+        ReadPaletteChanges(file, vs);
+    }
     int as = PlatAviFindStream(file, PLAT_AVI_STREAM_AUDIO);
     if (as >= 0) ReadAudio(file, as);
     PlatAviClose(file);

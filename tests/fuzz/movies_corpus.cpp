@@ -1,6 +1,6 @@
 // Writes the seed corpus of the AVI and animation-entry fuzz targets with the data builder:
-// movies in every encoding, with and without index and audio, and animation entries with parts,
-// sounds, markers and pauses.
+// movies in every encoding, with and without index and audio, one with palette changes, and
+// animation entries with parts, sounds, markers and pauses.
 #include <cstdio>
 #include <string>
 
@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
     std::string dir = argv[1];
     AVIWRITEMOVIE unindexed = Movie(AVI_WRITE_RLE8, 9, 7, 3, true);
     unindexed.writeIndex = false;
+    AVIWRITEMOVIE recoloured = Movie(AVI_WRITE_RLE8, 8, 6, 3, false);
+    recoloured.paletteChanges = {AviPaletteChange(4, {{1, 2, 3}, {4, 5, 6}}),
+                                 AviPaletteChange(0, std::vector<PLATRGB>(256, {9, 8, 7}))};
     ANIMWRITEENTRY walk;
     walk.frameCount = 6;
     walk.imageIds = {0, 1, 2};
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
         {"dib16.avi", AviWriteMovie(Movie(AVI_WRITE_DIB16, 6, 4, 2, true))},
         {"dib24.avi", AviWriteMovie(Movie(AVI_WRITE_DIB24, 5, 3, 2, false))},
         {"unindexed.avi", AviWriteMovie(unindexed)},
+        {"recoloured.avi", AviWriteMovie(recoloured)},
         {"walk.anim", AnimWriteEntry(walk)},
         {"empty.anim", AnimWriteEntry(empty)},
     };

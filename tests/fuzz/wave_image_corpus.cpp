@@ -1,5 +1,5 @@
 // Writes the seed corpus of the RIFF/WAVE fuzz target with the data builder: the formats the
-// player reads, a chunk before the samples, an image cut short, and raw data.
+// player reads, a chunk before the samples, formats it refuses, an image cut short, and raw data.
 #include <cstdio>
 #include <string>
 
@@ -23,11 +23,14 @@ int main(int argc, char** argv) {
     struct SEED {
         const char* name;
         std::vector<uint8_t> bytes;
-    } seeds[] = {{"mono16", BuildWaveImage(mono16, tone)},
-                 {"stereo8-16", BuildWaveImage(stereo8, chord, chunk16)},
-                 {"listed", BuildWaveImage(mono16, tone, listed)},
-                 {"cut", cut},
-                 {"raw", tone}};
+    } seeds[] = {
+        {"mono16", BuildWaveImage(mono16, tone)},
+        {"stereo8-16", BuildWaveImage(stereo8, chord, chunk16)},
+        {"listed", BuildWaveImage(mono16, tone, listed)},
+        {"24bit", BuildWaveImage({PLAT_WAVE_FORMAT_PCM, 2, 22050, 132300, 6, 24, 0}, tone)},
+        {"float", BuildWaveImage({3, 1, 22050, 88200, 4, 32, 0}, tone, listed)},
+        {"cut", cut},
+        {"raw", tone}};
     for (const SEED& s : seeds) {
         if (!WriteBytesFile(dir + "/" + s.name + ".wav", s.bytes)) {
             fprintf(stderr, "wave_image_corpus: cannot write into %s\n", dir.c_str());

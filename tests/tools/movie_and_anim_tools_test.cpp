@@ -79,6 +79,24 @@ TEST_F(BuilderToolsTest, TheSampleMovieReadsBackAsDrawn) {
     }
 }
 
+TEST_F(BuilderToolsTest, AMovieWithPaletteChangesReadsBackInEachFramesPalette) {
+    // Two run-length frames of one row, colours 0 1 2; entry 1 turns blue between them.
+    AVIWRITEMOVIE m;
+    m.width = 3;
+    m.height = 1;
+    m.palette[0] = {0xF8, 0, 0}, m.palette[1] = {0, 0xFC, 0}, m.palette[2] = {0xF8, 0xFC, 0xF8};
+    m.frames = {{0, 1, 2}, {0, 1, 2}};
+    m.paletteChanges = {AviPaletteChange(1, {{0, 0, 0xF8}})};
+    MOVIEFRAMES frames;
+    std::string error;
+    ASSERT_TRUE(ReadMovieFrames(AviWriteMovie(m), &frames, &error)) << error;
+    ASSERT_EQ(2u, frames.rgb.size()) << "the palette change is no frame";
+    const std::vector<uint8_t> first = {0xFF, 0, 0, 0, 0xFF, 0, 0xFF, 0xFF, 0xFF};
+    const std::vector<uint8_t> second = {0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(first, frames.rgb[0]);
+    EXPECT_EQ(second, frames.rgb[1]);
+}
+
 TEST_F(BuilderToolsTest, MovieCommandsWriteTheMovieAndItsFrames) {
     BUILDERRUN r = RunBuilderTool(dir + "/home", "logo-movie '" + dir + "/svlogo.avi'");
     ASSERT_EQ(0, r.code) << r.out;

@@ -566,7 +566,7 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          [](SAMPLESET* s) {
              FindSamplePack(s, "voice.dat")->nested[1].nested[2].members[40] = Text("RIFF");
          },
-         "voice.dat group 1 bank 2 entry 40: sound: not a RIFF/WAVE voice"},
+         "voice.dat group 1 bank 2 entry 40: sound: not a RIFF/WAVE image"},
         {"an event voice that is not a wave",
          {"voice.dat"},
          [](SAMPLESET* s) {

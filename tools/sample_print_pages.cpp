@@ -77,16 +77,27 @@ IMAGE8 SamplePrintPage(int character, int seat) {
 // turned sheet, both centred inside the frame.
 IMAGE8 SampleRankStamp(int rank) {
     IMAGE8 stamp = NewImage(STAMP_SIZE, STAMP_SIZE, Paper());
-    const uint8_t ink = SampleColour(200, 30, 20);
+    const uint8_t ink = SampleRankStampInk();
     const int inside = STAMP_FRAME_AT + STAMP_FRAME, span = STAMP_SIZE - 2 * inside;
     FrameRect(&stamp, STAMP_FRAME_AT, STAMP_FRAME_AT, STAMP_SIZE - 2 * STAMP_FRAME_AT,
               STAMP_SIZE - 2 * STAMP_FRAME_AT, ink, STAMP_FRAME);
+    const STAMPNAMEPLACE name = SampleRankStampName(rank);
+    DrawTextDown(&stamp, name.x, name.y, SampleRankName(rank), ink, name.scale);
+    DrawDownCentred(&stamp, name.x - STAMP_GAP - 16, inside, span,
+                    "Rank " + std::to_string(rank + 1), ink, 1);
+    return stamp;
+}
+
+uint8_t SampleRankStampInk() {
+    return SampleColour(200, 30, 20);
+}
+
+STAMPNAMEPLACE SampleRankStampName(int rank) {
+    const int inside = STAMP_FRAME_AT + STAMP_FRAME, span = STAMP_SIZE - 2 * inside;
     // Across the text the block is the name's cell, the gap and the number's cell; the top of
     // the name faces the stamp's right edge.
     const int nameCell = 16 * STAMP_NAME_SCALE, block = nameCell + STAMP_GAP + 16;
-    const int nameX = STAMP_SIZE - inside - (span - block) / 2 - nameCell;
-    DrawDownCentred(&stamp, nameX, inside, span, SampleRankName(rank), ink, STAMP_NAME_SCALE);
-    DrawDownCentred(&stamp, nameX - STAMP_GAP - 16, inside, span,
-                    "Rank " + std::to_string(rank + 1), ink, 1);
-    return stamp;
+    const int x = STAMP_SIZE - inside - (span - block) / 2 - nameCell;
+    const int along = TextWidth(SampleRankName(rank), STAMP_NAME_SCALE);
+    return {x, inside + (span - along) / 2, STAMP_NAME_SCALE};
 }

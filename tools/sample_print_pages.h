@@ -17,5 +17,12 @@ enum : int {
 IMAGE8 SamplePrintPage(int character, int seat);
 // The stamp of a rank, 0 the best.
 IMAGE8 SampleRankStamp(int rank);
+// Where a rank's stamp writes its name down the stamp: the left edge of the text's block, the
+// first character's top and the font's scale; and the stamp's ink.
+struct STAMPNAMEPLACE {
+    int x, y, scale;
+};
+STAMPNAMEPLACE SampleRankStampName(int rank);
+uint8_t SampleRankStampInk();
 // `image` turned a quarter clockwise: its top faces right, as the printed texts' tops do.
 IMAGE8 TurnedClockwise(const IMAGE8& image);

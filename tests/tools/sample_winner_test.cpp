@@ -12,6 +12,7 @@
 #include "tools/picture_decode.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
+#include "tools/sample_print_pages.h"
 #include "tools/sample_set_checker.h"
 #include "tools/unifont_hex.h"
 
@@ -82,7 +83,8 @@ IMAGE8 Picture(const SAMPLESET& set, const char* pack, int id) {
 }
 
 // Each rank's name where the winner's rank picture writes it (right of the rosette) and where
-// the page's stamp writes it (down its middle): writing the name again there changes nothing.
+// the page's stamp writes it (down the stamp, above its number): writing the name again there
+// changes nothing.
 TEST(SampleWinnerTest, TheScreenAndThePageNameEachRankAlike) {
     const char* const kNames[6] = {"Tycoon", "Mogul", "Baron", "Owner", "Trader", "Novice"};
     const SAMPLESET set = SmallSampleSet({"sprite2.dat", "bitmaps.dat"});
@@ -99,7 +101,8 @@ TEST(SampleWinnerTest, TheScreenAndThePageNameEachRankAlike) {
         EXPECT_EQ(again.pixels, shown.pixels) << "the winner's rank picture";
         const IMAGE8 stamp = Picture(set, "bitmaps.dat", rank ? 164 + rank : 170);
         IMAGE8 stamped = stamp;
-        DrawTextDown(&stamped, 60, 16, kNames[rank], SampleColour(200, 30, 20), 2);
+        const STAMPNAMEPLACE name = SampleRankStampName(rank);
+        DrawTextDown(&stamped, name.x, name.y, kNames[rank], SampleRankStampInk(), name.scale);
         EXPECT_EQ(stamped.pixels, stamp.pixels) << "the page's rank stamp";
     }
     g_SampleFont = nullptr;

@@ -36,24 +36,9 @@ protected:
     SDLTESTAUDIO sdl_;
 };
 
-// 100 ms of a square wave at 22,050 Hz, 16-bit mono.
-PLATSOUNDBUFFER* MakeTone(uint32_t bytes) {
-    const PLATWAVEFORMAT f = {PLAT_WAVE_FORMAT_PCM, 1, 22050, 44100, 2, 16, 0};
-    PLATSOUNDBUFFER* b = nullptr;
-    EXPECT_EQ(PlatSoundCreate(&f, bytes, &b), PLAT_AUDIO_OK);
-    void *p1, *p2;
-    uint32_t n1, n2;
-    EXPECT_EQ(PlatSoundLock(b, 0, bytes, &p1, &n1, &p2, &n2), PLAT_AUDIO_OK);
-    int16_t* s = (int16_t*)p1;
-    for (uint32_t i = 0; i < n1 / 2; ++i)
-        s[i] = (i / 25) % 2 ? 8000 : -8000;
-    PlatSoundUnlock(b, p1, n1, p2, n2);
-    return b;
-}
-
 TEST_F(AudioSdlTest, MixerPlaysASoundToItsEndAndKeepsALoopGoing) {
-    PLATSOUNDBUFFER* once = MakeTone(4410);
-    PLATSOUNDBUFFER* loop = MakeTone(4410);
+    PLATSOUNDBUFFER* once = MakeTestTone(4410);
+    PLATSOUNDBUFFER* loop = MakeTestTone(4410);
     PlatSoundSetVolume(once, -600);
     PlatSoundSetPan(once, 3000);
     ASSERT_EQ(PlatSoundPlay(once, 0), PLAT_AUDIO_OK);

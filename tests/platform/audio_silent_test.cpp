@@ -50,20 +50,6 @@ protected:
     SDLTESTAUDIO sdl_;
 };
 
-// `bytes` of a 22,050 Hz 16-bit mono tone.
-PLATSOUNDBUFFER* MakeTone(uint32_t bytes) {
-    const PLATWAVEFORMAT f = {PLAT_WAVE_FORMAT_PCM, 1, 22050, 44100, 2, 16, 0};
-    PLATSOUNDBUFFER* b = nullptr;
-    EXPECT_EQ(PlatSoundCreate(&f, bytes, &b), PLAT_AUDIO_OK);
-    void *p1, *p2;
-    uint32_t n1, n2;
-    EXPECT_EQ(PlatSoundLock(b, 0, bytes, &p1, &n1, &p2, &n2), PLAT_AUDIO_OK);
-    for (uint32_t i = 0; i < n1 / 2; ++i)
-        ((int16_t*)p1)[i] = (i / 25) % 2 ? 8000 : -8000;
-    PlatSoundUnlock(b, p1, n1, p2, n2);
-    return b;
-}
-
 size_t Count(const std::string& text, const std::string& what) {
     size_t n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
@@ -95,8 +81,8 @@ TEST_F(AudioSilentTest, SoundsMoveEndAndLoopAsOnADeviceThatPlays) {
     testing::internal::CaptureStderr();
     ASSERT_EQ(PlatAudioOpen(), PLAT_AUDIO_OK);
     testing::internal::GetCapturedStderr();
-    PLATSOUNDBUFFER* once = MakeTone(8820); // 0.2 s
-    PLATSOUNDBUFFER* loop = MakeTone(4410);
+    PLATSOUNDBUFFER* once = MakeTestTone(8820); // 0.2 s
+    PLATSOUNDBUFFER* loop = MakeTestTone(4410);
     ASSERT_EQ(PlatSoundPlay(once, 0), PLAT_AUDIO_OK);
     ASSERT_EQ(PlatSoundPlay(loop, PLAT_SOUND_LOOP), PLAT_AUDIO_OK);
     EXPECT_EQ(Status(once), (uint32_t)PLAT_SOUND_STATUS_PLAYING);

@@ -1,7 +1,10 @@
 // Tests of the SDL2 audio backend on SDL's dummy audio driver, inside test programs that run
 // headless (PELMUTTO_AUDIO=headless): the switch to the SDL2 backend and back.
 #pragma once
+#include <cstdint>
 #include <string>
+
+#include "platform/audio.h"
 
 class SDLTESTAUDIO {
 public:
@@ -13,3 +16,6 @@ public:
 private:
     std::string savedAudio_;
 };
+
+// `bytes` of a 22,050 Hz 16-bit mono square wave, in a buffer of the backend in use.
+PLATSOUNDBUFFER* MakeTestTone(uint32_t bytes);

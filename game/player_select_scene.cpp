@@ -139,7 +139,7 @@ void RefreshSeat(PLAYERSELECT* s, int seat) {
     ShowSlotPicture(&look->sign, 1);
     MoveSlotPicture(&look->tag, PlaceX(place) + 46, 287);
     ShowSlotPicture(&look->tag, 1);
-    PutSlotPcx(&look->portrait, g_BitmapsPack, PlacePortraitBase(place) + seat);
+    PutSlotPcx(&look->portrait, g_BitmapsPack, PlacePortrait(place, seat));
     MoveSlotPicture(&look->portrait, 36 + 151 * seat, 53);
     ShowSlotPicture(&look->portrait, 1);
     bool choosing = sel.state[seat] == SEAT_CHOOSING;
@@ -211,7 +211,7 @@ void CreateObjects(PLAYERSELECT* s) {
     }
     for (int seat = 0; seat < 4; ++seat) {
         s->look[seat].portrait.visible = 0;
-        PutSlotPcx(&s->look[seat].portrait, g_BitmapsPack, PlacePortraitBase(0));
+        PutSlotPcx(&s->look[seat].portrait, g_BitmapsPack, PlacePortrait(0, 0));
     }
     s->lock = EmptySlotPicture();
     PutSlotPicture(&s->lock, g_Sprite2Pack, LOCK_PICTURE);

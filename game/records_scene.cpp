@@ -14,6 +14,7 @@
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
+#include "engine/record_looks.h"
 #include "engine/resource_globals.h"
 #include "engine/scene_ids.h"
 #include "engine/screen.h"
@@ -328,8 +329,7 @@ void OfferPrint() {
     const RESULTRECORD& r = Selected();
     s.printer =
         ShowPicture(g_Sprite2Pack, RESULT_PRINTER_PICTURE, RESULT_PRINTER_X, RESULT_PRINTER_LOW);
-    s.portrait =
-        LoadPcxPicture(g_BitmapsPack, ResultLargePicture(r.result.characterId, r.result.seat));
+    s.portrait = LoadPcxPicture(g_BitmapsPack, RecordPortrait(r.result.characterId, r.result.seat));
     if (s.portrait) {
         s.portrait->kind = PIC_COLORKEY;
         ShowLayerPicture(s.portrait, RESULT_LARGE_X,

@@ -1,7 +1,7 @@
 // Which pictures and texts show a won game's record, in the winner's screen and in the records:
 // the lot-level icons, the glyph set of the figures, the assets and days labels, the records'
-// panel behind a record's figures, the printer and the character's large picture that rise
-// beside it for the print offer, and the offer's texts.
+// panel behind a record's figures, the printer and where the character's large picture (its
+// record portrait) rises beside it for the print offer, and the offer's texts.
 #pragma once
 #include <cstdint>
 
@@ -30,10 +30,4 @@ enum : int {
 inline int ResultLevelIcon(uint32_t seat, int level, uint32_t character) {
     const int seatBase = RESULT_LEVEL_ICON + 11 * (int)seat;
     return level < 4 ? seatBase + level : seatBase + 4 + (int)character;
-}
-
-// The character's large picture, a PCX entry of "bitmaps.dat", for a character 0..6 and seat.
-inline int ResultLargePicture(uint32_t character, uint32_t seat) {
-    static constexpr int kBase[7] = {88, 100, 92, 108, 112, 96, 104};
-    return kBase[character] + (int)seat;
 }

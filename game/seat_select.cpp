@@ -1,18 +1,17 @@
 // The seat rules of player select.
 #include "game/seat_select.h"
 
+#include "engine/record_looks.h"
 #include "players/game_choices.h"
 
 namespace {
-const int kPortraitBase[SELECT_PLACES] = {88, 100, 92, 104, 108, 112, 96};
-
 bool Free(uint8_t taken, int place) {
     return !(taken >> place & 1);
 }
 } // namespace
 
-int PlacePortraitBase(int place) {
-    return place >= 0 && place < SELECT_PLACES ? kPortraitBase[place] : kPortraitBase[0];
+int PlacePortrait(int place, int seat) {
+    return RecordPortrait(PlaceCharacter(place), (uint32_t)seat);
 }
 
 void StartSeatSelect(SEATSELECT* s, int unlocked) {

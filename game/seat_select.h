@@ -25,8 +25,9 @@ struct SEATSELECT {
     int8_t lead;         // the seat whose confirmation left no seat choosing, or -1
 };
 
-// The first of each select place's four portraits (one a seat).
-int PlacePortraitBase(int place);
+// The portrait of the select place's character in the seat's colours (place 0's for a place
+// outside 0..6).
+int PlacePortrait(int place, int seat);
 
 // Every seat open; place 3 taken unless its character is offered.
 void StartSeatSelect(SEATSELECT* s, int unlocked);

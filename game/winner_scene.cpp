@@ -17,6 +17,7 @@
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
 #include "engine/picture_dc.h"
+#include "engine/record_looks.h"
 #include "engine/reg_record.h"
 #include "engine/resource_globals.h"
 #include "engine/scene_ids.h"
@@ -252,7 +253,7 @@ void ShowPrinter() {
     FreePicture(s.clean);
     s.clean = nullptr;
     s.box = ShowSprite(RESULT_PRINTER_PICTURE, RESULT_PRINTER_X, RESULT_PRINTER_LOW);
-    s.clean = LoadPcxPicture(g_BitmapsPack, ResultLargePicture(s.entry.characterId, s.entry.seat));
+    s.clean = LoadPcxPicture(g_BitmapsPack, RecordPortrait(s.entry.characterId, s.entry.seat));
     if (s.clean) {
         s.clean->kind = PIC_COLORKEY;
         ShowLayerPicture(s.clean, RESULT_LARGE_X, RESULT_PRINTER_LOW + RESULT_LARGE_BELOW_PRINTER);

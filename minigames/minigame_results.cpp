@@ -9,6 +9,7 @@
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
 #include "engine/random.h"
+#include "engine/record_looks.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
 #include "engine/state_machine.h"
@@ -27,7 +28,6 @@ int16_t g_ResultRowY[4] = {};
 
 namespace {
 enum : int32_t {
-    ENTRY_FACES = 407,
     ENTRY_FONT_DIGITS = 560,
     SPRITE2_POOL = 0x8000,
     FACE_X = 17,
@@ -41,9 +41,6 @@ enum : int32_t {
     CD_RESULTS = 11,
     VOICE_WINNER = 17,
 };
-
-// The face of each character among the entries from 407.
-const uint8_t kFaceOffset[7] = {0, 1, 5, 2, 3, 4, 6};
 
 const int16_t kPieceAt[RESULT_PIECES][2] = {
     {0, -1},    {36, 0},    {99, -1},   {136, 0},   {199, -1},  {236, 0},   {299, -1},
@@ -183,9 +180,9 @@ void MINIGAME::ResultRowsStep() {
     if (faces.Open("Sprite2.Dat", SPRITE2_POOL, 0)) {
         for (uint32_t seat = 0; seat < 4; ++seat) {
             PLAYER* p = SeatPlayer(seat);
-            uint32_t character = p ? p->GetCharacterId() : 0;
-            if (!p || character > 6 || !g_ResultRowPictures[seat]) continue;
-            PICTURE* face = LoadPackPicture(&faces, ENTRY_FACES + kFaceOffset[character]);
+            const int32_t faceId = p ? RecordFace(p->GetCharacterId()) : RECORD_LOOK_NONE;
+            if (faceId == RECORD_LOOK_NONE || !g_ResultRowPictures[seat]) continue;
+            PICTURE* face = LoadPackPicture(&faces, (uint32_t)faceId);
             if (!face) continue;
             face->kind = PIC_COLORKEY;
             BlitPictureAt(face, g_ResultRowPictures[seat], FACE_X, FACE_Y);

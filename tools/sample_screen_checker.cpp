@@ -13,7 +13,7 @@
 #include <map>
 
 #include "board/ranking_panel.h"
-#include "game/result_looks.h"
+#include "engine/record_looks.h"
 #include "players/character_table.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
@@ -689,7 +689,7 @@ void CheckBestRecordBackdrops(SCREENS* s, FAULTS* faults) {
             const DECODEDPICTURE* page = s->bitmaps.Get(id);
             if (!page) continue;
             BESTCOVER portrayed = fixed;
-            portrayed.Mark(s->bitmaps.Get(ResultLargePicture(c, seat)), 461, 30);
+            portrayed.Mark(s->bitmaps.Get(RecordPortrait(c, seat)), 461, 30);
             BESTCOVER last;
             for (int title = BEST_TITLE_FIRST; title <= BEST_TITLE_LAST; ++title) {
                 BESTCOVER cover = portrayed;

@@ -125,7 +125,8 @@ TEST(SeatSelectTest, PlacesHoldTheirCharactersAndPortraits) {
     const int kBases[7] = {88, 100, 92, 104, 108, 112, 96};
     for (int p = 0; p < SELECT_PLACES; ++p) {
         EXPECT_EQ(PlaceCharacter(p), (uint32_t)kCharacters[p]);
-        EXPECT_EQ(PlacePortraitBase(p), kBases[p]);
+        EXPECT_EQ(PlacePortrait(p, 0), kBases[p]);
+        EXPECT_EQ(PlacePortrait(p, 3), kBases[p] + 3) << "one portrait a seat";
     }
 }
 } // namespace

@@ -15,6 +15,12 @@ bool MARKERWAIT::Over(ANIMSEQ* animation, uint32_t marker) {
     return RunsOut();
 }
 
+bool MARKERWAIT::Ended(ANIMSEQ* animation) {
+    if (!Over(animation)) return false;
+    Restart();
+    return true;
+}
+
 bool MARKERWAIT::RunsOut() {
     // The count stops at the limit: a wait stepped on after it gave up stays given up.
     if (m_Frames < MARKER_WAIT_FRAMES) ++m_Frames;

@@ -17,6 +17,10 @@ public:
     // limit's frame and every one after it. A pending marker is taken whatever its code, so one
     // of another code is dropped.
     bool Over(ANIMSEQ* animation, uint32_t marker = ANIM_MARKER_END);
+    // One frame of a wait for the end of one animation after another: true as Over is for the
+    // end marker, and the wait then starts again for the next. An animation that did not load
+    // (null) is waited for as one whose end never comes.
+    bool Ended(ANIMSEQ* animation);
     // One frame of a wait whose owner looks for the marker itself: true from the limit's frame.
     bool RunsOut();
     // The last frame ended the wait by the limit, not by the marker.

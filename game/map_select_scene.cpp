@@ -153,15 +153,6 @@ PICTURE* NewScreenPicture(RESPACK* bank, uint32_t id, int x, int y, int visible)
     return p;
 }
 
-// The animation's end marker came, or it has been waited for as long as any marker wait may.
-int AnimationEnded(MAPSELECT* m, ANIMSEQ* a) {
-    if (!a || m->markerWait.Over(a)) {
-        m->markerWait.Restart();
-        return 1;
-    }
-    return 0;
-}
-
 void LoadPreviews(MAPSELECT* m) {
     FindMapFiles(&m->maps, MapFileBuilds);
     for (uint32_t i = 0; i < m->maps.count; ++i) {
@@ -237,7 +228,7 @@ void Enter(MAPSELECT* m) {
 }
 
 void IntroStep(MAPSELECT* m) {
-    if (!AnimationEnded(m, m->intro)) return;
+    if (!m->markerWait.Ended(m->intro)) return;
     ShowAnimation(m->intro, 0);
     if (m->maps.count > 1) Show(m->frames[0], 1);
     Show(m->frames[1], 1);
@@ -258,7 +249,7 @@ void SpreadStep(MAPSELECT* m) {
         --m->counter;
         return;
     }
-    if (AnimationEnded(m, m->ringOpen)) m->step = MAPSEL_BROWSE;
+    if (m->markerWait.Ended(m->ringOpen)) m->step = MAPSEL_BROWSE;
 }
 
 void BrowseMove(MAPSELECT* m, int way) {
@@ -356,7 +347,7 @@ void RaiseStep(MAPSELECT* m) {
 }
 
 void LengthOpenStep(MAPSELECT* m) {
-    if (!AnimationEnded(m, m->lengthPanel)) return;
+    if (!m->markerWait.Ended(m->lengthPanel)) return;
     m->lengthCursor = NewAnimation(27, ANIM_FLAG_KEEP, LENGTH_CURSOR_X, 360, ANIM_MODE_LOOP);
     g_GameLength = 1;
     m->cursorX = LENGTH_CURSOR_X;

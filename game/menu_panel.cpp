@@ -71,8 +71,7 @@ void OpenMenuPanel(MENUPANEL* panel, int animIndex, uint32_t flags, int pictureS
 int StepPanelOpen(MENUPANEL* panel, int itemCount) {
     ANIMSEQ* a = panel->animation;
     // An animation that never ends (its entry did not load) does not hold the menu for good.
-    if (!panel->markerWait.Over(a)) return 0;
-    panel->markerWait.Restart();
+    if (!panel->markerWait.Ended(a)) return 0;
     if (a) {
         a->SetPosition(0, 0);
         a->SetTarget(panel->picture);
@@ -111,10 +110,8 @@ void StartPanelClose(MENUPANEL* panel, int32_t choice) {
 }
 
 int StepPanelClose(MENUPANEL* panel, int freePicture) {
-    // Without a menu sprite there is nothing to wait for; one that never ends does not hold the
-    // menu for good.
-    if (g_MenuSprite && !panel->markerWait.Over(g_MenuSprite)) return 0;
-    panel->markerWait.Restart();
+    // A menu sprite that never ends, or that is not there, does not hold the menu for good.
+    if (!panel->markerWait.Ended(g_MenuSprite)) return 0;
     if (g_Screen && panel->picture) g_MenuPanelLayer = g_Screen->FindLayer(panel->picture);
     if (freePicture && panel->picture) {
         if (g_Screen) g_Screen->RemoveObject(panel->picture);

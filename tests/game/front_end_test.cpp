@@ -406,3 +406,40 @@ TEST_F(FrontEndTest, AMenuWhoseAnimationsNeverEndStillOpensAndCloses) {
     g_MenuSprite = kept;
     FreeMenuPanel(&panel);
 }
+
+namespace {
+// One frame of a wait that the front end makes on an animation that is not there at all.
+struct NULLANIMWAIT {
+    const char* what;
+    bool (*frame)(MENUPANEL* panel);
+};
+
+const NULLANIMWAIT kNullAnimationWaits[] = {
+    {"the menu panel opening", [](MENUPANEL* p) { return StepPanelOpen(p, 3) != 0; }},
+    {"the menu panel closing", [](MENUPANEL* p) { return StepPanelClose(p, 0) != 0; }},
+    // Map select waits for its intro, its ring and its length panel with the same routine.
+    {"a map select step", [](MENUPANEL* p) { return p->markerWait.Ended(nullptr); }},
+};
+} // namespace
+
+// An animation that did not load is read one way wherever the front end waits for one: as an
+// animation whose end never comes, given up on once a marker has been waited for as long as
+// any, and the next wait counts afresh.
+TEST_F(FrontEndTest, AMissingAnimationEndsEveryFrontEndWaitOnTheLimitsFrame) {
+    ANIMSEQ* kept = g_MenuSprite;
+    g_MenuSprite = nullptr;
+    for (const NULLANIMWAIT& c : kNullAnimationWaits) {
+        SCOPED_TRACE(c.what);
+        MENUPANEL panel{};
+        panel.picture = NewPanelPicture(-1, MENU_PANEL_Y);
+        for (int wait = 0; wait < 2; ++wait) {
+            int frames = 1;
+            while (!c.frame(&panel) && frames < 1000)
+                ++frames;
+            EXPECT_EQ(frames, (int)MARKER_WAIT_FRAMES) << "wait " << wait;
+        }
+        FreeButtonPanel();
+        FreeMenuPanel(&panel);
+    }
+    g_MenuSprite = kept;
+}

@@ -70,7 +70,8 @@ void OpenMenuPanel(MENUPANEL* panel, int animIndex, uint32_t flags, int pictureS
 
 int StepPanelOpen(MENUPANEL* panel, int itemCount) {
     ANIMSEQ* a = panel->animation;
-    // An animation that never ends (its entry did not load) does not hold the menu for good.
+    // An animation that never ends (its entry did not load), or that is not there, does not hold
+    // the menu for good.
     if (!panel->markerWait.Ended(a)) return 0;
     if (a) {
         a->SetPosition(0, 0);

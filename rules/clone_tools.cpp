@@ -110,7 +110,7 @@ uint32_t TOOL32::StateApply(STATEMACHINE* machine) {
         if (m_Appearing) {
             if (TakeToolMarker(m_UseObject, ANIM_MARKER_HIT, &m_MarkerWait)) {
                 m_Appearing = false;
-                m_MarkerWait = 0;
+                m_MarkerWait.Restart();
                 m_OwnFigure->ShowSelf(1);
             }
         } else if (TakeToolMarker(m_UseObject, ANIM_MARKER_END, &m_MarkerWait)) {
@@ -147,7 +147,7 @@ uint32_t TOOL32::StateApply(STATEMACHINE* machine) {
     }
     m_OwnFigure->ShowSelf(0);
     m_Appearing = true;
-    m_MarkerWait = 0;
+    m_MarkerWait.Restart();
     m_User->AddToolEffect(this, FIRST_MATRIX);
     DrawBadge();
     return 1;
@@ -157,7 +157,7 @@ uint32_t TOOL32::StateEnd(STATEMACHINE* machine) {
     switch (ToolPhase(machine)) {
     case SM_PHASE_ENTER:
         OnHolderOnBoard(0);
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         if (!m_OwnFigure) return 1;
         {
             int32_t at[2];
@@ -182,7 +182,7 @@ uint32_t TOOL32::StateEnd(STATEMACHINE* machine) {
         m_OwnFigure = nullptr;
         return 0;
     }
-    if (!marked && m_Vanish && ++m_MarkerWait < TOOL_MODAL_FRAMES) return 0;
+    if (!marked && m_Vanish && !m_MarkerWait.RunsOut()) return 0;
     // Gone by the end whether or not its hit came.
     DeleteChainFigure(m_OwnFigure);
     m_OwnFigure = nullptr;

@@ -100,7 +100,7 @@ uint32_t TOOL24::StateAnimate(STATEMACHINE* machine) {
     bool marked = m_UseObject && m_UseObject->HasMarker();
     uint32_t marker = marked ? m_UseObject->TakeMarker() : 0;
     if ((marked && (marker == ANIM_MARKER_HIT || marker == ANIM_MARKER_END)) || !m_UseObject ||
-        ++m_MarkerWait >= TOOL_MODAL_FRAMES)
+        m_MarkerWait.RunsOut())
         ToolChangeTo(machine, TOOL_STATE_APPLY);
     return 0;
 }
@@ -124,7 +124,7 @@ uint32_t TOOL24::StateApply(STATEMACHINE* machine) {
         }
         if (m_Step < TOOL24_CLONES) {
             if (!TakeToolMarker(m_Shows[m_Step], ANIM_MARKER_HIT, &m_MarkerWait)) return 0;
-            m_MarkerWait = 0;
+            m_MarkerWait.Restart();
             // This clone comes into view; those after it wait for their own shows.
             m_Clones[m_Step]->Show(1);
             if (++m_Step < TOOL24_CLONES) {
@@ -183,7 +183,7 @@ uint32_t TOOL24::StateApply(STATEMACHINE* machine) {
     m_User->AddToolEffect(this, FIRST_MATRIX);
     DrawBadge();
     m_Step = 0;
-    m_MarkerWait = 0;
+    m_MarkerWait.Restart();
     m_Appearing = true;
     return 1;
 }
@@ -193,7 +193,7 @@ uint32_t TOOL24::StateEnd(STATEMACHINE* machine) {
     case SM_PHASE_ENTER:
         OnHolderOnBoard(0);
         m_Step = 0;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         DropShows();
         for (int i = 0; i < TOOL24_CLONES; ++i) {
             if (!m_Clones[i]) continue;
@@ -216,14 +216,14 @@ uint32_t TOOL24::StateEnd(STATEMACHINE* machine) {
         // The last clone goes first.
         const int i = TOOL24_CLONES - 1 - m_Step;
         if (!TakeToolMarker(m_Shows[i], ANIM_MARKER_HIT, &m_MarkerWait)) return 0;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         DeleteChainFigure(m_Clones[i]);
         m_Clones[i] = nullptr;
         ++m_Step;
         return 0;
     }
     bool marked = m_Shows[0] && m_Shows[0]->HasMarker();
-    if (!marked && m_Shows[0] && ++m_MarkerWait < TOOL_MODAL_FRAMES) return 0;
+    if (!marked && m_Shows[0] && !m_MarkerWait.RunsOut()) return 0;
     ToolStop(machine);
     return 1;
 }

@@ -57,7 +57,7 @@ uint32_t TOOL35::StateEnd(STATEMACHINE* machine) {
     case SM_PHASE_ENTER:
         m_Leaving = 0;
         m_Countdown = SETTLE_FRAMES;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         return 1;
     case SM_PHASE_EXIT: DropEndAnimation(); return 1;
     case SM_PHASE_UPDATE: break;
@@ -78,7 +78,7 @@ uint32_t TOOL35::StateEnd(STATEMACHINE* machine) {
             if (m_Attached) m_Attached->Show(0);
             return 0;
         }
-    } else if (m_EndAnimation && ++m_MarkerWait < TOOL_MODAL_FRAMES) {
+    } else if (m_EndAnimation && !m_MarkerWait.RunsOut()) {
         return 0;
     }
     // The companion is gone by the end whether or not the hit came.

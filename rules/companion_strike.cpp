@@ -86,7 +86,7 @@ void TOOL8::Arm() {
 uint32_t TOOL8::StateCountered(STATEMACHINE* machine) {
     switch (ToolPhase(machine)) {
     case SM_PHASE_ENTER:
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         Arm();
         return 1;
     case SM_PHASE_EXIT:
@@ -112,14 +112,14 @@ uint32_t TOOL8::StateCountered(STATEMACHINE* machine) {
         if (m_BoardAnimation) m_BoardAnimation->SetDepthBias(FRONT_BIAS);
         if (g_Screen && m_BoardAnimation)
             g_Screen->SetLayer(-1, m_BoardAnimation, LAYER_SPRITE | LAYER_ADVANCE_BEFORE);
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         m_Step = 1;
         return 0;
     }
     if (m_Step == 1) {
         bool marked = m_BoardAnimation && m_BoardAnimation->HasMarker();
         uint32_t marker = marked ? m_BoardAnimation->TakeMarker() : 0;
-        if (!marked && ++m_MarkerWait < TOOL_MODAL_FRAMES) return 0;
+        if (!marked && !m_MarkerWait.RunsOut()) return 0;
         if (marked && marker == ANIM_MARKER_HIT) {
             Transform(m_Victim);
             return 0;

@@ -60,7 +60,7 @@ uint32_t TOOL14::StateCountered(STATEMACHINE* machine) {
     case SM_PHASE_ENTER:
         m_ActionMask = STAND_IN_LATER_MASK;
         m_StatusFlags = STAND_IN_LATER_STATUS;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         CompanionTakes(kStandIn[3].ids);
         return 1;
     case SM_PHASE_UPDATE: break;

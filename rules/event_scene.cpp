@@ -178,12 +178,13 @@ int EVENTSCENE::Run() {
 void EVENTSCENE::GoTo(uint32_t step) {
     m_Step = step;
     m_StepFrames = 0;
+    m_MarkerWait.Restart();
 }
 
 bool EVENTSCENE::WaitedOut() {
-    if (m_StepFrames <= EVENT_SCENE_MARKER_LIMIT) return false;
+    if (!m_MarkerWait.RunsOut()) return false;
     fprintf(stderr, "Event scene: step %u saw no marker in %u frames; going on\n", m_Step,
-            (unsigned)EVENT_SCENE_MARKER_LIMIT);
+            (unsigned)MARKER_WAIT_FRAMES);
     return true;
 }
 
@@ -412,7 +413,7 @@ void EVENTSCENE::StepCardBack() {
         if (TakeMarker(m_Chosen) != MARK_END && !WaitedOut()) return;
         ReplaceChosen(ANIM_CARD, 1);
         m_SubStep = 1;
-        m_StepFrames = 0;
+        m_MarkerWait.Restart();
         return;
     }
     if (!(MarkerPending(m_Chosen) && MarkerPending(m_Host)) && !WaitedOut()) return;

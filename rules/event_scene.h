@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/marker_wait.h"
+
 class CONTROLLER;
 class EVENTOBJ;
 class MAPOBJ;
@@ -11,7 +13,6 @@ class PLAYER;
 
 enum : uint32_t {
     EVENT_SCENE_LAST_STEP = 12,
-    EVENT_SCENE_MARKER_LIMIT = 450, // frames a step waits for a marker that never comes
     EVENT_SCENE_DRAW_LIMIT = 10000, // kinds drawn before the draw gives up
 };
 
@@ -54,10 +55,11 @@ private:
 
     // The next step; the marker wait starts over.
     void GoTo(uint32_t step);
-    // The pending marker of an animation, taken (0 when none); after the wait limit a step
-    // goes on as if the marker had come.
+    // The pending marker of an animation, taken (0 when none).
     uint32_t TakeMarker(MAPOBJ* anim);
     bool MarkerPending(MAPOBJ* anim) const;
+    // One frame of the step's wait for a marker that has not come: true once the wait has run
+    // out, and the step goes on as if the marker had come.
     bool WaitedOut();
     // The host's animation in its layer slot, played once and held.
     void SetHost(uint32_t anim, bool callback);
@@ -97,7 +99,8 @@ private:
     uint32_t m_SubStep = 0;
     EVENTOBJ* m_Event = nullptr;
     uint32_t m_Wait = 0;
-    uint32_t m_StepFrames = 0;
+    uint32_t m_StepFrames = 0; // frames of the step, for a window no controller answers
+    MARKERWAIT m_MarkerWait;   // the step's wait for its marker
     bool m_TextRead = false;
 };
 

@@ -8,6 +8,7 @@
 #include "board/board_map.h"
 #include "board/map_obj.h"
 #include "engine/bank_text.h"
+#include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
@@ -264,17 +265,17 @@ void PlayCollapse(const OBJLIST& group, int32_t ox, int32_t oy) {
         shows[made++] = show;
     }
     bool collapsed = false;
-    for (int frame = 0; made && frame < SQUARE_MARKER_WAIT_FRAMES; ++frame) {
+    for (MARKERWAIT wait; made > 0;) {
         RunSquareFrame();
         MAPOBJ* last = shows[made - 1];
-        if (!last->HasMarker()) continue;
-        const uint32_t marker = last->TakeMarker() & ~(uint32_t)ANIM_MARKER_PENDING;
+        const uint32_t marker = last->HasMarker() ? last->TakeMarker() : 0;
         if (marker == LOT_MARKER_PUT && !collapsed) {
             Collapse(group);
             collapsed = true;
         } else if (marker == LOT_MARKER_END) {
             break;
         }
+        if (wait.RunsOut()) break;
     }
     // The buildings go also when the animation raised no marker.
     if (!collapsed) Collapse(group);

@@ -59,7 +59,7 @@ uint32_t TOOL12::StateAnimate(STATEMACHINE* machine) {
         DropUseObject();
         m_UseObject = SpotlightAnimation(GAMBLE_OPENING, ANIM_MODE_HOLD);
         m_Work = 0;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         m_Mode = TOOL_MODE_USE;
         return 1;
     }
@@ -141,7 +141,7 @@ uint32_t TOOL20::StateAnimate(STATEMACHINE* machine) {
         FocusPlayer(m_Target);
         DropUseObject();
         m_UseObject = SpotlightAnimation(GUARD_OPENING, ANIM_MODE_HOLD);
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         m_Mode = TOOL_MODE_USE;
         return 1;
     }
@@ -178,7 +178,7 @@ uint32_t TOOL20::StateCountered(STATEMACHINE* machine) {
         m_Reaction = PlaceUseAnimation(m_ExtraAnimations[1], cell[0], cell[1]);
         if (m_Reaction && g_Screen) g_Screen->ShowObject(m_Reaction, 0);
         m_Work = 0;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         return 1;
     }
     case SM_PHASE_EXIT:
@@ -223,7 +223,7 @@ uint32_t TOOL38::StateAnimate(STATEMACHINE* machine) {
         m_UseObject->SetPosition(POSE_X, POSE_Y);
         // The state steps the show itself, so the screen does not advance it.
         if (g_Screen) g_Screen->SetLayer(-1, m_UseObject, LAYER_SPRITE);
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         m_Mode = TOOL_MODE_USE;
         return 1;
     }
@@ -266,7 +266,7 @@ uint32_t TOOL38::StateEnd(STATEMACHINE* machine) {
             BoardAnimation(m_ExtraAnimations[0], cell[0], cell[1], ANIM_MODE_HOLD, SHOW_DEPTH_BIAS);
         if (m_Ending)
             m_Ending->Place((uint32_t)cell[0], (uint32_t)cell[1], 0, cell[0] - 10, cell[1] - 2);
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         return 1;
     }
     case SM_PHASE_EXIT: DropBoardAnimation(&m_Ending); return 1;

@@ -61,7 +61,7 @@ uint32_t LOTSTRIKETOOL::StateAnimate(STATEMACHINE* machine) {
         LookAtSquare((int32_t)m_LotX, (int32_t)m_LotY);
         DropUseObject();
         m_UseObject = PlaceUseAnimation(m_UseAnimation, (int32_t)m_LotX, (int32_t)m_LotY);
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         m_Mode = TOOL_MODE_USE;
         return 1;
     }
@@ -247,7 +247,7 @@ uint32_t TOOL21::StateAnimate(STATEMACHINE* machine) {
         DropUseObject();
         m_UseObject = SpotlightAnimation(m_UseAnimation, ANIM_MODE_HOLD);
         m_Work = 0;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         m_Mode = TOOL_MODE_USE;
         return 1;
     }

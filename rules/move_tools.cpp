@@ -140,7 +140,7 @@ uint32_t TOOL13::StateAnimate(STATEMACHINE* machine) {
         m_Second = SpotlightAnimation(CARRY_SWIRL, ANIM_MODE_HOLD);
         if (m_Second && g_Screen) g_Screen->ShowObject(m_Second, 0);
         m_Work = 0;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         m_Mode = TOOL_MODE_USE;
         return 1;
     }
@@ -302,7 +302,7 @@ uint32_t TOOL30::StateAnimate(STATEMACHINE* machine) {
     if (ToolPhase(machine) == SM_PHASE_ENTER) {
         ClearWay();
         m_Mode = TOOL_MODE_USE;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         DropUseObject();
         // No spotlight: the show plays over the current figure, the user.
         m_UseObject = SpotlightAnimation(m_UseAnimation, ANIM_MODE_HOLD);
@@ -342,7 +342,7 @@ uint32_t TOOL33::StateAnimate(STATEMACHINE* machine) {
         DropUseObject();
         m_UseObject = SpotlightAnimation(m_UseAnimation, ANIM_MODE_HOLD);
         m_Work = 0;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         return 1;
     }
     if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;

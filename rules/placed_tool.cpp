@@ -58,11 +58,12 @@ uint32_t PLACEDTOOL::StateAnimate(STATEMACHINE* machine) {
         SquareBehindPlayer(m_ActedOn, square);
         DropUseObject();
         m_UseObject = PlaceUseAnimation(m_UseAnimation, square[0], square[1]);
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         return 1;
     }
     if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
-    if (UseAnimationDone(m_UseObject, &m_MarkerWait)) ToolChangeTo(machine, TOOL_STATE_APPLY);
+    if (TakeToolMarker(m_UseObject, ANIM_MARKER_END, &m_MarkerWait))
+        ToolChangeTo(machine, TOOL_STATE_APPLY);
     return 0;
 }
 
@@ -106,7 +107,7 @@ uint32_t PLACEDTOOL::StateEnd(STATEMACHINE* machine) {
     case SM_PHASE_ENTER:
         m_Leaving = 0;
         m_Countdown = SETTLE_FRAMES;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         if (m_Attached) m_Attached->CenterView();
         return 1;
     case SM_PHASE_EXIT:
@@ -130,7 +131,7 @@ uint32_t PLACEDTOOL::StateEnd(STATEMACHINE* machine) {
     if (!m_Leaving) return 0;
     MAPWALKER* who = nullptr;
     bool ended = m_Attached->TakeMarker(&who) == (int32_t)ANIM_MARKER_END;
-    if (!ended && ++m_MarkerWait < TOOL_MODAL_FRAMES) return 0;
+    if (!ended && !m_MarkerWait.RunsOut()) return 0;
     m_Attached->Show(0);
     ToolStop(machine);
     return 1;
@@ -170,12 +171,12 @@ bool PLACEDTOOL::CompanionEnded() {
     // Markers of the figures behind the companion are theirs, not its own.
     if (MAPOBJ* own = m_Attached->GetCurrent(); own && own->HasMarker()) {
         if (own->TakeMarker() == ANIM_MARKER_END) {
-            m_MarkerWait = 0;
+            m_MarkerWait.Restart();
             return true;
         }
     }
-    if (++m_MarkerWait < TOOL_MODAL_FRAMES) return false;
-    m_MarkerWait = 0;
+    if (!m_MarkerWait.RunsOut()) return false;
+    m_MarkerWait.Restart();
     return true;
 }
 
@@ -215,7 +216,7 @@ uint32_t PLACEDTOOL::StateTwoSetCounter(STATEMACHINE* machine, const FIGURESET& 
     case SM_PHASE_ENTER:
         CompanionTakes(first.ids);
         m_Work = 0;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         return 1;
     case SM_PHASE_UPDATE: break;
     default: return 1;

@@ -49,7 +49,7 @@ protected:
     void AttachBehind(MAPWALKER* walker);
     // The companion takes a set, faces its heading again and stands on its half square.
     void CompanionTakes(const uint32_t ids[4]);
-    // Whether the companion has reached the end of its animation (or waited 450 frames).
+    // Whether the companion has reached the end of its animation (or its wait has run out).
     bool CompanionEnded();
     // The counter sequence of the companions that react twice: the first set once, the second
     // ten times, then the holder's message, and back to standing.

@@ -6,6 +6,7 @@
 #include "board/board_map.h"
 #include "board/map_obj.h"
 #include "engine/le_bytes.h"
+#include "engine/marker_wait.h"
 #include "engine/picture.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
@@ -106,9 +107,10 @@ uint32_t ROADTOOL::StateHumanChoice(STATEMACHINE* machine) {
         if (!m_User) return 1;
         m_User->ChooseSquare(2, nullptr, nullptr, SquareFilter, (uintptr_t)this);
         // The chooser's cursor closes before the show goes on.
-        for (int frame = 0; frame < TOOL_MODAL_FRAMES; ++frame) {
-            if (m_User->ChooseSquare(0, nullptr, nullptr, SquareFilter, (uintptr_t)this)) break;
+        for (MARKERWAIT wait;
+             !m_User->ChooseSquare(0, nullptr, nullptr, SquareFilter, (uintptr_t)this);) {
             RunSquareFrame();
+            if (wait.RunsOut()) break;
         }
         return 1;
     case SM_PHASE_UPDATE: break;
@@ -163,7 +165,7 @@ uint32_t ROADTOOL::StateAnimate(STATEMACHINE* machine) {
             }
             g_Map->SetEnabled(0);
         }
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         return 1;
     }
     if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
@@ -223,7 +225,7 @@ uint32_t ROADTOOL::StateEnd(STATEMACHINE* machine) {
     GetSquare(at);
     switch (ToolPhase(machine)) {
     case SM_PHASE_ENTER:
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         if (!g_Map) return 1;
         g_Map->GetViewOrigin(&m_KeptView[0], &m_KeptView[1]);
         CentreViewOn(at[0], at[1]);

@@ -81,7 +81,7 @@ protected:
     int32_t EndPicture(uint32_t r) const override { return 53 + (int32_t)(r / 2); }
 
 private:
-    // Frames in place until the moving object's end marker (at most 450).
+    // Frames in place until the moving object's end marker, or until its wait runs out.
     void RunUntilEnd();
     static void DepartStep(MAPOBJ* object, uintptr_t facing);
 

@@ -41,8 +41,7 @@ uint32_t TOOL39::StateAnimate(STATEMACHINE* machine) {
         m_Target->SetSmall(1);
         return 0;
     }
-    if (!(marked && marker == ANIM_MARKER_END) && m_UseObject && ++m_MarkerWait < TOOL_MODAL_FRAMES)
-        return 0;
+    if (!(marked && marker == ANIM_MARKER_END) && m_UseObject && !m_MarkerWait.RunsOut()) return 0;
     // A show that raised no hit still leaves the target small.
     if (m_Target->GetAnimSet() == 0) m_Target->SetSmall(1);
     ToolChangeTo(machine, TOOL_STATE_APPLY);

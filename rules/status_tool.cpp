@@ -8,6 +8,7 @@
 #include "engine/screen.h"
 #include "engine/state_machine.h"
 #include "players/player.h"
+#include "rules/tool_board_objects.h"
 #include "rules/tool_states.h"
 
 MAPOBJ* PlaceUseAnimation(int32_t animation, int32_t x, int32_t y) {
@@ -22,12 +23,6 @@ MAPOBJ* PlaceUseAnimation(int32_t animation, int32_t x, int32_t y) {
     object->Place((uint32_t)x, (uint32_t)y, 0, viewX, viewY);
     if (g_Screen) g_Screen->SetLayer(-1, object, LAYER_SPRITE | LAYER_ADVANCE_BEFORE);
     return object;
-}
-
-bool UseAnimationDone(MAPOBJ* object, int32_t* waited) {
-    if (!object || ++*waited >= TOOL_MODAL_FRAMES) return true;
-    if (!object->HasMarker()) return false;
-    return object->TakeMarker() == ANIM_MARKER_END;
 }
 
 uint32_t STATUSTOOL::ConflictMatrix() const {
@@ -47,12 +42,13 @@ uint32_t STATUSTOOL::StateAnimate(STATEMACHINE* machine) {
         if (m_ActedOn) m_ActedOn->GetCell(cell);
         DropUseObject();
         m_UseObject = PlaceUseAnimation(m_UseAnimation, cell[0], cell[1]);
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         m_Mode = TOOL_MODE_USE;
         return 1;
     }
     if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
-    if (UseAnimationDone(m_UseObject, &m_MarkerWait)) ToolChangeTo(machine, TOOL_STATE_APPLY);
+    if (TakeToolMarker(m_UseObject, ANIM_MARKER_END, &m_MarkerWait))
+        ToolChangeTo(machine, TOOL_STATE_APPLY);
     return 0;
 }
 

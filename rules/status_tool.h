@@ -44,5 +44,3 @@ protected:
 // Shared by the tools whose show stands on a square: the use animation as a held map object on
 // the square, on the first free screen layer. Null when it cannot be made.
 MAPOBJ* PlaceUseAnimation(int32_t animation, int32_t x, int32_t y);
-// Whether a use animation's wait is over: its end marker, no animation at all, or 450 frames.
-bool UseAnimationDone(MAPOBJ* object, int32_t* waited);

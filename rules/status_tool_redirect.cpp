@@ -7,6 +7,7 @@
 #include "engine/state_machine.h"
 #include "players/player.h"
 #include "rules/status_tools.h"
+#include "rules/tool_board_objects.h"
 #include "rules/tool_kinds.h"
 #include "rules/tool_states.h"
 
@@ -98,7 +99,7 @@ uint32_t TOOL7::StateCountered(STATEMACHINE* machine) {
         if (g_Map) g_Map->AddObject(m_RedirectShow);
         m_Work = STEP_SHOW;
         m_Countdown = PAUSE_FRAMES;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         return 1;
     }
     case SM_PHASE_EXIT: DropRedirectShow(); return 1;
@@ -108,7 +109,7 @@ uint32_t TOOL7::StateCountered(STATEMACHINE* machine) {
     if (m_Work == STEP_SHOW) {
         MAPOBJ* shown =
             m_RedirectShow && m_RedirectShow->GetFrameCount() ? m_RedirectShow : nullptr;
-        if (UseAnimationDone(shown, &m_MarkerWait)) m_Work = STEP_PAUSE;
+        if (TakeToolMarker(shown, ANIM_MARKER_END, &m_MarkerWait)) m_Work = STEP_PAUSE;
         return 0;
     }
     return PauseThenStop(machine);

@@ -12,6 +12,7 @@
 #include "players/player.h"
 #include "players/player_bits.h"
 #include "rules/status_tools.h"
+#include "rules/tool_board_objects.h"
 #include "rules/tool_kinds.h"
 #include "rules/tool_states.h"
 
@@ -76,7 +77,7 @@ uint32_t TOOL5::StateAnimate(STATEMACHINE* machine) {
     // The show starts as every status tool's does.
     if (ToolPhase(machine) == SM_PHASE_ENTER) return STATUSTOOL::StateAnimate(machine);
     if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
-    if (!m_UseObject || ++m_MarkerWait >= TOOL_MODAL_FRAMES) {
+    if (!m_UseObject || m_MarkerWait.RunsOut()) {
         ToolChangeTo(machine, TOOL_STATE_APPLY);
         return 0;
     }
@@ -94,11 +95,11 @@ uint32_t TOOL5::StateApply(STATEMACHINE* machine) {
     case SM_PHASE_ENTER:
         PalFadeOut();
         PalWaitFade();
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         return 1;
     case SM_PHASE_UPDATE:
         // Without the palette manager nothing steps the fade; a fade never waits for ever.
-        if (PalIsFading() && g_PalSource && ++m_MarkerWait < TOOL_MODAL_FRAMES) return 0;
+        if (PalIsFading() && g_PalSource && !m_MarkerWait.RunsOut()) return 0;
         ToolStop(machine);
         g_GeneralFlag |= GENFLAG_RANKING;
         return 1;
@@ -128,7 +129,7 @@ void TOOL10::VisitNext() {
     m_TourShow->SetDepthBias(TOUR_DEPTH_BIAS);
     m_TourShow->SetVisible(1);
     if (g_Map) g_Map->SortObjects();
-    m_MarkerWait = 0;
+    m_MarkerWait.Restart();
     m_Work = STEP_WATCH;
 }
 
@@ -165,7 +166,7 @@ uint32_t TOOL10::StateApply(STATEMACHINE* machine) {
         VisitNext();
         return 0;
     case STEP_WATCH:
-        if (UseAnimationDone(Playing(m_TourShow), &m_MarkerWait)) {
+        if (TakeToolMarker(Playing(m_TourShow), ANIM_MARKER_END, &m_MarkerWait)) {
             m_TourShow->SetVisible(0);
             m_Visiting = nullptr;
             m_Countdown = PAUSE_FRAMES;
@@ -206,7 +207,7 @@ uint32_t TOOL31::StateCountered(STATEMACHINE* machine) {
         m_OnScreen = PlaceUseAnimation(GUARD_SCREEN_ANIMATION, cell[0], cell[1]);
         if (m_OnScreen && g_Screen) g_Screen->ShowObject(m_OnScreen, 0);
         m_Work = STEP_SHOW;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         return 1;
     }
     case SM_PHASE_EXIT: DropGuardShow(); return 1;
@@ -214,14 +215,14 @@ uint32_t TOOL31::StateCountered(STATEMACHINE* machine) {
     default: return 1;
     }
     if (m_Work == STEP_SHOW) {
-        if (!UseAnimationDone(Playing(m_OnBoard), &m_MarkerWait)) return 0;
+        if (!TakeToolMarker(Playing(m_OnBoard), ANIM_MARKER_END, &m_MarkerWait)) return 0;
         if (m_OnScreen && g_Screen) g_Screen->ShowObject(m_OnScreen, 1);
         if (m_Target) m_Target->SetAction(ACTION_CHEER);
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         m_Work = STEP_WATCH;
         return 0;
     }
-    if (!UseAnimationDone(m_OnScreen, &m_MarkerWait)) return 0;
+    if (!TakeToolMarker(m_OnScreen, ANIM_MARKER_END, &m_MarkerWait)) return 0;
     if (m_OnScreen && g_Screen) g_Screen->ShowObject(m_OnScreen, 0);
     if (m_User) m_User->ShowMessage(LINE_NO_FINE, nullptr, -1);
     ToolStop(machine);

@@ -4,9 +4,9 @@
 #include "board/board_map.h"
 #include "board/map_obj.h"
 #include "board/map_walker.h"
+#include "engine/marker_wait.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
-#include "rules/tool_obj.h"
 
 MAPOBJ* NewHeldToolObject(int32_t animation, PICTURE* target) {
     MAPOBJ* object = new MAPOBJ(g_ToolsPack, g_Sprite1Pack, (uint32_t)animation, target, 0);
@@ -35,10 +35,9 @@ void DropToolObject(MAPOBJ** object) {
     *object = nullptr;
 }
 
-bool TakeToolMarker(MAPOBJ* object, uint32_t marker, int32_t* waited) {
-    if (!object || ++*waited >= TOOL_MODAL_FRAMES) return true;
-    if (!object->HasMarker()) return false;
-    return object->TakeMarker() == marker;
+bool TakeToolMarker(MAPOBJ* object, uint32_t marker, MARKERWAIT* wait) {
+    // Without an object there is nothing to wait for.
+    return !object || wait->Over(object, marker);
 }
 
 void DeleteChainFigure(MAPWALKER* figure) {

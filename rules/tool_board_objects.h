@@ -7,6 +7,7 @@
 
 class MAPOBJ;
 class MAPWALKER;
+class MARKERWAIT;
 
 // A new animation of "Tools.dat" drawing into the target (null for a screen layer's own), in
 // play-once-and-hold mode; null when the pack has no frames for it, so that the board never
@@ -17,8 +18,9 @@ void PlaceOnBoardView(MAPOBJ* object, int32_t x, int32_t y);
 // Takes the object off the board's display list and off the screen, deletes it and clears
 // the pointer.
 void DropToolObject(MAPOBJ** object);
-// Whether a marker is pending on the object and is the one asked for (the marker is taken).
-// A missing object, or a wait that reaches 450 frames, counts as the marker.
-bool TakeToolMarker(MAPOBJ* object, uint32_t marker, int32_t* waited);
+// One frame of the wait for the object's marker: whether the one asked for has come (a pending
+// marker is taken, one of another code dropped). A missing object, or a wait that runs out,
+// counts as the marker.
+bool TakeToolMarker(MAPOBJ* object, uint32_t marker, MARKERWAIT* wait);
 // Deletes a figure of a chain; the figures behind it close up on the one in front.
 void DeleteChainFigure(MAPWALKER* figure);

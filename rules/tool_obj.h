@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/marker_wait.h"
 #include "engine/node_list.h"
 
 class ANIMSEQ;
@@ -22,7 +23,6 @@ enum : int32_t {
     // A tool put in force between its holder's turns gets these uses more, so that the next
     // turn's start does not take one before the holder has played under it.
     TOOL_LATE_ARRIVAL_USES = 1,
-    TOOL_MODAL_FRAMES = 450, // a modal run ends after this many frames, finished or not
     TOOL_CARD_ANIMATION = 27,
     TOOL_BOB_STEPS = 30,
     TOOL_DATA_BYTES = 12,
@@ -121,7 +121,8 @@ public:
 
     // Runs the tool's machine one frame; non-zero once it has finished.
     int Step();
-    // Runs the sequence frame by frame with the board drawn, to its end or for 450 frames.
+    // Runs the sequence frame by frame with the board drawn, to its end or for as long as a
+    // marker is waited for, whichever comes first.
     int RunModal();
     // The computer's choice state of the player-targeting kinds: the turn aside by a tool 7
     // that the target holds.
@@ -215,8 +216,8 @@ protected:
     uint8_t m_Data[TOOL_DATA_BYTES] = {};
     int32_t m_Value = 0;
     int32_t m_Work = 0;
-    // Frames a state has waited for an animation marker; a wait gives up after 450.
-    int32_t m_MarkerWait = 0;
+    // A state's wait for an animation marker, restarted for every new wait.
+    MARKERWAIT m_MarkerWait;
 };
 
 // A new tool of id 0..43 (compared unsigned), or null for any other id; the caller owns it.

@@ -9,11 +9,11 @@
 #include "board/map_walker.h"
 #include "engine/app_state.h"
 #include "engine/frame_wait.h"
+#include "engine/marker_wait.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "players/building_codes.h"
 #include "players/player.h"
-#include "rules/tool_obj.h"
 
 namespace {
 enum : int32_t {
@@ -74,26 +74,26 @@ void LookAtSquare(int32_t x, int32_t y) {
     g_Map->RedrawTerrain(1);
 }
 
-int32_t NextMarker(MAPOBJ* object, int32_t* waited) {
-    if (!object || ++*waited >= TOOL_MODAL_FRAMES) {
-        *waited = 0;
+int32_t NextMarker(MAPOBJ* object, MARKERWAIT* wait) {
+    if (!object || wait->RunsOut()) {
+        wait->Restart();
         return ANIM_MARKER_END;
     }
     if (!object->HasMarker()) return SHOW_NO_MARKER;
-    *waited = 0;
+    wait->Restart();
     return (int32_t)object->TakeMarker();
 }
 
-int32_t NextWalkerMarker(PLAYER* player, bool followers, int32_t* waited) {
+int32_t NextWalkerMarker(PLAYER* player, bool followers, MARKERWAIT* wait) {
     MAPWALKER* walker = player ? player->GetWalker() : nullptr;
-    if (!walker || ++*waited >= TOOL_MODAL_FRAMES) {
-        *waited = 0;
+    if (!walker || wait->RunsOut()) {
+        wait->Restart();
         return ANIM_MARKER_END;
     }
     MAPWALKER* who = nullptr;
     for (int32_t marker; (marker = walker->TakeMarker(&who)) >= 0;) {
         if (who == walker || followers) {
-            *waited = 0;
+            wait->Restart();
             return marker;
         }
     }
@@ -108,12 +108,12 @@ void SetFigureFrontmost(PLAYER* player, uint32_t on) {
 
 void CloseSquareChooser(PLAYER* player) {
     player->ChooseSquare(2, nullptr, nullptr, nullptr, 0);
-    for (int frame = 0; frame < TOOL_MODAL_FRAMES; ++frame) {
-        if (player->ChooseSquare(0, nullptr, nullptr, nullptr, 0)) return;
+    for (MARKERWAIT wait; !player->ChooseSquare(0, nullptr, nullptr, nullptr, 0);) {
         WaitNextFrame();
         if (g_Map) g_Map->Update(0);
         if (g_Screen) g_Screen->Present();
         g_FullRedraw = 0;
+        if (wait.RunsOut()) return;
     }
 }
 

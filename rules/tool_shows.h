@@ -1,10 +1,11 @@
 // What the shows of the lot, trap, movement and lasting tools share: animations at the spotlight
 // position or standing on a board square, the view brought to a square, the chooser closed to
-// its end, the lot's building picture, and marker waits that give up after 450 frames.
+// its end, the lot's building picture, and their marker waits, a frame at a time.
 #pragma once
 #include <cstdint>
 
 class MAPOBJ;
+class MARKERWAIT;
 class PLAYER;
 
 enum : int32_t {
@@ -29,12 +30,13 @@ void DropScreenAnimation(MAPOBJ** object);
 void DropBoardAnimation(MAPOBJ** object);
 // The view origin set so that the square stands at the spotlight position, the terrain redrawn.
 void LookAtSquare(int32_t x, int32_t y);
-// The animation's pending marker, taken; SHOW_NO_MARKER while none has come. A missing
-// animation, or a wait past 450 frames, answers ANIM_MARKER_END as if it had come.
-int32_t NextMarker(MAPOBJ* object, int32_t* waited);
+// One frame of the wait: the animation's pending marker, taken; SHOW_NO_MARKER while none has
+// come. A missing animation, or a wait that runs out, answers ANIM_MARKER_END as if it had come.
+// Whatever it answers but SHOW_NO_MARKER restarts the wait for the next marker.
+int32_t NextMarker(MAPOBJ* object, MARKERWAIT* wait);
 // A marker of the player's own walker (or, with followers, of one of its followers), as
 // NextMarker answers.
-int32_t NextWalkerMarker(PLAYER* player, bool followers, int32_t* waited);
+int32_t NextWalkerMarker(PLAYER* player, bool followers, MARKERWAIT* wait);
 // The figure drawn over its square's objects (on) or as usual again, the board's figures sorted
 // again by their new depth.
 void SetFigureFrontmost(PLAYER* player, uint32_t on);

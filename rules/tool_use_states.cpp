@@ -7,6 +7,7 @@
 #include "engine/anim_seq.h"
 #include "engine/app_state.h"
 #include "engine/frame_wait.h"
+#include "engine/marker_wait.h"
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
@@ -92,13 +93,13 @@ int TOOLOBJ::Step() {
 
 int TOOLOBJ::RunModal() {
     if (g_Map) g_Map->SetEnabled(1);
-    for (int frame = 0; frame < TOOL_MODAL_FRAMES; ++frame) {
+    for (MARKERWAIT wait;;) {
         WaitNextFrame();
         int done = Step();
         if (g_Map) g_Map->Update(0);
         if (g_Screen) g_Screen->Present();
         g_FullRedraw = 0;
-        if (done) break;
+        if (done || wait.RunsOut()) break;
     }
     return 1;
 }

@@ -61,7 +61,7 @@ int SHRINKTOOL::ConsumeUse() {
 void TRANSFORMTOOL::Show(int32_t animation) {
     DropUseObject();
     m_UseObject = NewHeldToolObject(animation, nullptr);
-    m_MarkerWait = 0;
+    m_MarkerWait.Restart();
     if (!m_UseObject) return;
     m_UseObject->Place(SPOT_X, SPOT_Y, 0, 0, 0);
     if (g_Screen) g_Screen->SetLayer(-1, m_UseObject, LAYER_SPRITE | LAYER_ADVANCE_BEFORE);
@@ -163,7 +163,7 @@ uint32_t TOOL36::StateAnimate(STATEMACHINE* machine) {
     }
     bool marked = m_UseObject && m_UseObject->HasMarker();
     uint32_t marker = marked ? m_UseObject->TakeMarker() : 0;
-    if (!marked && m_UseObject && ++m_MarkerWait < TOOL_MODAL_FRAMES) return 0;
+    if (!marked && m_UseObject && !m_MarkerWait.RunsOut()) return 0;
     if (marked && marker == ANIM_MARKER_HIT) {
         Strike();
         return 0;

@@ -28,7 +28,7 @@ public:
 protected:
     // The show at the spotlight position, in place of any show before it.
     void Show(int32_t animation);
-    // The show's end marker has come (or its wait of 450 frames is over).
+    // The show's end marker has come (or its wait has run out).
     bool ShowEnded();
     int32_t m_Step = 0;
     uint32_t m_NobodyMessage;

@@ -6,6 +6,7 @@
 #include "board/board_map.h"
 #include "board/map_obj.h"
 #include "board/map_walker.h"
+#include "engine/marker_wait.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
 #include "players/player.h"
@@ -112,8 +113,8 @@ int TOOL37::PickNewSquare() {
 }
 
 void TOOL37::RunUntilEnd() {
-    int32_t waited = 0;
-    while (!TakeToolMarker(m_Moving, ANIM_MARKER_END, &waited))
+    MARKERWAIT wait;
+    while (!TakeToolMarker(m_Moving, ANIM_MARKER_END, &wait))
         RunSquareFrame();
 }
 

@@ -99,7 +99,7 @@ uint32_t STRUCTURETOOL::StateAnimate(STATEMACHINE* machine) {
         m_Show = BoardAnimation(BUILD_ANIMATION, (int32_t)x, (int32_t)y, ANIM_MODE_HOLD,
                                 SHOW_DEPTH_BIAS);
         m_Mode = TOOL_MODE_USE;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         PutWord(m_Data, 0, (int32_t)x);
         PutWord(m_Data, 1, (int32_t)y);
         m_Value = (int32_t)d;
@@ -185,7 +185,7 @@ uint32_t STRUCTURETOOL::StateCountered(STATEMACHINE* machine) {
         if (m_Building) m_Building->ResetFrame(0);
         if (g_Map) SetPicture(x, y, -1);
         m_Work = 0;
-        m_MarkerWait = 0;
+        m_MarkerWait.Restart();
         return 1;
     }
     if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;

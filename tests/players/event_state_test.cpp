@@ -2,6 +2,7 @@
 // windows, the board given back, and what each drawn kind asks of the walk.
 #include "board/map_walker.h"
 #include "engine/dialog/dialog_calls.h"
+#include "engine/marker_wait.h"
 #include "engine/screen.h"
 #include "platform/keys.h"
 #include "rules/event_obj.h"
@@ -185,7 +186,7 @@ TEST_F(EventSceneTest, MissingMarkersDoNotHoldTheScene) {
         ++n;
     g_EventsPack = events;
     EXPECT_LT(n, 20000);
-    EXPECT_GT(n, (int)EVENT_SCENE_MARKER_LIMIT);
+    EXPECT_GT(n, (int)MARKER_WAIT_FRAMES);
     EXPECT_NE(scene.GetEvent(), nullptr);
     scene.End();
     delete scene.GetEvent();

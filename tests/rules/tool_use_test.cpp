@@ -3,6 +3,7 @@
 // aside by tool 7, and the fan of held tools.
 #include <gtest/gtest.h>
 
+#include "engine/marker_wait.h"
 #include "engine/state_machine.h"
 #include "platform/headless.h"
 #include "players/game_settings.h"
@@ -77,7 +78,7 @@ TEST_F(ToolUseTest, AUsedToolStartedCounteredRunsItsWholeCounterSequence) {
     tool->RunModal();
     uint32_t ran = PlatHeadlessFramesPresented() - before;
     EXPECT_GT(ran, 1u);
-    EXPECT_LT(ran, (uint32_t)TOOL_MODAL_FRAMES);
+    EXPECT_LT(ran, (uint32_t)MARKER_WAIT_FRAMES);
     EXPECT_EQ(tool->GetMachine()->current, nullptr);
     EXPECT_TRUE(user->HasToolEffect(18)) << "a set-off tool stays held";
 }
@@ -94,7 +95,8 @@ TEST_F(ToolUseTest, AModalRunGivesUpAfter450Frames) {
     tool.Start(TOOL_MODE_END);
     uint32_t before = PlatHeadlessFramesPresented();
     EXPECT_EQ(tool.RunModal(), 1);
-    EXPECT_EQ(PlatHeadlessFramesPresented() - before, (uint32_t)TOOL_MODAL_FRAMES);
+    // A modal run is bounded as every marker wait is.
+    EXPECT_EQ(PlatHeadlessFramesPresented() - before, (uint32_t)MARKER_WAIT_FRAMES);
 }
 
 TEST_F(ToolUseTest, ToolSevenTurnsAToolAsideOnlyToALinkThatCanTakeIt) {

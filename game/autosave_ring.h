@@ -2,9 +2,10 @@
 #pragma once
 #include <cstdint>
 
-enum : uint32_t { AUTOSAVE_FIRST = 0xaeb8, AUTOSAVE_COUNT = 6 };
+#include "players/save_file.h"
 
-// The file name of ring entry `index` (0..5) into `out` (at least 20 bytes).
+// The file name of ring entry `index` (0..5), slot SAVE_SLOT_RING + index, into `out` (at least
+// 20 bytes).
 void AutoSaveFileName(uint32_t index, char* out, uint32_t size);
 // Deletes the six files from the user directory (a missing one is no error); the ring starts
 // again at entry 0.

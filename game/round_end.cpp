@@ -24,12 +24,10 @@ namespace {
 enum : uint32_t {
     DEBT_DAYS_ALLOWED = 14, // a player in debt on more day steps than this leaves the game
     COMPUTER_TABLE = 4,     // a game of four computer-controlled players goes on
-    RING_SLOTS = 6,
     LINE_MONTH_START = 56,
     LINE_MONTH_RESUME = 57,
     BOARD_TRACK_FIRST = 2, // the board's two tracks alternate by month
     CD_REPEAT = 2,
-    NO_SHOP_DISCOUNT = 100,
 };
 
 void ChangeTo(STATEMACHINE* machine, uint32_t id, uint32_t extra = 0) {
@@ -38,7 +36,7 @@ void ChangeTo(STATEMACHINE* machine, uint32_t id, uint32_t extra = 0) {
 }
 
 void NextRingSlot() {
-    if (++g_AutoSaveIndex >= RING_SLOTS) g_AutoSaveIndex = 0;
+    if (++g_AutoSaveIndex >= SAVE_RING_SLOTS) g_AutoSaveIndex = 0;
 }
 
 void SaveRing() {
@@ -98,7 +96,7 @@ PLAYER* FirstPlayerInGame() {
 
 uint32_t PassGameDay() {
     if (g_BankClosedDays) --g_BankClosedDays;
-    if (g_DiscountDays && --g_DiscountDays == 0) g_ToolShopDiscount = (float)NO_SHOP_DISCOUNT;
+    if (g_DiscountDays && --g_DiscountDays == 0) g_ToolShopDiscount = (float)SHOP_FULL_PRICE;
     // Every seat's deposit earns, in the game or not.
     for (PLAYER* p : g_Players)
         if (p) p->AddDailyInterest();

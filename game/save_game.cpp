@@ -36,7 +36,6 @@ const char kLoadFailedText[] = "This saved game cannot be loaded.";
 
 namespace {
 enum : uint32_t {
-    SAVE_SLOT_COUNT = 6,
     PICTURE_SAVE_SLOT = 51,
     PICTURE_RING = 140,
     LOADING_BAND_FIRST = 240,
@@ -170,7 +169,7 @@ void ClearSavedSlots() {
 namespace {
 // Picture 51 for a save slot, 140 for the ring, its band cycling; the cycle's slot.
 int ShowLoadingPicture(uint32_t slot) {
-    MemFree(ShowBackdropPicture(slot < SAVE_SLOT_COUNT ? PICTURE_SAVE_SLOT : PICTURE_RING));
+    MemFree(ShowBackdropPicture(slot < SAVE_SLOTS ? PICTURE_SAVE_SLOT : PICTURE_RING));
     const int cycle = PalAddCycle(LOADING_BAND_FIRST, LOADING_BAND_LAST, LOADING_BAND_DELAY);
     if (cycle >= 0) PalStartCycle(cycle);
     PalFadeIn();

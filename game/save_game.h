@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "players/save_file.h"
+
 struct LOADNOTE;
 
-enum : uint32_t { SAVE_SLOT_AUTO = 5, SAVE_SLOT_RING = 10 };
+enum : uint32_t { SAVE_SLOT_AUTO = 5 };
 
 // Writes the game in its present state into the slot's file through a temporary file renamed
 // over the old one: 1 when written, 0 (the old file untouched) when there is no game to save or

@@ -12,6 +12,9 @@ enum : uint32_t {
     FRAME_ROW_COUNT = 13,      // action rows of a player's set
     FRAME_FACING_COUNT = 4,    // DIR_UP, DIR_DOWN, DIR_LEFT, DIR_RIGHT
     CHARACTER_FRAME_ROWS = 11, // rows 0..10 come from the character; 11 and 12 from being disabled
+    // Tool 14's figure standing in for the player: its walking and its standing row.
+    FRAME_ROW_STAND_IN_WALK = 11,
+    FRAME_ROW_STAND_IN = 12,
 };
 
 // By set, row and character id: the id of the row's first facing (DIR_UP); the others follow it

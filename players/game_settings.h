@@ -20,6 +20,12 @@ enum : uint32_t {
     GENFLAG_TOOL_IN_USE = 0x10, // a tool's card is showing
 };
 
+enum : uint32_t {
+    BONUS_STEP = 50,       // the bonus square's jackpot starts at 50 and grows in steps of 50 ...
+    BONUS_TOP = 450,       // ... and starts again at 50 past 450
+    SHOP_FULL_PRICE = 100, // the tool shop's discount, in percent of the price, with no sale on
+};
+
 extern uint32_t g_Month, g_Day, g_Year, g_Weekday, g_DayCount;
 extern CALENDAR g_StartCalendar;
 

@@ -7,6 +7,7 @@
 #include "board/map_walker.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
+#include "players/character_frames.h"
 #include "players/player.h"
 #include "rules/placed_tool.h"
 
@@ -18,8 +19,6 @@ enum : uint32_t {
     ROW_IDLE = 3,
     ROW_DISABLED = 4,
     ROW_FIDGET = 8,
-    ROW_STAND_IN_WALK = 11,
-    ROW_STAND_IN = 12,
     TOOL_STAND_IN = 14,
     TOOL_POSE = 38,
     FIRST_STAND_IN_STANDING = 0x71,
@@ -51,8 +50,8 @@ const uint32_t* PLAYER::RowIds(uint32_t row) const {
         // Tool 14's figure is drawn from the tools' pack, which holds its two rows of the normal
         // set and none of the character's (some of their ids name other pictures there): it
         // walks in its walking row and shows its standing row for every pose.
-        bool walking = row == ROW_WALK || row == ROW_POSE_WALK || row == ROW_STAND_IN_WALK;
-        return m_FrameIds[0][walking ? ROW_STAND_IN_WALK : ROW_STAND_IN];
+        bool walking = row == ROW_WALK || row == ROW_POSE_WALK || row == FRAME_ROW_STAND_IN_WALK;
+        return m_FrameIds[0][walking ? FRAME_ROW_STAND_IN_WALK : FRAME_ROW_STAND_IN];
     }
     return m_FrameIds[m_AnimSet ? 1 : 0][row < PLAYER_FRAME_ROWS ? row : ROW_IDLE];
 }
@@ -105,7 +104,7 @@ void PLAYER::SetFacing(uint32_t facing) {
 void PLAYER::SetActionFrames(uint32_t action, uint32_t walkingRow) {
     m_Action = action;
     // The stand-in keeps its own walk, as a load gives it back.
-    m_WalkingRow = StandInWalks() ? (uint32_t)ROW_STAND_IN_WALK : walkingRow;
+    m_WalkingRow = StandInWalks() ? (uint32_t)FRAME_ROW_STAND_IN_WALK : walkingRow;
     if (!m_Walker) return;
     // Standing, the action names the row; walking, the walking row does (kept in step).
     bool walking = m_AnimMode == 0;
@@ -191,11 +190,11 @@ void PLAYER::PutStandInInPlace(PLACEDTOOL* standIn, MAPWALKER* figure) {
     if (onBoard) SetOnBoard(1);
     m_Facing = m_FacingCopy = m_Walker->GetFacing();
     SetFlags(PF_ACTION_LOCKED);
-    m_Action = ROW_STAND_IN;
-    m_WalkingRow = ROW_STAND_IN_WALK;
+    m_Action = FRAME_ROW_STAND_IN;
+    m_WalkingRow = FRAME_ROW_STAND_IN_WALK;
     for (uint32_t d = 0; d < 4; ++d) {
-        m_FrameIds[0][ROW_STAND_IN][d] = FIRST_STAND_IN_STANDING + d;
-        m_FrameIds[0][ROW_STAND_IN_WALK][d] = FIRST_STAND_IN_WALKING + d;
+        m_FrameIds[0][FRAME_ROW_STAND_IN][d] = FIRST_STAND_IN_STANDING + d;
+        m_FrameIds[0][FRAME_ROW_STAND_IN_WALK][d] = FIRST_STAND_IN_WALKING + d;
     }
 }
 
@@ -230,7 +229,7 @@ void PLAYER::ClearDisabled() {
 }
 
 void PLAYER::ResetAction() {
-    m_Action = (m_Flags & PF_TRANSFORMED) ? ROW_STAND_IN : ROW_IDLE;
+    m_Action = (m_Flags & PF_TRANSFORMED) ? (uint32_t)FRAME_ROW_STAND_IN : (uint32_t)ROW_IDLE;
     if (m_Disabled == 1) m_Action = ROW_DISABLED;
     if (FindToolEffect(TOOL_POSE)) m_Action = ROW_POSE_STAND;
     Reskin();

@@ -14,6 +14,7 @@
 #include "engine/load_note.h"
 #include "engine/memory.h"
 #include "players/building_codes.h"
+#include "players/character_frames.h"
 #include "players/event_column.h"
 #include "players/player.h"
 #include "players/player_record_words.h"
@@ -33,13 +34,7 @@ enum : uint32_t {
     LOT_KINDS = 4,
     LOT_LEVELS = 5,
     FACINGS = 4,
-    AT_TOOL_COUNTS = PLAYER_RECORD_AT_TOOL_COUNTS,
-    AT_PROFILE = 0x134,
-    AT_ATTITUDES = 0x13C,
-    AT_PREFERENCES = 0x158,
-    AT_PARAMETERS = 0x200,
     CHARACTERS = 7,
-    ACTION_STAND_IN = 12, // tool 14's figure stood in for the player when it was saved
     ACTION_DISABLED = 4,
     STAND_IN_FLAGS = PF_TRANSFORMED | PF_ACTION_LOCKED,
 };
@@ -140,9 +135,9 @@ struct WORDRUN {
     int32_t limit;
 };
 const WORDRUN kComputerWords[] = {
-    {AT_PARAMETERS, PLAYER_PARAMETERS, "computer parameter", 100000},
-    {AT_PREFERENCES, PLAYER_TOOL_KINDS, "tool preference", 10000000},
-    {AT_ATTITUDES, PLAYER_ATTITUDES, "attitude", 10000000},
+    {PLAYER_RECORD_AT_PARAMETERS, PLAYER_PARAMETERS, "computer parameter", 100000},
+    {PLAYER_RECORD_AT_PREFERENCES, PLAYER_TOOL_KINDS, "tool preference", 10000000},
+    {PLAYER_RECORD_AT_ATTITUDES, PLAYER_ATTITUDES, "attitude", 10000000},
 };
 
 int CheckComputerWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
@@ -224,15 +219,24 @@ struct PLAYER::RECORDFIELDS {
         float PLAYER::*field;
     };
     static constexpr WORD kWords[] = {
-        {0x00C, &PLAYER::m_AnimMode},   {0x010, &PLAYER::m_WalkingRow},
-        {0x014, &PLAYER::m_Action},     {0x01C, &PLAYER::m_Reserved1},
-        {0x020, &PLAYER::m_Reserved2},  {0x030, &PLAYER::m_Reserved3},
-        {0x0E4, &PLAYER::m_Disabled},   {0x0F4, &PLAYER::m_AnimSet},
-        {0x0F8, &PLAYER::m_DieFaces},   {0x0FC, &PLAYER::m_Reserved4},
-        {0x100, &PLAYER::m_Reserved5},  {0x10C, &PLAYER::m_Facing},
-        {0x110, &PLAYER::m_FacingCopy}, {0x114, &PLAYER::m_BaseMask},
-        {0x118, &PLAYER::m_Flags},      {0x11C, &PLAYER::m_Reserved6},
-        {0x120, &PLAYER::m_PortraitId}, {0x130, &PLAYER::m_BankruptcyStep},
+        {PLAYER_RECORD_AT_ANIM_MODE, &PLAYER::m_AnimMode},
+        {PLAYER_RECORD_AT_WALKING_ROW, &PLAYER::m_WalkingRow},
+        {PLAYER_RECORD_AT_ACTION, &PLAYER::m_Action},
+        {PLAYER_RECORD_AT_RESERVED1, &PLAYER::m_Reserved1},
+        {PLAYER_RECORD_AT_RESERVED2, &PLAYER::m_Reserved2},
+        {PLAYER_RECORD_AT_RESERVED3, &PLAYER::m_Reserved3},
+        {PLAYER_RECORD_AT_DISABLED, &PLAYER::m_Disabled},
+        {PLAYER_RECORD_AT_ANIM_SET, &PLAYER::m_AnimSet},
+        {PLAYER_RECORD_AT_DIE_FACES, &PLAYER::m_DieFaces},
+        {PLAYER_RECORD_AT_RESERVED4, &PLAYER::m_Reserved4},
+        {PLAYER_RECORD_AT_RESERVED5, &PLAYER::m_Reserved5},
+        {PLAYER_RECORD_AT_FACING, &PLAYER::m_Facing},
+        {PLAYER_RECORD_AT_FACING_COPY, &PLAYER::m_FacingCopy},
+        {PLAYER_RECORD_AT_BASE_MASK, &PLAYER::m_BaseMask},
+        {PLAYER_RECORD_AT_FLAGS, &PLAYER::m_Flags},
+        {PLAYER_RECORD_AT_RESERVED6, &PLAYER::m_Reserved6},
+        {PLAYER_RECORD_AT_PORTRAIT, &PLAYER::m_PortraitId},
+        {PLAYER_RECORD_AT_BANKRUPTCY, &PLAYER::m_BankruptcyStep},
     };
     static constexpr REAL kReals[] = {
         {PLAYER_RECORD_AT_CASH, &PLAYER::m_Cash},
@@ -324,17 +328,17 @@ uint8_t* PLAYER::SaveRecord() const {
     for (const RECORDFIELDS::REAL& f : RECORDFIELDS::kReals)
         LePutF32(r + f.at, this->*f.field);
     for (uint32_t i = 0; i < PLAYER_TOOL_KINDS; ++i) {
-        LePut32(r + AT_TOOL_COUNTS + 4 * i, m_ToolCounts[i]);
-        LePut32(r + AT_PREFERENCES + 4 * i, (uint32_t)m_ToolPreferences[i]);
+        LePut32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i, m_ToolCounts[i]);
+        LePut32(r + PLAYER_RECORD_AT_PREFERENCES + 4 * i, (uint32_t)m_ToolPreferences[i]);
     }
     LePut32(r + PLAYER_RECORD_AT_TOOLS, tools);
     LePut32(r + PLAYER_RECORD_AT_EVENTS, events);
     LePut32(r + PLAYER_RECORD_AT_LOTS, lots);
-    memcpy(r + AT_PROFILE, m_ProfileBytes, PLAYER_PROFILE_BYTES);
+    memcpy(r + PLAYER_RECORD_AT_PROFILE, m_ProfileBytes, PLAYER_PROFILE_BYTES);
     for (uint32_t i = 0; i < PLAYER_ATTITUDES; ++i)
-        LePut32(r + AT_ATTITUDES + 4 * i, (uint32_t)m_Attitudes[i]);
+        LePut32(r + PLAYER_RECORD_AT_ATTITUDES + 4 * i, (uint32_t)m_Attitudes[i]);
     for (uint32_t i = 0; i < PLAYER_PARAMETERS; ++i)
-        LePut32(r + AT_PARAMETERS + 4 * i, (uint32_t)m_Parameters[i]);
+        LePut32(r + PLAYER_RECORD_AT_PARAMETERS + 4 * i, (uint32_t)m_Parameters[i]);
     uint8_t* at = r + PLAYER_RECORD_FIXED;
     for (const OWNEDLOT* lot = (const OWNEDLOT*)m_Lots.head; lot;
          lot = (const OWNEDLOT*)lot->next, at += PLAYER_RECORD_LOT) {
@@ -368,14 +372,14 @@ void PLAYER::LoadRecordFields(const uint8_t* r) {
     for (const RECORDFIELDS::REAL& f : RECORDFIELDS::kReals)
         this->*f.field = LeGetF32(r + f.at);
     for (uint32_t i = 0; i < PLAYER_TOOL_KINDS; ++i) {
-        m_ToolCounts[i] = LeGet32(r + AT_TOOL_COUNTS + 4 * i);
-        m_ToolPreferences[i] = (int32_t)LeGet32(r + AT_PREFERENCES + 4 * i);
+        m_ToolCounts[i] = LeGet32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i);
+        m_ToolPreferences[i] = (int32_t)LeGet32(r + PLAYER_RECORD_AT_PREFERENCES + 4 * i);
     }
-    memcpy(m_ProfileBytes, r + AT_PROFILE, PLAYER_PROFILE_BYTES);
+    memcpy(m_ProfileBytes, r + PLAYER_RECORD_AT_PROFILE, PLAYER_PROFILE_BYTES);
     for (uint32_t i = 0; i < PLAYER_ATTITUDES; ++i)
-        m_Attitudes[i] = (int32_t)LeGet32(r + AT_ATTITUDES + 4 * i);
+        m_Attitudes[i] = (int32_t)LeGet32(r + PLAYER_RECORD_AT_ATTITUDES + 4 * i);
     for (uint32_t i = 0; i < PLAYER_PARAMETERS; ++i)
-        m_Parameters[i] = (int32_t)LeGet32(r + AT_PARAMETERS + 4 * i);
+        m_Parameters[i] = (int32_t)LeGet32(r + PLAYER_RECORD_AT_PARAMETERS + 4 * i);
     // The figure comes back where it stood, not where the board position was last stored.
     m_X = LeGetF32(r + PLAYER_RECORD_AT_POSITION);
     m_Y = LeGetF32(r + PLAYER_RECORD_AT_POSITION + 4);
@@ -458,7 +462,7 @@ int PLAYER::LoadRecord(const uint8_t* record, uint32_t size) {
     // The flag marks a stand-in whatever row the action word holds (tool 38's pose keeps its
     // own row while tool 14's figure walks for the player).
     const uint32_t savedAction = m_Action;
-    const bool standIn = m_Action == ACTION_STAND_IN || (m_Flags & PF_TRANSFORMED);
+    const bool standIn = m_Action == FRAME_ROW_STAND_IN || (m_Flags & PF_TRANSFORMED);
     if (standIn) {
         m_Disabled = 1;
         m_Action = ACTION_DISABLED;

@@ -15,14 +15,6 @@
 
 namespace {
 enum : uint32_t {
-    AT_ANIM_MODE = 0x00C,
-    AT_DIE_FACES = 0x0F8,
-    AT_FACING = 0x10C,
-    AT_FACING_COPY = 0x110,
-    AT_BASE_MASK = 0x114,
-    AT_PORTRAIT = 0x120,
-    AT_BANKRUPTCY = 0x130,
-    AT_PROFILE = 0x134,
     ANIM_WALKING = 0,
     ANIM_STANDING = 3,
     FACINGS = 4,
@@ -44,18 +36,18 @@ struct WORDRANGE {
     uint32_t low, high;
 };
 const WORDRANGE kWordRanges[] = {
-    {0x010, "walking row", 0, PLAYER_FRAME_ROWS - 1},
-    {0x014, "action", 0, PLAYER_FRAME_ROWS - 1},
-    {0x01C, "first reserved word", 0, 0},
-    {0x020, "second reserved word", 0, 0},
-    {0x030, "third reserved word", 0, 0},
-    {0x0E4, "disabled word", 0, 1},
-    {0x0F4, "animation set", 0, PLAYER_FRAME_SETS - 1},
-    {0x0FC, "fourth reserved word", 0, 0},
-    {0x100, "fifth reserved word", 0, 0},
-    {AT_FACING, "facing", 0, FACINGS - 1},
-    {0x11C, "last reserved word", 0, 0},
-    {AT_BANKRUPTCY, "bankruptcy step", 0, BANKRUPTCY_LAST},
+    {PLAYER_RECORD_AT_WALKING_ROW, "walking row", 0, PLAYER_FRAME_ROWS - 1},
+    {PLAYER_RECORD_AT_ACTION, "action", 0, PLAYER_FRAME_ROWS - 1},
+    {PLAYER_RECORD_AT_RESERVED1, "first reserved word", 0, 0},
+    {PLAYER_RECORD_AT_RESERVED2, "second reserved word", 0, 0},
+    {PLAYER_RECORD_AT_RESERVED3, "third reserved word", 0, 0},
+    {PLAYER_RECORD_AT_DISABLED, "disabled word", 0, 1},
+    {PLAYER_RECORD_AT_ANIM_SET, "animation set", 0, PLAYER_FRAME_SETS - 1},
+    {PLAYER_RECORD_AT_RESERVED4, "fourth reserved word", 0, 0},
+    {PLAYER_RECORD_AT_RESERVED5, "fifth reserved word", 0, 0},
+    {PLAYER_RECORD_AT_FACING, "facing", 0, FACINGS - 1},
+    {PLAYER_RECORD_AT_RESERVED6, "last reserved word", 0, 0},
+    {PLAYER_RECORD_AT_BANKRUPTCY, "bankruptcy step", 0, BANKRUPTCY_LAST},
 };
 
 int CheckRanges(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
@@ -65,12 +57,13 @@ int CheckRanges(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
             return LoadRefuse(note, "player record of seat %u: %s %u, %u..%u expected", seat,
                               w.name, v, w.low, w.high);
     }
-    const uint32_t mode = LeGet32(record + AT_ANIM_MODE);
+    const uint32_t mode = LeGet32(record + PLAYER_RECORD_AT_ANIM_MODE);
     if (mode != ANIM_WALKING && mode != ANIM_STANDING)
         return LoadRefuse(note, "player record of seat %u: animation mode %u, %u or %u expected",
                           seat, mode, (unsigned)ANIM_WALKING, (unsigned)ANIM_STANDING);
     // Every step that turns the figure sets the facing and its copy together.
-    const uint32_t facing = LeGet32(record + AT_FACING), copy = LeGet32(record + AT_FACING_COPY);
+    const uint32_t facing = LeGet32(record + PLAYER_RECORD_AT_FACING),
+                   copy = LeGet32(record + PLAYER_RECORD_AT_FACING_COPY);
     if (copy != facing)
         return LoadRefuse(note, "player record of seat %u: facing copy %u, the facing %u expected",
                           seat, copy, facing);
@@ -89,13 +82,13 @@ int CheckRanges(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
 int CheckCharacterWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
     const uint32_t character = LeGet32(record + PLAYER_RECORD_AT_CHARACTER);
     const CHARACTERINFO& info = g_Characters[character];
-    const uint32_t faces = LeGet32(record + AT_DIE_FACES);
+    const uint32_t faces = LeGet32(record + PLAYER_RECORD_AT_DIE_FACES);
     if (faces != info.dieFaces)
         return LoadRefuse(note,
                           "player record of seat %u: die faces %u, %u (character %u's die) "
                           "expected",
                           seat, faces, info.dieFaces, character);
-    const uint32_t portrait = LeGet32(record + AT_PORTRAIT);
+    const uint32_t portrait = LeGet32(record + PLAYER_RECORD_AT_PORTRAIT);
     if (portrait != info.portraitBase + seat)
         return LoadRefuse(note,
                           "player record of seat %u: portrait %u, %u (character %u in seat %u) "
@@ -106,7 +99,7 @@ int CheckCharacterWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
         return LoadRefuse(note,
                           "player record of seat %u: status flags 0x%x, bits of 0x%x expected",
                           seat, flags, (unsigned)KNOWN_FLAGS);
-    const uint32_t mask = LeGet32(record + AT_BASE_MASK);
+    const uint32_t mask = LeGet32(record + PLAYER_RECORD_AT_BASE_MASK);
     const uint32_t own = (flags & PF_OUT_OF_GAME) ? 0u : (uint32_t)ACTION_MASK | info.marks;
     if (mask != own)
         return LoadRefuse(note,
@@ -117,12 +110,12 @@ int CheckCharacterWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
     int8_t profile[PLAYER_PROFILE_BYTES] = {};
     memcpy(profile, g_CharacterProfiles[character].bytes, sizeof g_CharacterProfiles[0].bytes);
     for (uint32_t i = 0; i < PLAYER_PROFILE_BYTES; ++i)
-        if ((int8_t)record[AT_PROFILE + i] != profile[i])
+        if ((int8_t)record[PLAYER_RECORD_AT_PROFILE + i] != profile[i])
             return LoadRefuse(note,
                               "player record of seat %u: profile byte %u is %d, %d (character "
                               "%u's) expected",
-                              seat, i, (int)(int8_t)record[AT_PROFILE + i], (int)profile[i],
-                              character);
+                              seat, i, (int)(int8_t)record[PLAYER_RECORD_AT_PROFILE + i],
+                              (int)profile[i], character);
     return 1;
 }
 } // namespace

@@ -19,8 +19,6 @@
 
 namespace {
 enum : uint32_t {
-    BONUS_STEP = 50,
-    BONUS_TOP = 450,
     FINE_BASE = 75,
     FINE_SPREAD = 75,
     SITE1_FACTOR = 3,

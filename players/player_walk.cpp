@@ -13,6 +13,7 @@
 #include "engine/keyboard.h"
 #include "engine/random.h"
 #include "engine/state_machine.h"
+#include "players/character_frames.h"
 #include "players/game_settings.h"
 #include "players/player.h"
 #include "players/roll_walk_state.h"
@@ -34,7 +35,6 @@ enum : uint32_t {
     MARK_HANDLED = 0x80000000u, // the figure whose square the turn is handling
     ROW_POSE = 2,
     ROW_IDLE = 3,
-    ROW_STAND_IN = 12,
     TOOL_POSE = 38,
 };
 
@@ -183,7 +183,7 @@ bool PLAYER::TakeWalkEvent(STATEMACHINE* machine) {
 void PLAYER::EndWalk(STATEMACHINE* machine) {
     m_AnimMode = 3;
     m_Action = FindToolEffect(TOOL_POSE)         ? (uint32_t)ROW_POSE
-               : (m_Flags & PF_TRANSFORMED) != 0 ? (uint32_t)ROW_STAND_IN
+               : (m_Flags & PF_TRANSFORMED) != 0 ? (uint32_t)FRAME_ROW_STAND_IN
                                                  : (uint32_t)ROW_IDLE;
     m_Walker->SetAnimations(RowIds(m_Action), 0, 0);
     m_Walker->SetFacing(m_Facing);

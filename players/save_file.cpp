@@ -23,7 +23,6 @@ const char kSaveTag[] = "Pelmutto save data";
 namespace {
 enum : uint32_t {
     RING_NAME_BASE = 0xaeae,
-    RING_FIRST_SLOT = 10,
     FILE_LIMIT = 8u << 20, // far beyond any game: a larger file is no save of this game
     MIN_BODY = 4 + 4 * 10, // L and ten empty chunks
 };
@@ -233,7 +232,7 @@ int CheckBody(SAVEFILE* f, SAVEMAPBOARD mapBoard, LOADNOTE* note) {
 } // namespace
 
 void SaveSlotFileName(uint32_t slot, char* out, uint32_t size) {
-    if (slot < RING_FIRST_SLOT)
+    if (slot < SAVE_SLOT_RING)
         snprintf(out, size, "Save%04u.dat", (unsigned)slot);
     else
         snprintf(out, size, "Database%04x.dat", (unsigned)(slot + RING_NAME_BASE));

@@ -20,6 +20,9 @@ enum : uint32_t {
     SAVE_CHUNK_PLAYERS = 1, // seats 0..3 in chunks 1..4
     SAVE_CHUNK_BOARD = 5,
     SAVE_SLOT_NAME_SIZE = 24,
+    SAVE_SLOTS = 6,      // slots 0..5: the player's saves and the round end's
+    SAVE_SLOT_RING = 10, // slots 10..15: the autosave ring
+    SAVE_RING_SLOTS = 6,
 };
 
 extern const char kSaveTag[];

@@ -12,27 +12,22 @@
 #include "players/game_choices.h"
 #include "players/game_settings.h"
 #include "players/save_file.h"
+#include "rules/bad_events.h"
+#include "rules/good_events.h"
+#include "rules/status_tools.h"
 
 namespace {
 enum : uint32_t {
     WEEK = 7,
     MONTHS = 12,
     LEAP_CYCLE = 4, // every fourth year has 29 February
-    DOUBLED_ROUNDS = 2,
-    DOUBLED_ROUND_DAYS = 5, // tool 16's days of two rounds a day
-    BONUS_STEP = 50,        // the bonus square's jackpot grows in steps of 50 ...
-    BONUS_TOP = 450,        // ... and starts again at 50 past 450
-    SALE_DAYS = 10,         // event 13's days of cheaper tools
-    BANK_CLOSED_DAYS = 10,  // the bank's closing event
-    SAVE_SLOTS = 6,         // the load requests name save slots 0..5 ...
-    RING_FIRST = 10,        // ... or the autosave ring's 10..15
     JOYSTICK_DEVICES = 4,
     SEATS = 4,
     // Bits a save keeps: the load, quit and ranking requests of the saving frame are not written,
     // and a tool's card is never showing when the round end or the system menu saves.
     SAVED_FLAG_BITS = GENFLAG_NORMAL_SPEED,
 };
-constexpr float kFullPrice = 100.0f;
+constexpr float kFullPrice = (float)SHOP_FULL_PRICE;
 
 // Days from a fixed origin to the date in the game's calendar (month and day checked before).
 uint64_t DayNumber(const CALENDAR& c) {
@@ -116,7 +111,7 @@ const GLOBALREAL kGlobalReals[] = {
     {&SAVEGLOBALS::bankInterest, "bank interest", 0.0f, 1e3f},
     {&SAVEGLOBALS::paidRentTotal, "paid rent total", -1e9f, 1e9f},
     {&SAVEGLOBALS::totalFine, "fine total", -1e9f, 1e9f},
-    {&SAVEGLOBALS::toolShopDiscount, "tool shop discount", 0.0f, 100.0f},
+    {&SAVEGLOBALS::toolShopDiscount, "tool shop discount", 0.0f, kFullPrice},
 };
 
 int CheckReals(const SAVEGLOBALS& g, LOADNOTE* note) {
@@ -142,7 +137,7 @@ const GLOBALWORDRANGE kWordRanges[] = {
     {&SAVEGLOBALS::leadSeat, "lead seat", 0, SEATS - 1},
     {&SAVEGLOBALS::reserved, "reserved word", 0, 0},
     {&SAVEGLOBALS::layoutRow, "layout row", 0, LAYOUT_DEFAULT_ROWS - 1},
-    {&SAVEGLOBALS::discountDays, "discount days", 0, SALE_DAYS},
+    {&SAVEGLOBALS::discountDays, "discount days", 0, SALE_DISCOUNT_DAYS},
     {&SAVEGLOBALS::bankClosedDays, "bank closed days", 0, BANK_CLOSED_DAYS},
     {&SAVEGLOBALS::computerPlayerCount, "computer players", 0, SEATS},
     {&SAVEGLOBALS::roundPerDay, "rounds a day", 1, DOUBLED_ROUNDS},
@@ -188,7 +183,7 @@ int CheckEconomy(const SAVEGLOBALS& g, LOADNOTE* note) {
         return LoadRefuse(note, "save file: general flag 0x%x, bits of 0x%x expected",
                           g.generalFlag, (unsigned)SAVED_FLAG_BITS);
     const uint32_t data = g.generalData;
-    if (data >= SAVE_SLOTS && (data < RING_FIRST || data >= RING_FIRST + SAVE_SLOTS))
+    if (data >= SAVE_SLOTS && (data < SAVE_SLOT_RING || data >= SAVE_SLOT_RING + SAVE_RING_SLOTS))
         return LoadRefuse(note, "save file: general data %u, a slot 0..5 or 10..15 expected", data);
     return 1;
 }

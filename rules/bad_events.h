@@ -135,6 +135,7 @@ public:
 };
 
 // Closes the bank for ten days.
+enum : uint32_t { BANK_CLOSED_DAYS = 10 };
 class EVENT31 : public BADEVENTKIND {
 public:
     EVENT31() : BADEVENTKIND(31) {}

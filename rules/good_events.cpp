@@ -23,7 +23,6 @@ enum : int {
     VIEW_LEFT = 10,
     VIEW_UP = 2,
     TOWER_ANIMATION = 16,
-    SALE_DISCOUNT_DAYS = 10,
 };
 constexpr float kSaleDiscount = 60.0f;
 

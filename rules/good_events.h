@@ -113,6 +113,8 @@ protected:
     uint32_t m_LotCount = 0;
 };
 
+// The tool shop's sale: cheaper tools for ten days.
+enum : uint32_t { SALE_DISCOUNT_DAYS = 10 };
 class EVENT13 : public EVENTKIND {
 public:
     EVENT13() : EVENTKIND(13) {}

@@ -18,6 +18,7 @@
 #include "players/lot_animation.h"
 #include "players/lot_states.h"
 #include "players/player.h"
+#include "players/save_file.h"
 #include "players/square_animation.h"
 #include "rules/bad_events.h"
 #include "rules/event_shows.h"
@@ -39,10 +40,6 @@ enum : int32_t {
     SITE_FOR_CARRY = 3,
     ACTION_CARRIED_OFF = 9,
     ACTION_SET_DOWN = 7,
-    BANK_CLOSED_DAYS = 10,
-    AUTOSAVE_RING = 6,
-    AUTOSAVE_FIRST_SLOT = 10,
-    AUTOSAVE_FILE_BASE = 0xAEAE, // slot 10 is file 0xaeb8
     REACTION_LOST_MORE = 3,
     REACTION_LOST_LESS = 2,
 };
@@ -479,10 +476,10 @@ int EVENT32::Apply(PLAYER* drawer) {
 int EVENT33::CanApply(PLAYER* player) {
     if (!EVENTOBJ::CanApply(player)) return 0;
     // The ring entry the index names holds the oldest of the six autosaves.
-    const uint32_t entry = g_AutoSaveIndex >= AUTOSAVE_RING ? 0 : g_AutoSaveIndex;
-    m_Slot = (int32_t)entry + AUTOSAVE_FIRST_SLOT;
+    const uint32_t entry = g_AutoSaveIndex >= SAVE_RING_SLOTS ? 0 : g_AutoSaveIndex;
+    m_Slot = (int32_t)(entry + SAVE_SLOT_RING);
     char name[32];
-    snprintf(name, sizeof name, "Database%04x.dat", (unsigned)(m_Slot + AUTOSAVE_FILE_BASE));
+    SaveSlotFileName((uint32_t)m_Slot, name, sizeof name);
     FILE* file = PlatOpenRead(name);
     if (!file) {
         m_Slot = -1;

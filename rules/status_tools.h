@@ -133,6 +133,7 @@ public:
 };
 
 // Two rounds of turns make a game day, for five days.
+enum : uint32_t { DOUBLED_ROUNDS = 2, DOUBLED_ROUND_DAYS = 5 };
 class TOOL16 : public SELFSTATUSTOOL {
 public:
     TOOL16();

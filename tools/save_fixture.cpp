@@ -204,10 +204,10 @@ void DamageRecordReals(DAMAGER* d) {
         {PLAYER_RECORD_AT_INTEREST, "interest", -kInfinity},
         {PLAYER_RECORD_AT_POINTS, "points", kNaN},
     };
-    d->Word("seat 0 computer parameter 0 past its range", r + 0x200, 0x80000000u,
-            "computer parameter 0");
-    d->Word("seat 0 tool preference 3 past its range", r + 0x158 + 12, 0x7FFFFFFFu,
-            "tool preference 3");
+    d->Word("seat 0 computer parameter 0 past its range", r + PLAYER_RECORD_AT_PARAMETERS,
+            0x80000000u, "computer parameter 0");
+    d->Word("seat 0 tool preference 3 past its range", r + PLAYER_RECORD_AT_PREFERENCES + 4 * 3,
+            0x7FFFFFFFu, "tool preference 3");
     for (const auto& f : kReals)
         d->Real("seat 0 " + std::string(f.field) + " " + std::to_string(f.value), r + f.at, f.value,
                 f.field);
@@ -255,7 +255,7 @@ void DamageSeats(DAMAGER* d, size_t globals) {
     for (uint32_t seat = 0; seat < 4; ++seat) {
         // Leaving the game sets the flag and clears the base mask.
         const size_t flags = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_AT_FLAGS;
-        const size_t mask = p.chunks[SAVE_CHUNK_PLAYERS + seat] + 0x114;
+        const size_t mask = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_AT_BASE_MASK;
         const uint32_t marked = LeGet32(&p.bytes[flags]) | PF_OUT_OF_GAME;
         const bool holds = Count(p, seat, PLAYER_RECORD_AT_LOTS) ||
                            Count(p, seat, PLAYER_RECORD_AT_TOOLS) ||
@@ -360,32 +360,32 @@ void DamageRecordWords(DAMAGER* d) {
     const size_t r = d->Plain().chunks[SAVE_CHUNK_PLAYERS];
     DamageWordTable(d, "seat 0 ", r,
                     {
-                        {0x00C, 1, "animation mode"},
-                        {0x010, 13, "walking row"},
-                        {0x014, 13, "action"},
-                        {0x014, 99, "action"},
-                        {0x01C, 1, "first reserved word"},
-                        {0x030, 7, "third reserved word"},
+                        {PLAYER_RECORD_AT_ANIM_MODE, 1, "animation mode"},
+                        {PLAYER_RECORD_AT_WALKING_ROW, 13, "walking row"},
+                        {PLAYER_RECORD_AT_ACTION, 13, "action"},
+                        {PLAYER_RECORD_AT_ACTION, 99, "action"},
+                        {PLAYER_RECORD_AT_RESERVED1, 1, "first reserved word"},
+                        {PLAYER_RECORD_AT_RESERVED3, 7, "third reserved word"},
                         {PLAYER_RECORD_AT_TOOL_COUNTS + 4 * 5, 0xFFFFFFFFu, "tool stock 5"},
-                        {0x0E4, 2, "disabled word"},
-                        {0x0F4, 2, "animation set"},
-                        {0x0F8, 0, "die faces"},
-                        {0x0F8, 99, "die faces"},
-                        {0x100, 1, "fifth reserved word"},
-                        {0x10C, 99, "facing"},
-                        {0x110, 99, "facing copy"},
-                        {0x114, 0xFFFFFFFFu, "base permission mask"},
+                        {PLAYER_RECORD_AT_DISABLED, 2, "disabled word"},
+                        {PLAYER_RECORD_AT_ANIM_SET, 2, "animation set"},
+                        {PLAYER_RECORD_AT_DIE_FACES, 0, "die faces"},
+                        {PLAYER_RECORD_AT_DIE_FACES, 99, "die faces"},
+                        {PLAYER_RECORD_AT_RESERVED5, 1, "fifth reserved word"},
+                        {PLAYER_RECORD_AT_FACING, 99, "facing"},
+                        {PLAYER_RECORD_AT_FACING_COPY, 99, "facing copy"},
+                        {PLAYER_RECORD_AT_BASE_MASK, 0xFFFFFFFFu, "base permission mask"},
                         {PLAYER_RECORD_AT_FLAGS, 0x100, "status flags"},
-                        {0x11C, 1, "last reserved word"},
-                        {0x120, 9999, "portrait"},
-                        {0x130, 0xFFFFFFFFu, "bankruptcy step"},
-                        {0x130, 16, "bankruptcy step"},
-                        {0x134 + 1, 0x7F, "profile byte 1"},
+                        {PLAYER_RECORD_AT_RESERVED6, 1, "last reserved word"},
+                        {PLAYER_RECORD_AT_PORTRAIT, 9999, "portrait"},
+                        {PLAYER_RECORD_AT_BANKRUPTCY, 0xFFFFFFFFu, "bankruptcy step"},
+                        {PLAYER_RECORD_AT_BANKRUPTCY, 16, "bankruptcy step"},
+                        {PLAYER_RECORD_AT_PROFILE + 1, 0x7F, "profile byte 1"},
                     });
     // Another character's die.
     const uint32_t character = LeGet32(&d->Plain().bytes[r + PLAYER_RECORD_AT_CHARACTER]);
     if (character < CHARACTER_COUNT)
-        d->Word("seat 0 another character's die faces", r + 0x0F8,
+        d->Word("seat 0 another character's die faces", r + PLAYER_RECORD_AT_DIE_FACES,
                 g_Characters[character].dieFaces == 6 ? 4 : 6, "die faces");
 }
 

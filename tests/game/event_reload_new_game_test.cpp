@@ -31,7 +31,7 @@ int32_t ReloadSlot(PLAYER* drawer) {
 TEST_F(EventReloadNewGameTest, ANewGameRefusesTheReloadUntilItHasSixAutosavesOfItsOwn) {
     PLAYER* drawer = Computer(0, 0, 2);
     // The first game: six autosaves, the ring's next entry (the oldest) is entry 3.
-    for (uint32_t entry = 0; entry < AUTOSAVE_COUNT; ++entry)
+    for (uint32_t entry = 0; entry < SAVE_RING_SLOTS; ++entry)
         WriteRingEntry(entry);
     g_AutoSaveIndex = 3;
     EXPECT_EQ(ReloadSlot(drawer), 13);
@@ -39,10 +39,10 @@ TEST_F(EventReloadNewGameTest, ANewGameRefusesTheReloadUntilItHasSixAutosavesOfI
     ResetForNewGame();
     EXPECT_EQ(ReloadSlot(drawer), -1) << "the first game's autosaves are gone";
     // The new game's round ends: each writes the entry the index names, then moves it on.
-    for (uint32_t entry = 0; entry < AUTOSAVE_COUNT; ++entry) {
+    for (uint32_t entry = 0; entry < SAVE_RING_SLOTS; ++entry) {
         WriteRingEntry(entry);
-        g_AutoSaveIndex = (entry + 1) % AUTOSAVE_COUNT;
-        EXPECT_EQ(ReloadSlot(drawer), entry + 1 < AUTOSAVE_COUNT ? -1 : 10)
+        g_AutoSaveIndex = (entry + 1) % SAVE_RING_SLOTS;
+        EXPECT_EQ(ReloadSlot(drawer), entry + 1 < SAVE_RING_SLOTS ? -1 : 10)
             << entry + 1 << " autosaves";
     }
     DeleteAutoSaveRing();

@@ -387,7 +387,7 @@ TEST_F(NewGameFlowTest, TheGameStartsCleanWhateverTheLastGameLeft) {
     int32_t chosenX = 0, chosenY = 0;
     for (const auto& c : kLengths) {
         // What a game played before leaves behind.
-        for (uint32_t i = 0; i < AUTOSAVE_COUNT; ++i) {
+        for (uint32_t i = 0; i < SAVE_RING_SLOTS; ++i) {
             char name[32];
             AutoSaveFileName(i, name, sizeof name);
             WriteTextFile(home_ + "/" + name, "old");
@@ -420,7 +420,7 @@ TEST_F(NewGameFlowTest, TheGameStartsCleanWhateverTheLastGameLeft) {
         EXPECT_EQ(g_TurnWork.chosenState, 0u);
         EXPECT_EQ(BOARDMAP::GetChooserCursor(), nullptr) << "the square chooser's cursor is gone";
         EXPECT_EQ(UsedLayers(), layersBefore) << "its markers are gone too";
-        for (uint32_t i = 0; i < AUTOSAVE_COUNT; ++i) {
+        for (uint32_t i = 0; i < SAVE_RING_SLOTS; ++i) {
             char name[32];
             AutoSaveFileName(i, name, sizeof name);
             EXPECT_FALSE(PlatFileExists(name)) << name;

@@ -343,7 +343,7 @@ TEST_F(SaveGameTest, FailedWritesKeepTheOldFile) {
 // not in the file.
 TEST_F(SaveGameTest, WhatALoadBringsBack) {
     StartGame();
-    for (uint32_t i = 0; i < AUTOSAVE_COUNT; ++i)
+    for (uint32_t i = 0; i < SAVE_RING_SLOTS; ++i)
         ASSERT_EQ(SaveGame(SAVE_SLOT_RING + i), 1u);
     g_CurrentPlayer = g_Players[2];
     SetFastPlay(true);
@@ -358,7 +358,7 @@ TEST_F(SaveGameTest, WhatALoadBringsBack) {
     machine_->Stop();
     g_FramePeriod = 4;
     ASSERT_EQ(LoadGame(SAVE_SLOT_RING + 3), 1u);
-    for (uint32_t i = 0; i < AUTOSAVE_COUNT; ++i) {
+    for (uint32_t i = 0; i < SAVE_RING_SLOTS; ++i) {
         char name[32];
         AutoSaveFileName(i, name, sizeof name);
         EXPECT_FALSE(PlatFileExists(name)) << name;

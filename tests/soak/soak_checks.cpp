@@ -279,7 +279,7 @@ void SOAKCHECKS::CheckMoney(const PLAYER* previous) {
                                   " after its turn; \"" + m_Watch->PastLimit(p) +
                                   "\" took it past the limit");
     }
-    if (g_Bonus < 50 || g_Bonus > 450 || g_Bonus % 50)
+    if (g_Bonus < BONUS_STEP || g_Bonus > BONUS_TOP || g_Bonus % BONUS_STEP)
         SoakFail("money", "the bonus is " + std::to_string(g_Bonus));
     if (g_TotalFine < 0 || g_PaidRentTotal < 0)
         SoakFail("money", "the fine total is " + std::to_string(g_TotalFine) +

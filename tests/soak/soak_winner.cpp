@@ -1,7 +1,6 @@
 // The soak's check that a game ended on the winner's screen and kept the winner's record.
 #include "tests/soak/soak_winner.h"
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -12,14 +11,9 @@
 #include "tests/soak/soak_run.h"
 
 size_t SoakResultRecords() {
-    FILE* f = PlatOpenRead("result.dat");
-    if (!f) return 0;
-    size_t records = 0;
-    uint8_t piece[RESULT_RECORD_SIZE];
-    while (fread(piece, 1, RESULT_RECORD_SIZE, f) == RESULT_RECORD_SIZE)
-        ++records;
-    fclose(f);
-    return records;
+    // The reader would create a missing file: the game starts on the home folder as it was.
+    if (!PlatFileExists("result.dat")) return 0;
+    return ReadResultFile().size();
 }
 
 std::string SoakWinnerFault(size_t recordsBefore) {

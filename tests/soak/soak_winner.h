@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <string>
 
-// The whole records "result.dat" holds now, counted without creating the file.
+// The usable records "result.dat" holds now, as ReadResultFile lists them (the count the check
+// after the game compares with), counted without creating the file.
 size_t SoakResultRecords();
 // After the game: empty when the game ended on the winner's screen and "result.dat" holds one
 // record more than `recordsBefore`, the last being the one the scene made; else what is wrong.

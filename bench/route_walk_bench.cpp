@@ -26,7 +26,7 @@ uint32_t WalkState(STATEMACHINE*, STATEMACHINE* m) {
     return ((PLAYER*)m->userData)->Walk(m);
 }
 uint32_t ReturnState(STATEMACHINE*, STATEMACHINE* m) {
-    if ((m->phase & 7) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(m) != SM_PHASE_UPDATE) return 1;
     SmSetArgWord(m, 0, 1);
     m->request = SM_REQ_CHANGE | SM_REQ_RETURN;
     return 1;

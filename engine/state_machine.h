@@ -4,7 +4,7 @@
 
 class STATEMACHINE;
 
-// Called with the machine twice (both are the same machine); switches on phase & 7.
+// Called with the machine twice (both are the same machine); switches on MachinePhase().
 typedef uint32_t (*STATEHANDLER)(STATEMACHINE* self, STATEMACHINE* machine);
 
 enum : uint32_t {

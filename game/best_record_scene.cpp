@@ -283,7 +283,7 @@ void Exit(BESTRECORD* b) {
 
 uint32_t SceneBestRecord(STATEMACHINE*, STATEMACHINE* machine) {
     BESTRECORD* b = &s_best;
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: Enter(b); break;
     case SM_PHASE_UPDATE: Update(machine, b); break;
     case SM_PHASE_EXIT: Exit(b); break;

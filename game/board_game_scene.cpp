@@ -160,7 +160,7 @@ void ExitBoardGame() {
 } // namespace
 
 uint32_t SceneBoardGame(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: EnterBoardGame(); break;
     case SM_PHASE_UPDATE:
         BoardGameFrame(machine);

@@ -412,7 +412,7 @@ void Exit(CTRLSETUP* c) {
 
 uint32_t SceneControllerSetup(STATEMACHINE*, STATEMACHINE* machine) {
     CTRLSETUP* c = &s_setup;
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: Enter(c); break;
     case SM_PHASE_UPDATE: Update(machine, c); break;
     case SM_PHASE_EXIT: Exit(c); break;

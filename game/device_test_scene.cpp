@@ -183,7 +183,7 @@ void Update(DEVICETEST* t, STATEMACHINE* machine) {
 } // namespace
 
 uint32_t SceneDeviceTest(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
     case SM_PHASE_RESUME: SetUp(&s_test); break;
     case SM_PHASE_UPDATE: Update(&s_test, machine); break;

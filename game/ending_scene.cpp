@@ -78,7 +78,7 @@ void ExitEnding() {
 } // namespace
 
 uint32_t SceneEnding(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: EnterEnding(); break;
     case SM_PHASE_UPDATE:
         machine->request = 0;

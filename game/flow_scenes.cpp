@@ -45,12 +45,12 @@ void StartGame(STATEMACHINE* machine) {
 } // namespace
 
 uint32_t SceneEmpty(STATEMACHINE*, STATEMACHINE* machine) {
-    if ((machine->phase & 7) == SM_PHASE_UPDATE) machine->request = 0;
+    if (MachinePhase(machine) == SM_PHASE_UPDATE) machine->request = 0;
     return 1;
 }
 
 uint32_t SceneNewGameIntro(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: ShowIntroBackdrop(); break;
     case SM_PHASE_UPDATE:
         SmSetArgWord(machine, 0, GAMEMODE_BOARD);
@@ -62,12 +62,12 @@ uint32_t SceneNewGameIntro(STATEMACHINE*, STATEMACHINE* machine) {
 }
 
 uint32_t SceneToMapSelect(STATEMACHINE*, STATEMACHINE* machine) {
-    if ((machine->phase & 7) == SM_PHASE_UPDATE) ChangeTo(machine, SCENE_MAP_SELECT);
+    if (MachinePhase(machine) == SM_PHASE_UPDATE) ChangeTo(machine, SCENE_MAP_SELECT);
     return 1;
 }
 
 uint32_t SceneGameStart(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         s_returned = 0;
         g_GeneralFlag = GENFLAG_NORMAL_SPEED;

@@ -135,7 +135,7 @@ void ExitGameOver() {
 } // namespace
 
 uint32_t SceneGameOver(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: EnterGameOver(); break;
     case SM_PHASE_UPDATE:
         machine->request = 0;

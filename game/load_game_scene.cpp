@@ -42,7 +42,7 @@ void AfterLoad(STATEMACHINE* machine) {
 } // namespace
 
 uint32_t SceneLoadGame(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
         LOADNOTE note = {};
         s_result = LoadSavedGame(g_GeneralData, &note);

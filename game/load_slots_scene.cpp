@@ -244,7 +244,7 @@ void Wait(LOADSLOTS* s, STATEMACHINE* machine) {
 
 uint32_t SceneLoadSlots(STATEMACHINE*, STATEMACHINE* machine) {
     LOADSLOTS* s = &s_slots;
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     // A refused load comes back here after the exit freed everything: the scene is set up
     // again as on entry, so the screen never stays dead.
     case SM_PHASE_ENTER:

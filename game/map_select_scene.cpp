@@ -506,7 +506,7 @@ void Exit(MAPSELECT* m) {
 
 uint32_t SceneMapSelect(STATEMACHINE*, STATEMACHINE* machine) {
     MAPSELECT* m = &s_mapSelect;
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: Enter(m); break;
     case SM_PHASE_UPDATE: Update(machine, m); break;
     case SM_PHASE_EXIT: Exit(m); break;

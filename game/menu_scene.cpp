@@ -61,7 +61,7 @@ void Resume(STATEMACHINE* machine, const MENUSCENE* menu, MENUPANEL* panel) {
 } // namespace
 
 uint32_t RunMenuScene(STATEMACHINE* machine, const MENUSCENE* menu, MENUPANEL* panel) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: Enter(menu, panel); break;
     case SM_PHASE_UPDATE: Update(machine, menu, panel); break;
     case SM_PHASE_RESUME: Resume(machine, menu, panel); break;

@@ -498,7 +498,7 @@ void Update(STATEMACHINE* machine, PLAYERSELECT* s) {
 
 uint32_t ScenePlayerSelect(STATEMACHINE*, STATEMACHINE* machine) {
     PLAYERSELECT* s = &s_select;
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
     case SM_PHASE_RESUME: SetUp(s); break;
     case SM_PHASE_UPDATE: Update(machine, s); break;

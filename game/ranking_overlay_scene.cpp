@@ -34,7 +34,7 @@ void CloseRanking() {
 } // namespace
 
 uint32_t SceneRankingOverlay(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: OpenRanking(); break;
     case SM_PHASE_UPDATE:
         machine->request = 0;

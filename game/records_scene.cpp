@@ -442,7 +442,7 @@ void Exit() {
 } // namespace
 
 uint32_t SceneRecords(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: Enter(); break;
     case SM_PHASE_UPDATE: Frame(machine); break;
     case SM_PHASE_EXIT: Exit(); break;

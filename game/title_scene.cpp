@@ -260,7 +260,7 @@ void ExitTitle() {
 } // namespace
 
 uint32_t SceneTitle(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: EnterTitle(); break;
     case SM_PHASE_UPDATE: UpdateTitle(machine); break;
     case SM_PHASE_RESUME: ResumeTitle(); break;

@@ -425,7 +425,7 @@ int WinnerSceneStep() {
 }
 
 uint32_t SceneWinner(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: Enter(machine); break;
     case SM_PHASE_UPDATE: Frame(machine); break;
     case SM_PHASE_EXIT: Exit(); break;

@@ -359,7 +359,7 @@ uint32_t MiniGameChallengeCallback(uint32_t code, PLAYER*) {
 }
 
 uint32_t SceneChallenge(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: Enter(); break;
     case SM_PHASE_UPDATE: Update(machine); break;
     case SM_PHASE_EXIT: Exit(); break;

@@ -93,7 +93,7 @@ uint32_t MiniGameFreePlayCallback(uint32_t code, PLAYER*) {
 }
 
 uint32_t SceneMiniGameFreePlay(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: Enter(machine); break;
     case SM_PHASE_UPDATE: Update(machine); break;
     case SM_PHASE_EXIT: Exit(); break;

@@ -190,7 +190,7 @@ void MINIGAME::Start() {
 }
 
 uint32_t MINIGAME::HandOn(STATEMACHINE* machine) {
-    if ((machine->phase & 7) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     NextState(machine);
     return 1;

@@ -111,7 +111,7 @@ void RankResultRows(const int32_t totals[4], int8_t order[4]) {
 }
 
 uint32_t MINIGAME::OnResults(STATEMACHINE* machine) {
-    uint32_t phase = machine->phase & 7;
+    uint32_t phase = MachinePhase(machine);
     if (phase == SM_PHASE_EXIT || phase == 3) {
         FreeResultScreen();
         return 1;

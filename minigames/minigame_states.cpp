@@ -30,7 +30,7 @@ enum : int32_t {
 };
 
 uint32_t Phase(const STATEMACHINE* machine) {
-    uint32_t phase = machine->phase & 7;
+    uint32_t phase = MachinePhase(machine);
     return phase == 3 ? SM_PHASE_EXIT : phase;
 }
 

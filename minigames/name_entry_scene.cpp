@@ -305,7 +305,7 @@ void Exit() {
 } // namespace
 
 uint32_t SceneNameEntry(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: Enter(machine); break;
     case SM_PHASE_UPDATE: Update(machine); break;
     case SM_PHASE_EXIT: Exit(); break;

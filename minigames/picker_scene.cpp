@@ -166,7 +166,7 @@ void DrawPickerOverlay() {
 }
 
 uint32_t SceneMiniGamePicker(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: Enter(); break;
     case SM_PHASE_UPDATE: Update(machine); break;
     case SM_PHASE_EXIT: Exit(); break;

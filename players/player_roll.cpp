@@ -158,7 +158,7 @@ void PLAYER::EndRoll(STATEMACHINE* machine) {
 }
 
 uint32_t PLAYER::Roll(STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: RollEnter(); return 1;
     case SM_PHASE_EXIT:
         FreeMarkers();

@@ -260,7 +260,7 @@ void PLAYER::WalkUpdate(STATEMACHINE* machine) {
 }
 
 uint32_t PLAYER::Walk(STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: WalkEnter(machine); return 1;
     case SM_PHASE_EXIT:
         if (m_Walker) {

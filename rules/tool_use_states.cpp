@@ -54,7 +54,7 @@ uint32_t PassOn(STATEMACHINE* machine) {
 } // namespace
 
 uint32_t ToolPhase(const STATEMACHINE* machine) {
-    return machine->phase & 7;
+    return MachinePhase(machine);
 }
 
 void ToolChangeTo(STATEMACHINE* machine, uint32_t state) {

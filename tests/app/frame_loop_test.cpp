@@ -32,7 +32,7 @@ uint32_t s_quitAfter = 0; // the update that sets g_QuitRequested (0: never)
 std::string s_typed;      // the characters the updates took, as a name entry takes them
 
 uint32_t TitleHandler(STATEMACHINE*, STATEMACHINE* m) {
-    if ((m->phase & 7) != SM_PHASE_UPDATE) return 0;
+    if (MachinePhase(m) != SM_PHASE_UPDATE) return 0;
     ++s_frames;
     s_sawRedraw = g_FullRedraw;
     if (s_quitAfter && s_frames == s_quitAfter) g_QuitRequested = 1;

@@ -21,8 +21,8 @@ constexpr int P = 15; // handler index of state P (id 7), logged as "P"
 template <int N>
 uint32_t Handler(STATEMACHINE*, STATEMACHINE* m) {
     static const char* phases = "UEX?R";
-    g_plan->log.push_back(std::string(1, (char)('A' + N)) + phases[m->phase & 7]);
-    if ((m->phase & 7) == SM_PHASE_UPDATE) {
+    g_plan->log.push_back(std::string(1, (char)('A' + N)) + phases[MachinePhase(m)]);
+    if (MachinePhase(m) == SM_PHASE_UPDATE) {
         m->request = g_plan->request[N];
         m->nextId = g_plan->nextId[N];
         return g_plan->result[N];

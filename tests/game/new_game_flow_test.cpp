@@ -370,7 +370,7 @@ TEST_F(NewGameFlowTest, TheScenesNothingEntersStayOrLeadOn) {
 // Stands in for the play scene, whose exit would take the board and the players of the next
 // case: the test looks only at what the game start leaves for it.
 uint32_t PlaySceneStandIn(STATEMACHINE*, STATEMACHINE* machine) {
-    if ((machine->phase & 7) == SM_PHASE_UPDATE) machine->request = 0;
+    if (MachinePhase(machine) == SM_PHASE_UPDATE) machine->request = 0;
     return 1;
 }
 

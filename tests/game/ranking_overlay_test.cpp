@@ -22,7 +22,7 @@ struct BOARDSTANDIN {
 
 // Asks for the overlay on its first update, kept underneath it.
 uint32_t BoardStandIn(STATEMACHINE*, STATEMACHINE* m) {
-    switch (m->phase & 7) {
+    switch (MachinePhase(m)) {
     case SM_PHASE_ENTER: ++s_board.entered; break;
     case SM_PHASE_RESUME: ++s_board.resumed; break;
     case SM_PHASE_UPDATE:

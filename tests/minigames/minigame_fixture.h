@@ -40,7 +40,7 @@ public:
 
 protected:
     uint32_t OnSetup(STATEMACHINE* m) override {
-        if ((m->phase & 7) == SM_PHASE_ENTER) {
+        if (MachinePhase(m) == SM_PHASE_ENTER) {
             BeginSetup();
             FreePicture(m_Background);
             m_Background = CreatePictureLike(g_Backdrop1, 0);
@@ -51,18 +51,18 @@ protected:
             m_DrawMode = MG_DRAW_NONE;
             return 1;
         }
-        if ((m->phase & 7) != SM_PHASE_UPDATE) return 1;
+        if (MachinePhase(m) != SM_PHASE_UPDATE) return 1;
         m->request = 0;
         NextState(m);
         return 1;
     }
     uint32_t OnPlay(STATEMACHINE* m) override {
-        if ((m->phase & 7) == SM_PHASE_ENTER) {
+        if (MachinePhase(m) == SM_PHASE_ENTER) {
             m_Clock->ShowDigits(1);
             m_DrawMode = MG_DRAW_PANEL_OVER;
             return 1;
         }
-        if ((m->phase & 7) != SM_PHASE_UPDATE) return 1;
+        if (MachinePhase(m) != SM_PHASE_UPDATE) return 1;
         m->request = 0;
         m_Clock->Tick();
         if (!m_Clock->IsTimeUp()) return 1;
@@ -74,8 +74,8 @@ protected:
         return 1;
     }
     uint32_t OnWindup(STATEMACHINE* m) override {
-        if ((m->phase & 7) == SM_PHASE_ENTER) m_DrawMode = MG_DRAW_NONE;
-        if ((m->phase & 7) != SM_PHASE_UPDATE) return 1;
+        if (MachinePhase(m) == SM_PHASE_ENTER) m_DrawMode = MG_DRAW_NONE;
+        if (MachinePhase(m) != SM_PHASE_UPDATE) return 1;
         m->request = 0;
         NextState(m);
         return 1;

@@ -23,7 +23,7 @@ uint32_t ArriveState(STATEMACHINE*, STATEMACHINE* m) {
     return Bound(m)->Arrive(m);
 }
 uint32_t ChildState(STATEMACHINE*, STATEMACHINE* m) {
-    if ((m->phase & 7) == SM_PHASE_ENTER) {
+    if (MachinePhase(m) == SM_PHASE_ENTER) {
         uint32_t tools = 0;
         for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
             tools += Bound(m)->GetToolCounts()[id];
@@ -31,7 +31,7 @@ uint32_t ChildState(STATEMACHINE*, STATEMACHINE* m) {
                  std::to_string(SmGetArgWord(m, 1)) + "," + std::to_string(SmGetArgWord(m, 2)) +
                  " tools:" + std::to_string(tools) + " ";
     }
-    if ((m->phase & 7) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(m) != SM_PHASE_UPDATE) return 1;
     m->request = TURN_REQ_RETURN;
     return 1;
 }

@@ -38,9 +38,9 @@ uint32_t WalkState(STATEMACHINE*, STATEMACHINE* m) {
 // the walk wrote them, as their own states do.
 uint32_t ChildState(STATEMACHINE*, STATEMACHINE* m) {
     const uint32_t id = m->current->id;
-    if ((m->phase & 7) == SM_PHASE_ENTER)
+    if (MachinePhase(m) == SM_PHASE_ENTER)
         s_Log += std::to_string(id) + ":" + std::to_string(SmGetArgWord(m, 0)) + " ";
-    if ((m->phase & 7) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(m) != SM_PHASE_UPDATE) return 1;
     if (id == TURN_ARRIVE || id == TURN_EVENT) SmSetArgWord(m, 0, s_ReturnWord);
     m->request = SM_REQ_CHANGE | SM_REQ_RETURN;
     return 1;

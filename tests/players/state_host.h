@@ -16,8 +16,8 @@ enum : uint32_t { HOST_STATE = 25 };
 inline uint32_t g_HostChild = 0, g_HostReturns = 0;
 
 inline uint32_t HostState(STATEMACHINE*, STATEMACHINE* m) {
-    if ((m->phase & 7) == SM_PHASE_RESUME) ++g_HostReturns;
-    if ((m->phase & 7) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(m) == SM_PHASE_RESUME) ++g_HostReturns;
+    if (MachinePhase(m) != SM_PHASE_UPDATE) return 1;
     m->request = 0;
     if (g_HostChild) {
         m->nextId = g_HostChild;

@@ -20,7 +20,7 @@ enum : uint32_t { SCENE_SLOTS = 12 };
 // The scenes the play scene leads away to: the game is over for the driver, and nothing is
 // shown.
 uint32_t GameEndScene(STATEMACHINE*, STATEMACHINE* machine) {
-    if ((machine->phase & 7) == SM_PHASE_UPDATE) machine->request = 0;
+    if (MachinePhase(machine) == SM_PHASE_UPDATE) machine->request = 0;
     return 1;
 }
 
@@ -28,7 +28,7 @@ uint32_t GameEndScene(STATEMACHINE*, STATEMACHINE* machine) {
 // the test's, so they are out of the globals while it runs (the HUD goes first, taking the
 // flyer off the board).
 uint32_t PlaySceneOverTheTestsGame(STATEMACHINE* self, STATEMACHINE* machine) {
-    if ((machine->phase & 7) != SM_PHASE_EXIT) return SceneBoardGame(self, machine);
+    if (MachinePhase(machine) != SM_PHASE_EXIT) return SceneBoardGame(self, machine);
     FreeBoardHud();
     BOARDMAP* board = g_Map;
     PLAYER* players[4];

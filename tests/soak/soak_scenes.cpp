@@ -68,7 +68,7 @@ void BuildPlayers() {
 }
 
 uint32_t SoakPlayerSelect(STATEMACHINE*, STATEMACHINE* machine) {
-    if ((machine->phase & 7) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     BuildPlayers();
     ChangeTo(machine, SCENE_MAP_SELECT);
@@ -77,7 +77,7 @@ uint32_t SoakPlayerSelect(STATEMACHINE*, STATEMACHINE* machine) {
 
 // A random sample map for one year; scene 250 is entered as map select leaves it.
 uint32_t SoakMapSelect(STATEMACHINE*, STATEMACHINE* machine) {
-    if ((machine->phase & 7) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     MAPLIST maps{};
     FindMapFiles(&maps, MapFileBuilds);
@@ -94,7 +94,7 @@ STATEHANDLER s_LoadGame = nullptr;
 // The program's load scene, and the reload check at once after its entry has loaded the game.
 uint32_t SoakLoadGame(STATEMACHINE* parent, STATEMACHINE* machine) {
     const uint32_t result = s_LoadGame(parent, machine);
-    if ((machine->phase & 7) == SM_PHASE_ENTER) g_SoakReload.AfterLoad();
+    if (MachinePhase(machine) == SM_PHASE_ENTER) g_SoakReload.AfterLoad();
     return result;
 }
 

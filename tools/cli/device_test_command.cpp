@@ -21,7 +21,7 @@ uint32_t s_MapNumber = 0;
 
 // In the title's place: the board, then the device test.
 uint32_t DeviceTestLauncher(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         if (!SetUpGameBoard(s_MapNumber))
             fprintf(stderr, "device-test: map %u builds no board\n", (unsigned)s_MapNumber);

@@ -54,7 +54,7 @@ void DropAll() {
 // The one scene: the players, the game over the picture the mini-game scenes start from, a
 // frame at a time until it has closed; then the program ends.
 uint32_t MiniGameScene(STATEMACHINE*, STATEMACHINE* machine) {
-    switch (machine->phase & 7) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         MakePlayers();
         MemFree(ShowBackdropPicture(MENU_PICTURE));

@@ -50,36 +50,50 @@ MINIGAME* Owner(STATEMACHINE* machine) {
 }
 } // namespace
 
-// Each state goes to the handler of the game's most derived class.
+// Each state goes to the handler of the game's most derived class: the frame's own, and the
+// three that every game has of its own.
 struct MINIGAMETHUNKS {
     static uint32_t Cover(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnCover(m); }
+    static uint32_t Setup(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnSetup(m); }
     static uint32_t Uncover(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnUncover(m); }
     static uint32_t ShowPlayers(STATEMACHINE*, STATEMACHINE* m) {
         return Owner(m)->OnShowPlayers(m);
     }
     static uint32_t WaitReady(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnWaitReady(m); }
     static uint32_t Ready(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnReady(m); }
+    static uint32_t Play(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnPlay(m); }
     static uint32_t Finish(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnFinish(m); }
     static uint32_t Results(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnResults(m); }
+    static uint32_t Windup(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnWindup(m); }
 };
+
+namespace {
+struct MINIGAMESTATE {
+    STATEHANDLER handler;
+    uint8_t id, parent;
+};
+
+// Every state in the order it is played, with its handler and its parent; the closing wipe and
+// the reopening run the covering and uncovering handlers again.
+const MINIGAMESTATE kStates[] = {
+    {MINIGAMETHUNKS::Cover, MG_STATE_COVER, MG_STATE_COVER},
+    {MINIGAMETHUNKS::Setup, MG_STATE_SETUP, MG_STATE_COVER},
+    {MINIGAMETHUNKS::Uncover, MG_STATE_UNCOVER, MG_STATE_SETUP},
+    {MINIGAMETHUNKS::ShowPlayers, MG_STATE_SHOW_PLAYERS, MG_STATE_UNCOVER},
+    {MINIGAMETHUNKS::WaitReady, MG_STATE_WAIT_READY, MG_STATE_SHOW_PLAYERS},
+    {MINIGAMETHUNKS::Ready, MG_STATE_READY, MG_STATE_WAIT_READY},
+    {MINIGAMETHUNKS::Play, MG_STATE_PLAY, MG_STATE_READY},
+    {MINIGAMETHUNKS::Finish, MG_STATE_FINISH, MG_STATE_PLAY},
+    {MINIGAMETHUNKS::Results, MG_STATE_RESULTS, MG_STATE_FINISH},
+    {MINIGAMETHUNKS::Cover, MG_STATE_CLOSE, MG_STATE_RESULTS},
+    {MINIGAMETHUNKS::Windup, MG_STATE_WINDUP, MG_STATE_RESULTS},
+    {MINIGAMETHUNKS::Uncover, MG_STATE_REOPEN, MG_STATE_WINDUP},
+};
+} // namespace
 
 MINIGAME::MINIGAME(int32_t fromScenes) : m_FromScenes(fromScenes) {
     m_Machine = new STATEMACHINE(MACHINE_CAPACITY);
-    const struct {
-        STATEHANDLER handler;
-        uint8_t id, parent;
-    } states[] = {
-        {MINIGAMETHUNKS::Cover, MG_STATE_COVER, 0},
-        {MINIGAMETHUNKS::Uncover, MG_STATE_UNCOVER, 1},
-        {MINIGAMETHUNKS::ShowPlayers, MG_STATE_SHOW_PLAYERS, 2},
-        {MINIGAMETHUNKS::WaitReady, MG_STATE_WAIT_READY, 10},
-        {MINIGAMETHUNKS::Ready, MG_STATE_READY, 11},
-        {MINIGAMETHUNKS::Finish, MG_STATE_FINISH, 4},
-        {MINIGAMETHUNKS::Results, MG_STATE_RESULTS, 5},
-        {MINIGAMETHUNKS::Cover, MG_STATE_CLOSE, 6},
-        {MINIGAMETHUNKS::Uncover, MG_STATE_REOPEN, 8},
-    };
-    for (const auto& s : states)
+    for (const MINIGAMESTATE& s : kStates)
         m_Machine->AddState(s.handler, s.id, s.parent);
     m_Objects.Init();
     // Frames run at normal speed while a game exists: its clock counts frames.
@@ -164,24 +178,6 @@ void MINIGAME::MakeSeatObjects() {
             new MGINDICATOR((int)seat, g_Players[seat]->GetCharacterId(), m_SprPack);
         m_Panels[seat] = new MGPANEL((int32_t)seat, m_SprPack, m_Digits);
     }
-}
-
-uint32_t MINIGAME::ThunkSetup(STATEMACHINE*, STATEMACHINE* machine) {
-    return Owner(machine)->OnSetup(machine);
-}
-
-uint32_t MINIGAME::ThunkPlay(STATEMACHINE*, STATEMACHINE* machine) {
-    return Owner(machine)->OnPlay(machine);
-}
-
-uint32_t MINIGAME::ThunkWindup(STATEMACHINE*, STATEMACHINE* machine) {
-    return Owner(machine)->OnWindup(machine);
-}
-
-void MINIGAME::AddGameStates() {
-    m_Machine->AddState(ThunkSetup, MG_STATE_SETUP, MG_STATE_COVER);
-    m_Machine->AddState(ThunkPlay, MG_STATE_PLAY, MG_STATE_READY);
-    m_Machine->AddState(ThunkWindup, MG_STATE_WINDUP, MG_STATE_RESULTS);
 }
 
 void MINIGAME::Start() {

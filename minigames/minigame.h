@@ -32,6 +32,7 @@ enum : uint8_t {
     MG_STATE_REOPEN = 9,
     MG_STATE_SHOW_PLAYERS = 10,
     MG_STATE_WAIT_READY = 11,
+    MG_STATES = 12,
 };
 
 enum : int32_t {

@@ -30,12 +30,12 @@ void DrawGlyphCodes(PICTURE* dest, const uint8_t* codes, int count, int32_t base
     }
 }
 
-void DrawGlyphText(PICTURE* dest, const char* text, int32_t base, int x, int y) {
-    DrawGlyphCodes(dest, (const uint8_t*)text, (int)strlen(text), base, x, y, nullptr);
+void DrawGlyphText(PICTURE* dest, const char* text, int32_t base, int x, int y, const char* who) {
+    DrawGlyphCodes(dest, (const uint8_t*)text, (int)strlen(text), base, x, y, who);
 }
 
-void DrawGlyphNumber(PICTURE* dest, int32_t n, int32_t base, int x, int y) {
+void DrawGlyphNumber(PICTURE* dest, int32_t n, int32_t base, int x, int y, const char* who) {
     char text[16];
     snprintf(text, sizeof text, "%d", (int)n);
-    DrawGlyphText(dest, text, base, x, y);
+    DrawGlyphText(dest, text, base, x, y, who);
 }

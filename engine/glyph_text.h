@@ -26,7 +26,9 @@ PICTURE* TakeGlyph(GLYPHPEN* pen, uint8_t code);
 // glyph that does not load.
 void DrawGlyphCodes(PICTURE* dest, const uint8_t* codes, int count, int32_t base, int x, int y,
                     const char* who);
-// The text up to its terminating zero, without a line for a glyph that does not load.
-void DrawGlyphText(PICTURE* dest, const char* text, int32_t base, int x, int y);
+// The text up to its terminating zero.
+void DrawGlyphText(PICTURE* dest, const char* text, int32_t base, int x, int y,
+                   const char* who = nullptr);
 // The number as "%d".
-void DrawGlyphNumber(PICTURE* dest, int32_t n, int32_t base, int x, int y);
+void DrawGlyphNumber(PICTURE* dest, int32_t n, int32_t base, int x, int y,
+                     const char* who = nullptr);

@@ -71,11 +71,7 @@ struct BESTRECORD {
 
 BESTRECORD s_best;
 
-void DrawScore(PICTURE* into, uint32_t score, int x, int y) {
-    char text[16];
-    int n = snprintf(text, sizeof text, "%d", (int)score);
-    DrawGlyphCodes(into, (const uint8_t*)text, n, DIGIT_GLYPH, x, y, "best records");
-}
+const char kWho[] = "best records"; // names the scene in its lines
 
 void Place(SLOTPICTURE* s, RESPACK* bank, int32_t id, int x, int y) {
     *s = EmptySlotPicture();
@@ -100,10 +96,10 @@ void CreateEntryZero(BESTRECORD* b) {
     Place(&b->panel, g_Sprite2Pack, PANEL, 30, 50);
     Place(&b->title, g_Sprite2Pack, RecordTitle(best.score, 1), 56, 1);
     Place(&b->corner, g_Sprite2Pack, CORNER, 21, 6);
-    int x = 254;
+    GLYPHPEN pen = {LETTER_GLYPH, 254, 47};
     for (int i = 0; i < 3; ++i) {
-        Place(&b->letters[i], g_FontsPack, LETTER_GLYPH + best.name[i], x, 47);
-        if (b->letters[i].picture) x += b->letters[i].picture->width;
+        b->letters[i] = EmptySlotPicture();
+        PutSlotGlyph(&b->letters[i], &pen, best.name[i]);
     }
     Place(&b->rank, g_Sprite2Pack, RecordRank(0), 188, 112);
     Place(&b->frame, g_Sprite2Pack, PORTRAIT_FRAME, 449, 17);
@@ -122,7 +118,7 @@ void CreateEntryZero(BESTRECORD* b) {
         b->exitButton.animation->SetDelay(HOLD_DELAY);
     }
     if (g_Backdrop1) {
-        DrawScore(g_Backdrop1, best.score, 255, 111);
+        DrawGlyphNumber(g_Backdrop1, (int32_t)best.score, DIGIT_GLYPH, 255, 111, kWho);
         UpdatePictureBackup(g_Backdrop1);
     }
 }
@@ -150,7 +146,7 @@ PICTURE* BuildRow(const BESTRECORD* b, uint32_t rank, int x, int y) {
     PICTURE* row = base ? CreatePictureLike(base, 255) : nullptr;
     if (!row) {
         FreePicture(base);
-        fprintf(stderr, "best records: row %u cannot be made\n", (unsigned)rank);
+        fprintf(stderr, "%s: row %u cannot be made\n", kWho, (unsigned)rank);
         return nullptr;
     }
     row->kind = PIC_COLORKEY;
@@ -165,8 +161,8 @@ PICTURE* BuildRow(const BESTRECORD* b, uint32_t rank, int x, int y) {
         if (p) BlitPictureAt(p, row, part[1], part[2]);
         FreePicture(p);
     }
-    DrawGlyphCodes(row, e.name, 3, LETTER_GLYPH, 384, 1, "best records");
-    DrawScore(row, e.score, 71, 4);
+    DrawGlyphCodes(row, e.name, 3, LETTER_GLYPH, 384, 1, kWho);
+    DrawGlyphNumber(row, (int32_t)e.score, DIGIT_GLYPH, 71, 4, kWho);
     UpdatePictureBackup(row);
     row->x = (int16_t)x;
     row->y = (int16_t)y;

@@ -145,8 +145,9 @@ bool ApplyEndOfGameRules(STATEMACHINE* machine, uint32_t years) {
 }
 
 void RunRoundEnd(STATEMACHINE* machine) {
-    // A count past the rounds of a day (a saved game may hold one) ends the day too, so that
-    // the days never stop.
+    // The count meets the day's rounds exactly: it starts at 0 with every day (the day step that
+    // takes the second round away starts it again), and a load refuses one at or past them. A
+    // count past them would end the day all the same, so that the days never stop.
     if (++g_RoundPerDayCounter >= g_RoundPerDay) {
         uint32_t years = PassGameDay();
         if (ApplyEndOfGameRules(machine, years)) return;

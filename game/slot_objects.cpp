@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/anim_seq.h"
+#include "engine/glyph_text.h"
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
@@ -53,6 +54,12 @@ void PutSlotPcx(SLOTPICTURE* s, RESPACK* pack, int32_t id) {
     PICTURE* p = LoadPcxPicture(pack, id);
     if (p) p->kind = PIC_COLORKEY;
     Replace(s, p, id);
+}
+
+void PutSlotGlyph(SLOTPICTURE* s, GLYPHPEN* pen, uint8_t code) {
+    const int x = pen->x, y = pen->y;
+    Replace(s, TakeGlyph(pen, code), pen->base + code);
+    MoveSlotPicture(s, x, y);
 }
 
 void MoveSlotPicture(SLOTPICTURE* s, int x, int y) {

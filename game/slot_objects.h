@@ -8,6 +8,7 @@
 
 class ANIMSEQ;
 class RESPACK;
+struct GLYPHPEN;
 
 struct SLOTPICTURE {
     PICTURE* picture;
@@ -37,6 +38,9 @@ inline SLOTANIMATION EmptySlotAnimation() {
 // made colour-keyed, into the holder's slot; nothing is reloaded when the id stays the same.
 void PutSlotPicture(SLOTPICTURE* s, RESPACK* bank, int32_t id);
 void PutSlotPcx(SLOTPICTURE* s, RESPACK* pack, int32_t id);
+// The glyph of `code` at the pen, which moves on by its width; one that does not load takes no
+// room (its dot stands at the pen).
+void PutSlotGlyph(SLOTPICTURE* s, GLYPHPEN* pen, uint8_t code);
 void MoveSlotPicture(SLOTPICTURE* s, int x, int y);
 void ShowSlotPicture(SLOTPICTURE* s, int visible);
 void DropSlotPicture(SLOTPICTURE* s);

@@ -5,9 +5,8 @@
 #include "engine/controller.h"
 #include "engine/random.h"
 
-MG02RUNNER::MG02RUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, NODELIST* list,
-                       int32_t scroll)
-    : MGRUNNER(seat, pictures, animations, list, scroll, MG02_SPRITE_PACK_NAME) {
+MG02RUNNER::MG02RUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, int32_t scroll)
+    : MGRUNNER(seat, pictures, animations, scroll, MG02_SPRITE_PACK_NAME) {
     m_Pace = MG02_PACE_BASE;
     SetAnimState(MG02_STANDING);
 }

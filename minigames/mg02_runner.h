@@ -16,8 +16,7 @@ enum : int32_t {
 
 class MG02RUNNER : public MGRUNNER {
 public:
-    MG02RUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, NODELIST* list,
-               int32_t scroll);
+    MG02RUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, int32_t scroll);
 
     void SetAnimState(int32_t state);
     void Update(int32_t scroll, int32_t framesLeft);

@@ -6,9 +6,8 @@
 #include "engine/controller.h"
 #include "engine/random.h"
 
-MG04RUNNER::MG04RUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, NODELIST* list,
-                       int32_t scroll)
-    : MGRUNNER(seat, pictures, animations, list, scroll, MG04_SPRITE_PACK_NAME) {
+MG04RUNNER::MG04RUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, int32_t scroll)
+    : MGRUNNER(seat, pictures, animations, scroll, MG04_SPRITE_PACK_NAME) {
     m_Pace = MG04_PACE_BASE;
     SetAnimState(MG04_STANDING);
 }

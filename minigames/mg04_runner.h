@@ -32,8 +32,7 @@ enum : int {
 
 class MG04RUNNER : public MGRUNNER {
 public:
-    MG04RUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, NODELIST* list,
-               int32_t scroll);
+    MG04RUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, int32_t scroll);
 
     void SetAnimState(int32_t state);
     // One frame: the buttons (none while stunned), the run, the line, the end of a stun. The

@@ -1,8 +1,7 @@
 // What the two races, game 2 (MGAME02) and game 4 (MGAME04), share: the course of 80 rows with
 // its tile table, the tile pass with the signposts, the runners' places by height, the leader the
 // view follows, the scroll, the finish order, the end of a race and the money it pays. It sees
-// the runners through MGRACER. Each routine below says which part of each game's Run, OnSetup
-// and OnPlay it carries out; what is left in the games is their own (game 2's pace by place and
+// the runners through MGRACER. What is left in the games is their own (game 2's pace by place and
 // roadside, game 4's flyer and its items).
 #pragma once
 #include <cstdint>
@@ -55,7 +54,6 @@ struct MGCOURSEMARKS {
 
 class MGCLOCK;
 class MGPANEL;
-class NODELIST;
 class RESPACK;
 
 class MGRACE {
@@ -63,40 +61,34 @@ public:
     MGRACE();
 
     // The view as the course's scroll position gives it: first row, row offset, rows shown.
-    // Both games' Run, first of what they draw of the course.
     void Frame();
-    // The tiles and signposts of the rows in view into the top of `target`: both games' Run,
-    // after Frame and before the runners are drawn (game 2's roadside comes after them).
+    // The tiles and signposts of the rows in view (as Frame left them) into the top of `target`.
     void DrawCourse(PICTURE* target, PICTURE* const* tiles, const MGCOURSEMARKS& marks) const;
     // Places by screen y (a seat without a runner last, equal heights in seat order), the leader
-    // and the scroll that follows it. The places stay for GetPlace. The first thing both games'
-    // play frame does: game 2 then moves its runners in place order, game 4 in seat order.
+    // and the scroll that follows it. The places stay for GetPlace.
     void Follow(MGRACER* const* runners);
     // Appends the runners over the line to the finish order, in seat order; 1 when every runner
-    // is out of the race (also when there is none). Part of Score.
+    // is out of the race (also when there is none).
     int NoteFinishers(MGRACER* const* runners);
     // The race's money, once: points x 6 x the inflation, the time bonus / 10 x the inflation,
     // 300, 200, 100 x the inflation for the first three over the line; 0 for a seat out of it.
-    // Every runner's sounds go off. Part of Score, at the race's end.
+    // Every runner's sounds go off.
     void Pay(MGRACER* const* runners, const int32_t* takesPart, int32_t* prize, int32_t* bonus);
     // The end of a frame of play: each runner's points and time bonus as its seat's prize and
     // bonus, the points on its panel, the clock's tick and the finish order; when the time is up
-    // or every runner is out of the race, the money (Pay) and 1, on which the game goes to its
-    // next state. The last thing both games' play frame does: in game 2 after the runners have
-    // moved, in game 4 after the runners, the flyer and the items' hits.
+    // or every runner is out of the race, the money (Pay) and 1: the race is over.
     int Score(MGRACER* const* runners, MGCLOCK* clock, MGPANEL* const* panels,
               const int32_t* takesPart, int32_t* prize, int32_t* bonus);
 
-    // The runners made afresh at the race's set-up, at the scroll position: one for each seat
-    // that takes part, null for the others. Both games' OnSetup, when it is entered, after the
-    // set-up screen is kept (game 4 loads its tiles at the update that follows).
+    // The runners made afresh at the scroll position: one for each seat that takes part, null
+    // for the others.
     template <typename RUNNER>
     void MakeRunners(RUNNER** runners, const int32_t* takesPart, RESPACK* pictures,
-                     RESPACK* animations, NODELIST* list) const {
+                     RESPACK* animations) const {
         for (uint32_t seat = 0; seat < 4; ++seat) {
             delete runners[seat];
             runners[seat] = takesPart[seat]
-                                ? new RUNNER((uint8_t)seat, pictures, animations, list, m_Scroll)
+                                ? new RUNNER((uint8_t)seat, pictures, animations, m_Scroll)
                                 : nullptr;
         }
     }

@@ -3,7 +3,6 @@
 #include "minigames/mg_runner.h"
 
 #include "engine/anim_seq.h"
-#include "engine/node_list.h"
 #include "engine/picture.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
@@ -22,11 +21,11 @@ int32_t DrawnY(int32_t y) {
 }
 } // namespace
 
-MGRUNNER::MGRUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, NODELIST* list,
-                   int32_t scroll, const char* packName)
+MGRUNNER::MGRUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, int32_t scroll,
+                   const char* packName)
     : m_LaneX(MG_RACE_LANE_X + MG_RACE_LANE_STEP * (seat & 3)), m_Seat(seat & 3),
-      m_CourseY(scroll + MG_RACE_START_Y), m_Player(g_Players[seat & 3]), m_List(list),
-      m_Pictures(pictures), m_Animations(animations) {
+      m_CourseY(scroll + MG_RACE_START_Y), m_Player(g_Players[seat & 3]), m_Pictures(pictures),
+      m_Animations(animations) {
     const uint32_t character = m_Player ? m_Player->GetCharacterId() % MG_CHARACTERS : 0;
     m_Face = LoadGamePicture(pictures, packName, MG_RUNNER_FACES + (int)character, PIC_COLORKEY);
 }
@@ -103,14 +102,6 @@ void MGRUNNER::GetPosition(int32_t* x, int32_t* y) const {
 void MGRUNNER::SetPosition(int32_t x, int32_t y) {
     m_LaneX = x;
     m_ScreenY = y;
-}
-
-void MGRUNNER::Link(NODELIST* list) {
-    if (list && m_Animation) list->AddTail(m_Animation);
-}
-
-void MGRUNNER::Unlink(NODELIST* list) {
-    if (list && m_Animation) list->Remove(m_Animation);
 }
 
 void MGRUNNER::SetSoundOff(int32_t flag) {

@@ -2,16 +2,14 @@
 // lane, a place on the course and on the screen, a speed that a push raises and every moving
 // frame lowers by one, the pace of its extra animation steps, a wobble in its lane, its face on
 // the view's bottom edge while it is below the view, and the seat's player whose pad it reads.
-// Each routine below says which part of the two runners' SetAnimState, ReadInput, Update and
-// Draw it carries out; what each does with its buttons (game 2's two buttons in turn, game 4's
-// push, guard and stun) is its own.
+// What each does with its buttons (game 2's two buttons in turn, game 4's push, guard and stun)
+// is its own.
 #pragma once
 #include <cstdint>
 
 #include "minigames/mg_race.h"
 
 class ANIMSEQ;
-class NODELIST;
 class PLAYER;
 class RESPACK;
 
@@ -23,30 +21,26 @@ enum : int32_t {
 
 class MGRUNNER : public MGRACER {
 public:
-    // Both runners' constructors: the lane of the seat, the course y at the start below the
-    // scroll position, the seat's player and its character's face. `packName` names the picture
-    // pack in the line of a face that does not decode.
-    MGRUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, NODELIST* list, int32_t scroll,
+    // The lane of the seat, the course y at the start below the scroll position, the seat's
+    // player and its character's face. `packName` names the picture pack in the line of a face
+    // that does not decode.
+    MGRUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, int32_t scroll,
              const char* packName);
     ~MGRUNNER() override;
     MGRUNNER(const MGRUNNER&) = delete;
     MGRUNNER& operator=(const MGRUNNER&) = delete;
 
-    // Both runners' Draw, which both games' Run calls for every runner after the course:
-    // draws the animation (stepping it when `advance` is set) and the face of a runner below
+    // The animation drawn (and stepped when `advance` is set), and the face of a runner below
     // the view.
     void Draw(int32_t advance);
-    // The lane x and screen y; game 4 tests its items' hits with them.
+    // The lane x and screen y, where an item hits the runner.
     void GetPosition(int32_t* x, int32_t* y) const;
-    // Both runners' namesakes; nothing in the races calls these three.
     void SetPosition(int32_t x, int32_t y);
-    void Link(NODELIST* list);
-    void Unlink(NODELIST* list);
 
     int32_t GetPoints() const override { return m_Points; }
     int32_t GetCourseY() const override { return m_CourseY; }
     int32_t GetScreenY() const override { return m_ScreenY; }
-    // Both runners' SetSoundOff, which the race's Pay calls when the race ends.
+    // The animation's sounds off while `flag` is set.
     void SetSoundOff(int32_t flag) override;
 
     int32_t GetSpeed() const { return m_Speed; }
@@ -60,25 +54,21 @@ public:
 
 protected:
     // A new animation of `entry` in place of the old one, in playback `mode` (0 loops), placed
-    // and stepped once: the end of both runners' SetAnimState, which picks the entry.
+    // and stepped once.
     void NewAnimation(int entry, uint32_t mode = 0);
-    // One push: a press counted, the speed raised. Update's input: in game 2 button 2 alone after
-    // button 1 alone, in game 4 button 1 alone after a frame without any button.
+    // One push: a press counted, the speed raised (by 8 below MG_RUNNER_FAST, else by 2).
     void Push();
     // One frame's run: up the course by the speed, the speed down one, the pace's extra
-    // animation step and the wobble. Update, after the input, when the runner has speed.
+    // animation step and the wobble.
     void Move(int32_t scroll);
-    // The screen y from the course y, and the animation placed there. Update, every frame
-    // after the run (or the stop).
+    // The screen y from the course y, and the animation placed there.
     void Place(int32_t scroll);
-    // 1 for a person's seat (its pad is read), 0 for the computer's: both runners' ReadInput
-    // reads HeldButtons for a person and makes up the computer's input itself.
+    // 1 for a person's seat (its pad is read), 0 for the computer's (which makes up its input).
     int IsPerson() const;
     // The held buttons of the person's pad.
     uint32_t HeldButtons() const;
-    // The points of the pushes so far, while the runner has not finished; 1 in the frame it
-    // crosses the line. Update, after Place: game 2 then keeps the frames left as its finish
-    // time, game 4 adds them to its bonus.
+    // The points of the pushes so far (a point for every four), kept once the runner has
+    // finished; 1 in the frame it crosses the line.
     int CountAndCross();
 
     int32_t m_LaneX;
@@ -96,7 +86,6 @@ protected:
     PICTURE* m_Face = nullptr;
     ANIMSEQ* m_Animation = nullptr;
     PLAYER* m_Player;
-    NODELIST* m_List;
     RESPACK* m_Pictures;
     RESPACK* m_Animations;
 };

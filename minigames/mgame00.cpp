@@ -23,7 +23,6 @@ enum : int32_t {
 } // namespace
 
 MGAME00::MGAME00(int32_t fromScenes) : MINIGAME(fromScenes) {
-    AddGameStates();
     m_GameIndex = 0;
     m_Background = nullptr;
     m_BgPack = OpenGamePack(MG00_BG_NAME, MG00_POOL);
@@ -49,7 +48,7 @@ int MGAME00::Run() {
 uint32_t MGAME00::OnSetup(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
-        m_Backdrop = LoadGameField(m_BgPack, MG00_BG_NAME, m_Backdrop);
+        m_Backdrop = LoadGameField(m_BgPack, MG00_BG_NAME, MG_FIELD_ENTRY, m_Backdrop);
         KeepSetupScreen(m_ClockLength);
         m_DrawMode = MG_DRAW_NONE;
         return 1;

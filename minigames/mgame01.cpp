@@ -43,7 +43,6 @@ constexpr double kRate = 20.0;
 int32_t g_Mg01LeadIn = 0;
 
 MGAME01::MGAME01(int32_t fromScenes) : MINIGAME(fromScenes) {
-    AddGameStates();
     m_GameIndex = 1;
     m_Background = nullptr;
     m_BgPack = OpenGamePack(MGAME01_BG_NAME, BG_POOL);
@@ -87,7 +86,7 @@ int MGAME01::Run() {
 uint32_t MGAME01::OnSetup(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
-        m_Backdrop = LoadGameField(m_BgPack, MGAME01_BG_NAME, m_Backdrop);
+        m_Backdrop = LoadGameField(m_BgPack, MGAME01_BG_NAME, MG_FIELD_ENTRY, m_Backdrop);
         KeepSetupScreen(m_ClockLength);
         m_DrawMode = MG_DRAW_NONE;
         DropSprites();

@@ -14,7 +14,6 @@
 #include "minigames/minigame_pictures.h"
 
 MGAME02::MGAME02(int32_t fromScenes) : MINIGAME(fromScenes) {
-    AddGameStates();
     m_GameIndex = 2;
     m_Background = nullptr;
     m_GameSpr = OpenGamePack(MG02_SPRITE_PACK_NAME, MG02_SPRITE_POOL);
@@ -79,7 +78,7 @@ uint32_t MGAME02::OnSetup(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
         KeepSetupScreen(m_TimeLimit);
-        m_Race.MakeRunners(m_Runners, m_TakesPart, m_GameSpr, m_GameDat, &m_Objects);
+        m_Race.MakeRunners(m_Runners, m_TakesPart, m_GameSpr, m_GameDat);
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }

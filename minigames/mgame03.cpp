@@ -25,7 +25,6 @@ enum : int32_t { PRIZE_RATE = 7 };
 } // namespace
 
 MGAME03::MGAME03(int32_t fromScenes) : MINIGAME(fromScenes) {
-    AddGameStates();
     m_GameIndex = 3;
     m_Background = nullptr;
     m_FieldPack = OpenGamePack(MGAME03_FIELD_PACK, MGAME03_FIELD_POOL);
@@ -108,7 +107,7 @@ uint32_t MGAME03::OnSetup(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
         uint8_t* palette = nullptr;
-        m_Field = LoadGameField(m_FieldPack, MGAME03_FIELD_PACK, m_Field, &palette);
+        m_Field = LoadGameField(m_FieldPack, MGAME03_FIELD_PACK, MG_FIELD_ENTRY, m_Field, &palette);
         ApplyFieldPalette(palette);
         KeepSetupScreen(m_TimeLimit);
         m_DrawMode = MG_DRAW_NONE;

@@ -12,7 +12,6 @@
 #include "minigames/minigame_pictures.h"
 
 MGAME04::MGAME04(int32_t fromScenes) : MINIGAME(fromScenes) {
-    AddGameStates();
     m_GameIndex = 4;
     m_Background = nullptr;
     m_GameSpr = OpenGamePack(MG04_SPRITE_PACK_NAME, MG04_SPRITE_POOL);
@@ -61,7 +60,7 @@ uint32_t MGAME04::OnSetup(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
         KeepSetupScreen(m_TimeLimit);
-        m_Race.MakeRunners(m_Runners, m_TakesPart, m_GameSpr, m_GameDat, &m_Objects);
+        m_Race.MakeRunners(m_Runners, m_TakesPart, m_GameSpr, m_GameDat);
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }

@@ -22,7 +22,6 @@ void DeletePiece(T** piece) {
 } // namespace
 
 MGAME05::MGAME05(int32_t fromScenes) : MINIGAME(fromScenes) {
-    AddGameStates();
     m_GameIndex = 5;
     m_Background = nullptr;
     m_GameBgPack = OpenGamePack(MG05_BG_PACK_NAME, MG05_BG_POOL);
@@ -62,7 +61,7 @@ uint32_t MGAME05::OnSetup(STATEMACHINE* machine) {
     }
     if (phase != SM_PHASE_ENTER) return 0;
     BeginSetup();
-    m_Backdrop = LoadGameField(m_GameBgPack, MG05_BG_PACK_NAME, m_Backdrop);
+    m_Backdrop = LoadGameField(m_GameBgPack, MG05_BG_PACK_NAME, MG_FIELD_ENTRY, m_Backdrop);
     KeepSetupScreen(m_ClockLength);
     m_DrawMode = MG_DRAW_NONE;
     for (uint32_t seat = 0; seat < 4; ++seat) {

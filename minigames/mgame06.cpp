@@ -15,7 +15,6 @@
 #include "players/game_settings.h"
 
 MGAME06::MGAME06(int32_t fromScenes) : MINIGAME(fromScenes) {
-    AddGameStates();
     m_GameSprPack = OpenGamePack(MG06_SPRITE_PACK_NAME, MG06_SPRITE_POOL);
     m_GameDatPack = OpenGamePack(MG06_ANIM_PACK_NAME, MG06_ANIM_POOL);
     for (int i = 0; i < MG06_SYMBOL_PICTURES; ++i)
@@ -58,16 +57,14 @@ int MGAME06::Run() {
 uint32_t MGAME06::OnSetup(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
-        for (MGPANEL* panel : m_Panels)
-            if (panel) panel->SetGamePicture(MG06_GAME_INDEX);
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }
     if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
-    m_Background =
-        ShowGameField(m_GameSprPack, MG06_SPRITE_PACK_NAME, MG06_PIC_FIELD, m_Background);
-    m_Clock->SetTime(m_ClockLength);
+    // The field is drawn once: the kept screen redraws the corner the clock's frame reaches over.
+    FreePicture(LoadGameField(m_GameSprPack, MG06_SPRITE_PACK_NAME, MG06_PIC_FIELD, nullptr));
+    KeepSetupScreen(m_ClockLength);
     NextState(machine);
     return 1;
 }

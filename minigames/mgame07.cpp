@@ -41,7 +41,6 @@ MG07LANEVIEW Mg07LaneView(int32_t height, int32_t segmentHeight) {
 }
 
 MGAME07::MGAME07(int32_t fromScenes) : MINIGAME(fromScenes) {
-    AddGameStates();
     m_GameSprPack = OpenGamePack(MG07_SPRITE_PACK_NAME, MG07_SPRITE_POOL);
     m_GameDatPack = OpenGamePack(MG07_ANIM_PACK_NAME, MG07_ANIM_POOL);
     LoadPictures();
@@ -143,16 +142,14 @@ int MGAME07::Run() {
 uint32_t MGAME07::OnSetup(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
         BeginSetup();
-        for (MGPANEL* panel : m_Panels)
-            if (panel) panel->SetGamePicture(MG07_GAME_INDEX);
         m_DrawMode = MG_DRAW_NONE;
         return 1;
     }
     if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
-    m_Background =
-        ShowGameField(m_GameSprPack, MG07_SPRITE_PACK_NAME, MG07_PIC_FIELD, m_Background);
-    m_Clock->SetTime(m_ClockLength);
+    // The field is drawn once: the kept screen redraws the corner the clock's frame reaches over.
+    FreePicture(LoadGameField(m_GameSprPack, MG07_SPRITE_PACK_NAME, MG07_PIC_FIELD, nullptr));
+    KeepSetupScreen(m_ClockLength);
     NextState(machine);
     return 1;
 }

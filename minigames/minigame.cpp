@@ -29,20 +29,24 @@ enum : uint32_t {
     MACHINE_CAPACITY = 14,
 };
 
-// The state that follows each state id; the last one stops the machine.
-const uint8_t kNextState[12] = {
-    MG_STATE_SETUP,        // after cover
-    MG_STATE_UNCOVER,      // after set-up
-    MG_STATE_SHOW_PLAYERS, // after uncover
-    MG_STATE_PLAY,         // after ready
-    MG_STATE_FINISH,       // after play
-    MG_STATE_RESULTS,      // after finish
-    MG_STATE_CLOSE,        // after results
-    MG_STATE_WINDUP,       // after close
-    MG_STATE_REOPEN,       // after wind-up
-    MG_STATE_REOPEN,       // the last: stop
-    MG_STATE_WAIT_READY,   // after show players
-    MG_STATE_READY,        // after wait ready
+// What the machine is told of each state id: the state that follows it (the last one stops the
+// machine) and its parent, the state it is entered from (but for the wind-up's: the results).
+struct MINIGAMESTATE {
+    uint8_t next, parent;
+};
+const MINIGAMESTATE kStates[MG_STATES] = {
+    {MG_STATE_SETUP, MG_STATE_COVER},        // cover
+    {MG_STATE_UNCOVER, MG_STATE_COVER},      // set-up
+    {MG_STATE_SHOW_PLAYERS, MG_STATE_SETUP}, // uncover
+    {MG_STATE_PLAY, MG_STATE_WAIT_READY},    // ready
+    {MG_STATE_FINISH, MG_STATE_READY},       // play
+    {MG_STATE_RESULTS, MG_STATE_PLAY},       // finish
+    {MG_STATE_CLOSE, MG_STATE_FINISH},       // results
+    {MG_STATE_WINDUP, MG_STATE_RESULTS},     // close
+    {MG_STATE_REOPEN, MG_STATE_RESULTS},     // wind-up
+    {MG_STATE_REOPEN, MG_STATE_WINDUP},      // reopen, the last: stop
+    {MG_STATE_WAIT_READY, MG_STATE_UNCOVER}, // show players
+    {MG_STATE_READY, MG_STATE_SHOW_PLAYERS}, // wait ready
 };
 
 MINIGAME* Owner(STATEMACHINE* machine) {
@@ -50,37 +54,33 @@ MINIGAME* Owner(STATEMACHINE* machine) {
 }
 } // namespace
 
-// Each state goes to the handler of the game's most derived class.
+// The one handler of every state: the handler of the game's most derived class for the state
+// the machine is in. The closing wipe and the reopening run the covering and uncovering ones.
 struct MINIGAMETHUNKS {
-    static uint32_t Cover(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnCover(m); }
-    static uint32_t Uncover(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnUncover(m); }
-    static uint32_t ShowPlayers(STATEMACHINE*, STATEMACHINE* m) {
-        return Owner(m)->OnShowPlayers(m);
+    static uint32_t Run(STATEMACHINE*, STATEMACHINE* m) {
+        MINIGAME* game = Owner(m);
+        switch (m->current->id) {
+        case MG_STATE_COVER:
+        case MG_STATE_CLOSE: return game->OnCover(m);
+        case MG_STATE_UNCOVER:
+        case MG_STATE_REOPEN: return game->OnUncover(m);
+        case MG_STATE_SETUP: return game->OnSetup(m);
+        case MG_STATE_SHOW_PLAYERS: return game->OnShowPlayers(m);
+        case MG_STATE_WAIT_READY: return game->OnWaitReady(m);
+        case MG_STATE_READY: return game->OnReady(m);
+        case MG_STATE_PLAY: return game->OnPlay(m);
+        case MG_STATE_FINISH: return game->OnFinish(m);
+        case MG_STATE_RESULTS: return game->OnResults(m);
+        case MG_STATE_WINDUP: return game->OnWindup(m);
+        default: return 0; // no state has another id
+        }
     }
-    static uint32_t WaitReady(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnWaitReady(m); }
-    static uint32_t Ready(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnReady(m); }
-    static uint32_t Finish(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnFinish(m); }
-    static uint32_t Results(STATEMACHINE*, STATEMACHINE* m) { return Owner(m)->OnResults(m); }
 };
 
 MINIGAME::MINIGAME(int32_t fromScenes) : m_FromScenes(fromScenes) {
     m_Machine = new STATEMACHINE(MACHINE_CAPACITY);
-    const struct {
-        STATEHANDLER handler;
-        uint8_t id, parent;
-    } states[] = {
-        {MINIGAMETHUNKS::Cover, MG_STATE_COVER, 0},
-        {MINIGAMETHUNKS::Uncover, MG_STATE_UNCOVER, 1},
-        {MINIGAMETHUNKS::ShowPlayers, MG_STATE_SHOW_PLAYERS, 2},
-        {MINIGAMETHUNKS::WaitReady, MG_STATE_WAIT_READY, 10},
-        {MINIGAMETHUNKS::Ready, MG_STATE_READY, 11},
-        {MINIGAMETHUNKS::Finish, MG_STATE_FINISH, 4},
-        {MINIGAMETHUNKS::Results, MG_STATE_RESULTS, 5},
-        {MINIGAMETHUNKS::Cover, MG_STATE_CLOSE, 6},
-        {MINIGAMETHUNKS::Uncover, MG_STATE_REOPEN, 8},
-    };
-    for (const auto& s : states)
-        m_Machine->AddState(s.handler, s.id, s.parent);
+    for (uint8_t id = 0; id < MG_STATES; ++id)
+        m_Machine->AddState(MINIGAMETHUNKS::Run, id, kStates[id].parent);
     m_Objects.Init();
     // Frames run at normal speed while a game exists: its clock counts frames.
     m_SavedFramePeriod = (int32_t)g_FramePeriod;
@@ -166,24 +166,6 @@ void MINIGAME::MakeSeatObjects() {
     }
 }
 
-uint32_t MINIGAME::ThunkSetup(STATEMACHINE*, STATEMACHINE* machine) {
-    return Owner(machine)->OnSetup(machine);
-}
-
-uint32_t MINIGAME::ThunkPlay(STATEMACHINE*, STATEMACHINE* machine) {
-    return Owner(machine)->OnPlay(machine);
-}
-
-uint32_t MINIGAME::ThunkWindup(STATEMACHINE*, STATEMACHINE* machine) {
-    return Owner(machine)->OnWindup(machine);
-}
-
-void MINIGAME::AddGameStates() {
-    m_Machine->AddState(ThunkSetup, MG_STATE_SETUP, MG_STATE_COVER);
-    m_Machine->AddState(ThunkPlay, MG_STATE_PLAY, MG_STATE_READY);
-    m_Machine->AddState(ThunkWindup, MG_STATE_WINDUP, MG_STATE_RESULTS);
-}
-
 void MINIGAME::Start() {
     m_Machine->SetUserData(this);
     m_Machine->Enter(MG_STATE_COVER);
@@ -263,7 +245,8 @@ void MINIGAME::NextState(STATEMACHINE* machine) {
         machine->request = SM_REQ_STOP;
     } else {
         machine->request = SM_REQ_CHANGE;
-        machine->nextId = m_StateId < 12 ? kNextState[m_StateId] : (uint8_t)MG_STATE_REOPEN;
+        machine->nextId =
+            m_StateId < MG_STATES ? kStates[m_StateId].next : (uint8_t)MG_STATE_REOPEN;
     }
     m_StateId = (uint8_t)machine->nextId;
 }

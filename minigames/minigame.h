@@ -32,6 +32,7 @@ enum : uint8_t {
     MG_STATE_REOPEN = 9,
     MG_STATE_SHOW_PLAYERS = 10,
     MG_STATE_WAIT_READY = 11,
+    MG_STATES = 12,
 };
 
 enum : int32_t {
@@ -111,13 +112,6 @@ protected:
     virtual uint32_t OnSetup(STATEMACHINE* machine) = 0;
     virtual uint32_t OnPlay(STATEMACHINE* machine) = 0;
     virtual uint32_t OnWindup(STATEMACHINE* machine) = 0;
-    // The handlers of the three states: each calls the machine's game's own OnSetup, OnPlay or
-    // OnWindup.
-    static uint32_t ThunkSetup(STATEMACHINE* self, STATEMACHINE* machine);
-    static uint32_t ThunkPlay(STATEMACHINE* self, STATEMACHINE* machine);
-    static uint32_t ThunkWindup(STATEMACHINE* self, STATEMACHINE* machine);
-    // Registers the game's three states with them (its constructor calls it).
-    void AddGameStates();
     // The bottom panel, the clock and the shown score panels onto the screen picture.
     void DrawPanel();
     // The seat's player when it takes part, else null.

@@ -47,16 +47,12 @@ PICTURE* KeepScreenCopy(PICTURE* kept) {
     return copy;
 }
 
-PICTURE* LoadGameField(RESPACK* pack, const char* packName, PICTURE* field, uint8_t** palette) {
+PICTURE* LoadGameField(RESPACK* pack, const char* packName, int entry, PICTURE* field,
+                       uint8_t** palette) {
     FreePicture(field);
-    PICTURE* kept = LoadGamePicture(pack, packName, 0, PIC_OPAQUE, palette);
-    if (kept && g_Backdrop1) MemFree(LoadPcxPack(pack, 0, g_Backdrop1, 0, 0, 0));
+    PICTURE* kept = LoadGamePicture(pack, packName, entry, PIC_OPAQUE, palette);
+    if (kept && g_Backdrop1) MemFree(LoadPcxPack(pack, entry, g_Backdrop1, 0, 0, 0));
     return kept;
-}
-
-PICTURE* ShowGameField(RESPACK* pack, const char* packName, int entry, PICTURE* background) {
-    if (g_Backdrop1) MemFree(DecodeGamePicture(pack, packName, entry, g_Backdrop1));
-    return KeepScreenCopy(background);
 }
 
 void RedrawFieldCorner(PICTURE* background, int16_t fromY, int16_t width) {

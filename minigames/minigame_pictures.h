@@ -77,18 +77,15 @@ uint8_t* DecodeGamePicture(RESPACK* pack, const char* packName, int entry, PICTU
 // screen picture.
 PICTURE* KeepScreenCopy(PICTURE* kept);
 
-// The play field of a game that draws it again every frame (LoadGameField) or once, keeping the
-// whole screen as its background (ShowGameField).
-// The kept field: entry 0 of a game's own pack decoded into a new opaque picture, which takes the
-// place of `field` (freed), and then into the screen picture. Null, after a line naming it, when
-// it does not decode; the screen is then left as it was. With `palette`, the field's palette is
-// handed there (MemFree it; null when the field is).
-PICTURE* LoadGameField(RESPACK* pack, const char* packName, PICTURE* field,
+// The entry of the play field in a game's pack that holds nothing else.
+enum : int { MG_FIELD_ENTRY = 0 };
+// The play field: entry `entry` of a game's own pack decoded into a new opaque picture, which
+// takes the place of `field` (freed), and then into the screen picture. A game that draws its
+// field again every frame keeps the picture; one that keeps the whole screen (KeepSetupScreen)
+// frees it. Null, after a line naming it, when it does not decode; the screen is then left as it
+// was. With `palette`, the field's palette is handed there (MemFree it; null when the field is).
+PICTURE* LoadGameField(RESPACK* pack, const char* packName, int entry, PICTURE* field,
                        uint8_t** palette = nullptr);
-// The field drawn once: entry `entry` of a game's own pack decoded into the screen picture (a
-// line naming it when it does not decode), and a new copy of the screen picture for the game's
-// background, which takes the place of `background` (freed). Null without a screen picture.
-PICTURE* ShowGameField(RESPACK* pack, const char* packName, int entry, PICTURE* background);
 // The play field's corner of rows `fromY`..335 and columns 0..width-1 drawn again from the
 // background (the clock's frame reaches over it).
 void RedrawFieldCorner(PICTURE* background, int16_t fromY, int16_t width);

@@ -136,7 +136,7 @@ TEST_F(RoundEndTest, TwoRoundsADaySaveEveryRound) {
     }
     EXPECT_EQ(SavedSlots(), kSaved) << "the ring of six, then slot 5, after every round";
     EXPECT_EQ(g_AutoSaveIndex, 1u);
-    g_RoundPerDayCounter = 5; // past the rounds of a day, as a saved game may hold it
+    g_RoundPerDayCounter = 5; // past the rounds of a day, which the game itself never leaves
     EndRound();
     EXPECT_EQ(g_DayCount, 4u) << "the day ends all the same";
     EXPECT_EQ(g_RoundPerDayCounter, 0u);

@@ -1,10 +1,12 @@
 // Slot-keeping scene objects: a replacement takes the slot of what it replaces, so the drawing
-// order stays; a picture that cannot be loaded leaves a transparent dot holding its slot.
+// order stays; a picture that cannot be loaded leaves a transparent dot holding its slot; glyphs
+// stand side by side from a pen.
 #include "game/slot_objects.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/anim_seq.h"
+#include "engine/glyph_text.h"
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
@@ -59,5 +61,32 @@ TEST_F(SlotObjectsTest, TheSameIdIsNotLoadedAgain) {
     DropSlotPicture(&p);
     EXPECT_EQ(p.picture, nullptr);
     EXPECT_EQ(p.slot, -1);
+}
+TEST_F(SlotObjectsTest, GlyphsStandSideBySideAndOneThatDoesNotLoadTakesNoRoom) {
+    const int32_t kLetters = 384, kNoGlyphs = 1 << 20;
+    GLYPHPEN pen = {kLetters, 254, 47};
+    SLOTPICTURE glyphs[4] = {EmptySlotPicture(), EmptySlotPicture(), EmptySlotPicture(),
+                             EmptySlotPicture()};
+    const uint8_t kCodes[3] = {'A', 'W', 'I'};
+    int x = pen.x;
+    for (int i = 0; i < 3; ++i) {
+        PutSlotGlyph(&glyphs[i], &pen, kCodes[i]);
+        ASSERT_NE(glyphs[i].picture, nullptr) << i;
+        ASSERT_GT(glyphs[i].picture->width, 1) << i;
+        EXPECT_EQ(glyphs[i].id, kLetters + kCodes[i]);
+        EXPECT_EQ(glyphs[i].picture->x, x) << i;
+        EXPECT_EQ(glyphs[i].picture->y, 47) << i;
+        x += glyphs[i].picture->width;
+        EXPECT_EQ(pen.x, x) << "the pen moves on by the glyph's width";
+        if (i) EXPECT_LT(glyphs[i - 1].slot, glyphs[i].slot) << "in the order they are put";
+    }
+    pen.base = kNoGlyphs;
+    PutSlotGlyph(&glyphs[3], &pen, 'A');
+    ASSERT_NE(glyphs[3].picture, nullptr);
+    EXPECT_EQ(glyphs[3].picture->width, 1) << "a dot holds the slot";
+    EXPECT_EQ(glyphs[3].picture->x, x);
+    EXPECT_EQ(pen.x, x) << "and takes no room";
+    for (SLOTPICTURE& g : glyphs)
+        DropSlotPicture(&g);
 }
 } // namespace

@@ -21,7 +21,7 @@ protected:
         ASSERT_EQ(anims.Open(MG02_ANIM_PACK_NAME, 0x2000, 0), 1);
     }
     MG02RUNNER* Make(uint8_t seat, int32_t scroll = MG_COURSE_START) {
-        return new MG02RUNNER(seat, &sprites, &anims, nullptr, scroll);
+        return new MG02RUNNER(seat, &sprites, &anims, scroll);
     }
     // The person's held buttons frame by frame; the presses counted after each frame.
     std::vector<int> Presses(const std::vector<uint32_t>& held) {

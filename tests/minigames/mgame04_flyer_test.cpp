@@ -96,7 +96,7 @@ TEST_F(Mg04Flyer, TheDropEndsInTheUpdateThatTakesTheLastItemOffTheField) {
     };
     for (const auto& c : cases) {
         MG04FLYER flyer(&sprites);
-        MG04RUNNER runner(0, &sprites, &anims, nullptr, MG_COURSE_START);
+        MG04RUNNER runner(0, &sprites, &anims, MG_COURSE_START);
         MG04RUNNER* runners[4] = {&runner, nullptr, nullptr, nullptr};
         flyer.SetState(MG04_FLYER_DROPPING);
         for (uint32_t lane = 1; lane < 4; ++lane)
@@ -130,7 +130,7 @@ TEST_F(Mg04Flyer, AnItemReachesARunnerBesideItFallenToLessThan36BelowItsYOnTheFi
         EXPECT_EQ(MG04ItemHits(c.px, c.py, 120, c.iy) != 0, c.hits)
             << c.px << " " << c.py << " " << c.iy;
     MG04FLYER flyer(&sprites);
-    MG04RUNNER runner(0, &sprites, &anims, nullptr, MG_COURSE_START);
+    MG04RUNNER runner(0, &sprites, &anims, MG_COURSE_START);
     MG04RUNNER* runners[4] = {&runner, nullptr, nullptr, nullptr};
     flyer.SetState(MG04_FLYER_DROPPING);
     for (const auto& c : cases) {
@@ -156,7 +156,7 @@ TEST_F(Mg04Flyer, AGuardingRunnerIsPassedByAndHitLaterInTheSameDrop) {
         (flyer.IsGoodItem(lane) ? good : bad) = lane;
     MG04RUNNER* runners[4] = {};
     for (uint32_t seat = 0; seat < 4; ++seat)
-        runners[seat] = new MG04RUNNER((uint8_t)seat, &sprites, &anims, nullptr, MG_COURSE_START);
+        runners[seat] = new MG04RUNNER((uint8_t)seat, &sprites, &anims, MG_COURSE_START);
     flyer.SetState(MG04_FLYER_DROPPING);
     // Every item just below its runner (screen y 226); the bad item's runner guards.
     for (uint32_t lane = 0; lane < 4; ++lane)

@@ -27,8 +27,7 @@ protected:
         ASSERT_EQ(anims.Open(MG04_ANIM_PACK_NAME, MG04_ANIM_POOL, 0), 1);
     }
     MG04RUNNER* Make(uint8_t seat, RESPACK* animations = nullptr) {
-        return new MG04RUNNER(seat, &sprites, animations ? animations : &anims, nullptr,
-                              MG_COURSE_START);
+        return new MG04RUNNER(seat, &sprites, animations ? animations : &anims, MG_COURSE_START);
     }
     // One frame as the race runs it: no item near, then the drawing that steps the animation.
     static void Step(MG04RUNNER* runner, int32_t framesLeft = 500) {

@@ -25,7 +25,6 @@ class TESTMINIGAME : public MINIGAME {
 public:
     TESTMINIGAME(int32_t fromScenes, const int32_t prizes[4], const int32_t bonuses[4])
         : MINIGAME(fromScenes) {
-        AddGameStates();
         m_GameIndex = 3;
         for (int s = 0; s < 4; ++s) {
             m_Give[s] = prizes[s];

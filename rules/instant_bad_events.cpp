@@ -264,7 +264,7 @@ void PlayCollapse(const OBJLIST& group, int32_t ox, int32_t oy) {
         shows[made++] = show;
     }
     bool collapsed = false;
-    for (int frame = 0; made && frame < SQUARE_MARKER_WAIT_FRAMES; ++frame) {
+    for (int frame = 0; made && frame < MARKER_WAIT_FRAMES; ++frame) {
         RunSquareFrame();
         MAPOBJ* last = shows[made - 1];
         if (!last->HasMarker()) continue;

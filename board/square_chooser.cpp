@@ -6,6 +6,7 @@
 #include "board/board_map.h"
 #include "board/map_obj.h"
 #include "engine/controller.h"
+#include "engine/marker_wait.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/sound_effect.h"
@@ -21,7 +22,6 @@ enum : uint32_t {
     CURSOR_STEP = 10,
     REPEAT_FIRST = 20, // frames before button 2 first scrolls with a held direction
     REPEAT_NEXT = 4,   // and then every fifth frame
-    ANIMATION_FRAMES = 450,
 };
 
 // Only one chooser runs at a time.
@@ -31,7 +31,7 @@ struct CHOOSERSTATE {
     MAPOBJ* cursor = nullptr;
     bool animating = false;
     bool closing = false;
-    int32_t frames = 0; // frames of the running opening or closing
+    MARKERWAIT wait; // for the end of the running opening or closing
     int32_t repeat = 0;
 };
 CHOOSERSTATE s_Chooser;
@@ -138,7 +138,7 @@ int BOARDMAP::BeginChoosing(CONTROLLER* controller, SQUAREACCEPT accept, uintptr
         static_cast<MOUSECONTROLLER*>(controller)->SetPointerMode(1);
     s_Chooser.animating = true;
     s_Chooser.closing = false;
-    s_Chooser.frames = 0;
+    s_Chooser.wait.Restart();
     s_Chooser.repeat = 0;
     return 0;
 }
@@ -149,17 +149,15 @@ int BOARDMAP::EndChoosing(CONTROLLER* controller) {
     MakeCursor(CHOOSER_CLOSE);
     s_Chooser.animating = true;
     s_Chooser.closing = true;
-    s_Chooser.frames = 0;
+    s_Chooser.wait.Restart();
     if (controller && controller->GetKind() == CTRL_MOUSE)
         static_cast<MOUSECONTROLLER*>(controller)->SetPointerMode(0);
     return 0;
 }
 
 int BOARDMAP::StepChooserAnimation() {
-    MAPOBJ* c = s_Chooser.cursor;
-    bool ended = c && c->HasMarker() && c->TakeMarker() == ANIM_MARKER_END;
-    // An animation that never ends (its marker missing) is taken as ended after 450 frames.
-    if (!ended && ++s_Chooser.frames < (int32_t)ANIMATION_FRAMES) return 0;
+    // An animation that never ends (its marker missing) is taken as ended when the wait runs out.
+    if (!s_Chooser.wait.Over(s_Chooser.cursor)) return 0;
     s_Chooser.animating = false;
     if (!s_Chooser.closing) {
         MakeCursor(CHOOSER_IDLE);

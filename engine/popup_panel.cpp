@@ -58,7 +58,7 @@ void POPUPPANEL::SetOpeningAnimation(ANIMSEQ* animation) {
 int POPUPPANEL::SetInput(CONTROLLER* controller) {
     m_Controller = controller;
     m_State = POPUP_OPENING;
-    m_MarkerWait = 0;
+    m_OpeningWait.Restart();
     return 1;
 }
 
@@ -105,8 +105,7 @@ int POPUPPANEL::Run() {
 bool POPUPPANEL::OpeningAnimationEnded() {
     // An animation that has stopped, or whose marker never comes, counts as ended, so that the
     // panel never waits for ever.
-    if (!m_OpeningAnim->IsActive() || ++m_MarkerWait > POPUP_MARKER_WAIT_LIMIT) return true;
-    return m_OpeningAnim->HasMarker() && m_OpeningAnim->TakeMarker() == ANIM_MARKER_END;
+    return !m_OpeningAnim->IsActive() || m_OpeningWait.Over(m_OpeningAnim, ANIM_MARKER_END);
 }
 
 void POPUPPANEL::StepOpening() {
@@ -154,7 +153,7 @@ int POPUPPANEL::StepLeave() {
     m_State = POPUP_CLOSING;
     m_OpeningAnim->SetDirection(0);
     m_OpeningAnim->TakeMarker();
-    m_MarkerWait = 0;
+    m_OpeningWait.Restart();
     return 0;
 }
 

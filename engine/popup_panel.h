@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/marker_wait.h"
 
 class ANIMSEQ;
 class CONTROLLER;
@@ -24,7 +25,6 @@ enum : int {
     POPUP_BOUNCE_STEPS = 30,
     POPUP_RISE_FRAMES = 15,
     POPUP_LANDING_SOUND = 14,
-    POPUP_MARKER_WAIT_LIMIT = 450, // frames an opening animation may take to report its end
 };
 
 class POPUPPANEL {
@@ -93,5 +93,5 @@ private:
 
     int32_t m_BounceBaseY = 0;
     int m_BounceStep = 0;
-    int m_MarkerWait = 0;
+    MARKERWAIT m_OpeningWait; // for the opening animation's end marker
 };

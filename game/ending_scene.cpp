@@ -2,6 +2,7 @@
 // leaves for the title once it has ended.
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
+#include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -17,16 +18,13 @@ namespace {
 enum : int {
     ENDING_PALETTE_PICTURE = 172, // of g_BitmapsPack: only its palette is used
     ENDING_ANIMATION = 66,        // of g_InterfacePack
-    ENDING_START_DELAY = 35,
-    // Frames after the start that the end marker may take before the ending counts as ended,
-    // so that an animation without its marker never holds the scene for good.
-    ENDING_MARKER_LIMIT = ENDING_START_DELAY + 450,
+    ENDING_START_DELAY = 35,      // frames before the animation starts
 };
 
 struct ENDINGSTATE {
     ANIMSEQ* animation;
-    int frames;
-    bool ended;
+    int delayed;     // frames of the start delay passed
+    MARKERWAIT wait; // for the end marker, from the animation's start
 };
 
 ENDINGSTATE s_ending;
@@ -52,6 +50,18 @@ void EnterEnding() {
     PalFadeIn();
 }
 
+// Whether the animation raised its end marker this frame, or its wait ran out, so that an
+// animation without its marker never holds the scene for good.
+bool EndingOver(ANIMSEQ* a) {
+    const bool over = s_ending.wait.Over(a, ANIM_MARKER_END);
+    // The wait counts from the frame the animation starts on.
+    if (s_ending.delayed < ENDING_START_DELAY) {
+        ++s_ending.delayed;
+        s_ending.wait.Restart();
+    }
+    return over;
+}
+
 void UpdateEnding(STATEMACHINE* machine) {
     uint32_t pressed = 0;
     if (g_AnyController) {
@@ -60,10 +70,7 @@ void UpdateEnding(STATEMACHINE* machine) {
     }
     // A held last frame raises the end marker on every step, so the first press after the
     // end is taken.
-    ANIMSEQ* a = s_ending.animation;
-    const bool marker = a && a->HasMarker() && a->TakeMarker() == ANIM_MARKER_END;
-    if (++s_ending.frames > ENDING_MARKER_LIMIT) s_ending.ended = true;
-    if ((marker || s_ending.ended) && (pressed & PAD_BUTTON1)) {
+    if (EndingOver(s_ending.animation) && (pressed & PAD_BUTTON1)) {
         machine->request = SM_REQ_CHANGE;
         machine->nextId = SCENE_TITLE;
     }

@@ -48,9 +48,6 @@ enum : int32_t {
     MG_GAME_PACKS = 4,     // packs of its own a game may open
 };
 
-// Frames an animation's end marker is waited for at most, under the mini-games' own name.
-enum : int32_t { MG_WAIT_LIMIT = MARKER_WAIT_FRAMES };
-
 // A pack of a game's own, kept by the frame: its file, its pool and the open cache (null when it
 // did not open).
 struct MGGAMEPACK {

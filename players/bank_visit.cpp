@@ -5,13 +5,13 @@
 
 #include "board/board_map.h"
 #include "board/map_obj.h"
+#include "engine/marker_wait.h"
 #include "engine/sound_effect.h"
 #include "players/lot_states.h"
 
 namespace {
 enum : uint32_t {
     BANK_SOUND = 11,
-    BANK_MARKER_FRAMES = 450, // a marker that never comes is taken as come after this many frames
     STAGE_NONE = 0,
     STAGE_TAKING_OUT = 1, // the vault plays backward before the coins come out
     STAGE_PAID_IN = 2,    // the vault plays forward after the coins went in
@@ -22,7 +22,7 @@ enum : uint32_t {
 struct BANKVISIT {
     MAPOBJ* vault; // the bank square's object, the board's; null for a bank without one
     uint32_t stage;
-    uint32_t waited; // frames of the current wait for a marker
+    MARKERWAIT wait; // for the vault's marker; one that never comes is taken as come
     MONEYREC money;  // the money after the transfer
     float change;    // cash after minus cash before
 };
@@ -40,7 +40,7 @@ uint32_t BankSide(const PLAYER* player) {
 
 // The vault starts a run: a marker left over from an earlier run must not end this one.
 void StartVault(uint32_t forward) {
-    s_Visit.waited = 0;
+    s_Visit.wait.Restart();
     if (!s_Visit.vault) return;
     s_Visit.vault->TakeMarker();
     if (forward)
@@ -52,13 +52,10 @@ void StartVault(uint32_t forward) {
 // Whether the vault has raised the marker (any marker for 0), or the wait has run out.
 bool VaultReached(uint32_t marker) {
     if (!s_Visit.vault) return true;
-    if (s_Visit.vault->HasMarker()) {
-        uint32_t taken = s_Visit.vault->TakeMarker();
-        if (!marker || taken == marker) return true;
-    }
-    if (++s_Visit.waited < BANK_MARKER_FRAMES) return false;
-    fprintf(stderr, "The bank's animation raised no marker in %u frames\n",
-            (unsigned)BANK_MARKER_FRAMES);
+    if (!s_Visit.wait.Over(s_Visit.vault, marker)) return false;
+    if (s_Visit.wait.GaveUp())
+        fprintf(stderr, "The bank's animation raised no marker in %u frames\n",
+                (unsigned)MARKER_WAIT_FRAMES);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "board/map_walker.h"
 #include "engine/app_state.h"
 #include "engine/frame_wait.h"
+#include "engine/marker_wait.h"
 #include "engine/screen.h"
 #include "engine/state_machine.h"
 #include "engine/voice.h"
@@ -23,7 +24,6 @@ enum : uint32_t {
     REST_ANIMATION = 187,       // the normal set's; the four facings share it
     REST_ANIMATION_SMALL = 624, // the small set's
     REST_CYCLES = 2,            // the rest plays until its end has come twice
-    REST_MARKER_WAIT = 450,     // frames without a marker after which it counts as come
     PORTRAIT_LAYER = 10,
     TOOL_GHOST = 11, // the two tool effects that draw the figure see-through
     TOOL_FADE = 18,
@@ -107,9 +107,10 @@ void CHARACTERPLAYER::PlayRest(int human) {
 }
 
 // Board frames until the figure's own walker has raised REST_CYCLES markers (its end comes once
-// a cycle); a marker that does not come within REST_MARKER_WAIT frames counts as come.
+// a cycle); a marker that does not come within a marker wait's frames counts as come.
 void CHARACTERPLAYER::WaitRestCycles() {
-    uint32_t counted = 0, waited = 0;
+    uint32_t counted = 0;
+    MARKERWAIT wait; // for the next cycle's marker, counted from the frame the last one came in
     while (counted < REST_CYCLES) {
         WaitNextFrame();
         if (g_Map) g_Map->Update(0);
@@ -117,10 +118,10 @@ void CHARACTERPLAYER::WaitRestCycles() {
         g_FullRedraw = 0;
         MAPWALKER* who = nullptr;
         while (counted < REST_CYCLES && m_Walker->TakeMarker(&who) >= 0)
-            if (who == m_Walker) ++counted, waited = 0;
-        if (++waited == REST_MARKER_WAIT) {
-            fprintf(stderr, "The rest raised no marker in %d frames\n", (int)REST_MARKER_WAIT);
-            ++counted, waited = 0;
+            if (who == m_Walker) ++counted, wait.Restart();
+        if (wait.RunsOut()) {
+            fprintf(stderr, "The rest raised no marker in %d frames\n", (int)MARKER_WAIT_FRAMES);
+            ++counted, wait.Restart();
         }
     }
 }

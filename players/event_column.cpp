@@ -5,6 +5,7 @@
 #include "board/board_map.h"
 #include "engine/app_state.h"
 #include "engine/frame_wait.h"
+#include "engine/marker_wait.h"
 #include "engine/screen.h"
 
 namespace {
@@ -265,11 +266,14 @@ int EVENTCOLUMN::BuildFrame(uint32_t argument) {
 }
 
 int32_t EVENTCOLUMN::WaitIdle() {
-    for (int frame = 0; m_Busy && frame < COLUMN_WAIT_FRAMES; ++frame) {
+    // The column is busy until the end markers of the animations it plays have come.
+    MARKERWAIT wait;
+    while (m_Busy) {
         WaitNextFrame();
         if (g_Map) g_Map->Update(0);
         if (g_Screen) g_Screen->Present();
         g_FullRedraw = 0;
+        if (wait.RunsOut()) break;
     }
     // A wait that gave up still leaves no removed badge linked: its event is deleted next.
     if (m_RemoveAfter) DropFocus();

@@ -18,7 +18,6 @@ enum : int32_t {
     CAP_LEFT_X = 26,
     CAP_RIGHT_X = 566,
     CAP_HIDDEN_Y = -48,
-    COLUMN_WAIT_FRAMES = 450,
 };
 
 enum : uint32_t {
@@ -48,7 +47,7 @@ public:
     // left alone.
     void Remove(uint32_t group, EVENTINDICATOR* indicator, uint32_t now);
     int32_t IsBusy() const { return m_Busy; }
-    // Runs frames until the column is idle, at most COLUMN_WAIT_FRAMES; the busy count left.
+    // Runs frames until the column is idle, at most a marker wait's frames; the busy count left.
     int32_t WaitIdle();
 
     uint32_t GetCapState() const { return m_CapState; }

@@ -47,16 +47,18 @@ void EndLotAnimation(MAPOBJ* object, bool onScreen) {
     delete object;
 }
 
-uint32_t NextLotMarker(MAPOBJ* object, bool onScreen, uint32_t* framesLeft) {
+uint32_t NextLotMarker(MAPOBJ* object, bool onScreen, MARKERWAIT* wait) {
     if (!object) return ~0u;
-    while (*framesLeft > 0) {
-        --*framesLeft;
+    // A marker on the wait's last frame is still taken; the next call runs no frame.
+    while (!wait->GaveUp()) {
         RunLotFrame();
         // Only the board steps its own objects.
         if (onScreen) object->Advance();
-        if (object->HasMarker()) return object->TakeMarker() & ~(uint32_t)ANIM_MARKER_PENDING;
+        wait->RunsOut();
+        if (object->HasMarker()) return object->TakeMarker();
     }
-    fprintf(stderr, "A lot animation raised no marker in %u frames\n", (uint32_t)LOT_ANIM_FRAMES);
+    fprintf(stderr, "A lot animation raised no marker in %u frames\n",
+            (uint32_t)MARKER_WAIT_FRAMES);
     return ~0u;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/marker_wait.h"
+
 class MAPOBJ;
 
 enum : uint32_t {
@@ -18,8 +20,9 @@ MAPOBJ* StartLotAnimation(uint32_t animation, uint32_t x, uint32_t y, bool onScr
                           bool backwards);
 // Takes the animation off the board or the screen and deletes it.
 void EndLotAnimation(MAPOBJ* object, bool onScreen);
-// Runs frames until the animation raises a marker; the marker, or ~0 when it raised none in
-// the frames left (which then run out) or when there is no animation.
-uint32_t NextLotMarker(MAPOBJ* object, bool onScreen, uint32_t* framesLeft);
+// Runs frames until the animation raises a marker; the marker, or ~0 when it raised none before
+// the wait ran out or when there is no animation. One wait serves all the markers of an
+// animation: it counts every frame run.
+uint32_t NextLotMarker(MAPOBJ* object, bool onScreen, MARKERWAIT* wait);
 // The square's building picture replaced by the code's (none for -1).
 void SetBuildingCode(int32_t code, uint32_t x, uint32_t y);

@@ -12,7 +12,6 @@ struct FOCUSANIM;
 
 enum : uint32_t {
     LOT_TOP_LEVEL = 4,
-    LOT_ANIM_FRAMES = 450, // a lot's animation ends after this many frames, marker or not
     LOT_BOUGHT_VOICE = 47,
 };
 

@@ -178,7 +178,7 @@ public:
     void AddPoints(float n, uint32_t category = MONEY_OTHER);
     NUMBERCAPTION* GetDebtWarning() const { return m_DebtWarning; }
     uint32_t GetBankruptcyStep() const { return m_BankruptcyStep; }
-    // Frames of the board until it has no one-shot animation left, at most 450.
+    // Frames of the board until it has no one-shot animation left, at most a marker wait's.
     void WaitBoardIdle();
 
     // Lots and rent.
@@ -246,7 +246,7 @@ public:
     // away (the player stays when none is found), and to site 3's entry square.
     void WarpToRandomSquare();
     void SendToSite3();
-    // Frames until the figure raises a marker, at most 450.
+    // Frames until the figure raises a marker, at most a marker wait's.
     void WaitWalkerMarker();
     // The followers put in a line behind the figure on (x, y) facing that way.
     void LineUpFollowers(uint32_t x, uint32_t y, uint32_t facing);

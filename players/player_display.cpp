@@ -9,6 +9,7 @@
 #include "engine/app_state.h"
 #include "engine/frame_wait.h"
 #include "engine/hud_globals.h"
+#include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/number_caption.h"
 #include "engine/number_display.h"
@@ -20,7 +21,6 @@
 
 namespace {
 enum : int {
-    IDLE_FRAMES = 450,
     CAPTION_FIRST_LAYER = 3,
     CAPTION_LAYER_FLAGS = LAYER_SPRITE | LAYER_ADVANCE_BEFORE,
     BANKRUPTCY_COUNT = 15,
@@ -124,11 +124,13 @@ void PLAYER::ShowRentChain(uint32_t x, uint32_t y) {
 }
 
 void PLAYER::WaitBoardIdle() {
-    for (int frame = 0; frame < IDLE_FRAMES; ++frame) {
+    // The board is busy until its one-shot animations have played to their ends.
+    MARKERWAIT wait;
+    do {
         WaitNextFrame();
         if (g_Map) g_Map->Update(0);
         if (g_Screen) g_Screen->Present();
         g_FullRedraw = 0;
         if (!g_Map || g_Map->GetBusy() == 0) return;
-    }
+    } while (!wait.RunsOut());
 }

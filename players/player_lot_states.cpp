@@ -121,8 +121,8 @@ void PurchaseLot(PLAYER* player, uint32_t x, uint32_t y, uint32_t price) {
     MAPOBJ* sign = StartLotAnimation(4 * seat, x, y, false, false);
     PlaySoundEffect(LOT_SOUND);
     player->ShowMoneyChange(1, -(float)price, LotSide(player, x, y), 0);
-    uint32_t frames = LOT_ANIM_FRAMES;
-    NextLotMarker(sign, false, &frames);
+    MARKERWAIT wait;
+    NextLotMarker(sign, false, &wait);
     EndLotAnimation(sign, false);
     SetBuildingCode((int32_t)BuildingPictureCode(seat, player->GetCharacterId(), 0, 0, 0), x, y);
     player->AddOwnedLot(x, y, 0, 0, 0);
@@ -245,8 +245,8 @@ uint32_t PLAYER::Build(STATEMACHINE* machine) {
     ShowMoneyChange(1, -(float)s_Change.amount, LotSide(this, x, y), (level - 1) / 2);
     MAPOBJ* house = StartLotAnimation(animation, x, y, tower, false);
     if (!tower) SetBuildingCode(-1, x, y);
-    uint32_t frames = LOT_ANIM_FRAMES, marker;
-    while ((marker = NextLotMarker(house, tower, &frames)) == MARKER_PUT)
+    MARKERWAIT wait;
+    while (NextLotMarker(house, tower, &wait) == MARKER_PUT)
         SetBuildingCode(code, x, y);
     EndLotAnimation(house, tower);
     SetBuildingCode(code, x, y);
@@ -272,8 +272,9 @@ uint32_t PLAYER::SellLot(STATEMACHINE* machine) {
                            : StartLotAnimation(4 * m_Seat, x, y, false, true);
     PlaySoundEffect(LOT_SOUND);
     ShowMoneyChange(0, (float)s_Change.amount, LotSide(this, x, y), 0);
-    uint32_t frames = LOT_ANIM_FRAMES, marker;
-    while ((marker = NextLotMarker(object, built, &frames)) != MARKER_END && marker != ~0u)
+    MARKERWAIT wait;
+    uint32_t marker;
+    while ((marker = NextLotMarker(object, built, &wait)) != MARKER_END && marker != ~0u)
         SetBuildingCode(-1, x, y);
     RemoveLot(x, y);
     EndLotAnimation(object, built);

@@ -4,6 +4,7 @@
 
 #include "board/board_map.h"
 #include "board/map_obj.h"
+#include "engine/marker_wait.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
@@ -26,31 +27,28 @@ enum : uint32_t {
 };
 
 uint32_t s_Stage = 0;
-uint32_t s_StageFrames = 0;
+MARKERWAIT s_StageWait; // for the marker the current stage waits for
 MAPOBJ* s_SiteObject = nullptr;
 ANIMSEQ* s_Curtain = nullptr;
 
 // Whether the animation's pending marker is the one awaited (any with 0); others are dropped.
 // A marker that does not come in the wait's frame limit counts as come.
 bool MarkerCame(ANIMSEQ* animation, uint32_t marker) {
-    if (animation && animation->HasMarker()) {
-        const uint32_t m = animation->TakeMarker() & ~(uint32_t)ANIM_MARKER_PENDING;
-        if (!marker || m == marker) return true;
-    }
-    if (++s_StageFrames < (uint32_t)SQUARE_MARKER_WAIT_FRAMES) return false;
-    fprintf(stderr, "Site 1: marker %u did not come in %d frames\n", marker,
-            (int)SQUARE_MARKER_WAIT_FRAMES);
+    if (!s_StageWait.Over(animation, marker)) return false;
+    if (s_StageWait.GaveUp())
+        fprintf(stderr, "Site 1: marker %u did not come in %d frames\n", marker,
+                (int)MARKER_WAIT_FRAMES);
     return true;
 }
 
 void NextStage() {
     ++s_Stage;
-    s_StageFrames = 0;
+    s_StageWait.Restart();
 }
 
 void OpenCurtain(bool shown) {
     s_Stage = 0;
-    s_StageFrames = 0;
+    s_StageWait.Restart();
     s_Curtain = new ANIMSEQ(g_EventsPack, g_Sprite1Pack, CURTAIN_ANIMATION, g_Backdrop1, 0);
     s_Curtain->SetMode(ANIM_MODE_ONCE);
     s_Curtain->SetPosition(0, 0);

@@ -8,6 +8,7 @@
 #include "board/map_walker.h"
 #include "engine/app_state.h"
 #include "engine/frame_wait.h"
+#include "engine/marker_wait.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
@@ -21,7 +22,6 @@ enum : int32_t {
     WARP_DRAWS = 10000,
     WARP_MIN_DISTANCE2 = 20,
     WARP_FOLLOWER_PLACES = 3,
-    MARKER_WAIT_FRAMES = 450,
     SITE3_HIDDEN_FRAMES = 45,
     VOICE_SENT_AWAY = 54,
     ACTION_ARRIVED = 6,
@@ -79,22 +79,22 @@ void RunBoardFrame() {
     g_FullRedraw = 0;
 }
 
-// Frames until the object raises the marker, or its end marker when it has none, at most 450.
-// It plays held meanwhile, so the board cannot delete it under the wait; one that is to vanish
-// at its end is let go afterwards, and the board deletes it when it has played.
+// Frames until the object raises the marker, or its end marker when it has none, at most a
+// marker wait's frames. Another marker is left pending. It plays held meanwhile, so the board
+// cannot delete it under the wait; one that is to vanish at its end is let go afterwards, and
+// the board deletes it when it has played.
 void WaitForMarker(MAPOBJ* object, uint32_t marker, uint32_t modeAfter) {
     object->SetMode(ANIM_MODE_HOLD);
-    for (int frame = 0;; ++frame) {
-        if (frame == MARKER_WAIT_FRAMES) {
-            fprintf(stderr, "Marker %u of a warp animation did not come in %d frames\n", marker,
-                    (int)MARKER_WAIT_FRAMES);
+    for (MARKERWAIT wait;;) {
+        RunBoardFrame();
+        const uint32_t m = object->PeekMarker();
+        if (object->HasMarker() && (m == marker || m == ANIM_MARKER_END)) {
+            object->TakeMarker();
             break;
         }
-        RunBoardFrame();
-        if (!object->HasMarker()) continue;
-        uint32_t m = object->PeekMarker();
-        if (m == marker || m == ANIM_MARKER_END) {
-            object->TakeMarker();
+        if (wait.RunsOut()) {
+            fprintf(stderr, "Marker %u of a warp animation did not come in %d frames\n", marker,
+                    (int)MARKER_WAIT_FRAMES);
             break;
         }
     }
@@ -123,12 +123,13 @@ void PlaceOnSquare(MAPOBJ* object, int32_t x, int32_t y) {
 
 void PLAYER::WaitWalkerMarker() {
     if (!m_Walker) return;
-    for (int frame = 0; frame < MARKER_WAIT_FRAMES; ++frame) {
+    MARKERWAIT wait;
+    do {
         RunBoardFrame();
         MAPWALKER* who = nullptr;
         while (m_Walker->TakeMarker(&who) >= 0)
             if (who == m_Walker) return;
-    }
+    } while (!wait.RunsOut());
     fprintf(stderr, "The figure raised no marker in %d frames\n", (int)MARKER_WAIT_FRAMES);
 }
 

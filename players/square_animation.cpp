@@ -8,6 +8,7 @@
 #include "board/map_obj.h"
 #include "engine/app_state.h"
 #include "engine/frame_wait.h"
+#include "engine/marker_wait.h"
 #include "engine/screen.h"
 #include "players/player.h"
 
@@ -19,16 +20,12 @@ void RunSquareFrame() {
 }
 
 int WaitSquareMarker(ANIMSEQ* animation, uint32_t marker) {
-    for (int frame = 0; frame < SQUARE_MARKER_WAIT_FRAMES; ++frame) {
+    MARKERWAIT wait;
+    do {
         RunSquareFrame();
-        if (!animation->HasMarker()) continue;
-        if (!marker || animation->PeekMarker() == marker) {
-            animation->TakeMarker();
-            return 1;
-        }
-        animation->TakeMarker();
-    }
-    fprintf(stderr, "An animation raised no marker in %d frames\n", (int)SQUARE_MARKER_WAIT_FRAMES);
+    } while (!wait.Over(animation, marker));
+    if (!wait.GaveUp()) return 1;
+    fprintf(stderr, "An animation raised no marker in %d frames\n", (int)MARKER_WAIT_FRAMES);
     return 0;
 }
 

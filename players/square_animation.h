@@ -7,12 +7,10 @@
 class ANIMSEQ;
 class PLAYER;
 
-enum : int { SQUARE_MARKER_WAIT_FRAMES = 450 };
-
 // One frame of the board: its step, the screen and the redraw flag cleared.
 void RunSquareFrame();
 // Frames until the animation raises a marker (any one when `marker` is 0), which is taken; at
-// most SQUARE_MARKER_WAIT_FRAMES frames, as if it had come. 1 when it came.
+// most a marker wait's frames, as if it had come. 1 when it came.
 int WaitSquareMarker(ANIMSEQ* animation, uint32_t marker);
 // Whether the square lies inside site area 1 (bounds included); 0 without a board.
 int InSiteArea1(int32_t x, int32_t y);

@@ -3,6 +3,7 @@
 // animation; and the test of whom a player may aim a tool at.
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
+#include "engine/marker_wait.h"
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
@@ -24,7 +25,6 @@ enum : uint32_t {
     SOUND_MOVED = 76,
     SOUND_CHOSEN = 82,
     HOLD_DELAY = 100,
-    MARKER_FRAMES = 450, // a marker that never comes is taken as come after this many frames
     CANDIDATES = 3,
     SHIELD_TOOL = 27, // its holder may not aim at the player who put it on
 };
@@ -51,7 +51,7 @@ struct TARGETCHOOSER {
     bool selectable[CANDIDATES] = {};
     int32_t index = 0;
     uint32_t step = STEP_BANNER_IN;
-    uint32_t waited = 0; // frames of the current wait for a marker
+    MARKERWAIT wait; // for the current step's marker; one that never comes is taken as come
 };
 TARGETCHOOSER s_Chooser;
 
@@ -107,13 +107,12 @@ void Hold(ANIMSEQ* a, int32_t delay) {
 
 // Whether the animation has raised the marker (or the wait for it has run out).
 bool Reached(ANIMSEQ* a, uint32_t marker) {
-    if (a && a->HasMarker() && a->TakeMarker() == marker) return true;
-    return ++s_Chooser.waited >= MARKER_FRAMES;
+    return s_Chooser.wait.Over(a, marker);
 }
 
 void NextStep(uint32_t step) {
     s_Chooser.step = step;
-    s_Chooser.waited = 0;
+    s_Chooser.wait.Restart();
 }
 
 void Close() {

@@ -119,8 +119,8 @@ int EVENT3::Apply(PLAYER* drawer) {
     if (!g_Map || g_Map->PickDirection(m_X, m_Y) == DIR_NONE) return 1;
     const uint32_t seat = drawer->GetIndex();
     MAPOBJ* sign = StartLotAnimation(4 * seat, m_X, m_Y, false, false);
-    uint32_t frames = LOT_ANIM_FRAMES;
-    NextLotMarker(sign, false, &frames);
+    MARKERWAIT wait;
+    NextLotMarker(sign, false, &wait);
     EndLotAnimation(sign, false);
     SetBuildingCode((int32_t)BuildingPictureCode(seat, drawer->GetCharacterId(), 0, 0, 0), m_X,
                     m_Y);
@@ -162,8 +162,8 @@ int EVENT4::Apply(PLAYER* drawer) {
     MAPOBJ* house = StartLotAnimation(tower ? (uint32_t)TOWER_ANIMATION : level + 4 * seat, m_X,
                                       m_Y, tower, false);
     if (!tower) SetBuildingCode(-1, m_X, m_Y);
-    uint32_t frames = LOT_ANIM_FRAMES;
-    while (NextLotMarker(house, tower, &frames) == LOT_MARKER_PUT)
+    MARKERWAIT wait;
+    while (NextLotMarker(house, tower, &wait) == LOT_MARKER_PUT)
         SetBuildingCode(code, m_X, m_Y);
     EndLotAnimation(house, tower);
     // Also when the animation raised no marker, the lot shows its new building.

@@ -2,7 +2,7 @@
 #include "tools/sample_challenge_checker.h"
 
 #include "engine/anim_seq.h"
-#include "minigames/minigame.h"
+#include "engine/marker_wait.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_challenge.h"
@@ -77,7 +77,7 @@ void CheckQuestion(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
         faults->push_back(where + "stored to loop (mode " + std::to_string(mode) +
                           "), and its end is waited for");
     if (markers.pause) faults->push_back(where + "a pause, and its end is waited for");
-    if (frames >= (uint32_t)MG_WAIT_LIMIT)
+    if (frames >= (uint32_t)MARKER_WAIT_FRAMES)
         faults->push_back(where + std::to_string(frames) + " frames, past the wait for its end");
 }
 

@@ -2,7 +2,7 @@
 #include "tools/sample_challenge_records_checker.h"
 
 #include "engine/anim_seq.h"
-#include "minigames/minigame.h"
+#include "engine/marker_wait.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_challenge_records.h"
@@ -86,9 +86,9 @@ void CheckCursor(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
         faults->push_back(where + "stored in mode " + std::to_string(mode) +
                           ", and it opens once and holds");
     if (markers.pause) faults->push_back(where + "a pause, and its closing is waited for");
-    if (frames < 2 || frames >= (uint32_t)MG_WAIT_LIMIT)
+    if (frames < 2 || frames >= (uint32_t)MARKER_WAIT_FRAMES)
         faults->push_back(where + std::to_string(frames) + " frames; it opens in 2 to " +
-                          std::to_string(MG_WAIT_LIMIT - 1));
+                          std::to_string(MARKER_WAIT_FRAMES - 1));
 }
 } // namespace
 

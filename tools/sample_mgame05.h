@@ -9,10 +9,7 @@
 
 #include "tools/sample_set.h"
 
-enum : int {
-    MG05_SAMPLE_ANIMS = 28,
-    MG05_SAMPLE_WAIT_LIMIT = 450, // frames the game waits for an animation's end at most
-};
+enum : int { MG05_SAMPLE_ANIMS = 28 };
 
 // The three packs as the sample set holds them.
 void AddSampleMgame05Packs(std::vector<SAMPLEPACK>* packs);

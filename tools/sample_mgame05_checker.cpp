@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/anim_entry.h"
+#include "engine/marker_wait.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_mgame05.h"
@@ -120,9 +121,9 @@ void CheckAnimations(const std::vector<BYTES>& dat, const std::vector<bool>& rle
         const uint32_t frames = info.frameCount;
         FreeAnimEntryInfo(&info);
         if (!Waited(id)) continue;
-        if (frames > MG05_SAMPLE_WAIT_LIMIT)
+        if (frames > (uint32_t)MARKER_WAIT_FRAMES)
             faults->push_back(Where(kDat, id) + ": animation: " + std::to_string(frames) +
-                              " frames, the wait ends after 450");
+                              " frames, the wait ends after " + std::to_string(MARKER_WAIT_FRAMES));
         MARKERS m;
         uint32_t count;
         std::string error;

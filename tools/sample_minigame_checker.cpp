@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/anim_entry.h"
+#include "engine/marker_wait.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_minigame_frame.h"
@@ -21,7 +22,7 @@ typedef std::vector<uint8_t> BYTES;
 const char* const kSpr = "MiniGame.Spr";
 const char* const kDat = "MiniGame.Dat";
 
-enum : uint32_t { SPR_POOL = 0x28000, DAT_POOL = 0x4000, WAIT_LIMIT = 450 };
+enum : uint32_t { SPR_POOL = 0x28000, DAT_POOL = 0x4000 };
 
 // A decoded member: its form ("pcx", "image entry"; empty when it is not a picture) and pixels.
 struct MEMBER {
@@ -217,9 +218,9 @@ void CheckAnimations(const std::vector<MEMBER>& dat, const std::vector<MEMBER>& 
                     (image < spr.size() && spr[image].form == "pcx" ? ", a PCX" : ""));
         }
         bool waited = id == MG_DAT_START || id == MG_DAT_FINISH;
-        if (waited && info.frameCount > WAIT_LIMIT)
+        if (waited && info.frameCount > (uint32_t)MARKER_WAIT_FRAMES)
             faults->push_back(Where(kDat, id) + ": animation: " + std::to_string(info.frameCount) +
-                              " frames, the wait ends after 450");
+                              " frames, the wait ends after " + std::to_string(MARKER_WAIT_FRAMES));
         MARKERS m;
         uint32_t frames;
         std::string error;

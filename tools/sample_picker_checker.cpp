@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/anim_seq.h"
-#include "minigames/minigame.h"
+#include "engine/marker_wait.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_palette.h"
@@ -88,9 +88,9 @@ void CheckConfirmEnds(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
         faults->push_back(where + "stored to loop (mode " + std::to_string(mode) +
                           "), and it is played once to its end");
     if (markers.pause) faults->push_back(where + "a pause, and its end is waited for");
-    if (frames >= (uint32_t)MG_WAIT_LIMIT)
+    if (frames >= (uint32_t)MARKER_WAIT_FRAMES)
         faults->push_back(where + std::to_string(frames) + " frames, past the " +
-                          std::to_string(MG_WAIT_LIMIT) + " its end is waited for");
+                          std::to_string(MARKER_WAIT_FRAMES) + " its end is waited for");
 }
 } // namespace
 

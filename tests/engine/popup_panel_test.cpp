@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim_seq.h"
+#include "engine/marker_wait.h"
 #include "engine/popup_panel.h"
 #include "engine/status_panel.h"
 #include "engine/status_source.h"
@@ -152,13 +153,14 @@ TEST_F(PopupPanelTest, OpeningAnimationPlaysBeforeTheRiseAndBackwardsAfterTheLea
     EXPECT_EQ(panel.Run(), 0); // back to frame 0, which ends it
     EXPECT_EQ(panel.Run(), 1);
 
-    // An animation whose end never comes is given up after 450 frames.
+    // An animation whose end never comes is given up on the last frame of a marker wait, as
+    // every marker wait is (the panel once waited a frame more).
     TESTPANEL stuck(200, 0);
     ANIMSEQ* held = new ANIMSEQ(anims, sprites, 0, nullptr, 0);
     held->SetDelay(ANIM_DELAY_HOLD);
     stuck.SetOpeningAnimation(held);
     stuck.SetInput(&pad);
-    EXPECT_EQ(FramesIn(stuck, POPUP_OPENING), 451);
+    EXPECT_EQ(FramesIn(stuck, POPUP_OPENING), (int)MARKER_WAIT_FRAMES);
     stuck.Close();
     EXPECT_EQ(stuck.GetPicture(), nullptr);
 }

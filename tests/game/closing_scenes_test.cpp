@@ -1,12 +1,16 @@
 // The two closing screens on the sample data, run through the scene machine: the game-over
 // letters fall, land and bob in a wave with no input read before, and one press leaves for the
-// title; the ending draws itself in, ignores presses until it has ended and then leaves on one.
+// title; the ending draws itself in, ignores presses until it has ended and then leaves on one,
+// also when its animation never ends.
 // Captures of both are kept for a person to look at.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/marker_wait.h"
 #include "engine/picture.h"
+#include "engine/res_pack.h"
+#include "engine/resource_globals.h"
 #include "engine/scene_ids.h"
 #include "engine/screen.h"
 #include "game/game_over_layout.h"
@@ -67,6 +71,23 @@ TEST_F(ClosingScenesTest, TheEndingTakesAPressOnlyOnceItHasEnded) {
     Frames(10);
     Capture("ending");
     Press(PAD_BUTTON1);
+    EXPECT_EQ(CurrentScene(), SCENE_TITLE);
+}
+
+TEST_F(ClosingScenesTest, AnEndingThatNeverEndsTakesAPressOnceItsStartAndAMarkerWaitHavePassed) {
+    RESPACK* kept = g_InterfacePack;
+    RESPACK empty; // the ending's animation loads nothing and raises no marker
+    g_InterfacePack = &empty;
+    ASSERT_EQ(machine_->Enter(SCENE_ENDING), 1u);
+    g_InterfacePack = kept;
+    // The animation would start after 35 frames; a marker wait counts from then.
+    const int last = 35 + (int)MARKER_WAIT_FRAMES;
+    Frames(last - 3);
+    Press(PAD_BUTTON1); // frames last - 2 and last - 1
+    EXPECT_EQ(CurrentScene(), SCENE_ENDING);
+    pad_->Hold(PAD_BUTTON1);
+    Frame();
+    pad_->Hold(0);
     EXPECT_EQ(CurrentScene(), SCENE_TITLE);
 }
 } // namespace

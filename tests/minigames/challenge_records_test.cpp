@@ -380,7 +380,7 @@ TEST_F(ChallengeRecords, ACursorThatNeverClosesWritesTheEntryAfter450Frames) {
     EXPECT_EQ(g_NameEntryStep, NAME_STEP_ENDING);
     const int frames = RunUntilScene(SCENE_CHALLENGE_RECORDS, 600);
     g_InterfacePack = original;
-    EXPECT_EQ(frames, (int)MG_WAIT_LIMIT);
+    EXPECT_EQ(frames, (int)MARKER_WAIT_FRAMES);
     REGRECORD after;
     ASSERT_EQ(LoadRegRecord(&after), 1);
     EXPECT_EQ(after.topTen[9].score, 6000u);

@@ -141,7 +141,7 @@ TEST_F(MGame00Game, AnAnimationThatNeverEndsIsWaitedFor450Frames) {
         item.Update();
         ++frames;
     }
-    EXPECT_EQ(frames, MG_WAIT_LIMIT);
+    EXPECT_EQ(frames, MARKER_WAIT_FRAMES);
     EXPECT_EQ(item.GetState(), MG00_ITEM_BLINKING);
 
     MG00CATCHER catcher(0, &sprites, nullptr, &objects);
@@ -155,7 +155,7 @@ TEST_F(MGame00Game, AnAnimationThatNeverEndsIsWaitedFor450Frames) {
         catcher.Step(0, row);
         ++frames;
     }
-    EXPECT_EQ(frames, MG_WAIT_LIMIT);
+    EXPECT_EQ(frames, MARKER_WAIT_FRAMES);
 }
 
 TEST_F(MGame00Game, APackThatDoesNotOpenMakesNoGameAndIsNamed) {

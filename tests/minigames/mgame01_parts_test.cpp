@@ -189,6 +189,6 @@ TEST_F(MGame01Parts, ATurnWhoseEndNeverComesIsGivenUpAfterItsWait) {
     int calls = 1;
     while (!figure.AnimationEnded() && calls < 1000)
         ++calls; // the animation is never stepped: its end marker never comes
-    EXPECT_EQ(calls, MG_WAIT_LIMIT);
+    EXPECT_EQ(calls, MARKER_WAIT_FRAMES);
 }
 } // namespace

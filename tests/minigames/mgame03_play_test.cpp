@@ -169,7 +169,7 @@ TEST_F(Mgame03Test, APulseThatNeverEndsRestsAfterItsWaitAndAShortFigureKeepsItsL
     int waited = 1;
     while (!pulse.IsPressOver() && waited < 1000)
         ++waited;
-    EXPECT_EQ(waited, MG_WAIT_LIMIT);
+    EXPECT_EQ(waited, MARKER_WAIT_FRAMES);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no end marker"), std::string::npos);
 
     RESPACK sprites, anims;

@@ -142,7 +142,7 @@ TEST_F(Mg04Runner, AStunWhoseAnimationNeverEndsIsOverAfter450Frames) {
         Step(runner);
         ++frames;
     }
-    EXPECT_EQ(frames, MG_WAIT_LIMIT);
+    EXPECT_EQ(frames, MARKER_WAIT_FRAMES);
     EXPECT_EQ(runner->GetAnimState(), MG04_STANDING);
     delete runner;
 }

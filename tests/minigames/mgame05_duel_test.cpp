@@ -308,7 +308,7 @@ TEST_F(Mgame05, WithoutItsAnimationPackTheDuelIsNotMade) {
 TEST_F(Mgame05, AThrowWhoseAnimationDoesNotLoadLandsAfterTheWaitLimit) {
     UseDuelData(true);
     StartPlay();
-    EXPECT_EQ(Throw(1), MG_WAIT_LIMIT);
+    EXPECT_EQ(Throw(1), MARKER_WAIT_FRAMES);
     EXPECT_NE(game->Figure(0)->GetState(), 1) << "judged";
 }
 

@@ -221,7 +221,7 @@ TEST_F(MiniGamePicker, AConfirmThatNeverEndsStartsFreePlayAfter450Frames) {
     SeatPress(PAD_BUTTON1); // the confirm starts in the second of the two frames
     const int frames = RunUntilScene(SCENE_MINIGAME_FREEPLAY, 600);
     g_InterfacePack = original;
-    EXPECT_EQ(frames, (int)MG_WAIT_LIMIT);
+    EXPECT_EQ(frames, (int)MARKER_WAIT_FRAMES);
     EXPECT_EQ(SmGetArgWord(machine_, 0), 0u);
     machine_->Stop();
 }

@@ -6,24 +6,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/marker_wait.h"
 #include "engine/screen.h"
 #include "engine/tick_timer.h"
 #include "players/event_column.h"
 #include "rules/event_obj.h"
+#include "tests/players/frame_counter.h"
 #include "tests/rules/event_fixture.h"
 
 namespace {
-// A sprite that counts the frames the screen runs.
-class FRAMECOUNTER : public ANIMSEQ {
-public:
-    int Advance() override {
-        ++frames;
-        return 1;
-    }
-    int BuildFrame(uint32_t) override { return 1; }
-    int frames = 0;
-};
-
 class EventColumnTest : public EventTest {
 protected:
     void SetUp() override {
@@ -116,7 +107,7 @@ TEST_F(EventColumnTest, TheWaitRunsTheScreenUntilIdleAndGivesUpAfter450Frames) {
     column->ShowAlert(EVENT_GROUP_GOOD, events.back()->GetIndicator());
     counter.frames = 0;
     EXPECT_EQ(1, column->WaitIdle());
-    EXPECT_EQ(COLUMN_WAIT_FRAMES, counter.frames);
+    EXPECT_EQ(MARKER_WAIT_FRAMES, counter.frames);
     TimerStop();
     delete g_Screen;
     g_Screen = nullptr;

@@ -23,7 +23,14 @@ function(pelmutto_add_test_folder name folder)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} pelmutto_testsupport GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARGN} pelmutto_testsupport GTest::gtest_main)
+  # GoogleTest's header is the largest part of every test source: compiled once a program.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  if(PELMUTTO_SANITIZE)
+    # A test's own code runs once and briefly, while its long bodies of checks took longer to
+    # optimise than to run; the code under test keeps the build's optimisation.
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   # A sanitized test program on a busy machine can take longer to list its cases than the
   # default five seconds.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -82,8 +82,9 @@ TEST_F(SetupTest, RootInstallsDirectlyAndAUserThroughSudo) {
 
 // The game and its sample data need no test or benchmark library, nor a print spooler.
 TEST_F(SetupTest, OnlyTestRunsGetTheTestPackages) {
-    const char* testOnly[] = {"libgtest-dev", "libgmock-dev", "googletest",   "libbenchmark-dev",
-                              "cups-daemon",  "cups-client",  "poppler-utils"};
+    const char* testOnly[] = {"libgtest-dev",     "libgmock-dev", "googletest",
+                              "libbenchmark-dev", "cups-daemon",  "cups-client",
+                              "poppler-utils",    "ninja-build",  "lld"};
     ASSERT_EQ(Setup(0, "").code, 0);
     std::string game = Log();
     EXPECT_NE(game.find("libsdl2-dev"), std::string::npos) << game;

@@ -55,18 +55,8 @@ int MGAME06::Run() {
 }
 
 uint32_t MGAME06::OnSetup(STATEMACHINE* machine) {
-    if (MachinePhase(machine) == SM_PHASE_ENTER) {
-        BeginSetup();
-        m_DrawMode = MG_DRAW_NONE;
-        return 1;
-    }
-    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
-    machine->request = 0;
-    // The field is drawn once: the kept screen redraws the corner the clock's frame reaches over.
-    FreePicture(LoadGameField(m_GameSprPack, MG06_SPRITE_PACK_NAME, MG06_PIC_FIELD, nullptr));
-    KeepSetupScreen(m_ClockLength);
-    NextState(machine);
-    return 1;
+    return SetUpKeptField(machine, m_GameSprPack, MG06_SPRITE_PACK_NAME, MG06_PIC_FIELD,
+                          m_ClockLength);
 }
 
 uint32_t MGAME06::OnPlay(STATEMACHINE* machine) {

@@ -140,18 +140,8 @@ int MGAME07::Run() {
 }
 
 uint32_t MGAME07::OnSetup(STATEMACHINE* machine) {
-    if (MachinePhase(machine) == SM_PHASE_ENTER) {
-        BeginSetup();
-        m_DrawMode = MG_DRAW_NONE;
-        return 1;
-    }
-    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
-    machine->request = 0;
-    // The field is drawn once: the kept screen redraws the corner the clock's frame reaches over.
-    FreePicture(LoadGameField(m_GameSprPack, MG07_SPRITE_PACK_NAME, MG07_PIC_FIELD, nullptr));
-    KeepSetupScreen(m_ClockLength);
-    NextState(machine);
-    return 1;
+    return SetUpKeptField(machine, m_GameSprPack, MG07_SPRITE_PACK_NAME, MG07_PIC_FIELD,
+                          m_ClockLength);
 }
 
 void MGAME07::CollectMark(uint32_t seat) {

@@ -267,6 +267,21 @@ void MINIGAME::KeepSetupScreen(int32_t time) {
         if (panel) panel->SetGamePicture(m_GameIndex);
 }
 
+uint32_t MINIGAME::SetUpKeptField(STATEMACHINE* machine, RESPACK* pack, const char* packName,
+                                  int field, int32_t time) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
+        BeginSetup();
+        return 1;
+    }
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
+    machine->request = 0;
+    // The field is drawn once: the kept screen redraws the corner the clock's frame reaches over.
+    FreePicture(LoadGameField(pack, packName, field, nullptr));
+    KeepSetupScreen(time);
+    NextState(machine);
+    return 1;
+}
+
 void MINIGAME::StartAnimation(int index) {
     DropAnimation();
     m_Animation = new ANIMSEQ(m_DatPack, m_SprPack, index, g_Backdrop1, ANIM_FLAG_LAZY);

@@ -92,6 +92,10 @@ public:
     // The screen the set-up has drawn is kept as the game's background, the clock is set to
     // `time` and the seats' panels show the game's picture.
     void KeepSetupScreen(int32_t time);
+    // The set-up state of a game whose field, entry `field` of its own pack, is drawn once and
+    // kept with the whole screen: the clock is set to `time` and the play follows at once.
+    uint32_t SetUpKeptField(STATEMACHINE* machine, RESPACK* pack, const char* packName, int field,
+                            int32_t time);
     // A game state's handler whose update hands on to the next state at once: 1 from every
     // phase.
     uint32_t HandOn(STATEMACHINE* machine);

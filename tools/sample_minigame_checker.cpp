@@ -127,7 +127,7 @@ void CheckResultPieces(const std::vector<MEMBER>& spr, FAULTS* faults) {
         const IMAGE8* piece = Pcx(spr, MG_SPR_RESULT_PIECE + t);
         if (!piece) return;
         pictures.push_back(piece);
-        places.push_back({kMgResultPiece[t][0], kMgResultPiece[t][1]});
+        places.push_back({kResultPieceAt[t][0], kResultPieceAt[t][1]});
     }
     int x, y;
     if (Uncovered(pictures, places, 640, MG_PANEL_Y, &x, &y))

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "minigames/minigame_results.h"
 #include "tools/image_writer.h"
 #include "tools/sample_set.h"
 
@@ -32,9 +33,9 @@ enum : int {
     MG_DAT_MARKER = 4,
     MG_DAT_COUNT = 8,
     MG_FRAME_PIECES = 9,
-    MG_RESULT_COLUMNS = 13,
-    MG_RESULT_ROWS = 7,
-    MG_RESULT_PIECES = MG_RESULT_COLUMNS * MG_RESULT_ROWS,
+    MG_RESULT_COLUMNS = RESULT_PIECE_COLUMNS, // the results' jigsaw (kResultPieceAt)
+    MG_RESULT_ROWS = RESULT_PIECE_ROWS,
+    MG_RESULT_PIECES = RESULT_PIECES,
     MG_TILE_COLUMNS = 5,
     MG_TILE_ROWS = 9,
     MG_SCORE_DIGIT_WIDTH = 19, // the score panel's two digits lie 19 px apart
@@ -52,8 +53,6 @@ enum : int {
 
 // Where the clock's frame pieces lie on the screen (their pictures are drawn from their top-left).
 extern const int16_t kMgFramePiece[MG_FRAME_PIECES][2];
-// Where each jigsaw piece of the results lies on the screen, piece = row x 13 + column.
-extern const int16_t kMgResultPiece[MG_RESULT_PIECES][2];
 // Where the wipe draws tile t (row t / 5, column t % 5).
 int MgTileX(int t);
 int MgTileY(int t);

@@ -11,25 +11,6 @@
 #include "tools/sample_minigame_parts.h"
 #include "tools/sample_palette.h"
 
-// clang-format off
-const int16_t kMgResultPiece[MG_RESULT_PIECES][2] = {
-    {0, -1},  {36, 0},   {99, -1},  {136, 0},   {199, -1},  {236, 0},   {299, -1},
-    {336, 0}, {399, -1}, {436, 0},  {499, -1},  {536, 0},   {599, -1},
-    {0, 35},  {49, 48},  {99, 35},  {149, 34},  {199, 35},  {249, 34},  {286, 48},
-    {349, 48}, {399, 35}, {449, 48}, {486, 48}, {549, 48},  {586, 35},
-    {0, 95},  {36, 83},  {99, 95},  {136, 96},  {199, 95},  {236, 96},  {299, 81},
-    {336, 83}, {399, 95}, {436, 96}, {498, 81}, {536, 83},  {599, 81},
-    {0, 144}, {34, 144}, {86, 131}, {134, 130}, {186, 131}, {234, 144}, {286, 144},
-    {334, 130}, {385, 131}, {434, 144}, {486, 131}, {534, 144}, {586, 144},
-    {0, 191}, {36, 179}, {99, 191}, {149, 192}, {197, 177}, {236, 192}, {299, 177},
-    {336, 179}, {399, 191}, {436, 179}, {499, 191}, {536, 179}, {599, 177},
-    {0, 240}, {34, 240}, {99, 240}, {134, 226}, {199, 240}, {249, 240}, {299, 227},
-    {349, 226}, {386, 227}, {449, 240}, {486, 227}, {549, 240}, {599, 227},
-    {0, 273}, {36, 288}, {99, 273}, {136, 275}, {199, 287}, {236, 275}, {299, 287},
-    {336, 288}, {399, 287}, {436, 275}, {499, 287}, {536, 288}, {599, 273},
-};
-// clang-format on
-
 namespace {
 enum : int {
     FIELD_WIDTH = 640,
@@ -45,7 +26,7 @@ int ColumnLine(int c) {
     if (c >= MG_RESULT_COLUMNS) return FIELD_WIDTH;
     int line = 0;
     for (int r = 0; r < MG_RESULT_ROWS; ++r)
-        line = std::max(line, (int)kMgResultPiece[r * MG_RESULT_COLUMNS + c][0]);
+        line = std::max(line, (int)kResultPieceAt[r * MG_RESULT_COLUMNS + c][0]);
     return line;
 }
 
@@ -53,16 +34,16 @@ int RowLine(int r) {
     if (r >= MG_RESULT_ROWS) return FIELD_HEIGHT;
     int line = 0;
     for (int c = 0; c < MG_RESULT_COLUMNS; ++c)
-        line = std::max(line, (int)kMgResultPiece[r * MG_RESULT_COLUMNS + c][1]);
+        line = std::max(line, (int)kResultPieceAt[r * MG_RESULT_COLUMNS + c][1]);
     return line;
 }
 
 bool TabLeft(int r, int c) {
-    return c > 0 && ColumnLine(c) - kMgResultPiece[r * MG_RESULT_COLUMNS + c][0] >= TAB_SHIFT;
+    return c > 0 && ColumnLine(c) - kResultPieceAt[r * MG_RESULT_COLUMNS + c][0] >= TAB_SHIFT;
 }
 
 bool TabUp(int r, int c) {
-    return r > 0 && RowLine(r) - kMgResultPiece[r * MG_RESULT_COLUMNS + c][1] >= TAB_SHIFT;
+    return r > 0 && RowLine(r) - kResultPieceAt[r * MG_RESULT_COLUMNS + c][1] >= TAB_SHIFT;
 }
 
 bool InDisc(int x, int y, int cx, int cy) {
@@ -136,14 +117,14 @@ void AddMgResultPictures(MGPICTURES* out) {
         int x1 = std::min((int)FIELD_WIDTH, ColumnLine(c + 1) + TAB_RADIUS + TAB_OUT + 1);
         int y1 = std::min((int)FIELD_HEIGHT, RowLine(r + 1) + TAB_RADIUS + TAB_OUT + 1);
         pieces.push_back(
-            NewImage(x1 - kMgResultPiece[t][0], y1 - kMgResultPiece[t][1], COLOUR_KEY));
+            NewImage(x1 - kResultPieceAt[t][0], y1 - kResultPieceAt[t][1], COLOUR_KEY));
     }
     for (int y = 0; y < FIELD_HEIGHT; ++y)
         for (int x = 0; x < FIELD_WIDTH; ++x) {
             int t = PieceAt(x, y);
             IMAGE8& piece = pieces[(size_t)t];
-            piece.pixels[(size_t)(y - kMgResultPiece[t][1]) * piece.width + x -
-                         kMgResultPiece[t][0]] = picture.pixels[(size_t)y * FIELD_WIDTH + x];
+            piece.pixels[(size_t)(y - kResultPieceAt[t][1]) * piece.width + x -
+                         kResultPieceAt[t][0]] = picture.pixels[(size_t)y * FIELD_WIDTH + x];
         }
     for (int t = 0; t < MG_RESULT_PIECES; ++t)
         out->Pcx(MG_SPR_RESULT_PIECE + t, pieces[(size_t)t]);

@@ -78,7 +78,9 @@ TEST_F(SlotObjectsTest, GlyphsStandSideBySideAndOneThatDoesNotLoadTakesNoRoom) {
         EXPECT_EQ(glyphs[i].picture->y, 47) << i;
         x += glyphs[i].picture->width;
         EXPECT_EQ(pen.x, x) << "the pen moves on by the glyph's width";
-        if (i) EXPECT_LT(glyphs[i - 1].slot, glyphs[i].slot) << "in the order they are put";
+        if (i) {
+            EXPECT_LT(glyphs[i - 1].slot, glyphs[i].slot) << "in the order they are put";
+        }
     }
     pen.base = kNoGlyphs;
     PutSlotGlyph(&glyphs[3], &pen, 'A');

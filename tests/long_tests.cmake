@@ -1,7 +1,8 @@
-# The test cases that take longest, with their seconds in a sanitized build on one core: CTest
-# starts them first, so that on a few cores the run does not end waiting for one of them. CTest
-# keeps the times it measures in the build folder and uses those from the second run on; this
-# list is for the first run of a new build folder. A name that is no longer a test is passed over.
+# The test cases that take longest, each with a weight (its seconds in an unoptimised sanitized
+# build; only their order counts): CTest starts them first, heaviest first, so that on a few cores
+# the run does not end waiting for one of them. CTest keeps the times it measures in the build
+# folder and uses those from the second run on; this list is for the first run of a new build
+# folder. A name that is no longer a test is passed over.
 foreach(entry
     TurnSoakTest.AThousandTurnsAtFastSpeed:260
     NewGameProgram.ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle:110

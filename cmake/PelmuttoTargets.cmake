@@ -26,6 +26,13 @@ function(pelmutto_add_test_folder name folder)
   target_link_libraries(${name} PRIVATE ${ARGN} pelmutto_testsupport GTest::gtest_main)
   # GoogleTest's header is the largest part of every test source: compiled once a program.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  # The sources compile eight to a unit, which parses the headers they share once instead of
+  # eight times: names local to one test file must differ from those of the others in its folder
+  # (alike files keep theirs in a namespace named after the file). GCC's warning about a type of
+  # a file's anonymous namespace used by a class outside it assumes that the file is a header,
+  # which in a unit of several test files it is not.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   if(PELMUTTO_SANITIZE)
     # A test's own code runs once and briefly, while its long bodies of checks took longer to
     # optimise than to run; the code under test keeps the build's optimisation.

@@ -18,7 +18,6 @@
 #include "tests/support/script_pad.h"
 
 namespace {
-const char* const kSampleSet = PELMUTTO_BUILD_DIR "/data";
 const uint32_t kCharacters[4] = {3, 0, 6, 1};
 const int32_t kSquares[4][2] = {{12, 6}, {14, 8}, {15, 10}, {11, 7}};
 const int kPortraitAt[4][2] = {{69, 147}, {329, 147}, {69, 287}, {329, 287}};
@@ -34,7 +33,7 @@ protected:
         MAPWHEADER header = PlainHeader(24, 16);
         header.regions[0] = {9, 6, 0, 19, 10, 0};
         Load(grid, header);
-        PlatSetDirs(kSampleSet, (dir_ + "/home").c_str());
+        PlatSetDirs(PELMUTTO_BUILD_DIR "/data", (dir_ + "/home").c_str());
         for (auto& [pack, name] : kPacks) {
             *pack = new RESPACK();
             ASSERT_NE((*pack)->Open(name, 1 << 23, 0), 0) << name;

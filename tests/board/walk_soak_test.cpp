@@ -10,14 +10,13 @@
 #include "tools/cli/board_walk.h"
 
 namespace {
-const std::string kSampleSet = std::string(PELMUTTO_BUILD_DIR) + "/data";
 
 // Each map a test of its own, so that CTest walks them side by side.
 class WalkSoakTest : public BoardTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        PlatSetDirs(kSampleSet.c_str(), (dir_ + "/home").c_str());
+        PlatSetDirs(PELMUTTO_BUILD_DIR "/data", (dir_ + "/home").c_str());
         g_AnimePack = new RESPACK();
         g_Sprite1Pack = new RESPACK();
         g_ToolsPack = new RESPACK();

@@ -11,13 +11,11 @@
 #include "engine/screen.h"
 #include "platform/audio_headless.h"
 #include "tests/engine/pack_fixture.h"
+#include "tests/engine/rgb565.h"
 #include "tools/avi_writer.h"
 #include "tools/sample_logo_movie.h"
 
 namespace {
-uint16_t To565(PLATRGB c) {
-    return (uint16_t)((c.r >> 3) << 11 | (c.g >> 2) << 5 | c.b >> 3);
-}
 
 // A small movie: frame f is filled with colour 10 + f, a stripe of colour 200 at column f.
 AVIWRITEMOVIE Small(int frames = 6) {

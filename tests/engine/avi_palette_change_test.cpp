@@ -8,6 +8,7 @@
 #include "engine/avi_video.h"
 #include "platform/avi_file.h"
 #include "tests/engine/pack_fixture.h"
+#include "tests/engine/rgb565.h"
 #include "tools/avi_writer.h"
 
 namespace {
@@ -32,10 +33,6 @@ const PLATRGB kShownPalette[kFrames][4] = {
     {kRed, kDark, kBrown, kWhite},
     {kNavy, kGrey, kGrey, kYellow},
 };
-
-uint16_t To565(PLATRGB c) {
-    return (uint16_t)((c.r >> 3) << 11 | (c.g >> 2) << 5 | c.b >> 3);
-}
 
 std::vector<uint16_t> Expected(int frame) {
     std::vector<uint16_t> out;

@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "tests/engine/key_lookup.h"
 
 namespace {
 std::vector<uint32_t> g_sounds;
@@ -17,14 +18,6 @@ std::vector<uint32_t> g_sounds;
 int32_t RecordSound(uint32_t effect) {
     g_sounds.push_back(effect);
     return 0;
-}
-
-const PLATKEY* KeyOfScanCode(uint32_t scanCode) {
-    int count = 0;
-    const PLATKEY* keys = PlatKeyTable(&count);
-    for (int i = 0; i < count; ++i)
-        if (keys[i].scanCode == scanCode) return &keys[i];
-    return nullptr;
 }
 
 // The codes of a sequence record, up to its closing 0.

@@ -8,15 +8,9 @@
 #include "platform/input_headless.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "tests/engine/key_lookup.h"
 
 namespace {
-const PLATKEY* KeyOfScanCode(uint32_t scanCode) {
-    int count = 0;
-    const PLATKEY* keys = PlatKeyTable(&count);
-    for (int i = 0; i < count; ++i)
-        if (keys[i].scanCode == scanCode) return &keys[i];
-    return nullptr;
-}
 
 // Scan codes of the letters Q..P, A..L and Z..M, the keys that the buffer tests type.
 const uint32_t kLetters[] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19,

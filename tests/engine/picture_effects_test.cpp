@@ -21,7 +21,7 @@ PICTURE* Make(int w, int h, const std::vector<uint8_t>& px) {
     return p;
 }
 
-std::vector<uint8_t> Pixels(const PICTURE* p) {
+std::vector<uint8_t> StoredPixels(const PICTURE* p) {
     const uint8_t* px = p->pixels ? p->pixels : p->backup;
     return std::vector<uint8_t>(px, px + p->width * p->height);
 }
@@ -40,13 +40,13 @@ TEST_F(EffectsTest, MirrorMosaicAndWave) {
     PICTURE* src = Make(3, 2, {1, 2, 3, 4, 5, 6});
     PICTURE* m = MosaicPicture(src, 3, 1); // three columns, one row: every row repeats row 0
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(Pixels(m), (std::vector<uint8_t>{1, 2, 3, 1, 2, 3}));
+    EXPECT_EQ(StoredPixels(m), (std::vector<uint8_t>{1, 2, 3, 1, 2, 3}));
     MirrorPicture(m, 1);
-    EXPECT_EQ(Pixels(m), (std::vector<uint8_t>{3, 2, 1, 3, 2, 1}));
+    EXPECT_EQ(StoredPixels(m), (std::vector<uint8_t>{3, 2, 1, 3, 2, 1}));
     FreePicture(m);
     PICTURE* copy = MosaicPicture(src, 3, 2);
     MirrorPicture(copy, 3);
-    EXPECT_EQ(Pixels(copy), (std::vector<uint8_t>{6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(StoredPixels(copy), (std::vector<uint8_t>{6, 5, 4, 3, 2, 1}));
     FreePicture(copy);
     FreePicture(src);
 
@@ -56,7 +56,7 @@ TEST_F(EffectsTest, MirrorMosaicAndWave) {
     PICTURE* wide = Make(8, 4, rows);
     PICTURE* wave = WavePicture(wide, 4, 2, 0); // angles 0, 90, 180, 270
     ASSERT_NE(wave, nullptr);
-    std::vector<uint8_t> w = Pixels(wave);
+    std::vector<uint8_t> w = StoredPixels(wave);
     EXPECT_EQ(w[0], 10);
     EXPECT_EQ(w[8 + 0], 0); // row 1 moved two right, uncovered pixels 0
     EXPECT_EQ(w[8 + 2], 10);
@@ -64,8 +64,8 @@ TEST_F(EffectsTest, MirrorMosaicAndWave) {
     EXPECT_EQ(w[24 + 7], 0);
     FreePicture(wave);
     PICTURE* twoWay = TwoWayWavePicture(wide, 4, 2, 90);
-    EXPECT_EQ(Pixels(twoWay)[0], 10);       // the top row is eased to no shift
-    EXPECT_EQ(Pixels(twoWay)[16 + 7], 255); // row 2 at 270 degrees, eased: one left
+    EXPECT_EQ(StoredPixels(twoWay)[0], 10);       // the top row is eased to no shift
+    EXPECT_EQ(StoredPixels(twoWay)[16 + 7], 255); // row 2 at 270 degrees, eased: one left
     FreePicture(twoWay);
     FreePicture(wide);
 }
@@ -83,15 +83,15 @@ TEST_F(EffectsTest, RowAndColumnBlitsCopyTheWholeRectangle) {
     BlitInterlacedColumns(src, b, &all);
     SeedRandom(1);
     BlitRandomRows(src, c, &all);
-    EXPECT_EQ(Pixels(a), px);
-    EXPECT_EQ(Pixels(b), px);
-    EXPECT_EQ(Pixels(c), px);
+    EXPECT_EQ(StoredPixels(a), px);
+    EXPECT_EQ(StoredPixels(b), px);
+    EXPECT_EQ(StoredPixels(c), px);
 
     src->kind = PIC_COLORKEY;
     PICTURE* dup = DuplicatePicture(src);
     ASSERT_NE(dup, nullptr);
     EXPECT_EQ(dup->kind, PIC_COLORKEY);
-    EXPECT_EQ(Pixels(dup), px);
+    EXPECT_EQ(StoredPixels(dup), px);
     for (PICTURE* p : {src, a, b, c, dup})
         FreePicture(p);
 }

@@ -12,6 +12,7 @@
 #include "engine/screen.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/engine/picture_pixels.h"
 #include "tools/image_writer.h"
 
 using BYTES = std::vector<uint8_t>;
@@ -33,15 +34,7 @@ inline uint8_t* Block(const BYTES& bytes) {
 
 // The picture's pixels as width x height bytes, read through a lock.
 inline BYTES Pixels(PICTURE* p) {
-    BYTES out;
-    PICTURE* locked = LockPicture(p);
-    if (!locked) return out;
-    for (int y = 0; y < p->height; ++y)
-        out.insert(out.end(), locked->pixels + y * locked->width,
-                   locked->pixels + y * locked->width + p->width);
-    UnlockPicture(p);
-    MemFree(locked);
-    return out;
+    return LockedPixels(p);
 }
 
 class ScreenTest : public ::testing::Test {

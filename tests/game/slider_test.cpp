@@ -13,24 +13,12 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/engine/picture_pixels.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/script_pad.h"
 
 namespace {
 enum : uint32_t { TRACK = 89, KNOB = 90, START = 10 };
-
-// The picture's pixels, width x height, read through a lock.
-std::vector<uint8_t> Pixels(PICTURE* p) {
-    std::vector<uint8_t> out;
-    PICTURE* locked = LockPicture(p);
-    if (!locked) return out;
-    for (int y = 0; y < p->height; ++y)
-        out.insert(out.end(), locked->pixels + y * locked->width,
-                   locked->pixels + y * locked->width + p->width);
-    UnlockPicture(p);
-    MemFree(locked);
-    return out;
-}
 
 class SliderTest : public ::testing::Test {
 protected:
@@ -133,7 +121,7 @@ TEST_F(SliderTest, EachDrawingCallsTheCallbackFirstAndPlacesTheKnob) {
                 SEEN* s = static_cast<SEEN*>(out);
                 EXPECT_EQ(id, 3u);
                 s->codes.push_back(code);
-                for (uint8_t p : Pixels(s->target))
+                for (uint8_t p : LockedPixels(s->target))
                     s->untouched &= p == 7;
             },
             &seen);
@@ -150,7 +138,7 @@ TEST_F(SliderTest, EachDrawingCallsTheCallbackFirstAndPlacesTheKnob) {
         }
         EXPECT_EQ(seen.codes, (std::vector<uint32_t>{SLIDER_DRAWN_NORMAL, SLIDER_DRAWN_FOCUSED}));
         // The knob's middle column, where its picture has ink, is in the target.
-        const std::vector<uint8_t> drawn = Pixels(target), k = Pixels(knob);
+        const std::vector<uint8_t> drawn = LockedPixels(target), k = LockedPixels(knob);
         const int kx = 20 + START - knob->width / 2 + (int)value;
         const int ky = 10 + (track->height - knob->height) / 2;
         int same = 0, ink = 0;

@@ -100,11 +100,6 @@ TEST(MGame00Targeting, TheFirstBestOrEntryZeroDecidesTheWay) {
 }
 
 // A pad that says it is a mouse.
-class MOUSEPAD : public SCRIPTPAD {
-public:
-    uint32_t GetKind() override { return CTRL_MOUSE; }
-};
-
 class MGame00Input : public MGame00Test {};
 
 TEST_F(MGame00Input, OnAMouseTheButtonsSteerAndAComputerSeatMovesAsOnKeys) {

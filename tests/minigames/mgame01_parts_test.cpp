@@ -10,11 +10,6 @@
 #include "tests/minigames/mgame01_fixture.h"
 
 namespace {
-class MOUSEPAD : public SCRIPTPAD {
-public:
-    uint32_t GetKind() override { return CTRL_MOUSE; }
-};
-
 class MGame01Parts : public MGame01Test {
 protected:
     void SetUp() override {

@@ -16,11 +16,6 @@
 
 namespace {
 // A pad that reports itself as the mouse.
-class MOUSEPAD : public SCRIPTPAD {
-public:
-    uint32_t GetKind() override { return CTRL_MOUSE; }
-};
-
 class Mg06Lane : public MiniGameTest {
 protected:
     void SetUp() override {

@@ -10,7 +10,7 @@
 #include "tools/sample_minigame_damage.h"
 
 namespace {
-const int32_t kPrizes[4] = {10, 20, 30, 40};
+const int32_t kFaultPrizes[4] = {10, 20, 30, 40};
 const int32_t kNoBonus[4] = {};
 
 class MiniGameFaults : public MiniGameTest {
@@ -29,7 +29,7 @@ TEST_F(MiniGameFaults, AGameDeletedInAnyStateLeavesNoLayerBehind) {
     for (uint8_t state : {0, 1, 2, 10, 11, 3, 4, 5, 6, 7, 8, 9}) {
         SCOPED_TRACE((int)state);
         g_FramePeriod = 0;
-        TESTMINIGAME* game = new TESTMINIGAME(0, kPrizes, kNoBonus);
+        TESTMINIGAME* game = new TESTMINIGAME(0, kFaultPrizes, kNoBonus);
         game->Start();
         int n = 0;
         while (n < 6000 && game->IsRunning() && game->GetStateId() != state) {
@@ -50,7 +50,7 @@ TEST_F(MiniGameFaults, AGameDeletedInAnyStateLeavesNoLayerBehind) {
 TEST_F(MiniGameFaults, AGameDeletedWhileItsResultsWaitFreesTheirPictures) {
     HoldButtons(0);
     const int surfaces = PlatSurfaceCount();
-    TESTMINIGAME* game = new TESTMINIGAME(0, kPrizes, kNoBonus);
+    TESTMINIGAME* game = new TESTMINIGAME(0, kFaultPrizes, kNoBonus);
     game->Start();
     HoldButtons(1);
     for (int n = 0; n < 6000 && game->ResultStep() != 4; ++n) {
@@ -80,7 +80,7 @@ TEST_F(MiniGameFaults, DamagedPacksMakeNoGameOrAGamePlayedToItsEnd) {
         ASSERT_TRUE(WriteDamagedMiniGamePacks(dir_, c.damage, &error)) << error;
         g_FramePeriod = 0;
         // A game of the frame's packs alone.
-        TESTMINIGAME* game = new TESTMINIGAME(0, kPrizes, kNoBonus);
+        TESTMINIGAME* game = new TESTMINIGAME(0, kFaultPrizes, kNoBonus);
         ASSERT_EQ(game->IsMade() != 0, c.made);
         if (!game->IsMade()) {
             EXPECT_NE(std::string(game->MissingPack()), "") << "the file is named";

@@ -7,7 +7,7 @@
 #include "tests/support/picture_in_place.h"
 #include "tests/support/program_runner.h"
 
-namespace {
+namespace best_record_program {
 const char* const kScript = "80 press Delete\n" // the title prompt
                             "220 press Down\n"
                             "230 press Down\n"
@@ -54,4 +54,4 @@ TEST(BestRecordProgram, EntryZeroThenTwoGroupsAtRestThenTwoPressesBack) {
         EXPECT_EQ(in.shown, in.drawn) << "sprite2 " << c.id;
     }
 }
-} // namespace
+} // namespace best_record_program

@@ -9,22 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include "tests/program/run_logs.h"
 #include "tests/support/program_runner.h"
 #include "tools/png_reader.h"
 
 namespace {
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string WithDir(const char* text, const std::string& dir) {
-    std::string script = text;
-    for (size_t at; (at = script.find("%s")) != std::string::npos;)
-        script.replace(at, 2, dir);
-    return script;
-}
-
 PROGRAMRUN RunDeviceTest(const std::string& home, const std::string& script, const char* seed,
                          const char* joysticks = "0") {
     ProgramRunner program(home);
@@ -72,7 +61,7 @@ const char* const kMoves = "0 await 10\n"
 
 TEST(DeviceTestProgram, KeysMoveThePicturesTheRightButtonPansAndEscapeQuits) {
     const std::string home = MakeTestDir("DeviceTestProgram.Moves");
-    const PROGRAMRUN run = RunDeviceTest(home, WithDir(kMoves, home), "1");
+    const PROGRAMRUN run = RunDeviceTest(home, ScriptInDir(kMoves, home), "1");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_NE(run.stderrText.find("[message box] Notice: Going to quit!"), std::string::npos)
         << run.stderrText;
@@ -98,12 +87,12 @@ TEST(DeviceTestProgram, KeysMoveThePicturesTheRightButtonPansAndEscapeQuits) {
 TEST(DeviceTestProgram, TheLeaderWalksOffTheBoardAndTheRunEndsCleanly) {
     const std::string home = MakeTestDir("DeviceTestProgram.OffTheBoard");
     const PROGRAMRUN run = RunDeviceTest(home,
-                                         WithDir("0 await 10\n"
-                                                 "1 joy 0 y 65535\n"
-                                                 "1500 capture %s/walked.png\n"
-                                                 "1510 press Escape\n"
-                                                 "1600 quit\n",
-                                                 home),
+                                         ScriptInDir("0 await 10\n"
+                                                     "1 joy 0 y 65535\n"
+                                                     "1500 capture %s/walked.png\n"
+                                                     "1510 press Escape\n"
+                                                     "1600 quit\n",
+                                                     home),
                                          "7", "1");
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.stderrText.find("runtime error"), std::string::npos) << run.stderrText;

@@ -8,22 +8,12 @@
 #include <iterator>
 #include <string>
 
+#include "tests/program/run_logs.h"
 #include "tests/program/seat_zero_game.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
 
 namespace {
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string Fill(std::string script, const std::string& dir) {
-    for (size_t at; (at = script.find("%s")) != std::string::npos;)
-        script.replace(at, 2, dir);
-    return script;
-}
-
 // The line of the log that starts with `start`, or "".
 std::string LogLine(const std::string& log, const std::string& start) {
     for (size_t at = 0; at < log.size();) {
@@ -62,7 +52,7 @@ SETUPRUN RunSetup(const std::string& name, const std::string& script) {
     program.SetEnv("PELMUTTO_DIALOG_LOG", run.home + "/dialogs.log");
     program.SetEnv("PELMUTTO_AUDIO_LOG", run.home + "/audio.log");
     program.SetEnv("PELMUTTO_MAX_FRAMES", "3000");
-    program.SetScript(Fill(script, run.home));
+    program.SetScript(ScriptInDir(script, run.home));
     run.result = program.Run();
     run.log = ReadFile(run.home + "/dialogs.log");
     run.audio = ReadFile(run.home + "/audio.log");
@@ -179,7 +169,7 @@ TEST(DialogProgram, FTwoInADebuggingGameEditsAPlayerAndTheEditShowsWhenReopened)
     program.SetEnv("PELMUTTO_DATE", "2031-03-28");
     program.SetEnv("PELMUTTO_MAX_FRAMES", "4000");
     program.SetEnv("PELMUTTO_DIALOG_LOG", home + "/dialogs.log");
-    program.SetScript(Fill(kDebugGame, home));
+    program.SetScript(ScriptInDir(kDebugGame, home));
     PROGRAMRUN result = program.Run();
     EXPECT_EQ(result.exitCode, 0) << result.stderrText;
     std::string log = ReadFile(home + "/dialogs.log");

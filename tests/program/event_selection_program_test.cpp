@@ -14,7 +14,7 @@
 #include "tests/support/builder_tool.h"
 #include "tests/support/program_runner.h"
 
-namespace {
+namespace event_selection_program {
 const int kKinds[4] = {8, 22, 27, 30};
 const int kPickSound = 82; // the event scene's card pick
 
@@ -121,4 +121,4 @@ TEST(EventSelectionProgram, TheTesterPicksFourEventsAndEachActs) {
             EXPECT_GT(Differ(*cards[a], *cards[b], 268, 28, 496, 80), 200)
                 << kKinds[a] << " " << kKinds[b];
 }
-} // namespace
+} // namespace event_selection_program

@@ -24,7 +24,7 @@
 #include "tools/sample_mgame03.h"
 #include "tools/sample_palette.h"
 
-namespace {
+namespace free_play_program {
 const char* const kToThePicker = "80 press Delete\n" // the title prompt
                                  "220 press Down\n"
                                  "230 press Delete\n" // Mini-games
@@ -351,4 +351,4 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 185,
                 280}));
-} // namespace
+} // namespace free_play_program

@@ -15,16 +15,12 @@
 #include "engine/wave_image.h"
 #include "platform/audio_headless.h"
 #include "platform/files.h"
+#include "tests/program/run_logs.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
 
-namespace {
+namespace front_end_program {
 const std::string kSampleSet = std::string(PELMUTTO_BUILD_DIR) + "/data";
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The walk: button 1 of key set 1 is Q, button 2 is E. Each step waits for the panel to open.
 const char* const kWalk = "80 press Q\n"  // the title prompt
@@ -158,4 +154,4 @@ TEST(FrontEndProgram, WalkThroughTheMenusAndExit) {
     }
     EXPECT_TRUE(heard) << ReadFile(home + "/audio.log");
 }
-} // namespace
+} // namespace front_end_program

@@ -16,7 +16,7 @@
 #include "tests/support/program_runner.h"
 #include "tools/save_fixture.h"
 
-namespace {
+namespace hud_program {
 // clang-format off
 const char* const kScript =
     LOAD_SLOTS_LINES
@@ -156,4 +156,4 @@ TEST(HudProgram, HeldToolsKeepClearOfTheCounters) {
             << "the first at " << first;
     }
 }
-} // namespace
+} // namespace hud_program

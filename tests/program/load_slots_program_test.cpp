@@ -13,7 +13,7 @@
 #include "tests/support/program_runner.h"
 #include "tools/save_fixture.h"
 
-namespace {
+namespace load_slots_program {
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes, size_t size) {
     std::ofstream(path, std::ios::binary).write((const char*)bytes.data(), (std::streamsize)size);
 }
@@ -73,4 +73,4 @@ TEST(LoadSlotsProgram, SlotsShowTheSavesRefuseTheCutOneAndLoadSlotThree) {
     for (const char* capture : {"slots", "slot1", "refused", "slots-again", "loaded"})
         EXPECT_TRUE(Exists(home + "/" + capture + ".png")) << capture;
 }
-} // namespace
+} // namespace load_slots_program

@@ -13,7 +13,7 @@
 #include "tests/support/program_runner.h"
 #include "tools/sample_palette.h"
 
-namespace {
+namespace mgame00_program {
 struct SHOT {
     int frame;
     const char* name;
@@ -109,4 +109,4 @@ TEST(MGame00Program, APersonPlaysThreeComputersAndTheRunRepeats) {
         EXPECT_EQ(a == b, true) << "frame " << f;
     }
 }
-} // namespace
+} // namespace mgame00_program

@@ -12,7 +12,7 @@
 #include "tests/support/builder_tool.h"
 #include "tests/support/program_runner.h"
 
-namespace {
+namespace mgame04_program {
 const int kFootstep = 42;
 const int kFirstKey = 100, kLastKey = 1400, kEvery = 25;
 
@@ -75,4 +75,4 @@ TEST(MGame04Program, APersonRacesUnderTheFlyerAndTheRunRepeatsFrameForFrame) {
     EXPECT_GT(CompareCaptures(first, second, kEvery, kLastKey, &differing), 30);
     EXPECT_EQ(differing, "");
 }
-} // namespace
+} // namespace mgame04_program

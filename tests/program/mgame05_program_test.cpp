@@ -12,7 +12,7 @@
 #include "tests/support/program_runner.h"
 #include "tools/sample_palette.h"
 
-namespace {
+namespace mgame05_program {
 enum : int {
     LAST_FRAME = 1900, // the run has ended by then
     TICK_FRAME = 320,  // seat 0's first throw has won
@@ -97,4 +97,4 @@ TEST(Mgame05Program, APersonThrowsSeesTickAndCrossAndTwoRunsRepeat) {
     EXPECT_FALSE(audio.empty());
     EXPECT_EQ(audio, ReadFile(second + "/audio.log"));
 }
-} // namespace
+} // namespace mgame05_program

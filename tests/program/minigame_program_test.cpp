@@ -13,7 +13,7 @@
 #include "tests/program/seat_zero_game.h"
 #include "tests/support/program_runner.h"
 
-namespace {
+namespace minigame_program {
 const int kMiniGameEvent = 11;
 const int kGame = 3;
 const int kConfirmSound = 73;
@@ -140,4 +140,4 @@ TEST(MiniGameProgram, ABoardSquareShowsEveryScreenOfTheFrameAndPays) {
     EXPECT_NE(statics(shot[3]), statics(board));
     EXPECT_EQ(statics(shot[5]), statics(board));
 }
-} // namespace
+} // namespace minigame_program

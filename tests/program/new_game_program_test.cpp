@@ -12,7 +12,7 @@
 #include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
 
-namespace {
+namespace new_game_program {
 // Key set 1 (seat 2): Q is button 1, D is right. Each await holds the lines after it until its
 // scene comes and counts their frames from the scene's first frame.
 const char* const kScript = "80 press Q\n"  // the title prompt
@@ -245,4 +245,4 @@ TEST(NewGameProgram, ABoardGameFromItsFirstTurnToItsEndAndBackToTheTitle) {
         EXPECT_EQ(differ, 0) << r.what;
     }
 }
-} // namespace
+} // namespace new_game_program

@@ -12,6 +12,7 @@
 #include "game/result_file.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "tests/program/run_logs.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/print_spooler.h"
 #include "tests/support/program_runner.h"
@@ -43,11 +44,6 @@ std::vector<RESULTRECORD> WriteRecords(const std::string& home, int count) {
         EXPECT_TRUE(AppendResultRecord(made.back()));
     }
     return made;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 struct RGBPAGE {

@@ -1,7 +1,6 @@
-// Reading what a whole-program run leaves behind: its text logs by line, the hash the audio log
-// records for a sound effect of the sample set, the effect's plays in the log, the pixels in
-// which two captures differ or that have one colour, and the captures two runs made alike.
-// which two captures differ, and the captures a run wrote.
+// Reading what a whole-program run leaves behind: its files and text logs by line, the hash the
+// audio log records for a sound effect of the sample set, the effect's plays in the log, the
+// captures two runs made alike, and the captures a run wrote.
 #pragma once
 #include <dirent.h>
 
@@ -68,24 +67,6 @@ inline int PlaysOf(const std::string& log, uint32_t hash) {
         AUDIOLINE a = SplitAudioLine(line);
         n += a.kind == "play" && std::stoul(a.played, nullptr, 16) == hash;
     }
-    return n;
-}
-
-// Pixels that differ between two captures inside a rectangle.
-inline int Differ(const PNGIMAGE& a, const PNGIMAGE& b, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            n += a.pixels[(size_t)y * a.width + x] != b.pixels[(size_t)y * b.width + x];
-    return n;
-}
-
-// Pixels of one colour inside a rectangle of a capture.
-inline int ColourCount(const PNGIMAGE& image, uint8_t colour, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            n += image.pixels[(size_t)y * image.width + x] == colour;
     return n;
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/program/run_logs.h"
 #include "tests/support/program_runner.h"
 
 namespace {
@@ -82,20 +83,8 @@ const char* const kRefusedRun = "80 press Delete\n"
                                 "0 await 210\n"
                                 "60 quit\n";
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 bool Exists(const std::string& path) {
     return std::ifstream(path).good();
-}
-
-std::string WithDir(const char* text, const std::string& dir) {
-    std::string script = text;
-    for (size_t at; (at = script.find("%s")) != std::string::npos;)
-        script.replace(at, 2, dir);
-    return script;
 }
 
 PROGRAMRUN RunOnce(const std::string& home, const std::string& script, const char* frames) {
@@ -123,7 +112,7 @@ TEST(SaveProgram, SlotFiveKeptLoadedAndRefusedWhenDamaged) {
     ASSERT_TRUE(Exists(slot5)) << "the round end keeps slot 5";
     const std::string saved = ReadFile(slot5);
 
-    PROGRAMRUN second = RunOnce(home, WithDir(kLoadRun, home), "6000");
+    PROGRAMRUN second = RunOnce(home, ScriptInDir(kLoadRun, home), "6000");
     ASSERT_EQ(second.exitCode, 0) << "slot 5 never came back in play\n" << second.stderrText;
     EXPECT_TRUE(Exists(home + "/loaded.png"));
     // The load cleared the ring; the rounds played since wrote it again from its first file.

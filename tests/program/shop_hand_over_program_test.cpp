@@ -16,16 +16,12 @@
 #include "players/player.h"
 #include "players/player_record.h"
 #include "players/save_file.h"
+#include "tests/program/run_logs.h"
 #include "tests/program/seat_zero_game.h"
 #include "tests/support/program_runner.h"
 #include "tools/sample_maps.h"
 
-namespace {
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
+namespace shop_hand_over_program {
 // A seat's money and tool stock.
 struct HOLDINGS {
     float cash = 0, deposit = 0;
@@ -176,4 +172,4 @@ TEST(ShopHandOverProgram, AComputerTakingTheSeatMidTurnShopsAndPaysForEachTool) 
     EXPECT_EQ(before.cash + before.deposit - (after.cash + after.deposit), cost)
         << gained << " tools gained";
 }
-} // namespace
+} // namespace shop_hand_over_program

@@ -11,17 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/program/run_logs.h"
 #include "tests/support/program_runner.h"
 
 namespace {
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-size_t Lines(const std::string& text) {
+size_t LineCount(const std::string& text) {
     size_t n = 0;
     for (char c : text)
         n += c == '\n';
@@ -94,8 +88,8 @@ TEST(SoakProgram, AGameDrawnAndNotDrawnGivesTheSameTurnsAndSounds) {
     SOAKGAME drawn = PlaySoak("Drawn", game), blind = PlaySoak("NotDrawn", game + " --no-draw");
     ASSERT_EQ(drawn.run.exitCode, 0) << drawn.run.stderrText;
     ASSERT_EQ(blind.run.exitCode, 0) << blind.run.stderrText;
-    EXPECT_EQ(Lines(drawn.hashes), 24u);
-    EXPECT_GT(Lines(drawn.sounds), 100u);
+    EXPECT_EQ(LineCount(drawn.hashes), 24u);
+    EXPECT_GT(LineCount(drawn.sounds), 100u);
     EXPECT_EQ(drawn.hashes, blind.hashes);
     EXPECT_EQ(drawn.sounds, blind.sounds);
 }
@@ -109,7 +103,7 @@ TEST(SoakProgram, AFaultTheChecksFindIsReportedWithItsReplay) {
                                        " --seed 5 --variant fast --no-draw --plant 6\n"),
               std::string::npos)
         << game.run.stderrText;
-    EXPECT_EQ(Lines(game.hashes), 6u) << "the game was played up to the fault";
+    EXPECT_EQ(LineCount(game.hashes), 6u) << "the game was played up to the fault";
 }
 
 TEST(SoakProgram, AGameThatMustEndOnTheWinnersScreenFailsWhenItDoesNot) {

@@ -10,17 +10,13 @@
 #include <set>
 #include <string>
 
+#include "tests/program/run_logs.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The colour type byte of a PNG's header: 3 indexed (the 8-bit screen), 2 RGB (the movie mode).
 int PngColourType(const std::string& path) {
     std::string bytes = ReadFile(path);

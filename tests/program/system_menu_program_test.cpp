@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/program/run_logs.h"
 #include "tests/program/seat_zero_game.h"
 #include "tests/support/picture_in_place.h"
 #include "tests/support/png_reader.h"
@@ -83,18 +84,6 @@ const char* const kSlidersRun =
     "405 capture %s/sliders.png\n"
     "420 quit\n";
 // clang-format on
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string Script(const std::string& home, const char* text) {
-    std::string script = text;
-    for (size_t at; (at = script.find("%s")) != std::string::npos;)
-        script.replace(at, 2, home);
-    return script;
-}
 
 // The values of the log's events of one kind, in order.
 std::vector<uint32_t> Values(const std::string& log, const std::string& kind) {
@@ -206,7 +195,7 @@ TEST(SystemMenuProgram, SaveLoadVolumesSpeedAndQuitThroughTheMenu) {
     program.SetEnv("PELMUTTO_DATE", "2028-08-28");
     program.SetEnv("PELMUTTO_MAX_FRAMES", "20000");
     program.SetEnv("PELMUTTO_AUDIO_LOG", home + "/audio.log");
-    program.SetScript(Script(home, kMenuRun));
+    program.SetScript(ScriptInDir(kMenuRun, home));
     PROGRAMRUN result = program.Run();
     ASSERT_EQ(result.exitCode, 0) << result.stderrText;
 
@@ -292,7 +281,7 @@ TEST(SystemMenuProgram, WithoutASoundDeviceBothSlidersStandDisabledAtZero) {
             program.SetEnv("PELMUTTO_AUDIO", "sdl");
             program.SetEnv("SDL_AUDIODRIVER", "pelmutto-no-such-driver");
         }
-        program.SetScript(Script(home, kSlidersRun));
+        program.SetScript(ScriptInDir(kSlidersRun, home));
         PROGRAMRUN result = program.Run();
         ASSERT_EQ(result.exitCode, 0) << result.stderrText;
         EXPECT_EQ(result.stderrText.find("No sound:") != std::string::npos, silent == 1)

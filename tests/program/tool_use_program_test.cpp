@@ -19,6 +19,7 @@
 #include "engine/wave_image.h"
 #include "platform/audio_headless.h"
 #include "platform/files.h"
+#include "tests/program/run_logs.h"
 #include "tests/program/seat_zero_game.h"
 #include "tests/support/builder_tool.h"
 #include "tests/support/png_reader.h"
@@ -115,11 +116,6 @@ const TOOLRUN kRuns[] = {
      ANY},
     {38, "pose", {}, {{200, "card"}, {300, "show"}, {340, "after"}}, {1, 0, 0, 0}, 0, true, ANY},
 };
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Line(int frame, const std::string& action) {
     return std::to_string(frame) + " " + action + "\n";

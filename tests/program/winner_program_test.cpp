@@ -35,7 +35,7 @@
 #include "tests/support/print_spooler.h"
 #include "tests/support/program_runner.h"
 
-namespace {
+namespace winner_program {
 enum : uint32_t {
     DAYS_SAVED = 366, // 10 March 2031 to 10 March 2032
     DAYS_PLAYED = DAYS_SAVED + 1,
@@ -218,4 +218,4 @@ TEST(WinnerProgram, ALoadedLastDayEndsInTheRecordThePrintAndTheSeventhCharacter)
     EXPECT_NE(CommandOutput("pdftotext '" + page + "' -").find("Zo\xC3\xAB Jos\xC3\xA9"),
               std::string::npos);
 }
-} // namespace
+} // namespace winner_program

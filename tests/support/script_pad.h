@@ -1,4 +1,5 @@
-// A controller for tests whose words the test sets before each frame, as a poll would.
+// A controller for tests whose words the test sets before each frame, as a poll would, and one
+// that says it is a mouse.
 #pragma once
 #include <cstdint>
 
@@ -15,4 +16,9 @@ public:
 
 private:
     uint32_t m_prevD = 0, m_prevB = 0;
+};
+
+class MOUSEPAD : public SCRIPTPAD {
+public:
+    uint32_t GetKind() override { return CTRL_MOUSE; }
 };

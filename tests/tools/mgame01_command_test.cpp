@@ -13,7 +13,7 @@
 #include "tests/support/program_runner.h"
 #include "tools/pack_writer.h"
 
-namespace {
+namespace mgame01_command {
 enum : int { LAST_FRAME = 2900, EVERY = 25 };
 
 struct SHOT {
@@ -69,4 +69,4 @@ TEST(MGame01Command, APersonWhoStaysStillDropsAndTheRunRepeats) {
     EXPECT_GT(Differ(shot[0], shot[2], 245, 50, 345, 166), 50) << "the leader's arms";
     EXPECT_GT(Differ(shot[0], shot[3], 0, 0, 640, 336), 640 * 336 / 2) << "the results";
 }
-} // namespace
+} // namespace mgame01_command

@@ -10,7 +10,7 @@
 #include "tests/support/builder_tool.h"
 #include "tests/support/png_reader.h"
 
-namespace {
+namespace mgame03_command {
 enum : int {
     ALTERNATE_FROM = 100, // seat 0 confirms with these presses, then plays with them
     ALTERNATE_TO = 680,
@@ -71,4 +71,4 @@ TEST(Mgame03Command, AlternatingEveryFrameClimbsTo99AndARunRepeats) {
     EXPECT_FALSE(log.empty());
     EXPECT_EQ(log, ReadFile(second + "/audio.log"));
 }
-} // namespace
+} // namespace mgame03_command

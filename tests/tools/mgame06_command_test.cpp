@@ -14,7 +14,7 @@
 #include "tools/iso_canvas.h"
 #include "tools/sample_palette.h"
 
-namespace {
+namespace mgame06_command {
 // Play runs from about frame 270 to 870; the results wait for the person's button.
 enum : int { PLAY_FROM = 300, PLAY_TO = 900, LAST_FRAME = 1250, EVERY = 25 };
 // Frames of the named captures: seat 0's first answer scrolls its ladder, a later one lands
@@ -31,23 +31,6 @@ const SHOT kShots[SHOTS] = {{SHOT_SCROLL, "scroll"},
                             {SHOT_MISS, "miss"},
                             {SHOT_RESULTS, "results"},
                             {SHOT_MISS - 1, "miss-hidden"}};
-
-// Pixels that differ, and pixels of one colour, in x0..x1 by y0..y1.
-int Differ(const PNGIMAGE& a, const PNGIMAGE& b, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            n += a.pixels[(size_t)y * a.width + x] != b.pixels[(size_t)y * b.width + x];
-    return n;
-}
-
-int Count(const PNGIMAGE& a, uint8_t colour, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            n += a.pixels[(size_t)y * a.width + x] == colour;
-    return n;
-}
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -103,9 +86,10 @@ TEST(MGame06Command, APersonClimbsTheLadderAndASecondRunRepeatsIt) {
     ASSERT_TRUE(ReadPng8(first + "/every300.png", &before));
     // Seat 0's lane: scrolled against the frame before its answer, a lit tile of its own.
     EXPECT_GT(Differ(before, shots[0], 18, 0, 176, 336), 5000) << "the ladder scrolls";
-    EXPECT_GT(Count(shots[1], Shade(SeatColour(0), 145), 18, 0, 176, 336), 1000) << "a lit tile";
+    EXPECT_GT(ColourCount(shots[1], Shade(SeatColour(0), 145), 18, 0, 176, 336), 1000)
+        << "a lit tile";
     EXPECT_GT(Differ(shots[1], shots[3], 0, 0, 640, 480), 640 * 480 / 4) << "the results";
     // The stumble is drawn on odd frames only: gone in the frame before.
     EXPECT_GT(Differ(shots[2], shots[4], 18, 190, 176, 280), 100) << "the flashing stumble";
 }
-} // namespace
+} // namespace mgame06_command

@@ -11,7 +11,7 @@
 #include "tests/support/builder_tool.h"
 #include "tools/sample_mgame07.h"
 
-namespace {
+namespace mgame07_command {
 // Play runs from about frame 270 to 1620; the results wait for the person's button.
 enum : int { PLAY_FROM = 280, PLAY_TO = 1600, LAST_FRAME = 2000, EVERY = 25 };
 enum : int { SHOT_LOW = 300, SHOT_HIGH = 1210, SHOT_RESULTS = 1750 };
@@ -75,4 +75,4 @@ TEST(MGame07Command, APersonBouncesAndASecondRunRepeatsIt) {
     EXPECT_GT(Differ(shots[0], shots[1], 65, 0, 569, 336), 20000) << "the lanes scroll";
     EXPECT_GT(Differ(shots[1], shots[2], 0, 0, 640, 480), 640 * 480 / 4) << "the results";
 }
-} // namespace
+} // namespace mgame07_command

@@ -58,7 +58,6 @@ BYTES ThreeFrames() {
                  AnimPart(2, 0, 4, 2), AnimSound(2, 7, 0)};
     return AnimWriteEntry(e);
 }
-} // namespace
 
 TEST_F(BuilderToolsTest, TheSampleMovieReadsBackAsDrawn) {
     const AVIWRITEMOVIE m = SampleLogoMovie();
@@ -248,3 +247,5 @@ TEST_F(BuilderToolsTest, ASheetOfACompanionsSetsRowsEachEntrysStrip) {
         EXPECT_NE(0, r.code) << bad;
     }
 }
+
+} // namespace

@@ -47,7 +47,6 @@ protected:
     }
     std::string dir;
 };
-} // namespace
 
 TEST_F(PelmuttoDataTest, BuildListExtract) {
     ASSERT_EQ(Tool(dir, "pack --lzw '" + dir + "/src' '" + dir + "/p.dat'").code, 0);
@@ -79,3 +78,5 @@ TEST_F(PelmuttoDataTest, FailuresAreReported) {
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("extract"), std::string::npos);
 }
+
+} // namespace

@@ -15,12 +15,6 @@
 #include "tools/sample_set_checker.h"
 
 namespace {
-bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text) {
-    for (const std::string& fault : faults)
-        if (fault.find(text) != std::string::npos) return true;
-    return false;
-}
-
 // The PCX with the rectangle cleared to the transparent colour.
 std::vector<uint8_t> Cleared(const std::vector<uint8_t>& pcx, int x0, int y0, int w, int h) {
     DECODEDPICTURE picture;

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "tests/tools/sample_pieces.h"
 #include "tests/tools/sample_set_cache.h"
 #include "tools/anim_writer.h"
 #include "tools/image_writer.h"
@@ -27,15 +28,6 @@ SAMPLESET GameSet() {
 
 std::vector<std::vector<uint8_t>>& Members(SAMPLESET* set, const char* name) {
     return FindSamplePack(set, name)->members;
-}
-
-std::vector<uint8_t> Frames(uint32_t frames) {
-    ANIMWRITEENTRY entry;
-    entry.frameCount = frames;
-    entry.imageIds = {0};
-    for (uint32_t f = 0; f < frames; ++f)
-        entry.records.push_back(AnimPart((uint16_t)f, 0, 0, 0));
-    return AnimWriteEntry(entry);
 }
 
 bool Has(const std::vector<std::string>& faults, const std::string& text) {

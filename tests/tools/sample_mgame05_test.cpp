@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "tests/tools/sample_pieces.h"
 #include "tests/tools/sample_set_cache.h"
 #include "tools/anim_writer.h"
 #include "tools/image_writer.h"
@@ -13,22 +14,6 @@
 #include "tools/sample_palette.h"
 
 namespace {
-bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text) {
-    for (const std::string& fault : faults)
-        if (fault.find(text) != std::string::npos) return true;
-    return false;
-}
-
-// A throw of `frames` frames, one image on each.
-std::vector<uint8_t> LongThrow(uint32_t frames) {
-    ANIMWRITEENTRY entry;
-    entry.frameCount = frames;
-    entry.imageIds = {0};
-    for (uint32_t f = 0; f < frames; ++f)
-        entry.records.push_back(AnimPart((uint16_t)f, 0, 0, 0));
-    return AnimWriteEntry(entry);
-}
-
 TEST(SampleMgame05, EachPlantedFaultIsFound) {
     const struct {
         const char* rule;
@@ -46,7 +31,7 @@ TEST(SampleMgame05, EachPlantedFaultIsFound) {
          [](SAMPLEPACK* p) { p->members[0] = BuildPcx(NewImage(8, 8, 3), SamplePalette()); },
          "MGAME05.SPR entry 0: picture: no run-length image entry"},
         {"a throw of 500 frames", "MGAME05.DAT",
-         [](SAMPLEPACK* p) { p->members[23] = LongThrow(500); },
+         [](SAMPLEPACK* p) { p->members[23] = Frames(500); },
          "MGAME05.DAT entry 23: animation: 500 frames, the wait ends after 450"},
     };
     SAMPLESET sound;

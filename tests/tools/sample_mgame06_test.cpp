@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "tests/tools/sample_pieces.h"
 #include "tools/anim_writer.h"
 #include "tools/image_writer.h"
 #include "tools/sample_canvas.h"
@@ -16,10 +17,6 @@ std::vector<std::string> Check(const MGAME06PACKS& packs, bool withDat = true) {
     set.packs.push_back({"MGame06.SPR", true, packs.spr, {}});
     if (withDat) set.packs.push_back({"MGame06.DAT", true, packs.dat, {}});
     return CheckSampleMGame06Files(LayOutSampleSet(set));
-}
-
-std::vector<uint8_t> Pcx(int w, int h, uint8_t colour) {
-    return BuildPcx(NewImage(w, h, colour), SamplePalette());
 }
 
 // A jump of `frames` frames over the runner's first image.

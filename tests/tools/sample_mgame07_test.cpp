@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "tests/tools/sample_pieces.h"
 #include "tools/anim_writer.h"
 #include "tools/image_writer.h"
 #include "tools/sample_canvas.h"
@@ -16,20 +17,6 @@ std::vector<std::string> Check(const MGAME07PACKS& packs, bool withDat = true) {
     set.packs.push_back({"MGame07.SPR", true, packs.spr, {}});
     if (withDat) set.packs.push_back({"MGame07.DAT", true, packs.dat, {}});
     return CheckSampleMGame07Files(LayOutSampleSet(set));
-}
-
-std::vector<uint8_t> Pcx(int w, int h, uint8_t colour) {
-    return BuildPcx(NewImage(w, h, colour), SamplePalette());
-}
-
-// An animation of `frames` frames over the first run-length image.
-std::vector<uint8_t> Frames(uint32_t frames) {
-    ANIMWRITEENTRY e;
-    e.frameCount = frames;
-    e.imageIds.push_back(0);
-    for (uint32_t f = 0; f < frames; ++f)
-        e.records.push_back(AnimPart((uint16_t)f, 0, 0, 0));
-    return AnimWriteEntry(e);
 }
 
 TEST(SampleMGame07, TheBuiltPacksPass) {

@@ -13,12 +13,6 @@
 #include "tools/sample_set_checker.h"
 
 namespace {
-bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text) {
-    for (const std::string& fault : faults)
-        if (fault.find(text) != std::string::npos) return true;
-    return false;
-}
-
 // The overlay with card `card`'s cell, from `left` before it to `right` after, filled with `colour`
 // over `rows` rows from its top.
 std::vector<uint8_t> FillCell(const std::vector<uint8_t>& overlay, int card, int left, int right,

@@ -44,7 +44,6 @@ std::vector<std::string> Planted(int id, const IMAGE8& picture) {
 IMAGE8 Paper(int width, int height) {
     return NewImage(width, height, SampleColour(250, 248, 236));
 }
-} // namespace
 
 TEST_F(SamplePrintPicturesTest, TheSamplePagesAndStampsPass) {
     EXPECT_EQ(CheckPrintPictures(LayOutSampleSet(PrintPictures())), std::vector<std::string>{});
@@ -104,3 +103,5 @@ TEST_F(SamplePrintPicturesTest, EachSeatsAndCharactersInkReadsOnWhite) {
                                                 "at ("))
         << ::testing::PrintToString(Planted(144, page));
 }
+
+} // namespace

@@ -24,8 +24,15 @@ function(pelmutto_add_test_folder name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} pelmutto_testsupport GTest::gtest_main)
-  # GoogleTest's header is the largest part of every test source: compiled once a program.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  # GoogleTest's header is the largest part of every test source: compiled once, by the first
+  # test program, for all of them (they compile with the same options).
+  get_property(pch_owner GLOBAL PROPERTY PELMUTTO_TEST_PCH)
+  if(pch_owner)
+    target_precompile_headers(${name} REUSE_FROM ${pch_owner})
+  else()
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+    set_property(GLOBAL PROPERTY PELMUTTO_TEST_PCH ${name})
+  endif()
   # The sources compile eight to a unit, which parses the headers they share once instead of
   # eight times: names local to one test file must differ from those of the others in its folder
   # (alike files keep theirs in a namespace named after the file). GCC's warning about a type of
@@ -47,13 +54,18 @@ endfunction()
 # pelmutto_add_fuzz_target(name source deps...): with PELMUTTO_FUZZ and clang, a libFuzzer
 # program; otherwise a plain program that runs the same entry point over the files it is given,
 # which the tests use to replay the seed corpus and every crash kept as a regression.
+# The two sources that every fuzz target shares compile once, for all of them.
 function(pelmutto_add_fuzz_target name source)
-  add_executable(${name} ${source} ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_folder.cpp)
+  if(NOT TARGET pelmutto_fuzz_folder)
+    add_library(pelmutto_fuzz_folder OBJECT ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_folder.cpp)
+    add_library(pelmutto_fuzz_replay OBJECT ${CMAKE_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
+  endif()
+  add_executable(${name} ${source} $<TARGET_OBJECTS:pelmutto_fuzz_folder>)
   target_link_libraries(${name} PRIVATE ${ARGN})
   if(PELMUTTO_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   else()
-    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:pelmutto_fuzz_replay>)
   endif()
 endfunction()

@@ -35,9 +35,11 @@ void HeadlessPresent8(const uint8_t* pixels, int width, int height, int pitch,
                       const PLATRGB* palette) {
     CheckFrameLimit();
     if (g_NoDraw) return FramePresented();
-    std::fill(s_frame.begin(), s_frame.end(), 0);
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
+    // What a smaller frame leaves uncovered shows black; a whole frame covers it all. Clearing
+    // every frame anyway was most of a headless run's time under the sanitizers.
+    if (w < PLAT_SCREEN_WIDTH || h < PLAT_SCREEN_HEIGHT) memset(s_frame.data(), 0, s_frame.size());
     for (int y = 0; y < h; ++y)
         memcpy(&s_frame[(size_t)y * PLAT_SCREEN_WIDTH], pixels + (size_t)y * pitch, (size_t)w);
     memcpy(s_palette, palette, sizeof s_palette);
@@ -48,9 +50,10 @@ void HeadlessPresent8(const uint8_t* pixels, int width, int height, int pitch,
 void HeadlessPresent16(const uint8_t* pixels, int width, int height, int pitch) {
     CheckFrameLimit();
     if (g_NoDraw) return FramePresented();
-    std::fill(s_frame16.begin(), s_frame16.end(), 0);
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
+    if (w < PLAT_SCREEN_WIDTH || h < PLAT_SCREEN_HEIGHT)
+        memset(s_frame16.data(), 0, s_frame16.size() * sizeof(uint16_t));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const uint8_t* p = pixels + (size_t)y * pitch + x * 2;

@@ -73,10 +73,7 @@ protected:
         ASSERT_NE(anims->Open("anims.dat", 65536, 0), 0);
     }
     MAPOBJ* Make(uint32_t anim) { return new MAPOBJ(anims, images, anim, g_Backdrop1, 3); }
-    static int At(PICTURE* p, int x, int y) {
-        BYTES pixels = Pixels(p);
-        return pixels.empty() ? -1 : pixels[(size_t)y * p->width + x];
-    }
+    static int At(PICTURE* p, int x, int y) { return PixelAt(p, x, y); }
     BOARDMAP* board = nullptr;
     RESPACK* images = nullptr;
     RESPACK* anims = nullptr;

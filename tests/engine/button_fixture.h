@@ -139,10 +139,7 @@ protected:
         PlatFeedKey(PlatFindKey("Right Button"), (buttons & 2) != 0);
     }
     // The colour at (x, y) of a picture, which is the number of the picture drawn there.
-    static int At(PICTURE* p, int x, int y) {
-        BYTES pixels = Pixels(p);
-        return pixels.empty() ? -1 : pixels[(size_t)y * p->width + x];
-    }
+    static int At(PICTURE* p, int x, int y) { return PixelAt(p, x, y); }
 
     const PLATWAVEFORMAT kFormat = PcmFormat(1, 8000, 8);
     SCRIPTPAD pad;

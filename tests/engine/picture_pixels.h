@@ -7,7 +7,7 @@
 #include "engine/memory.h"
 #include "engine/picture.h"
 
-inline std::vector<uint8_t> LockedPixels(PICTURE* p) {
+inline std::vector<uint8_t> Pixels(PICTURE* p) {
     std::vector<uint8_t> out;
     PICTURE* locked = p ? LockPicture(p) : nullptr;
     if (!locked) return out;

@@ -32,11 +32,6 @@ inline uint8_t* Block(const BYTES& bytes) {
     return b;
 }
 
-// The picture's pixels as width x height bytes, read through a lock.
-inline BYTES Pixels(PICTURE* p) {
-    return LockedPixels(p);
-}
-
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -121,7 +121,7 @@ TEST_F(SliderTest, EachDrawingCallsTheCallbackFirstAndPlacesTheKnob) {
                 SEEN* s = static_cast<SEEN*>(out);
                 EXPECT_EQ(id, 3u);
                 s->codes.push_back(code);
-                for (uint8_t p : LockedPixels(s->target))
+                for (uint8_t p : Pixels(s->target))
                     s->untouched &= p == 7;
             },
             &seen);
@@ -138,7 +138,7 @@ TEST_F(SliderTest, EachDrawingCallsTheCallbackFirstAndPlacesTheKnob) {
         }
         EXPECT_EQ(seen.codes, (std::vector<uint32_t>{SLIDER_DRAWN_NORMAL, SLIDER_DRAWN_FOCUSED}));
         // The knob's middle column, where its picture has ink, is in the target.
-        const std::vector<uint8_t> drawn = LockedPixels(target), k = LockedPixels(knob);
+        const std::vector<uint8_t> drawn = Pixels(target), k = Pixels(knob);
         const int kx = 20 + START - knob->width / 2 + (int)value;
         const int ky = 10 + (track->height - knob->height) / 2;
         int same = 0, ink = 0;

@@ -257,7 +257,7 @@ TEST_F(SystemPanelTest, SavingIntoAnEmptySlotAndOverAUsedOne) {
         if (slot == 1) WriteSlot(1, "an old file of another game");
         Open();
         pad.answering = false;
-        const std::vector<uint8_t> grid = LockedPixels(panel->GetCleanSlotGrid());
+        const std::vector<uint8_t> grid = Pixels(panel->GetCleanSlotGrid());
         EXPECT_EQ(panel->IsSlotUsed(slot), slot == 1 ? 1u : 0u);
         if (slot == 1) Tap(PAD_RIGHT);
         pad.answering = true;
@@ -267,7 +267,7 @@ TEST_F(SystemPanelTest, SavingIntoAnEmptySlotAndOverAUsedOne) {
         ReadSlotSummary(slot, &summary);
         EXPECT_EQ(summary.state, SLOT_SAVED);
         EXPECT_EQ(panel->IsSlotUsed(slot), 1u);
-        EXPECT_NE(LockedPixels(panel->GetCleanSlotGrid()), grid) << "the grid shows the date";
+        EXPECT_NE(Pixels(panel->GetCleanSlotGrid()), grid) << "the grid shows the date";
         EXPECT_EQ(panel->GetState(), POPUP_STANDING) << "the panel stays open";
     }
 }
@@ -276,13 +276,13 @@ TEST_F(SystemPanelTest, AFullDiskKeepsTheOldFileAndTheGrid) {
     WriteSlot(1, "an old file of another game");
     Open();
     Tap(PAD_RIGHT);
-    const std::vector<uint8_t> grid = LockedPixels(panel->GetCleanSlotGrid());
+    const std::vector<uint8_t> grid = Pixels(panel->GetCleanSlotGrid());
     PlatInjectWriteFaults(100, 0);
     pad.answering = true;
     Tap(0, PAD_BUTTON1);
     pad.answering = false;
     EXPECT_EQ(Read(SlotPath(1)), "an old file of another game");
-    EXPECT_EQ(LockedPixels(panel->GetCleanSlotGrid()), grid);
+    EXPECT_EQ(Pixels(panel->GetCleanSlotGrid()), grid);
     EXPECT_EQ(panel->GetState(), POPUP_STANDING);
 }
 

@@ -104,7 +104,7 @@ void BOARDMAP::AddItem(SQUAREITEM* item) {
     if (item) m_Items.Append(new OBJNODE(item));
 }
 
-bool BOARDMAP::TakesItem(uint32_t x, uint32_t y) const {
+bool BOARDMAP::IsItemSquare(uint32_t x, uint32_t y) const {
     const MAPREGION& r = m_Header.regions[0];
     int32_t s = (int32_t)(x + y), d = (int32_t)(x - y);
     // Strictly inside the play area's diamond. The map's corners are taken modulo 2^32, as the
@@ -114,7 +114,11 @@ bool BOARDMAP::TakesItem(uint32_t x, uint32_t y) const {
         return false;
     const MAPCELL* cell = GetOpenSquare(x, y, 0);
     if (!cell || cell->squareKind != SQUARE_PLAIN) return false;
-    if (InRegion(m_Header.regions[1], x, y) || InRegion(m_Header.regions[3], x, y)) return false;
+    return !InRegion(m_Header.regions[1], x, y) && !InRegion(m_Header.regions[3], x, y);
+}
+
+bool BOARDMAP::TakesItem(uint32_t x, uint32_t y) const {
+    if (!IsItemSquare(x, y)) return false;
     const SQUARESLOTS* slots = GetSquareSlots(x, y);
     return slots && !slots->occupants[0] && !slots->item;
 }

@@ -1,20 +1,32 @@
-// The lot squares of a board, as a saved game's check needs them before the board is built: the
-// board's size and which of its squares a player can own.
+// The squares of a board as a saved game's check needs them before the board is built: the
+// board's size, which of its squares a player can own, which a figure can stand on and which
+// can take a square item.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 class BOARDMAP;
 
+enum : uint8_t {
+    BOARD_SQUARE_LOT = 1,  // a lot: its top cell has a land price
+    BOARD_SQUARE_OPEN = 2, // a walkway that is not blocked, where figures stand
+    BOARD_SQUARE_ITEM = 4, // a plain road square of the play area, where items are scattered
+    BOARD_SQUARE_ANY = BOARD_SQUARE_LOT | BOARD_SQUARE_OPEN | BOARD_SQUARE_ITEM,
+};
+
 struct BOARDLOTS {
     uint32_t width = 0, height = 0;
-    std::vector<uint8_t> lots; // width x height bytes, row by row: 1 where the square is a lot
+    std::vector<uint8_t> squares; // width x height bytes, row by row: BOARD_SQUARE_* bits
 
-    // Whether (x, y) lies on the board and is a lot; a board without the table has none.
-    bool IsLot(uint32_t x, uint32_t y) const;
+    // Whether (x, y) lies on the board and has the bits; a board without the table has none.
+    bool Is(uint32_t x, uint32_t y, uint8_t bits) const;
+    bool IsLot(uint32_t x, uint32_t y) const { return Is(x, y, BOARD_SQUARE_LOT); }
+    bool IsOpen(uint32_t x, uint32_t y) const { return Is(x, y, BOARD_SQUARE_OPEN); }
+    bool TakesItem(uint32_t x, uint32_t y) const { return Is(x, y, BOARD_SQUARE_ITEM); }
 };
 
 // A square is a lot when its top cell has a land price: the only squares that buying, the free
-// lot event and the debug rewrite give to a player. 1 with the size and the table filled, 0 for
-// a board without a grid.
+// lot event and the debug rewrite give to a player. Open and item squares are those the board's
+// own queries name so (BOARDMAP::GetOpenSquare, BOARDMAP::IsItemSquare); none of the three
+// changes in a game. 1 with the size and the table filled, 0 for a board without a grid.
 int GetBoardLots(const BOARDMAP& board, BOARDLOTS* out);

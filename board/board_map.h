@@ -52,6 +52,10 @@ public:
     const SHOPRECORD* FindShop(uint32_t x, uint32_t y) const;
     // The top cell when figures may stand on it (walkway, not blocked); null otherwise.
     MAPCELL* GetOpenSquare(uint32_t x, uint32_t y, uint32_t layer) const;
+    // Whether the square is one that items are scattered on: a plain open square strictly
+    // inside the play area, in neither site area; whether one takes an item now also asks that
+    // nothing stands on it.
+    bool IsItemSquare(uint32_t x, uint32_t y) const;
     int32_t GetLandPrice(uint32_t x, uint32_t y) const;
     // The layer-0 cell's building code when its kind is odd, else -1.
     int32_t GetSquareCode(uint32_t x, uint32_t y) const;

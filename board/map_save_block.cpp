@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "board/board_lots.h"
 #include "board/board_map.h"
 #include "board/square_item.h"
 #include "engine/le_bytes.h"
@@ -44,7 +45,7 @@ int CheckSquares(const uint8_t* at, uint32_t count, uint32_t stride, uint32_t wi
 }
 } // namespace
 
-int CheckMapSaveBlock(const uint8_t* block, uint32_t size, uint32_t width, uint32_t height,
+int CheckMapSaveBlock(const uint8_t* block, uint32_t size, const BOARDLOTS& squares,
                       LOADNOTE* note) {
     if (!block || size < MAP_BLOCK_FIXED)
         return LoadRefuse(note, "board block: %u bytes, at least %u expected", size,
@@ -57,13 +58,15 @@ int CheckMapSaveBlock(const uint8_t* block, uint32_t size, uint32_t width, uint3
                           "board block: length word %u, %llu expected for %u tools and %u items, "
                           "in a chunk of %u bytes",
                           LeGet32(block), (unsigned long long)rest, tools, items, size - 4);
+    const uint32_t width = squares.width, height = squares.height;
     const uint8_t* at = block + MAP_BLOCK_FIXED;
     if (!CheckSquares(at, tools, MAP_BLOCK_TOOL, width, height, "tool", note)) return 0;
     const TOOLBOARD board = {width, height};
     for (uint32_t i = 0; i < tools; ++i) {
+        const uint8_t* entry = at + MAP_BLOCK_TOOL * i;
         LOADNOTE why = {};
         TOOLRECORD r;
-        if (!CheckToolRecordOn(at + MAP_BLOCK_TOOL * i + 8, TOOL_RECORD_SIZE, 0xF, board, &r, &why))
+        if (!CheckToolRecordOn(entry + 8, TOOL_RECORD_SIZE, 0xF, board, &r, &why))
             return LoadRefuse(note, "board block: tool %u: %s", i, why.text);
         // Only these stand on the board by themselves; any other held nowhere would outlive
         // the players it names when the game is taken down.
@@ -72,13 +75,26 @@ int CheckMapSaveBlock(const uint8_t* block, uint32_t size, uint32_t width, uint3
                               "board block: tool %u is tool %d, a road object (6, 37) or a "
                               "structure (40, 41) expected",
                               i, (int)r.id);
+        // Each stands in the first slot of the square it keeps.
+        if (LeGet32(r.data) != LeGet32(entry) || LeGet32(r.data + 4) != LeGet32(entry + 4))
+            return LoadRefuse(note,
+                              "board block: tool %u (tool %d) keeps the square (%u, %u), its "
+                              "entry's (%u, %u) expected",
+                              i, (int)r.id, LeGet32(r.data), LeGet32(r.data + 4), LeGet32(entry),
+                              LeGet32(entry + 4));
     }
     at += (size_t)MAP_BLOCK_TOOL * tools;
     if (!CheckSquares(at, items, MAP_BLOCK_ITEM, width, height, "item", note)) return 0;
-    for (uint32_t i = 0; i < items; ++i, at += MAP_BLOCK_ITEM)
+    for (uint32_t i = 0; i < items; ++i, at += MAP_BLOCK_ITEM) {
         if (LeGet32(at + 8) != ITEM_MARKER)
             return LoadRefuse(note, "board block: item %u's marker %u, %u expected", i,
                               LeGet32(at + 8), (unsigned)ITEM_MARKER);
+        if (!squares.TakesItem(LeGet32(at), LeGet32(at + 4)))
+            return LoadRefuse(note,
+                              "board block: item %u on (%u, %u), a plain road square of the play "
+                              "area (where items are scattered) expected",
+                              i, LeGet32(at), LeGet32(at + 4));
+    }
     return 1;
 }
 
@@ -123,8 +139,8 @@ uint8_t* BOARDMAP::SaveState() const {
 }
 
 int BOARDMAP::LoadState(const uint8_t* block, uint32_t size) {
-    uint32_t width = 0, height = 0;
-    if (!GetSize(&width, &height) || !CheckMapSaveBlock(block, size, width, height, nullptr))
+    BOARDLOTS squares;
+    if (!GetBoardLots(*this, &squares) || !CheckMapSaveBlock(block, size, squares, nullptr))
         return 0;
     const uint32_t tools = LeGet32(block + MAP_BLOCK_AT_TOOLS);
     const uint32_t items = LeGet32(block + MAP_BLOCK_AT_ITEMS);

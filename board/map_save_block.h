@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+struct BOARDLOTS;
 struct LOADNOTE;
 
 enum : uint32_t {
@@ -13,10 +14,9 @@ enum : uint32_t {
     MAP_BLOCK_AT_ITEMS = 8,
 };
 
-// Checks a block of `size` bytes (its length word included) against a board of width x height
-// squares: the length word against the counts, every entry's square on the board and in square
-// order, no square twice among the tools or among the items, every item's marker as the writer
-// puts it, and every tool record (CheckToolRecordOn, of a kind that stands on the board). 1, else
-// 0 with the reason.
-int CheckMapSaveBlock(const uint8_t* block, uint32_t size, uint32_t width, uint32_t height,
-                      LOADNOTE* note);
+// Checks a block of `size` bytes (its length word included) against a board's squares: the
+// length word against the counts, every entry's square on the board and in square order, no
+// square twice among the tools or among the items, every tool record (CheckToolRecordOn, of a
+// kind that stands on the board) on its entry's own square, and every item on a square that
+// takes items, with its marker as the writer puts it. 1, else 0 with the reason.
+int CheckMapSaveBlock(const uint8_t* block, uint32_t size, const BOARDLOTS& board, LOADNOTE* note);

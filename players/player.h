@@ -372,6 +372,13 @@ private:
     void RestoreStandIn(PLACEDTOOL* standIn);
     // Tool 14's figure becomes the player's walker, the player's own figure its companion.
     void PutStandInInPlace(PLACEDTOOL* standIn, MAPWALKER* figure);
+    // The other way: the player's own figure is its walker again and tool 14's figure the
+    // tool's companion (whether the player was in its square's slots comes back), then the
+    // player stands on its own figure as before the tool stood in.
+    bool TakeBackOwnFigure(PLACEDTOOL* standIn);
+    void StandOnOwnFigure(bool onBoard);
+    // Before a held tool is taken off: tool 14 standing in gives the player's figure back.
+    void ReleaseStandIn(TOOLOBJ* tool);
     // Unlinks a held tool, runs its end sequence and deletes it.
     void EndToolEffect(TOOLOBJ* tool);
     void DisplaceTools(TOOLOBJ* incoming, uint32_t matrix);

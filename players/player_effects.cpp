@@ -41,6 +41,7 @@ bool InList(const NODELIST& list, const NODEOBJ* item) {
 } // namespace
 
 void PLAYER::EndToolEffect(TOOLOBJ* tool) {
+    ReleaseStandIn(tool);
     m_ToolEffects.Remove(tool);
     tool->Start(TOOL_MODE_END);
     tool->RunModal();
@@ -49,6 +50,7 @@ void PLAYER::EndToolEffect(TOOLOBJ* tool) {
 
 void PLAYER::RemoveToolEffect(TOOLOBJ* tool) {
     if (!tool || !InList(m_ToolEffects, tool)) return;
+    ReleaseStandIn(tool);
     m_ToolEffects.Remove(tool);
     tool->DeletingDtor(1);
 }

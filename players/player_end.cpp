@@ -59,6 +59,7 @@ void PLAYER::LeaveGame() {
         RemoveLot(x, y); // the first lot of the square is this one
     }
     while (NODEOBJ* tool = m_ToolEffects.First()) {
+        ReleaseStandIn(static_cast<TOOLOBJ*>(tool));
         m_ToolEffects.Remove(tool);
         static_cast<TOOLOBJ*>(tool)->DeletingDtor(1);
     }

@@ -156,6 +156,8 @@ void PLAYER::SetSmall(uint32_t on) {
 
 void PLAYER::SetDisabled() {
     if (NoWalker(m_Walker)) return;
+    // A second blow while tool 14's figure stands in only plays the tool's counter again.
+    const bool standingIn = (m_Flags & PF_TRANSFORMED) != 0;
     m_Disabled = 1;
     m_Action = ROW_DISABLED;
     Reskin();
@@ -167,13 +169,21 @@ void PLAYER::SetDisabled() {
     standIn->Start(TOOL_MODE_COUNTERED);
     standIn->RunModal();
     m_Disabled = 0;
-    MAPWALKER* follower = m_Walker->GetFollower();
-    if (!follower) {
-        fprintf(stderr, "Tool 14's figure is not beside the player\n");
-        ClearFlags(PF_TRANSFORMED);
+    if (standingIn) {
+        m_Action = FRAME_ROW_STAND_IN;
+        Reskin();
         return;
     }
-    PutStandInInPlace(standIn, follower);
+    // The tool's own figure, which walks right behind the player: no other figure follows a
+    // holder of tool 14, whose effect displaces every other tool with a figure.
+    MAPWALKER* figure = standIn->GetAttached();
+    if (!figure || m_Walker->GetFollower() != figure) {
+        fprintf(stderr, "Tool 14's figure is not beside the player\n");
+        ClearFlags(PF_TRANSFORMED);
+        m_Disabled = 1;
+        return;
+    }
+    PutStandInInPlace(standIn, figure);
 }
 
 void PLAYER::PutStandInInPlace(PLACEDTOOL* standIn, MAPWALKER* figure) {
@@ -189,7 +199,8 @@ void PLAYER::PutStandInInPlace(PLACEDTOOL* standIn, MAPWALKER* figure) {
     ReadPositionFromWalker();
     if (onBoard) SetOnBoard(1);
     m_Facing = m_FacingCopy = m_Walker->GetFacing();
-    SetFlags(PF_ACTION_LOCKED);
+    // Both marks, whichever way the figure came to stand in: a save keeps them together.
+    SetFlags(PF_TRANSFORMED | PF_ACTION_LOCKED);
     m_Action = FRAME_ROW_STAND_IN;
     m_WalkingRow = FRAME_ROW_STAND_IN_WALK;
     for (uint32_t d = 0; d < 4; ++d) {
@@ -203,28 +214,51 @@ void PLAYER::ClearDisabled() {
     m_Disabled = 0;
     m_Action = FindToolEffect(TOOL_POSE) ? ROW_POSE_STAND : ROW_IDLE;
     TOOLOBJ* effect = FindToolEffect(TOOL_STAND_IN);
-    if (effect && static_cast<PLACEDTOOL*>(effect)->GetAttached()) {
+    // Only a figure standing in is exchanged back: a tool 14 that merely follows the player
+    // keeps following.
+    if (effect && StandInWalks() && static_cast<PLACEDTOOL*>(effect)->GetAttached()) {
         PLACEDTOOL* standIn = static_cast<PLACEDTOOL*>(effect);
-        ClearFlags(PF_TRANSFORMED);
-        const bool onBoard = Registered(this, m_X, m_Y);
-        SetOnBoard(0);
-        MAPWALKER* own = standIn->GetAttached();
-        standIn->SetAttached(m_Walker, 0);
-        m_Walker = own;
-        m_Walker->SetEndNotify(1);
+        const bool onBoard = TakeBackOwnFigure(standIn);
         standIn->Start(TOOL_MODE_END);
         standIn->RunModal();
         m_ToolEffects.Remove(standIn);
         standIn->DeletingDtor(1);
-        ClearFlags(PF_ACTION_LOCKED);
-        m_WalkingRow = ROW_WALK;
-        ReadPositionFromWalker();
-        // Back on its own figure's square.
-        if (onBoard) SetOnBoard(1);
-        m_Facing = m_FacingCopy = m_Walker->GetFacing();
-        RefreshSprite();
-        m_StraightRun = 1.0f;
+        StandOnOwnFigure(onBoard);
     }
+    Reskin();
+}
+
+bool PLAYER::TakeBackOwnFigure(PLACEDTOOL* standIn) {
+    ClearFlags(PF_TRANSFORMED);
+    const bool onBoard = Registered(this, m_X, m_Y);
+    SetOnBoard(0);
+    MAPWALKER* own = standIn->GetAttached();
+    standIn->SetAttached(m_Walker, 0);
+    m_Walker = own;
+    m_Walker->SetEndNotify(1);
+    return onBoard;
+}
+
+void PLAYER::StandOnOwnFigure(bool onBoard) {
+    ClearFlags(PF_ACTION_LOCKED);
+    m_WalkingRow = ROW_WALK;
+    ReadPositionFromWalker();
+    // Back on its own figure's square.
+    if (onBoard) SetOnBoard(1);
+    m_Facing = m_FacingCopy = m_Walker->GetFacing();
+    RefreshSprite();
+    m_StraightRun = 1.0f;
+}
+
+void PLAYER::ReleaseStandIn(TOOLOBJ* tool) {
+    if (!tool || tool->GetId() != TOOL_STAND_IN || !StandInWalks() || !m_Walker) return;
+    PLACEDTOOL* standIn = static_cast<PLACEDTOOL*>(tool);
+    if (!standIn->GetAttached()) return;
+    // Taken off while its figure stands in, the tool leaves with its own figure: the player's
+    // comes back, still out of action, so that no figure is left calling into the ended tool.
+    StandOnOwnFigure(TakeBackOwnFigure(standIn));
+    m_Disabled = 1;
+    m_Action = ROW_DISABLED;
     Reskin();
 }
 

@@ -20,6 +20,7 @@
 #include "players/player_record_words.h"
 #include "rules/event_obj.h"
 #include "rules/placed_tool.h"
+#include "rules/tool_kinds.h"
 #include "rules/tool_obj.h"
 #include "rules/tool_record.h"
 
@@ -45,6 +46,17 @@ uint64_t RecordRest(uint64_t lots, uint64_t tools, uint64_t events) {
            EVENT_RECORD_SIZE * events;
 }
 
+// The levels each kind of lot is given: buying leaves a bare lot at 0, building raises a
+// house from 1 and a blow lowering it to 0 makes the lot bare again, a structure stands at 1.
+// A house at 0 comes only from the debug keys' rewrite of a lot, which a save may keep too.
+bool LotLevelOfKind(uint32_t kind, uint32_t level) {
+    switch (kind) {
+    case 0: return level == 0;
+    case 1: return level < LOT_LEVELS;
+    default: return level == 1;
+    }
+}
+
 int CheckLot(const uint8_t* lot, uint32_t seat, uint32_t n, const RECORDBOARD& board,
              LOADNOTE* note) {
     const uint32_t x = LeGet32(lot + LOT_AT_X), y = LeGet32(lot + LOT_AT_Y);
@@ -64,6 +76,12 @@ int CheckLot(const uint8_t* lot, uint32_t seat, uint32_t n, const RECORDBOARD& b
     if (facing >= FACINGS)
         return LoadRefuse(note, "player record of seat %u: lot %u's facing %u, 0..%u expected",
                           seat, n, facing, (unsigned)FACINGS - 1);
+    if (!LotLevelOfKind(kind, level))
+        return LoadRefuse(note,
+                          "player record of seat %u: lot %u of kind %u at level %u; a bare lot "
+                          "(kind 0) at level 0, a building (kind 1) at 0..%u or a structure "
+                          "(kinds 2, 3) at level 1 expected",
+                          seat, n, kind, level, (unsigned)LOT_LEVELS - 1);
     // Buying a lot sets its word to 0 and nothing changes it.
     const uint32_t word = LeGet32(lot + LOT_AT_WORD);
     if (word != 0)
@@ -74,10 +92,19 @@ int CheckLot(const uint8_t* lot, uint32_t seat, uint32_t n, const RECORDBOARD& b
 
 // The floats of the fixed part and the values each may hold. Money of any kind stays within a
 // hundred times the limit cash and deposit are clamped to (no game comes near it, and sums of
-// such amounts stay far from the float's large values and from int conversions); a position is
-// a point of the board; a walk goes at a whole or a half square a step; a straight run counts
-// squares walked in one direction, never longer than the largest board.
-enum REALRANGE : uint32_t { REAL_MONEY, REAL_ACROSS, REAL_DOWN, REAL_SPEED, REAL_RUN };
+// such amounts stay far from the float's large values and from int conversions), and only cash
+// goes below 0: a transfer moves no more than the deposit holds, interest accrues on a deposit
+// at a rate of 0 or more, and points are earned by walking and paid out by the monthly
+// statement; a position is a point of the board; a walk goes at a whole or a half square a step;
+// a straight run counts squares walked in one direction, never longer than the largest board.
+enum REALRANGE : uint32_t {
+    REAL_MONEY,
+    REAL_HOLDING,
+    REAL_ACROSS,
+    REAL_DOWN,
+    REAL_SPEED,
+    REAL_RUN
+};
 struct REALFIELD {
     uint32_t at;
     const char* name;
@@ -85,13 +112,13 @@ struct REALFIELD {
 };
 const REALFIELD kRealFields[] = {
     {PLAYER_RECORD_AT_CASH, "cash", REAL_MONEY},
-    {PLAYER_RECORD_AT_DEPOSIT, "deposit", REAL_MONEY},
-    {PLAYER_RECORD_AT_INTEREST, "interest", REAL_MONEY},
+    {PLAYER_RECORD_AT_DEPOSIT, "deposit", REAL_HOLDING},
+    {PLAYER_RECORD_AT_INTEREST, "interest", REAL_HOLDING},
     {PLAYER_RECORD_AT_POSITION, "figure position x", REAL_ACROSS},
     {PLAYER_RECORD_AT_POSITION + 4, "figure position y", REAL_DOWN},
     {PLAYER_RECORD_AT_BOARD_POSITION, "board position x", REAL_ACROSS},
     {PLAYER_RECORD_AT_BOARD_POSITION + 4, "board position y", REAL_DOWN},
-    {PLAYER_RECORD_AT_POINTS, "points", REAL_MONEY},
+    {PLAYER_RECORD_AT_POINTS, "points", REAL_HOLDING},
     {PLAYER_RECORD_AT_SPEED, "speed", REAL_SPEED},
     {PLAYER_RECORD_AT_STRAIGHT_RUN, "straight run", REAL_RUN},
 };
@@ -107,6 +134,10 @@ int CheckReal(const uint8_t* record, uint32_t seat, const REALFIELD& f, const RE
         if (std::isfinite(v) && std::fabs(v) <= kMoneyRange) return 1;
         return LoadRefuse(note, "player record of seat %u: %s %g, -%g..%g expected", seat, name,
                           (double)v, (double)kMoneyRange, (double)kMoneyRange);
+    case REAL_HOLDING:
+        if (std::isfinite(v) && v >= 0.0f && v <= kMoneyRange) return 1;
+        return LoadRefuse(note, "player record of seat %u: %s %g, 0..%g expected", seat, name,
+                          (double)v, (double)kMoneyRange);
     case REAL_ACROSS:
     case REAL_DOWN: {
         const uint32_t side = f.range == REAL_ACROSS ? board.width : board.height;
@@ -162,9 +193,18 @@ int CheckLeftGame(const uint8_t* record, uint32_t seat, uint32_t lots, uint32_t 
                       seat, LeGet32(record + PLAYER_RECORD_AT_FLAGS), lots, tools, events);
 }
 
+// Whether one of the record's tool effects is of the kind.
+bool HoldsTool(const uint8_t* tools, uint32_t count, int32_t id) {
+    for (uint32_t i = 0; i < count; ++i)
+        if ((int32_t)LeGet32(tools + TOOL_RECORD_SIZE * i) == id) return true;
+    return false;
+}
+
 // Status flags no save holds: a mini-game starts and ends inside one turn; tool 14's figure,
 // while it stands in, marks its player transformed with the action locked, both at once and only
-// while the tool's effect is held (a player who has left keeps whatever flags it had).
+// while the tool's effect is held, and shows its standing row (12) only then; and a holder of
+// tool 14 is never left out of action, as the figure stands in at once and the disabled word
+// goes back to 0 (a player who has left keeps whatever flags it had).
 int CheckStandInFlags(const uint8_t* record, const uint8_t* tools, uint32_t count, uint32_t seat,
                       LOADNOTE* note) {
     const uint32_t flags = LeGet32(record + PLAYER_RECORD_AT_FLAGS);
@@ -173,12 +213,21 @@ int CheckStandInFlags(const uint8_t* record, const uint8_t* tools, uint32_t coun
                           "player record of seat %u: status flags 0x%x hold 0x%x (in a mini-game), "
                           "which no save holds; the bit clear expected",
                           seat, flags, (unsigned)PF_IN_MINI_GAME);
+    if (RecordLeftGame(record)) return 1;
+    const bool held = HoldsTool(tools, count, TOOL_STAND_IN_ID);
+    if (held && LeGet32(record + PLAYER_RECORD_AT_DISABLED) != 0)
+        return LoadRefuse(note,
+                          "player record of seat %u: disabled word %u with tool %d's effect, 0 "
+                          "expected (its figure stands in for a player put out of action)",
+                          seat, LeGet32(record + PLAYER_RECORD_AT_DISABLED), (int)TOOL_STAND_IN_ID);
     const uint32_t standIn = flags & STAND_IN_FLAGS;
-    if (!standIn || RecordLeftGame(record)) return 1;
-    bool held = false;
-    for (uint32_t i = 0; i < count; ++i)
-        held |= (int32_t)LeGet32(tools + TOOL_RECORD_SIZE * i) == TOOL_STAND_IN_ID;
-    if (held && standIn == STAND_IN_FLAGS) return 1;
+    const uint32_t action = LeGet32(record + PLAYER_RECORD_AT_ACTION);
+    if (action == FRAME_ROW_STAND_IN && standIn != STAND_IN_FLAGS)
+        return LoadRefuse(note,
+                          "player record of seat %u: action %u (tool %d's figure standing) with "
+                          "status flags 0x%x, the stand-in bits 0x%x expected",
+                          seat, action, (int)TOOL_STAND_IN_ID, flags, (unsigned)STAND_IN_FLAGS);
+    if (!standIn || (held && standIn == STAND_IN_FLAGS)) return 1;
     return LoadRefuse(
         note,
         "player record of seat %u: status flags 0x%x hold 0x%x of the stand-in bits "
@@ -186,6 +235,31 @@ int CheckStandInFlags(const uint8_t* record, const uint8_t* tools, uint32_t coun
         "expected",
         seat, flags, standIn, (unsigned)STAND_IN_FLAGS, held ? "" : " without tool 14's effect",
         (int)TOOL_STAND_IN_ID);
+}
+
+// The kinds a player holds as effects: a tool that acts once has no uses to hold it, and a road
+// object or a structure stands on the board by itself. Tool 14's effect displaces every other
+// tool with a figure behind the player, and each of those displaces it or refuses it, so its
+// figure is the only one following its holder.
+int CheckHeldKinds(const uint8_t* tools, uint32_t count, uint32_t seat, LOADNOTE* note) {
+    const bool standIn = HoldsTool(tools, count, TOOL_STAND_IN_ID);
+    for (uint32_t i = 0; i < count; ++i) {
+        const int32_t id = (int32_t)LeGet32(tools + TOOL_RECORD_SIZE * i);
+        const TOOLROW& row = GetToolRow(id);
+        if (row.uses == 0 || ToolStandsOnBoard(id))
+            return LoadRefuse(note,
+                              "player record of seat %u: tool effect %u is tool %d, which %s; a "
+                              "tool kept as an effect expected",
+                              seat, i, (int)id,
+                              row.uses == 0 ? "acts once" : "stands on the board by itself");
+        if (standIn && id != TOOL_STAND_IN_ID && (row.flagBits & TOOLFLAG_FIGURE))
+            return LoadRefuse(note,
+                              "player record of seat %u: tool effect %u is tool %d, whose figure "
+                              "follows the player beside tool %d's effect; neither or one "
+                              "alone expected",
+                              seat, i, (int)id, (int)TOOL_STAND_IN_ID);
+    }
+    return 1;
 }
 
 int CheckEffects(const uint8_t* at, uint32_t seat, uint32_t tools, uint32_t events,
@@ -286,6 +360,7 @@ int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const
     for (uint32_t i = 0; i < lots; ++i, at += PLAYER_RECORD_LOT)
         if (!CheckLot(at, seat, i, board, note)) return 0;
     return CheckEffects(at, seat, tools, events, board, note) &&
+           CheckHeldKinds(at, tools, seat, note) &&
            CheckStandInFlags(record, at, tools, seat, note);
 }
 
@@ -302,10 +377,11 @@ bool RecordOwnsLot(const uint8_t* record, uint32_t x, uint32_t y, uint32_t kind)
     return false;
 }
 
-void RecordLotSquare(const uint8_t* record, uint32_t n, uint32_t* x, uint32_t* y) {
+void RecordLotSquare(const uint8_t* record, uint32_t n, uint32_t* x, uint32_t* y, uint32_t* kind) {
     const uint8_t* lot = record + PLAYER_RECORD_FIXED + (size_t)PLAYER_RECORD_LOT * n;
     *x = LeGet32(lot + LOT_AT_X);
     *y = LeGet32(lot + LOT_AT_Y);
+    *kind = LeGet32(lot + LOT_AT_KIND);
 }
 
 uint8_t* PLAYER::SaveRecord() const {
@@ -425,12 +501,17 @@ void PLAYER::LoadRecordEffects(const uint8_t* at, uint32_t tools, uint32_t event
     }
 }
 
-// Tool 14's figure takes the player's place again, where the player's figure stood.
+// Tool 14's figure takes the player's place again, where the player's figure stood. Only the
+// tool's own figure right behind the player's is swapped with it: the check lets no other figure
+// follow a holder of tool 14, and a state the game never wrote is left as it is.
 void PLAYER::RestoreStandIn(PLACEDTOOL* standIn) {
-    MAPWALKER* figure = m_Walker ? m_Walker->GetFollower() : nullptr;
-    if (!figure) {
-        // Left out of action instead: the day's end takes the player back as without the tool.
-        fprintf(stderr, "Tool 14's figure is not beside the loaded player\n");
+    MAPWALKER* figure = standIn->GetAttached();
+    if (!figure || !m_Walker || m_Walker->GetFollower() != figure) {
+        // Left out of action instead, the tool's figure following: the day's end takes the
+        // player back as without the tool.
+        fprintf(stderr, "Tool 14's figure is not right behind the loaded player; it does not "
+                        "stand in\n");
+        ClearFlags(PF_TRANSFORMED | PF_ACTION_LOCKED);
         return;
     }
     m_Disabled = 0;

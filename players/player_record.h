@@ -66,5 +66,5 @@ int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const
 // (x, y) with that kind.
 bool RecordLeftGame(const uint8_t* record);
 bool RecordOwnsLot(const uint8_t* record, uint32_t x, uint32_t y, uint32_t kind);
-// The square of a checked record's lot `n`.
-void RecordLotSquare(const uint8_t* record, uint32_t n, uint32_t* x, uint32_t* y);
+// The square and the kind of a checked record's lot `n`.
+void RecordLotSquare(const uint8_t* record, uint32_t n, uint32_t* x, uint32_t* y, uint32_t* kind);

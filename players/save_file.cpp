@@ -133,8 +133,8 @@ int CheckLotSquares(const SAVEFILE& f, LOADNOTE* note) {
     for (uint32_t seat = 0; seat < 4; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         for (uint32_t i = 0; i < LeGet32(r + PLAYER_RECORD_AT_LOTS); ++i) {
-            uint32_t x = 0, y = 0;
-            RecordLotSquare(r, i, &x, &y);
+            uint32_t x = 0, y = 0, kind = 0;
+            RecordLotSquare(r, i, &x, &y, &kind);
             if (!board.IsLot(x, y))
                 return LoadRefuse(note,
                                   "save file: seat %u's lot %u on (%u, %u), a lot square of map %u "
@@ -167,6 +167,53 @@ int CheckStructure(const SAVEFILE& f, const uint8_t* bytes, const char* where, u
                       "save file: %s %u (tool %d) stands on (%u, %u), a lot of kind %d of its "
                       "user seat %d expected",
                       where, n, (int)r.id, x, y, (int)kind, (int)r.userSeat);
+}
+
+// Every figure stands on a square figures can stand on: a walk, a warp and a site's entry all
+// end on one, and a load puts the figure back where it stood.
+int CheckFigureSquares(const SAVEFILE& f, LOADNOTE* note) {
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
+        const float x = LeGetF32(r + PLAYER_RECORD_AT_POSITION);
+        const float y = LeGetF32(r + PLAYER_RECORD_AT_POSITION + 4);
+        // The record's own check has held both within the board.
+        if (!f.board.IsOpen((uint32_t)x, (uint32_t)y))
+            return LoadRefuse(note,
+                              "save file: seat %u's figure at (%g, %g), on a road square of map %u "
+                              "expected",
+                              seat, (double)x, (double)y, f.globals.mapNumber);
+    }
+    return 1;
+}
+
+// Whether the board block holds a structure of the lot's kind on (x, y).
+bool StructureStands(const SAVEFILE& f, uint32_t x, uint32_t y, uint32_t kind) {
+    const uint8_t* b = f.chunks[SAVE_CHUNK_BOARD];
+    for (uint32_t i = 0; i < LeGet32(b + MAP_BLOCK_AT_TOOLS); ++i) {
+        const uint8_t* entry = b + MAP_BLOCK_FIXED + MAP_BLOCK_TOOL * i;
+        if (LeGet32(entry) == x && LeGet32(entry + 4) == y &&
+            StructureLotKind((int32_t)LeGet32(entry + 8)) == (int32_t)kind)
+            return true;
+    }
+    return false;
+}
+
+// A lot of a structure's kind has its structure standing on it: the two come and go together.
+int CheckLotStructures(const SAVEFILE& f, LOADNOTE* note) {
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
+        for (uint32_t i = 0; i < LeGet32(r + PLAYER_RECORD_AT_LOTS); ++i) {
+            uint32_t x = 0, y = 0, kind = 0;
+            RecordLotSquare(r, i, &x, &y, &kind);
+            if ((kind == 2 || kind == 3) && !StructureStands(f, x, y, kind))
+                return LoadRefuse(note,
+                                  "save file: seat %u's lot %u on (%u, %u) is of kind %u, with a "
+                                  "structure of its kind standing on it in the board block "
+                                  "expected",
+                                  seat, i, x, y, kind);
+        }
+    }
+    return 1;
 }
 
 int CheckStructures(const SAVEFILE& f, LOADNOTE* note) {
@@ -204,11 +251,11 @@ int CheckRecords(const SAVEFILE& f, LOADNOTE* note) {
                           "save file: current seat %u names a player who has left the game, a "
                           "player in the game expected",
                           current);
-    if (!CheckLotSquares(f, note)) return 0;
-    if (!CheckMapSaveBlock(f.chunks[SAVE_CHUNK_BOARD], f.chunkSizes[SAVE_CHUNK_BOARD],
-                           f.board.width, f.board.height, note))
+    if (!CheckLotSquares(f, note) || !CheckFigureSquares(f, note)) return 0;
+    if (!CheckMapSaveBlock(f.chunks[SAVE_CHUNK_BOARD], f.chunkSizes[SAVE_CHUNK_BOARD], f.board,
+                           note))
         return 0;
-    return CheckStructures(f, note);
+    return CheckStructures(f, note) && CheckLotStructures(f, note);
 }
 
 int CheckBody(SAVEFILE* f, SAVEMAPBOARD mapBoard, LOADNOTE* note) {

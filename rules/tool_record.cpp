@@ -69,6 +69,17 @@ int CheckNoValue(const TOOLRECORD& r, LOADNOTE* why) {
                       (int)r.value);
 }
 
+// The data words from the first one on that no step of the kind sets: every kind's but those
+// keeping a square, whose first two words hold it.
+int CheckNoData(const TOOLRECORD& r, uint32_t from, LOADNOTE* why) {
+    for (uint32_t word = from; word < sizeof r.data / 4; ++word)
+        if (LeGet32(r.data + 4 * word) != 0)
+            return LoadReason(why, "tool %d's data word %u is 0x%x, 0 expected (its kind keeps %s)",
+                              (int)r.id, word, LeGet32(r.data + 4 * word),
+                              from ? "a square in the first two" : "none");
+    return 1;
+}
+
 // The squares and directions that the kinds keeping figures or objects on the board saved.
 int CheckKind(const TOOLRECORD& r, const TOOLBOARD& board, LOADNOTE* why) {
     switch (r.id) {
@@ -78,6 +89,7 @@ int CheckKind(const TOOLRECORD& r, const TOOLBOARD& board, LOADNOTE* why) {
     case ID_STRUCTURE_FIRST:
     case ID_STRUCTURE_LAST:
         if (!OnBoard(r.data, board)) return SquareFault(r, "square", r.data, board, why);
+        if (!CheckNoData(r, 2, why)) return 0;
         if ((uint32_t)r.value > 3)
             return LoadReason(why, "tool %d's direction %d, 0..3 expected", (int)r.id,
                               (int)r.value);
@@ -91,8 +103,8 @@ int CheckKind(const TOOLRECORD& r, const TOOLBOARD& board, LOADNOTE* why) {
                 return LoadReason(why, "tool %d's figure facing %u, 0..3 expected", (int)r.id,
                                   facing);
         }
-        return CheckNoValue(r, why);
-    default: return CheckNoValue(r, why);
+        return CheckNoData(r, 0, why) && CheckNoValue(r, why);
+    default: return CheckNoData(r, 0, why) && CheckNoValue(r, why);
     }
 }
 
@@ -102,9 +114,14 @@ int CheckKind(const TOOLRECORD& r, const TOOLBOARD& board, LOADNOTE* why) {
 int CheckUsesAndFlags(const TOOLRECORD& r, LOADNOTE* why) {
     const TOOLROW& row = GetToolRow(r.id);
     const uint32_t most = row.uses + (uint32_t)TOOL_LATE_ARRIVAL_USES;
-    if (r.uses > most)
-        return LoadReason(why, "tool %d's uses left %u, 0..%u expected (the kind starts with %u)",
-                          (int)r.id, r.uses, most, (unsigned)row.uses);
+    // A tool is taken off as its last use goes, and one that starts with unlimited uses keeps
+    // them; a kind that acts once is never kept, so its record holds the row's 0.
+    const uint32_t least = row.uses >= (uint32_t)TOOL_USES_UNLIMITED ? row.uses
+                           : row.uses                                ? 1u
+                                                                     : 0u;
+    if (r.uses > most || r.uses < least)
+        return LoadReason(why, "tool %d's uses left %u, %u..%u expected (the kind starts with %u)",
+                          (int)r.id, r.uses, least, most, (unsigned)row.uses);
     const uint32_t fixed = ToolKindFlagWord(r.id), switched = ToolKindSwitchedFlags(r.id);
     if ((r.flagWord & ~switched) != fixed)
         return LoadReason(why, "tool %d's flag word 0x%x, 0x%x with bits of 0x%x expected",

@@ -10,8 +10,10 @@
 
 #include "board/board_map.h"
 #include "board/map_save_block.h"
+#include "engine/controller.h"
 #include "engine/le_bytes.h"
 #include "engine/memory.h"
+#include "players/character_frames.h"
 #include "players/character_table.h"
 #include "players/game_choices.h"
 #include "players/game_settings.h"
@@ -431,6 +433,8 @@ void DamageToolRecord(DAMAGER* d, const std::string& name, size_t tool) {
     d->Words(name + " as tool 11 with 10 uses",
              {{tool, 11},
               {tool + 12, TOOL_USES_UNLIMITED},
+              {tool + 16, 0}, // tool 11 keeps no square in its data words
+              {tool + 20, 0},
               {tool + 64, 0},
               {tool + 80, ToolKindFlagWord(11)}},
              "tool 11's uses left");
@@ -472,6 +476,8 @@ void DamageEffects(DAMAGER* d) {
     d->Words("board tool 0 as tool 11 as it starts",
              {{first, 11},
               {first + 12, GetToolRow(11).uses},
+              {first + 16, 0},
+              {first + 20, 0},
               {first + 64, 0},
               {first + 80, ToolKindFlagWord(11)}},
              "is tool 11, a road object (6, 37) or a structure (40, 41) expected");
@@ -500,6 +506,120 @@ void DamageStatusFlags(DAMAGER* d, size_t globals) {
     }
     d->Word("general flag with a tool's card showing", globals + 80,
             GENFLAG_NORMAL_SPEED | GENFLAG_TOOL_IN_USE, "general flag");
+}
+
+// The first seat in the game that holds two tools, and where its record and tools start.
+bool SeatWithTwoTools(const PLAIN& p, uint32_t* seat, size_t* record, size_t* tool) {
+    for (uint32_t s = 0; s < 4; ++s) {
+        const size_t r = p.chunks[SAVE_CHUNK_PLAYERS + s];
+        if (Count(p, s, PLAYER_RECORD_AT_TOOLS) < 2 ||
+            (LeGet32(&p.bytes[r + PLAYER_RECORD_AT_FLAGS]) & PF_OUT_OF_GAME))
+            continue;
+        *seat = s;
+        *record = r;
+        *tool = r + PLAYER_RECORD_FIXED + LOT_SIZE * Count(p, s, PLAYER_RECORD_AT_LOTS);
+        return true;
+    }
+    return false;
+}
+
+// The words that make a tool record the kind's own as it starts: id, uses, no data, no value,
+// the kind's flag word, and for a kind keeping a square the one given.
+std::vector<std::pair<size_t, uint32_t>> AsKind(size_t tool, int32_t id, uint32_t uses,
+                                                uint32_t x = 0, uint32_t y = 0) {
+    return {{tool, (uint32_t)id},
+            {tool + 12, uses},
+            {tool + 16, x},
+            {tool + 20, y},
+            {tool + 24, 0},
+            {tool + 64, 0},
+            {tool + 80, ToolKindFlagWord(id)}};
+}
+
+// Tool 14 on a player put out of action, as a save never holds it: with its uses left at 99 or
+// run down to 0 or 1, alone or with tool 24's clones following the player too; and the stand-in's
+// row without its marks.
+void DamageStandIn(DAMAGER* d) {
+    uint32_t seat = 0;
+    size_t r = 0, tool = 0;
+    if (!SeatWithTwoTools(d->Plain(), &seat, &r, &tool)) return;
+    const std::vector<uint8_t>& bytes = d->Plain().bytes;
+    const uint32_t x = (uint32_t)LeGetF32(&bytes[r + PLAYER_RECORD_AT_POSITION]);
+    const uint32_t y = (uint32_t)LeGetF32(&bytes[r + PLAYER_RECORD_AT_POSITION + 4]);
+    const std::string name = "seat " + std::to_string(seat) + " out of action with tool 14";
+    for (const bool clones : {false, true})
+        for (const uint32_t uses : {99u, 1u, 0u}) {
+            std::vector<std::pair<size_t, uint32_t>> words = AsKind(tool, 14, uses, x, y);
+            words.push_back({r + PLAYER_RECORD_AT_DISABLED, 1});
+            if (clones) {
+                const std::vector<std::pair<size_t, uint32_t>> trio =
+                    AsKind(tool + TOOL_RECORD_SIZE, 24, GetToolRow(24).uses);
+                words.insert(words.end(), trio.begin(), trio.end());
+            }
+            const std::string field = uses != 99 ? "tool 14's uses left"
+                                      : clones   ? "is tool 24, whose figure follows the player"
+                                                 : "disabled word 1 with tool 14's effect";
+            d->Words(name + (clones ? " and tool 24's clones" : "") + " and " +
+                         std::to_string(uses) + " uses",
+                     words, field);
+        }
+    d->Word("seat " + std::to_string(seat) + " in the stand-in's row without its marks",
+            r + PLAYER_RECORD_AT_ACTION, FRAME_ROW_STAND_IN, "(tool 14's figure standing)");
+}
+
+// Held tools as the game never keeps them: of each kind that acts once or stands on the board
+// by itself, run down to 0 uses, with a data word set on a kind that keeps no square; and money
+// of the kinds that never go below 0 (cash does).
+void DamageHeldTools(DAMAGER* d) {
+    uint32_t seat = 0;
+    size_t r = 0, tool = 0;
+    if (!SeatWithTwoTools(d->Plain(), &seat, &r, &tool)) return;
+    const std::string name = "seat " + std::to_string(seat) + " tool effect 0 ";
+    for (const int32_t id : {0, 2, 13, 21, 30, 33})
+        d->Words(name + "as tool " + std::to_string(id), AsKind(tool, id, 0),
+                 "is tool " + std::to_string(id) + ", which acts once");
+    for (const int32_t id : {6, 37})
+        d->Words(name + "as tool " + std::to_string(id),
+                 AsKind(tool, id, GetToolRow(id).uses, 1, 1),
+                 "is tool " + std::to_string(id) + ", which stands on the board by itself");
+    const int32_t held = (int32_t)LeGet32(&d->Plain().bytes[tool]);
+    const std::string of = "tool " + std::to_string(held) + "'s ";
+    d->Word(name + "with 0 uses", tool + 12, 0, of + "uses left 0");
+    d->Word(name + "with a data word", tool + 16, 5, of + "data word 0 is 0x5");
+    for (const auto& [at, what] :
+         {std::pair<uint32_t, const char*>{PLAYER_RECORD_AT_DEPOSIT, "deposit -1, 0.."},
+          {PLAYER_RECORD_AT_INTEREST, "interest -1, 0.."},
+          {PLAYER_RECORD_AT_POINTS, "points -1, 0.."}})
+        d->Real("seat " + std::to_string(seat) + " " + what, r + at, -1.0f, what);
+}
+
+// Lots, figures and board entries where the game never puts them: a bare lot at a house's
+// level, a structure's lot with no structure on it, a figure and a square item off the roads
+// (in the sample maps' sea at (0, 0)), and a board tool keeping another square than its entry's.
+void DamagePlaces(DAMAGER* d) {
+    const PLAIN& p = d->Plain();
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        if (!Count(p, seat, PLAYER_RECORD_AT_LOTS)) continue;
+        const size_t lot = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_FIXED;
+        const std::string name = "seat " + std::to_string(seat) + "'s lot 0";
+        d->Words(name + " bare at level 3", {{lot + 12, 0}, {lot + 16, 3}}, "of kind 0 at level 3");
+        d->Words(name + " a structure's with none on it", {{lot + 12, 3}, {lot + 16, 1}},
+                 "is of kind 3, with a structure of its kind standing on it");
+        break;
+    }
+    const size_t r = p.chunks[SAVE_CHUNK_PLAYERS];
+    d->Words("seat 0's figure off the roads",
+             {{r + PLAYER_RECORD_AT_POSITION, 0}, {r + PLAYER_RECORD_AT_POSITION + 4, 0}},
+             "seat 0's figure at (0, 0), on a road square");
+    const size_t b = p.chunks[SAVE_CHUNK_BOARD];
+    const uint32_t tools = LeGet32(&p.bytes[b + MAP_BLOCK_AT_TOOLS]);
+    const size_t items = b + MAP_BLOCK_FIXED + MAP_BLOCK_TOOL * tools;
+    if (tools)
+        d->Word("board tool 0 keeping the square beside its entry's", b + MAP_BLOCK_FIXED + 8 + 16,
+                LeGet32(&p.bytes[b + MAP_BLOCK_FIXED]) ^ 1, "keeps the square");
+    if (LeGet32(&p.bytes[b + MAP_BLOCK_AT_ITEMS]))
+        d->Words("board item 0 off the roads", {{items, 0}, {items + 4, 0}},
+                 "item 0 on (0, 0), a plain road square");
 }
 
 // A lot on a square that is no lot of the sample maps, (0, 0) in their sea; the file relabelled
@@ -577,10 +697,49 @@ std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file) {
     DamageEffects(&d);
     DamageStatusFlags(&d, globals);
     DamageLotsAndMap(&d, globals);
+    DamageStandIn(&d);
+    DamageHeldTools(&d);
+    DamagePlaces(&d);
+    return d.Take();
+}
+
+std::vector<SAVEDAMAGE> MakeWritableSaves(const std::vector<uint8_t>& file) {
+    PLAIN plain;
+    if (!Unscramble(file, &plain)) return {};
+    DAMAGER d(plain);
+    const size_t globals = plain.chunks[SAVE_CHUNK_GLOBALS] + 4;
+    std::vector<std::pair<size_t, uint32_t>> mouse;
+    for (size_t seat = 0; seat < 4; ++seat) {
+        mouse.push_back({globals + 112 + 4 * seat, CTRL_MOUSE});
+        mouse.push_back({globals + 128 + 4 * seat, 0xFFFFFFFFu}); // a mouse has no number
+    }
+    d.Words("every seat on the mouse, as the single controller option plays", mouse, "");
+    const size_t r = plain.chunks[SAVE_CHUNK_PLAYERS];
+    d.Real("seat 0 in debt", r + PLAYER_RECORD_AT_CASH, -50.0f, "");
+    for (uint32_t i = 0; i < Count(plain, 0, PLAYER_RECORD_AT_LOTS); ++i) {
+        const size_t lot = r + PLAYER_RECORD_FIXED + LOT_SIZE * i;
+        if (LeGet32(&plain.bytes[lot + 12]) != 1) continue;
+        d.Word("seat 0's house at level 0, as the debug keys rewrite a lot", lot + 16, 0, "");
+        break;
+    }
     return d.Take();
 }
 
 namespace {
+// Each seat's start square of sample map 0, a road square; seat 0 half a square on toward the
+// next, as a figure stands between two squares of its way.
+bool PlaceOnStartSquares() {
+    MAPSOURCE map;
+    std::string error;
+    if (!CompileMapSource(kSampleMap0000, &map, &error)) return false;
+    for (uint32_t seat = 0; seat < 4; ++seat) {
+        const float at[2] = {(float)map.header.start[seat].x + (seat == 0 ? 0.5f : 0.0f),
+                             (float)map.header.start[seat].y};
+        g_Players[seat]->SetPosition(at);
+    }
+    return true;
+}
+
 // The sample game with seat `current` to play and `seatZeroTools` held by seat 0.
 std::vector<uint8_t> SaveOfMapZero(uint32_t current, const std::vector<int>& seatZeroTools) {
     const std::vector<std::pair<uint32_t, uint32_t>> lots = SampleLotSquares();
@@ -590,9 +749,7 @@ std::vector<uint8_t> SaveOfMapZero(uint32_t current, const std::vector<int>& sea
     g_Players[0]->AddOwnedLot(lots[0].first, lots[0].second, 1, 2, 1);
     g_Players[1]->AddOwnedLot(lots[1].first, lots[1].second, 0, 0, 0);
     g_Players[1]->AddOwnedLot(lots[2].first, lots[2].second, 1, 1, 2);
-    const float at0[2] = {3.5f, 4.0f}, at2[2] = {10.0f, 12.5f};
-    g_Players[0]->SetPosition(at0);
-    g_Players[2]->SetPosition(at2);
+    if (!PlaceOnStartSquares()) return {};
     for (int id : seatZeroTools) {
         TOOLOBJ* tool = CreateTool(id);
         tool->SetUser(g_Players[0]);

@@ -29,3 +29,7 @@ std::vector<uint8_t> MakeHeldToolsSave(const std::vector<int>& tools);
 // The damaged copies of `file` (a file as SaveGame writes it); empty when the file itself does
 // not read as a saved game.
 std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file);
+// Copies of `file` in states that look odd but that the game itself writes, which a load must
+// take: every seat on the mouse (the single controller option), seat 0 in debt, and seat 0's
+// first house at level 0 (the debug keys' rewrite of a lot).
+std::vector<SAVEDAMAGE> MakeWritableSaves(const std::vector<uint8_t>& file);

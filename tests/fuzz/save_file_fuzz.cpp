@@ -12,7 +12,7 @@
 namespace {
 int AnyMap(uint32_t, BOARDLOTS* out) {
     out->width = out->height = 64;
-    out->lots.assign(64 * 64, 1);
+    out->squares.assign(64 * 64, BOARD_SQUARE_ANY);
     return 1;
 }
 } // namespace

@@ -53,7 +53,7 @@ std::vector<uint8_t> SlotFile(uint32_t slot) {
 
 int AnyBoard(uint32_t, BOARDLOTS* out) {
     out->width = out->height = 64;
-    out->lots.assign(64 * 64, 1);
+    out->squares.assign(64 * 64, BOARD_SQUARE_ANY);
     return 1;
 }
 
@@ -115,7 +115,8 @@ protected:
     }
     // A game some rounds into the sample town, with lots of every kind and level, tool effects,
     // events, tools standing on the board, square items, held tools and a player who has left.
-    void PlayLiveGame() {
+    // With `leaver` false all four play on, as a table of computers does past a round end.
+    void PlayLiveGame(bool leaver = true) {
         StartGame();
         for (uint32_t seat = 0; seat < 4; ++seat)
             g_Players[seat]->SetController(g_SlotControllers[seat]);
@@ -123,9 +124,9 @@ protected:
         for (int frame = 0; frame < 20000 && g_DayCount < 3; ++frame)
             Frame();
         ASSERT_GE(g_DayCount, 3u);
-        Plant();
+        Plant(leaver);
     }
-    void Plant() {
+    void Plant(bool leaver) {
         std::vector<std::pair<uint32_t, uint32_t>> free;
         uint32_t width = 0, height = 0;
         ASSERT_TRUE(g_Map->GetSize(&width, &height));
@@ -137,7 +138,7 @@ protected:
         ASSERT_GE(free.size(), 8u);
         const struct {
             uint32_t seat, kind, level;
-        } kLots[] = {{0, 0, 0}, {0, 1, 1}, {0, 1, 2}, {0, 1, 3}, {0, 1, 4}, {1, 2, 1}, {1, 3, 0}};
+        } kLots[] = {{0, 0, 0}, {0, 1, 1}, {0, 1, 2}, {0, 1, 3}, {0, 1, 4}, {1, 2, 1}, {1, 3, 1}};
         for (size_t i = 0; i < sizeof kLots / sizeof *kLots; ++i) {
             const auto [x, y] = free[i];
             PLAYER* p = g_Players[kLots[i].seat];
@@ -151,7 +152,7 @@ protected:
         PlaceTool(free[7].first, free[7].second, 6, g_Players[2]);
         for (int32_t id : {3, 20})
             HoldTool(g_Players[0], id);
-        HoldTool(g_Players[2], 33);
+        HoldTool(g_Players[2], 34);
         for (uint32_t kind = 0; kind < 35; ++kind) {
             const EVENTKINDROW* row = GetEventKindRow(kind);
             if (row && row->duration && g_Players[1]->GetEventEffects().Count() < 2)
@@ -159,7 +160,7 @@ protected:
         }
         g_Players[2]->GetToolCounts()[5] = 3;
         g_Map->ScatterItems(1);
-        g_Players[3]->LeaveGame();
+        if (leaver) g_Players[3]->LeaveGame();
     }
     // A road object as its use leaves it: its square in its record, in the square's first slot.
     static void PlaceTool(uint32_t x, uint32_t y, int32_t id, PLAYER* user) {
@@ -293,9 +294,12 @@ TEST_F(SaveGameTest, BoardBlockOfOneToolAndTwoItems) {
     // In square order: (10, 2) before (1, 9) on any board wider than 10.
     EXPECT_EQ(LeGet32(block + 600), 10u);
     EXPECT_EQ(LeGet32(block + 612), 1u);
-    EXPECT_EQ(CheckMapSaveBlock(block, 624, width, height, nullptr), 1);
+    BOARDLOTS anywhere;
+    anywhere.width = width, anywhere.height = height;
+    anywhere.squares.assign((size_t)width * height, BOARD_SQUARE_ANY);
+    EXPECT_EQ(CheckMapSaveBlock(block, 624, anywhere, nullptr), 1);
     LePut32(block + 612, width); // off the board
-    EXPECT_EQ(CheckMapSaveBlock(block, 624, width, height, nullptr), 0);
+    EXPECT_EQ(CheckMapSaveBlock(block, 624, anywhere, nullptr), 0);
     MemFree(block);
 }
 
@@ -374,6 +378,32 @@ TEST_F(SaveGameTest, WhatALoadBringsBack) {
     EXPECT_EQ(g_TurnOrder.Next(), g_Players[3]) << "then the seat order";
     EXPECT_EQ(g_TurnOrder.Next(), nullptr);
 }
+// States that look odd but that the game writes itself load, play on to the next round end, and
+// the saves written there pass the same check.
+TEST_F(SaveGameTest, StatesTheGameWritesLoadPlayOnAndSaveAgain) {
+    PlayLiveGame(false);
+    ASSERT_EQ(SaveGame(4), 1u);
+    const std::vector<SAVEDAMAGE> writable = MakeWritableSaves(SlotFile(4));
+    ASSERT_EQ(writable.size(), 3u);
+    for (const SAVEDAMAGE& d : writable) {
+        ASSERT_EQ(PlatWriteUserFile("Save0003.dat", d.bytes.data(), (uint32_t)d.bytes.size()), 1);
+        LOADNOTE note = {};
+        ASSERT_EQ(SavedGameLoads(3, &note), 1) << d.name << ": " << note.text;
+        g_GeneralData = 3;
+        g_GeneralFlag |= GENFLAG_LOAD;
+        Frame();
+        ClearSavedSlots();
+        for (int frame = 0; frame < 20000 && SavedSlots().empty(); ++frame)
+            Frame();
+        ASSERT_FALSE(SavedSlots().empty()) << d.name << ": no round end came";
+        for (uint32_t slot : std::vector<uint32_t>(SavedSlots())) {
+            LOADNOTE again = {};
+            EXPECT_EQ(SavedGameLoads(slot, &again), 1)
+                << d.name << ", slot " << slot << ": " << again.text;
+        }
+    }
+}
+
 // A round end's save holds its current player's last turn as ended: loaded, the player's first
 // turn of the day counts its tools and events down exactly as in the game never saved.
 TEST_F(SaveGameTest, ARoundEndLoadCountsTheFirstPlayerDownAsTheGameNeverSaved) {
@@ -481,6 +511,26 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
           "map 20, 0..19 (the maps map select offers)",
           "is tool 11, a road object (6, 37) or a structure (40, 41) expected"})
         EXPECT_EQ(fields.count(field), 1u) << field;
+    // States the game never writes: tool 14 on a player out of action (its uses run down, or
+    // with clones following too), held kinds that are never held, money below 0 but cash,
+    // lots, figures, items and board tools where the game never puts them.
+    for (const char* field :
+         {"disabled word 1 with tool 14's effect", "tool 14's uses left",
+          "is tool 24, whose figure follows the player", "(tool 14's figure standing)",
+          "is tool 0, which acts once", "is tool 33, which acts once",
+          "is tool 6, which stands on the board by itself",
+          "is tool 37, which stands on the board by itself", "deposit -1, 0..", "interest -1, 0..",
+          "points -1, 0..", "of kind 0 at level 3",
+          "is of kind 3, with a structure of its kind standing on it",
+          "seat 0's figure at (0, 0), on a road square", "keeps the square",
+          "item 0 on (0, 0), a plain road square"})
+        EXPECT_EQ(fields.count(field), 1u) << field;
+    for (const char* part : {"'s uses left 0", "'s data word 0 is 0x5"}) {
+        size_t found = 0;
+        for (const std::string& field : fields)
+            found += field.find(part) != std::string::npos;
+        EXPECT_GE(found, 1u) << part;
+    }
     for (const char* part : {"'s days left", "'s uses left", "'s value", "'s flag word",
                              "'s lot 0 on (0, 0), a lot square of map"}) {
         size_t found = 0;

@@ -147,6 +147,7 @@ TEST_F(PlayerFigureTest, ToolFourteensFigureStandsInWhileThePlayerIsOutOfAction)
     standIn->SetFacing(DIR_DOWN);
     own->SetFollower(standIn);
     TOOLOBJ* effect = CreateTool(14);
+    static_cast<PLACEDTOOL*>(effect)->SetAttached(standIn, 0); // the tool's own figure
     player->GetToolEffects().AddTail(effect);
     player->SetDisabled();
     EXPECT_EQ(player->GetWalker(), standIn);
@@ -176,6 +177,44 @@ TEST_F(PlayerFigureTest, ToolFourteensFigureStandsInWhileThePlayerIsOutOfAction)
     EXPECT_EQ(holding, 1) << "the player stands on its own figure's square again";
     for (PLAYER* p : board->GetSquareSlots(3, 2)->players)
         EXPECT_NE(p, player) << "and no longer where the stand-in was";
+    TimerStop();
+}
+
+// Tool 14 taken off while its figure stands in, by its removal or by its player leaving the
+// game: the player's own figure is its walker again, still out of action, and the tool goes with
+// its own figure, so that no walker the player keeps calls into the deleted tool.
+TEST_F(PlayerFigureTest, ToolFourteenTakenOffWhileItStandsInGivesThePlayerItsFigureBack) {
+    ASSERT_EQ(TimerStart(), 1);
+    Placed(3, 3);
+    MAPWALKER* own = player->GetWalker();
+    for (const bool leaving : {false, true}) {
+        SCOPED_TRACE(leaving ? "leaving the game" : "removed");
+        const uint32_t ids[4] = {0, 1, 2, 3};
+        TOOLOBJ* effect = CreateTool(14);
+        effect->SetUser(player);
+        MAPWALKER* figure = new MAPWALKER(anims, images, ids, board, g_Backdrop1);
+        figure->SetCallback(TOOLOBJ::FigureCallback, (uintptr_t)effect); // as the tool makes it
+        const int32_t behind[2] = {3, 2};
+        figure->SetSquare(behind);
+        own->SetFollower(figure);
+        static_cast<PLACEDTOOL*>(effect)->SetAttached(figure, 0);
+        player->GetToolEffects().AddTail(effect);
+        player->SetDisabled();
+        ASSERT_EQ(player->GetWalker(), figure);
+        if (leaving)
+            player->LeaveGame();
+        else
+            player->RemoveToolEffect(effect);
+        EXPECT_EQ(player->GetWalker(), own);
+        EXPECT_EQ(player->FindToolEffect(14), nullptr);
+        EXPECT_EQ(player->GetFlags() & (PF_TRANSFORMED | PF_ACTION_LOCKED), 0u);
+        EXPECT_EQ(player->IsDisabled(), 1u) << "still out of action";
+        player->ClearFlags(PF_ACTION_LOCKED);
+        player->ResetAction(); // the walker's callbacks are the player's
+        for (int frame = 0; frame < 10; ++frame)
+            board->Update(0);
+        player->ClearDisabled();
+    }
     TimerStop();
 }
 } // namespace

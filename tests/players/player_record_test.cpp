@@ -193,6 +193,48 @@ TEST_F(PlayerRecordTest, ARecordSavedWhileToolFourteenStoodIn) {
     EXPECT_TRUE(p->HasToolEffect(14));
 }
 
+// A stand-in record with tool 24's clones listed after tool 14, which a save never holds: the
+// check refuses it, and a load that goes round the check swaps no clone with the player (the
+// first figure behind the player is a clone, not tool 14's), leaves no loop in the figures
+// following the player, and keeps nothing calling into a tool that has gone.
+TEST_F(PlayerRecordTest, OnlyToolFourteensOwnFigureEverStandsIn) {
+    PLAYER* p = Place(0, 0, CONTROL_HUMAN, 4);
+    for (int32_t id : {14, 24}) {
+        TOOLOBJ* tool = CreateTool(id);
+        tool->SetUser(p);
+        p->GetToolEffects().AddTail(tool);
+    }
+    p->SetFlags(PF_TRANSFORMED | PF_ACTION_LOCKED);
+    std::vector<uint8_t> saved = Record(p);
+    LePut32(&saved[PLAYER_RECORD_AT_ACTION], 12);
+    LOADNOTE note = {};
+    const RECORDBOARD board = {16, 16};
+    EXPECT_EQ(CheckPlayerRecord(saved.data(), (uint32_t)saved.size(), 0, board, &note), 0);
+    EXPECT_NE(strstr(note.text, "is tool 24, whose figure follows the player"), nullptr)
+        << note.text;
+    delete p;
+    g_Players[0] = p = CreatePlayer(0, CONTROL_HUMAN, 0);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(p->LoadRecord(saved.data(), (uint32_t)saved.size()), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("does not stand in"), std::string::npos);
+    const MAPWALKER* standIn = static_cast<PLACEDTOOL*>(p->FindToolEffect(14))->GetAttached();
+    EXPECT_NE(p->GetWalker(), standIn) << "tool 14's figure does not stand in";
+    EXPECT_EQ(p->GetWalker()->GetFollower()->GetLeader(), p->GetWalker()) << "nor a clone";
+    EXPECT_EQ(p->GetFlags() & (PF_TRANSFORMED | PF_ACTION_LOCKED), 0u);
+    int chain = 0;
+    for (const MAPWALKER* f = p->GetWalker(); f && chain < 10; f = f->GetFollower())
+        ++chain;
+    EXPECT_EQ(chain, 5) << "the player, three clones and tool 14's figure, in a line";
+    for (int frame = 0; frame < 30; ++frame)
+        g_Map->Update(0);
+    p->ResetAction();
+    p->LeaveGame();
+    for (int frame = 0; frame < 30; ++frame)
+        g_Map->Update(0);
+    delete p;
+    g_Players[0] = nullptr;
+}
+
 // A stand-in is marked on the player's flags whatever row its action word holds (tool 38's pose
 // keeps its own): the loaded player walks as tool 14's figure with the saved action, and is
 // given back its own figure when it comes back into action, the stand-in gone for good.

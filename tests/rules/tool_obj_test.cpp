@@ -177,8 +177,7 @@ TEST_F(ToolObjTest, ARecordWrittenAndReadBackIsTheSameBytes) {
         tool->SetUser(user);
         tool->SetTarget(target);
         tool->ConsumeUse();
-        memcpy(tool->GetData(), "twelve bytes", 12);
-        uint8_t* bytes = tool->Save();
+        uint8_t* bytes = tool->Save(); // these kinds keep no data words
         TOOLRECORD record;
         ASSERT_EQ(ReadToolRecord(bytes, TOOL_RECORD_SIZE, &record), 1);
         TOOLOBJ* loaded = CreateTool(record.id);

@@ -58,9 +58,9 @@ TEST(SaveInfoTest, ShowsEachSeatsFigurePosition) {
     const std::string maps = " '" + std::string(PELMUTTO_BUILD_DIR) + "/data'";
     BUILDERRUN shown = RunBuilderTool(dir, "save-info '" + dir + "/good.dat'" + maps);
     EXPECT_EQ(shown.code, 0) << shown.out;
-    for (const char* line : {"seat 0: character 0, control 0, figure at (3.5, 4),",
-                             "seat 1: character 1, control 1, figure at (0, 0),",
-                             "seat 2: character 2, control 1, figure at (10, 12.5),"})
+    for (const char* line : {"seat 0: character 0, control 0, figure at (17.5, 12),",
+                             "seat 1: character 1, control 1, figure at (31, 14),",
+                             "seat 2: character 2, control 1, figure at (29, 26),"})
         EXPECT_NE(shown.out.find(line), std::string::npos) << line << "\n" << shown.out;
 }
 

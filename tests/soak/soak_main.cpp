@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         summary = checks.MoneySummary();
         events = checks.Events().Line();
     }
+    g_SoakReload.AfterGame();
     if (o.expectWinner) winnerFault = SoakWinnerFault(recordsBefore);
     g_SoakRun.frames = PlatHeadlessFramesPresented();
     PlatShutdown();

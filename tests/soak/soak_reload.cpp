@@ -49,16 +49,15 @@ void Check(const std::vector<uint8_t>& bytes, const char* which, SAVEFILE* out) 
         SoakFail("reload", std::string(which) + " is refused by the reader: " + note.text);
 }
 
-// Every file the game wrote this frame passes the reader, whether it is picked for a reload or
-// not: a real save the load refuses fails the soak.
+// Every file the game wrote passes the load check the play scene puts a load request through
+// (the map file its save names included), whether it is picked for a reload or not: a real save
+// the load refuses fails the soak.
 void CheckWritten(const std::vector<uint32_t>& slots) {
     for (uint32_t slot : slots) {
-        const std::vector<uint8_t> bytes = ReadSlot(slot);
-        if (bytes.empty())
-            SoakFail("reload", "the file of slot " + std::to_string(slot) + " cannot be read");
-        SAVEFILE file;
-        Check(bytes, ("the file of slot " + std::to_string(slot)).c_str(), &file);
-        FreeSaveFile(&file);
+        LOADNOTE note = {};
+        if (!SavedGameLoads(slot, &note))
+            SoakFail("reload", "the file of slot " + std::to_string(slot) +
+                                   " is refused by the game's load check: " + note.text);
     }
 }
 
@@ -130,6 +129,11 @@ void SOAKRELOAD::AfterFrame() {
         g_GeneralFlag |= GENFLAG_LOAD;
         return;
     }
+}
+
+void SOAKRELOAD::AfterGame() {
+    CheckWritten(SavedSlots());
+    ClearSavedSlots();
 }
 
 void SOAKRELOAD::AfterLoad() {

@@ -18,9 +18,12 @@ public:
     // The round's first turn is about to start: a round end's saves are written, or the play
     // scene has been entered. The generator is seeded afresh at the round end named for it.
     void BeforeRoundStarts();
-    // After each play-scene frame: every file this frame wrote must pass the reader, and a ring
-    // file of them may be picked, kept and asked to be loaded.
+    // After each play-scene frame: every file this frame wrote must pass the game's load check,
+    // and a ring file of them may be picked, kept and asked to be loaded.
     void AfterFrame();
+    // The program's scenes have ended: a file written after the last play-scene frame must
+    // pass the load check too.
+    void AfterGame();
     // The load scene has entered: the loaded game is saved at once and compared with the kept
     // file. Does nothing for a load the harness did not ask for.
     void AfterLoad();

@@ -27,7 +27,7 @@ const uint32_t g_LayoutRowList[LAYOUT_DEFAULT_ROWS] = {4, 7, 2, 1, 0};
 uint32_t g_LayoutRow = 4;
 
 uint32_t ChooseDefaultLayoutRow() {
-    if (g_JoystickCount > 4) g_JoystickCount = 4;
+    if (g_JoystickCount > LAYOUT_JOYSTICKS) g_JoystickCount = LAYOUT_JOYSTICKS;
     g_LayoutRow = g_JoystickMask ? 4 - g_JoystickCount : 4;
     return g_LayoutRowList[g_LayoutRow];
 }

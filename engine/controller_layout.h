@@ -7,6 +7,7 @@ class CONTROLLER;
 
 enum : uint32_t {
     KEY_SET_COUNT = 3,
+    LAYOUT_JOYSTICKS = 4, // joysticks 0..3 serve seats; more are not counted
     LAYOUT_ROW_COUNT = 8,
     LAYOUT_DEFAULT_ROWS = 5,
 };

@@ -3,19 +3,15 @@
 
 #include "players/game_settings.h"
 
-namespace {
-enum : uint32_t { FEBRUARY = 2, DECEMBER = 12, WEEK = 7 };
-} // namespace
-
 void StepCalendar() {
     if (++g_Day > DaysInMonth(g_Month, g_Year)) {
         g_Day = 1;
-        if (++g_Month > DECEMBER) {
+        if (++g_Month > YEAR_MONTHS) {
             g_Month = 1;
             ++g_Year;
         }
     }
-    if (++g_Weekday >= WEEK) g_Weekday = 0;
+    if (++g_Weekday >= WEEK_DAYS) g_Weekday = 0;
 }
 
 uint32_t YearsCompletedToday() {

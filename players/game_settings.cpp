@@ -37,17 +37,17 @@ uint32_t DateField(const struct tm& local, const char* format) {
 } // namespace
 
 bool IsLeapYear(uint32_t year) {
-    return year % 4 == 0;
+    return year % LEAP_CYCLE == 0;
 }
 
 uint32_t DaysInMonth(uint32_t month, uint32_t year) {
-    if (month == 2) return IsLeapYear(year) ? 29 : 28;
+    if (month == FEBRUARY) return IsLeapYear(year) ? 29 : 28;
     return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
 }
 
 bool IsCalendarDay(const CALENDAR& date) {
-    return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-           date.day <= DaysInMonth(date.month, date.year) && date.weekday <= 6;
+    return date.month >= 1 && date.month <= YEAR_MONTHS && date.day >= 1 &&
+           date.day <= DaysInMonth(date.month, date.year) && date.weekday < WEEK_DAYS;
 }
 
 CALENDAR GetLiveCalendar() {

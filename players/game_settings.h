@@ -26,6 +26,10 @@ enum : uint32_t {
     SHOP_FULL_PRICE = 100, // the tool shop's discount, in percent of the price, with no sale on
 };
 
+// The calendar's lengths: a week of weekdays 0..6, the months 1..12, and a leap year every
+// fourth year, whose February has 29 days.
+enum : uint32_t { WEEK_DAYS = 7, YEAR_MONTHS = 12, FEBRUARY = 2, LEAP_CYCLE = 4 };
+
 extern uint32_t g_Month, g_Day, g_Year, g_Weekday, g_DayCount;
 extern CALENDAR g_StartCalendar;
 

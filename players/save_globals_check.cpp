@@ -18,10 +18,6 @@
 
 namespace {
 enum : uint32_t {
-    WEEK = 7,
-    MONTHS = 12,
-    LEAP_CYCLE = 4, // every fourth year has 29 February
-    JOYSTICK_DEVICES = 4,
     SEATS = 4,
     // Bits a save keeps: the load, quit and ranking requests of the saving frame are not written,
     // and a tool's card is never showing when the round end or the system menu saves.
@@ -76,7 +72,7 @@ int CheckDaysElapsed(const CALENDAR& live, const CALENDAR& start, LOADNOTE* note
                           "save file: live date's days elapsed %u, %llu expected (the days from "
                           "the start date)",
                           live.daysElapsed, (unsigned long long)days);
-    const uint32_t weekday = (uint32_t)((start.weekday + days) % WEEK);
+    const uint32_t weekday = (uint32_t)((start.weekday + days) % WEEK_DAYS);
     if (live.weekday != weekday)
         return LoadRefuse(note,
                           "save file: live date's weekday %u, %u expected (%llu days after the "
@@ -201,7 +197,7 @@ int CheckControllers(const SAVEGLOBALS& g, LOADNOTE* note) {
                               seat, kind, (unsigned)CTRL_KEYBOARD, (unsigned)CTRL_JOYSTICK,
                               (unsigned)CTRL_MOUSE, (unsigned)CTRL_NONE);
         const uint32_t devices = kind == CTRL_KEYBOARD   ? (uint32_t)KEY_SET_COUNT
-                                 : kind == CTRL_JOYSTICK ? (uint32_t)JOYSTICK_DEVICES
+                                 : kind == CTRL_JOYSTICK ? (uint32_t)LAYOUT_JOYSTICKS
                                                          : 0u;
         if (devices && device >= devices)
             return LoadRefuse(note, "save file: controller device of seat %u is %u, 0..%u expected",
@@ -220,9 +216,10 @@ int CheckSaveGlobals(const SAVEHEADER& header, const SAVEGLOBALS& g, LOADNOTE* n
     if (g.mapNumber >= MAP_FILE_LIMIT)
         return LoadRefuse(note, "save file: map %u, 0..%u (the maps map select offers) expected",
                           g.mapNumber, (unsigned)MAP_FILE_LIMIT - 1);
-    if (g.gameLength != GAME_LENGTH_UNLIMITED && (g.gameLength < 1 || g.gameLength >= 9))
-        return LoadRefuse(note, "save file: game length %d, -1 or 1..8 expected",
-                          (int)g.gameLength);
+    if (g.gameLength != GAME_LENGTH_UNLIMITED &&
+        (g.gameLength < 1 || g.gameLength >= GAME_LENGTH_MAX))
+        return LoadRefuse(note, "save file: game length %d, -1 or 1..%u expected",
+                          (int)g.gameLength, (unsigned)GAME_LENGTH_MAX - 1);
     if (!CheckReals(g, note) || !CheckRounds(g, note) || !CheckEconomy(g, note) ||
         !CheckControllers(g, note))
         return 0;

@@ -1,7 +1,8 @@
 // Speed of the software blitter side by side with memcpy of the same bytes and with SDL2's own
 // SDL_BlitSurface on 8-bit surfaces (colour key 255, RLE acceleration on): opaque and keyed
-// full-screen copies (and each keyed row path alone), run-length sprites, blended sprites and a
-// whole frame of 40 sprites. The idle cost of the whole program is bench/idle_cpu.sh.
+// full-screen copies (the opaque one also in the game's own surface layout, with its pitch; each
+// keyed row path alone), run-length sprites, blended sprites and a whole frame of 40 sprites.
+// The idle cost of the whole program is bench/idle_cpu.sh.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 
 #include "engine/blit/rle_sprite.h"
 #include "engine/blit/soft_blit.h"
+#include "engine/memory.h"
 #include "platform/pixel_rows.h"
 #include "platform/surface.h"
 #include "tools/image_writer.h"
@@ -154,6 +156,35 @@ BENCHMARK(BM_PlatformBlit_FullScreen)
     ->Arg(PATTERN_SOLID)
     ->Arg(PATTERN_RANDOM)
     ->Arg(PATTERN_LONG_RUNS);
+
+// The opaque copy in the game's own layout: a full-screen picture's backup, from the game's
+// allocator, restored into the picture's locked surface, whose rows lie the surface's pitch
+// apart (the picture's width as the lock hands it out), as restoring a lost picture does.
+// range(0) is bytes added to the pitch: 0 is the game's (rows back to back), 16 makes each row
+// a copy of its own.
+void BM_SoftBlit_SurfaceLayout(benchmark::State& state) {
+    PlatHeadlessSetPitchPadding((int)state.range(0));
+    PLATSURFACE* surface = PlatSurfaceCreate(W, H, 8);
+    PlatHeadlessSetPitchPadding(0);
+    uint8_t* backup = (uint8_t*)MemAlloc((size_t)W * H);
+    memset(backup, 7, (size_t)W * H);
+    void* pixels = nullptr;
+    int pitch = 0;
+    PlatSurfaceLock(surface, &pixels, &pitch);
+    PICTURE from = Memory(backup, W, H, PIC_OPAQUE);
+    PICTURE to = Memory((uint8_t*)pixels, pitch, H, PIC_OPAQUE);
+    to.clip.width = W;
+    BLITRECT r = {0, 0, 0, 0, W, H};
+    for (auto _ : state) {
+        SoftBlit(&from, &to, &r);
+        benchmark::DoNotOptimize(pixels);
+    }
+    state.SetBytesProcessed((int64_t)state.iterations() * W * H);
+    PlatSurfaceUnlock(surface);
+    PlatSurfaceRelease(surface);
+    MemFree(backup);
+}
+BENCHMARK(BM_SoftBlit_SurfaceLayout)->ArgName("padding")->Arg(0)->Arg(16);
 
 // The keyed row paths one by one on the same screen: range(0) the path (0 per pixel, 1 words,
 // 2 SSE2, 3 AVX2, 4 AVX-512, each where the machine has it), range(1) the pattern.

@@ -1,6 +1,12 @@
 // The bounded wait for an animation's marker.
 #include "engine/marker_wait.h"
 
+#include <cstdio>
+
+void SayMarkerGaveUp() {
+    fprintf(stderr, "An animation raised no marker in %d frames\n", (int)MARKER_WAIT_FRAMES);
+}
+
 void MARKERWAIT::Restart() {
     m_Frames = 0;
     m_GaveUp = false;
@@ -17,6 +23,7 @@ bool MARKERWAIT::Over(ANIMSEQ* animation, uint32_t marker) {
 
 bool MARKERWAIT::Ended(ANIMSEQ* animation) {
     if (!Over(animation)) return false;
+    if (m_GaveUp) SayMarkerGaveUp();
     Restart();
     return true;
 }

@@ -7,6 +7,10 @@
 
 enum : int32_t { MARKER_WAIT_FRAMES = 450 }; // frames a marker is waited for at most
 
+// The line on standard error of a wait that gave up on an animation's marker, the same wherever
+// the wait was.
+void SayMarkerGaveUp();
+
 // One wait, stepped once a frame by its owner; the owner restarts it for every new animation or
 // new wait. A null animation raises no marker: its wait runs out.
 class MARKERWAIT {
@@ -19,7 +23,8 @@ public:
     bool Over(ANIMSEQ* animation, uint32_t marker = ANIM_MARKER_END);
     // One frame of a wait for the end of one animation after another: true as Over is for the
     // end marker, and the wait then starts again for the next. An animation that did not load
-    // (null) is waited for as one whose end never comes.
+    // (null) is waited for as one whose end never comes; a wait given up on says so
+    // (SayMarkerGaveUp).
     bool Ended(ANIMSEQ* animation);
     // One frame of a wait whose owner looks for the marker itself: true from the limit's frame.
     bool RunsOut();

@@ -3,6 +3,7 @@
 // delete it at once, or close the view. Button 2 on the list goes back to the board-game menu.
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/anim_seq.h"
@@ -28,6 +29,7 @@
 #include "game/result_file.h"
 #include "game/result_looks.h"
 #include "game/scenes.h"
+#include "platform/message_box.h"
 
 namespace {
 enum : int {
@@ -307,11 +309,22 @@ void DropList() {
     DropDetail();
 }
 
+// A file that refuses the delete keeps the record; the player is told why in a box, as a page
+// that cannot be printed is, over the record's figures.
+void TellRefusedDelete(const std::string& refusal) {
+    const std::string text = "The record was not deleted: " + refusal;
+    PlatMessageBox(text.c_str(), "Records", PLAT_MB_OK | PLAT_MB_ICONEXCLAMATION);
+}
+
 void DeleteSelected(STATEMACHINE* machine) {
     RECORDSSCENE& s = s_records;
-    // A failed delete is not reported; the list is read again, so that it shows what the file
-    // holds (another program may have changed it meanwhile).
-    if (!DeleteResultRecord(&s.records, s.top)) s.records = ReadResultFile();
+    // After a failed delete the list is read again, so that it shows what the file holds
+    // (another program may have changed it meanwhile).
+    std::string refusal;
+    if (!DeleteResultRecord(&s.records, s.top, &refusal)) {
+        if (!refusal.empty()) TellRefusedDelete(refusal);
+        s.records = ReadResultFile();
+    }
     if (s.records.empty()) {
         LeaveScene(machine, 1);
         machine->nextId = SCENE_TITLE;

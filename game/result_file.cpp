@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/le_bytes.h"
 #include "engine/random.h"
@@ -146,7 +147,7 @@ int AppendResultRecord(const RESULTRECORD& record) {
     return WriteRecordBytes(bytes);
 }
 
-int DeleteResultRecord(std::vector<RESULTRECORD>* records, size_t index) {
+int DeleteResultRecord(std::vector<RESULTRECORD>* records, size_t index, std::string* refusal) {
     if (index >= records->size()) return 0;
     uint8_t gone[RESULT_RECORD_SIZE];
     EncodeResultRecord((*records)[index], gone);
@@ -165,7 +166,15 @@ int DeleteResultRecord(std::vector<RESULTRECORD>* records, size_t index) {
     bytes.erase(bytes.begin() + (std::ptrdiff_t)at,
                 bytes.begin() + (std::ptrdiff_t)(at + RESULT_RECORD_SIZE));
     // The list loses the record only once the file has: it shows what the file holds.
-    if (!(bytes.empty() ? PlatDeleteUserFile(RESULT_FILE) : WriteRecordBytes(bytes))) return 0;
+    const bool removal = bytes.empty();
+    if (!(removal ? PlatDeleteUserFile(RESULT_FILE) : WriteRecordBytes(bytes))) {
+        const std::string why = std::string(RESULT_FILE) +
+                                (removal ? " cannot be removed (" : " cannot be written (") +
+                                PlatUserFileFailure() + ")";
+        if (removal) fprintf(stderr, "%s\n", why.c_str()); // the writer says its own
+        if (refusal) *refusal = why;
+        return 0;
+    }
     records->erase(records->begin() + (std::ptrdiff_t)index);
     return 1;
 }

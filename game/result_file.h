@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "players/player_result.h"
@@ -56,5 +57,7 @@ int AppendResultRecord(const RESULTRECORD& record);
 // Deletes record `index` of the list from the list and from the file: the file is rewritten
 // through the checked writer with every other whole record in its order, the ones the list left
 // out too, and removed when no record is left. 1 on success; 0 leaves the file and the list as
-// they were.
-int DeleteResultRecord(std::vector<RESULTRECORD>* records, size_t index);
+// they were. When the file refused the change, `refusal` (if given) says so as the player is
+// told: "result.dat cannot be written (Permission denied)".
+int DeleteResultRecord(std::vector<RESULTRECORD>* records, size_t index,
+                       std::string* refusal = nullptr);

@@ -11,9 +11,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/files_internal.h"
+
 namespace {
 std::string s_dataDir;
 std::string s_userDir;
+std::string s_failure;
 
 std::string ExecutableDir() {
     char buf[4096];
@@ -181,8 +184,21 @@ int PlatUserFileLocalTime(const char* name, int* hour, int* minute) {
 
 int PlatDeleteUserFile(const char* name) {
     std::string path;
-    if (!PlatResolvePath(s_userDir.c_str(), name, &path)) return 0;
-    return unlink(path.c_str()) == 0;
+    if (!PlatResolvePath(s_userDir.c_str(), name, &path)) {
+        NoteUserFileFailure(ENOENT);
+        return 0;
+    }
+    if (unlink(path.c_str()) == 0) return 1;
+    NoteUserFileFailure(errno);
+    return 0;
+}
+
+const char* PlatUserFileFailure() {
+    return s_failure.c_str();
+}
+
+void NoteUserFileFailure(int error) {
+    s_failure = strerror(error);
 }
 
 int PlatRenameUserFile(const char* from, const char* to) {

@@ -26,6 +26,9 @@ int PlatFileExists(const char* name);
 // time, or 0 when the user directory holds no such file.
 int PlatUserFileTime(const char* name, int64_t* seconds);
 int PlatDeleteUserFile(const char* name);
+// Why the last write (PlatWriteUserFile) or removal of a user file that failed did so, in the
+// system's words ("Permission denied"); empty before any failed.
+const char* PlatUserFileFailure();
 // The local hour (0..23) and minute of a user file's last write; 1 when the file exists.
 int PlatUserFileLocalTime(const char* name, int* hour, int* minute);
 // Renames within the user directory, replacing the target.

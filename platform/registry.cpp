@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "platform/files.h"
+#include "platform/safe_write.h"
 
 namespace {
 std::string ValueName(const char* name) {
@@ -40,14 +41,5 @@ int32_t PlatRegReadValue(const char* name, uint8_t* data, uint32_t capacity) {
 }
 
 int PlatRegWriteValue(const char* name, const uint8_t* data, uint32_t size) {
-    std::string temp = ValueName(name) + ".tmp";
-    FILE* f = PlatOpenWrite(temp.c_str());
-    if (!f) return 0;
-    bool ok = fwrite(data, 1, size, f) == size;
-    ok = (fclose(f) == 0) && ok;
-    if (!ok) {
-        PlatDeleteUserFile(temp.c_str());
-        return 0;
-    }
-    return PlatRenameUserFile(temp.c_str(), ValueName(name).c_str());
+    return PlatWriteUserFile(ValueName(name).c_str(), data, size);
 }

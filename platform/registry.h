@@ -10,5 +10,6 @@ int PlatRegOpenKey();
 int PlatRegQueryValueSize(const char* name, uint32_t* size);
 // Reads at most `capacity` bytes of the value; returns the number read, -1 when it is missing.
 int32_t PlatRegReadValue(const char* name, uint8_t* data, uint32_t capacity);
-// Writes the whole value; 1 on success.
+// Writes the whole value through the checked writer: 1 on success; a failure keeps the old value
+// and names the value's file on standard error.
 int PlatRegWriteValue(const char* name, const uint8_t* data, uint32_t size);

@@ -1,10 +1,14 @@
-// The checked writer of user files: temporary file, checked writes, rename.
+// The checked writer of user files: temporary file, checked writes, rename, and the line that
+// names the file a failure leaves as it was.
 #include "platform/safe_write.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/files.h"
+#include "platform/files_internal.h"
 
 namespace {
 enum : uint32_t { WRITE_PIECE = 4096 };
@@ -20,6 +24,7 @@ bool WriteAll(FILE* f, const uint8_t* data, uint32_t size) {
         if (s_failAfter >= 0 && done + piece > (uint64_t)s_failAfter) {
             piece = (uint32_t)(s_failAfter - done);
             if (piece && fwrite(data + done, 1, piece, f) != piece) return false;
+            errno = ENOSPC;
             return false;
         }
         if (fwrite(data + done, 1, piece, f) != piece) return false;
@@ -27,24 +32,38 @@ bool WriteAll(FILE* f, const uint8_t* data, uint32_t size) {
     }
     return true;
 }
+
+// The temporary file written whole and closed; false with errno set by the step that failed.
+bool WriteTemporary(const std::string& temp, const void* data, uint32_t size) {
+    errno = 0;
+    FILE* f = PlatOpenWrite(temp.c_str());
+    if (!f) return false;
+    bool ok = WriteAll(f, (const uint8_t*)data, size);
+    int error = errno;
+    if (fflush(f) != 0 && ok) ok = false, error = errno;
+    if (fclose(f) != 0 && ok) ok = false, error = errno;
+    errno = error;
+    return ok;
+}
+
+// The player is told of the file they know, never of the temporary one beside it.
+int Refuse(const char* name, const std::string& temp, int error) {
+    if (!error) error = EIO;
+    std::string old;
+    fprintf(stderr, "%s: cannot be written (%s)%s\n", name, strerror(error),
+            PlatResolvePath(PlatUserDir(), name, &old) ? "; the old file is kept" : "");
+    PlatDeleteUserFile(temp.c_str());
+    NoteUserFileFailure(error); // after the clean-up, whose own answer does not count
+    return 0;
+}
 } // namespace
 
 int PlatWriteUserFile(const char* name, const void* data, uint32_t size) {
     const std::string temp = std::string(name) + ".tmp";
-    FILE* f = PlatOpenWrite(temp.c_str());
-    if (!f) {
-        fprintf(stderr, "%s: cannot be created\n", temp.c_str());
-        return 0;
-    }
-    bool ok = WriteAll(f, (const uint8_t*)data, size);
-    ok = fflush(f) == 0 && ok;
-    ok = fclose(f) == 0 && ok;
-    ok = ok && !s_failRename && PlatRenameUserFile(temp.c_str(), name);
-    if (!ok) {
-        fprintf(stderr, "%s: not written, the old file is kept\n", name);
-        PlatDeleteUserFile(temp.c_str());
-        return 0;
-    }
+    if (!WriteTemporary(temp, data, size)) return Refuse(name, temp, errno);
+    errno = 0;
+    if (s_failRename) errno = EIO;
+    if (s_failRename || !PlatRenameUserFile(temp.c_str(), name)) return Refuse(name, temp, errno);
     return 1;
 }
 

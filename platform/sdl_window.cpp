@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/cp1252.h"
 #include "platform/keys.h"
+#include "platform/pixel_block_move.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_state.h"
 #include "platform/timer_internal.h"
@@ -148,7 +149,7 @@ void WidenIntoTexture() {
         uint64_t* pair = (uint64_t*)first;
         for (int x = 0; x < PLAT_SCREEN_WIDTH; ++x)
             pair[x] = src[x] * 0x100000001ull;
-        memcpy(first + pitch, first, (size_t)PLAT_SCREEN_WIDTH * 8);
+        PixelBlockMove(first + pitch, first, (size_t)PLAT_SCREEN_WIDTH * 8);
     }
     SDL_UnlockTexture(s_texture);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/no_draw.h"
+#include "platform/pixel_block_move.h"
 #include "platform/pixel_rows.h"
 #include "platform/surface_internal.h"
 
@@ -41,7 +42,7 @@ void BlitRows(PLATSURFACE* dst, int x, int y, const PLATSURFACE* src, const PLAT
     // Blitting a surface onto itself with overlapping rows must read before it writes.
     bool overlap = src == dst;
     if (!keyed && !overlap && w == src->pitch && w == dst->pitch) {
-        memcpy(d, s, (size_t)w * (size_t)(r.bottom - r.top)); // rows back to back on both sides
+        PixelBlockMove(d, s, (size_t)w * (size_t)(r.bottom - r.top)); // rows back to back
         return;
     }
     // A keyed copy within one surface reads each source row whole before it writes.
@@ -51,10 +52,8 @@ void BlitRows(PLATSURFACE* dst, int x, int y, const PLATSURFACE* src, const PLAT
             const uint8_t* from = s;
             if (overlap) from = (const uint8_t*)memcpy(held.data(), s, (size_t)w);
             PixelRowCopyKeyed(d, from, w, (uint8_t)src->keyLow, (uint8_t)src->keyHigh);
-        } else if (overlap)
-            memmove(d, s, (size_t)w);
-        else
-            memcpy(d, s, (size_t)w);
+        } else
+            PixelBlockMove(d, s, (size_t)w);
         s += src->pitch;
         d += dst->pitch;
     }

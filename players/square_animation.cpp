@@ -2,8 +2,6 @@
 // site states.
 #include "players/square_animation.h"
 
-#include <cstdio>
-
 #include "board/board_map.h"
 #include "board/map_obj.h"
 #include "engine/app_state.h"
@@ -25,7 +23,7 @@ int WaitSquareMarker(ANIMSEQ* animation, uint32_t marker) {
         RunSquareFrame();
     } while (!wait.Over(animation, marker));
     if (!wait.GaveUp()) return 1;
-    fprintf(stderr, "An animation raised no marker in %d frames\n", (int)MARKER_WAIT_FRAMES);
+    SayMarkerGaveUp();
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/blit/clip_rect.h"
 #include "engine/blit/rle_sprite.h"
 #include "platform/no_draw.h"
+#include "platform/pixel_block_move.h"
 #include "platform/pixel_rows.h"
 
 namespace {
@@ -32,14 +33,14 @@ void CopyRows(const PICTURE* src, PICTURE* dst, const BLITRECT& r) {
     bool keyed = (src->kind & 1) != 0;
     // Whole rows that lie back to back on both sides move as one block.
     if (!keyed && r.w == src->width && r.w == dst->width) {
-        memmove(d, s, (size_t)r.w * (size_t)r.h);
+        PixelBlockMove(d, s, (size_t)r.w * (size_t)r.h);
         return;
     }
     for (int y = 0; y < r.h; ++y, s += src->width, d += dst->width) {
         if (keyed)
             PixelRowCopyKeyed(d, s, r.w, PIC_TRANSPARENT, PIC_TRANSPARENT);
         else
-            memmove(d, s, (size_t)r.w);
+            PixelBlockMove(d, s, (size_t)r.w);
     }
 }
 } // namespace

@@ -2,7 +2,6 @@
 #include "engine/dialog/dialog_box.h"
 
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "engine/blit/glyph_draw.h"
@@ -16,6 +15,7 @@
 #include "engine/seat_controllers.h"
 #include "platform/cursor.h"
 #include "platform/keys.h"
+#include "platform/pixel_block_move.h"
 #include "platform/pump.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -90,7 +90,7 @@ void TakeInput(DIALOG* top) {
 }
 
 void DrawAll() {
-    memcpy(s_frame, s_shown, sizeof s_frame);
+    PixelBlockMove(s_frame, s_shown, sizeof s_frame);
     GLYPHTARGET t{s_frame, SCREEN_WIDTH, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
     DLGCOLOURS colours;
     DialogScreenColours(&colours);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "engine/anim_seq.h"
 #include "engine/app_state.h"
@@ -382,14 +383,19 @@ TEST_F(FrontEndTest, VersionStampEndsTenPixelsFromTheRightEdge) {
 }
 
 // A panel animation and a menu sprite whose entries do not load never raise their ends: the menu
-// opens, and closes, once a marker would have been waited for as long as any.
+// opens, and closes, once a marker would have been waited for as long as any, and each wait
+// says that it gave up.
 TEST_F(FrontEndTest, AMenuWhoseAnimationsNeverEndStillOpensAndCloses) {
     const int missing = (int)g_InterfacePack->GetCount() + 5;
+    const std::string gaveUp =
+        "An animation raised no marker in " + std::to_string(MARKER_WAIT_FRAMES) + " frames\n";
     MENUPANEL panel{};
     OpenMenuPanel(&panel, missing, ANIM_FLAG_LAZY | ANIM_FLAG_KEEP, -1, -1, 0);
     int calls = 1;
+    testing::internal::CaptureStderr();
     while (!StepPanelOpen(&panel, 3) && calls < 1000)
         ++calls;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), gaveUp) << "the wait says why it waited";
     EXPECT_EQ(calls, (int)MARKER_WAIT_FRAMES);
     EXPECT_EQ(panel.step, MENU_CHOOSE);
     ASSERT_NE(g_ButtonPanel, nullptr) << "the items take choices";
@@ -398,8 +404,10 @@ TEST_F(FrontEndTest, AMenuWhoseAnimationsNeverEndStillOpensAndCloses) {
     g_MenuSprite = new ANIMSEQ(g_InterfacePack, g_Sprite1Pack, missing, nullptr, ANIM_FLAG_LAZY);
     StartPanelClose(&panel, 1);
     calls = 1;
+    testing::internal::CaptureStderr();
     while (!StepPanelClose(&panel, 1) && calls < 1000)
         ++calls;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), gaveUp);
     EXPECT_EQ(calls, (int)MARKER_WAIT_FRAMES);
     EXPECT_EQ(g_ButtonPanel, nullptr);
     delete g_MenuSprite;

@@ -13,6 +13,7 @@
 #include "board/board_map.h"
 #include "engine/app_state.h"
 #include "engine/button_panel.h"
+#include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/res_pack.h"
@@ -31,6 +32,7 @@
 #include "players/turn_work.h"
 #include "tests/game/front_end_fixture.h"
 #include "tests/support/program_runner.h"
+#include "tools/check_readers.h"
 #include "tools/map_fixture.h"
 #include "tools/map_writer.h"
 #include "tools/pack_writer.h"
@@ -56,6 +58,24 @@ std::string DataWithMaps(const std::string& name, const std::vector<int>& number
         EXPECT_EQ(symlink((kSampleSet + from).c_str(), (dir + to).c_str()), 0);
     }
     return dir;
+}
+
+// The data folder `dir` with an interface pack in which the members `blank` hold nothing, so
+// that the animations they were do not load.
+void BlankInterfaceMembers(const std::string& dir, const std::vector<int>& blank) {
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadBytesFile(kSampleSet + "/interface.dat", &bytes));
+    PACKVIEW view;
+    ASSERT_TRUE(ReadPack(bytes.data(), (uint32_t)bytes.size(), &view));
+    std::vector<std::vector<uint8_t>> members(view.members.size());
+    for (size_t i = 0; i < members.size(); ++i)
+        ASSERT_TRUE(DecodeMember(view.members[i], view.compressed, &members[i])) << i;
+    for (int id : blank)
+        members[(size_t)id].clear();
+    PACKOPTIONS options;
+    options.header = options.compressed = view.compressed;
+    ASSERT_EQ(unlink((dir + "/interface.dat").c_str()), 0);
+    ASSERT_TRUE(WriteBytesFile(dir + "/interface.dat", BuildPack(members, options)));
 }
 
 // A controller that presses button 1 at its first poll, and again at every other poll from its
@@ -331,6 +351,44 @@ TEST_F(NewGameFlowTest, AMapThatFailsAtTheStartShowsAMessageAndMapSelectComesBac
     seats_[2]->Hold(0);
     EXPECT_EQ(g_MapNumber, 3u);
     ASSERT_NE(g_Map, nullptr);
+}
+
+// The intro, the frame's opening and the length panel do not load: each of the three waits
+// for them runs to its limit and says so with the line every given-up wait prints, and the
+// scene goes on to the length choice.
+TEST_F(NewGameFlowTest, MapSelectSaysOfEachWaitForAMissingAnimationThatItGaveUp) {
+    SeatFourPlayers();
+    const std::string data = DataWithMaps("NewGameFlow.no-animations", {3, 7});
+    BlankInterfaceMembers(data, {24, 25, 26});
+    PlatSetDirs(data.c_str(), home_.c_str());
+    delete g_InterfacePack;
+    g_InterfacePack = new RESPACK();
+    g_InterfacePack->Open("interface.dat", 51200, 0);
+    const std::string line =
+        "An animation raised no marker in " + std::to_string(MARKER_WAIT_FRAMES) + " frames\n";
+    auto lines = [&line](const std::string& err) {
+        int n = 0;
+        for (size_t at = err.find(line); at != std::string::npos; at = err.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    g_GameLength = -1;
+    testing::internal::CaptureStderr();
+    EnterMapSelect(data);
+    Frames(MARKER_WAIT_FRAMES); // the intro's wait
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(err), 1) << err;
+    testing::internal::CaptureStderr();
+    Frames(MARKER_WAIT_FRAMES + 20); // the spread, then the frame's opening
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(err), 1) << err;
+    testing::internal::CaptureStderr();
+    SeatPress(2, PAD_BUTTON1);       // confirm the map
+    Frames(MARKER_WAIT_FRAMES + 30); // the sides clear, the centre rises, the panel's wait
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(err), 1) << err;
+    EXPECT_EQ(g_GameLength, 1) << "the length choice has begun";
+    EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_MAP_SELECT);
 }
 
 TEST_F(NewGameFlowTest, WithoutMapsAMessageShowsAndTheWayLeadsBack) {

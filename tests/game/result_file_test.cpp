@@ -113,7 +113,9 @@ TEST_F(ResultFile, AWriteFailingPartWayKeepsTheOldFile) {
     WriteBytes(old);
     std::vector<RESULTRECORD> read = ReadResultFile();
     PlatInjectWriteFaults(50, 0);
-    EXPECT_FALSE(DeleteResultRecord(&read, 0));
+    std::string refusal;
+    EXPECT_FALSE(DeleteResultRecord(&read, 0, &refusal));
+    EXPECT_EQ(refusal, "result.dat cannot be written (No space left on device)");
     EXPECT_EQ(Days(read), (std::vector<uint32_t>{101, 102, 103})) << "the list keeps it too";
     EXPECT_FALSE(AppendResultRecord(Sample(4)));
     EXPECT_EQ(FileBytes(), old);

@@ -1,8 +1,12 @@
 // The platform core in its headless backend: the virtual clock and timers, the message queue,
-// message boxes, the script, and file lookup in the data and user directories.
+// message boxes, the script, file lookup in the data and user directories, and what a failed
+// write of a user file says.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "platform/files.h"
@@ -11,6 +15,8 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/pump.h"
+#include "platform/registry.h"
+#include "platform/safe_write.h"
 #include "platform/script.h"
 #include "platform/timer.h"
 #include "platform/video.h"
@@ -166,4 +172,59 @@ TEST_F(PlatformCore, FilesAreFoundWithoutRegardToCase) {
     for (const char* bad : {"../data/SPRITE2.DAT", "/etc/passwd", "", "music/../../x"})
         EXPECT_EQ(PlatOpenRead(bad), nullptr) << bad;
     EXPECT_EQ(PlatOpenWrite("../escape.txt"), nullptr);
+}
+
+namespace {
+// A write of a user file that fails one way; `value` writes through the registry instead.
+struct FAILEDWRITE {
+    const char* what;
+    const char* name;     // as the caller names it
+    const char* blocking; // a folder made where the temporary file goes, or null
+    int64_t failAfter;    // injected full disk, -1 for none
+    int failRename;
+    int reason; // the errno value the player is told of
+    bool value;
+};
+} // namespace
+
+// A failed write names the file the caller named, never its temporary file, with the reason;
+// the old file stays and the reason is kept for the caller to show.
+TEST_F(PlatformCore, AFailedWriteNamesTheRealFileAndWhy) {
+    const FAILEDWRITE cases[] = {
+        {"a folder where the temporary file goes", "result.dat", "result.dat.tmp", -1, 0, EISDIR,
+         false},
+        {"a full disk", "Save0003.dat", nullptr, 3, 0, ENOSPC, false},
+        {"a rename that fails", "Save0003.dat", nullptr, -1, 1, EIO, false},
+        {"a registry value", "Data", "registry/Data.tmp", -1, 0, EISDIR, true},
+    };
+    for (const FAILEDWRITE& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string user = MakeTestDir("failed-write") + "/user";
+        PlatSetDirs(nullptr, user.c_str());
+        const std::string file = c.value ? std::string("registry/") + c.name : c.name;
+        WriteTextFile(user + "/" + file, "old");
+        if (c.blocking) {
+            ASSERT_EQ(mkdir((user + "/" + c.blocking).c_str(), 0755), 0);
+        }
+        PlatInjectWriteFaults(c.failAfter, c.failRename);
+        testing::internal::CaptureStderr();
+        const int written = c.value ? PlatRegWriteValue(c.name, (const uint8_t*)"new bytes", 9)
+                                    : PlatWriteUserFile(c.name, "new bytes", 9);
+        const std::string err = testing::internal::GetCapturedStderr();
+        PlatInjectWriteFaults(-1, 0);
+        EXPECT_EQ(written, 0);
+        EXPECT_EQ(err, file + ": cannot be written (" + strerror(c.reason) +
+                           "); the old file is kept\n");
+        EXPECT_STREQ(PlatUserFileFailure(), strerror(c.reason));
+        std::string kept;
+        ASSERT_TRUE(PlatResolvePath(user.c_str(), file.c_str(), &kept));
+        FILE* f = fopen(kept.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        char bytes[16] = {};
+        EXPECT_EQ(fread(bytes, 1, sizeof bytes, f), 3u);
+        fclose(f);
+        EXPECT_STREQ(bytes, "old");
+    }
+    EXPECT_FALSE(PlatDeleteUserFile("no-such-file.dat"));
+    EXPECT_STREQ(PlatUserFileFailure(), strerror(ENOENT));
 }

@@ -1,9 +1,13 @@
-// The whole program, headless: it quits on request, captures frames, refuses a second copy, and
-// ends runs that go on too long or whose script is bad.
+// The whole program, headless: it quits on request, captures frames, refuses a second copy, runs
+// without its lock where the user folder takes none, and ends runs that go on too long or whose
+// script is bad.
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,6 +100,29 @@ TEST(Program, SecondCopyIsRefusedWhileTheFirstRuns) {
     ProgramRunner third(home);
     third.SetScript("1 quit\n");
     EXPECT_EQ(third.Run().exitCode, 0);
+}
+
+// A user folder that takes no lock file: as root a read-only folder still takes one, so a folder
+// stands in its place, and another where the registry record's rewrite goes. One line names the
+// lock file and why; the game plays on, and the write that fails says so with its own line.
+TEST(Program, AFolderThatTakesNoLockSaysSoAndTheGamePlaysOn) {
+    std::string home = MakeTestDir("program-no-lock");
+    ASSERT_EQ(mkdir((home + "/pelmutto.lock").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((home + "/registry").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((home + "/registry/Data.tmp").c_str(), 0755), 0);
+    ProgramRunner run(home);
+    run.AddArg("-w");
+    run.SetScript("0 await 100\n5 quit\n");
+    PROGRAMRUN result = run.Run();
+    EXPECT_EQ(result.exitCode, 0) << result.stderrText;
+    const std::string reason = strerror(EISDIR);
+    EXPECT_NE(result.stderrText.find(home + "/pelmutto.lock: cannot be opened (" + reason +
+                                     "); the game runs without its single-copy lock\n"),
+              std::string::npos)
+        << result.stderrText;
+    EXPECT_NE(result.stderrText.find("registry/Data: cannot be written (" + reason + ")"),
+              std::string::npos)
+        << result.stderrText;
 }
 
 // The SDL backend without a display: SDL would fall back to a driver that shows nothing, and the

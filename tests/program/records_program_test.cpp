@@ -1,12 +1,16 @@
 // Whole runs through the records: browsing seven records, printing one through the run's own
-// print spooler (or, without one, into the user directory) and deleting records.
+// print spooler (or, without one, into the user directory) and deleting records, also where the
+// user folder refuses the delete.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "game/result_file.h"
@@ -192,4 +196,43 @@ TEST(RecordsProgram, DeletingTheOnlyRecordGoesToTheTitle) {
     PROGRAMRUN r = run.Run();
     EXPECT_EQ(r.exitCode, 0) << r.stderrText;
     EXPECT_FALSE(PlatFileExists("result.dat"));
+}
+
+// The user folder refuses the rewrite: as root a folder's permissions stop no write, so a folder
+// stands where the rewrite's temporary file goes. The record stays in the file and in the list,
+// a box tells the player why, and standard error names the file the player knows.
+TEST(RecordsProgram, ADeleteTheFolderRefusesKeepsTheRecordAndSaysWhy) {
+    const std::string home = MakeTestDir("home");
+    const std::vector<RESULTRECORD> made = WriteRecords(home, 2);
+    ASSERT_EQ(mkdir((home + "/result.dat.tmp").c_str(), 0755), 0);
+    ProgramRunner run(home);
+    run.SetScript(std::string(kToRecords) + "20 capture " + home + "/before.png\n" +
+                  "30 press Delete\n" // open the first record
+                  "80 press Right\n"
+                  "90 press Delete\n" // delete: refused
+                  "200 capture " +
+                  home + "/after.png\n" + "210 press PageDown\n" + // back to the menu
+                  "0 await 110\n"
+                  "60 quit\n");
+    PROGRAMRUN r = run.Run();
+    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+    ExpectRecordsInOrder(made);
+    const std::string why = "result.dat cannot be written (" + std::string(strerror(EISDIR)) + ")";
+    EXPECT_NE(r.stderrText.find("[message box] Records: The record was not deleted: " + why + "\n"),
+              std::string::npos)
+        << r.stderrText;
+    EXPECT_NE(r.stderrText.find("result.dat: cannot be written (" + std::string(strerror(EISDIR)) +
+                                "); the old file is kept\n"),
+              std::string::npos)
+        << r.stderrText;
+    EXPECT_EQ(r.stderrText.find("result.dat.tmp"), std::string::npos) << r.stderrText;
+    // Both rows are back as they were, inside the cursor's flashing outline.
+    PNGIMAGE before, after;
+    ASSERT_TRUE(ReadPng8(home + "/before.png", &before));
+    ASSERT_TRUE(ReadPng8(home + "/after.png", &after));
+    EXPECT_EQ(Differ(before, after, 64, 162, 580, 218), 0) << "the first row";
+    EXPECT_EQ(Differ(before, after, 64, 232, 580, 288), 0) << "the second row";
+    const uint8_t ground = after.pixels[(size_t)260 * 640 + 200];
+    EXPECT_LT(ColourCount(after, ground, 64, 232, 580, 288), (580 - 64) * (288 - 232))
+        << "the second row holds its record, not only its ground";
 }

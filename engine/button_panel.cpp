@@ -12,7 +12,7 @@
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/sound_effect.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 #include "engine/tick_timer.h"
 
 namespace {

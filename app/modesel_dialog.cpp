@@ -9,9 +9,9 @@
 #include "engine/dialog/dialog_box.h"
 #include "engine/dialog/dialog_colours.h"
 #include "engine/dialog/dialog_face.h"
-#include "engine/font.h"
 #include "engine/palette.h"
 #include "engine/screen.h"
+#include "engine/text/font.h"
 #include "game/mode_select_dialog.h"
 #include "platform/window.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/blend_tables.h"
-#include "engine/font.h"
 #include "engine/memory.h"
 #include "engine/picture.h"
 #include "engine/picture_dc.h"
-#include "engine/text_picture.h"
+#include "engine/text/font.h"
+#include "engine/text/text_picture.h"
 #include "platform/platform.h"
 #include "platform/text_dc.h"
 #include "tools/font_writers.h"

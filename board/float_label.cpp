@@ -7,7 +7,7 @@
 
 #include "engine/picture.h"
 #include "engine/random.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 #include "engine/whole_number.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 #include "engine/whole_number.h"
 #include "players/game_settings.h"
 #include "players/player.h"

@@ -12,7 +12,7 @@
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/sound_effect.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 #include "engine/tick_timer.h"
 
 namespace {
@@ -103,7 +103,7 @@ void BUTTONBASE::SetItems(int count, const BUTTONITEM* buttons) {
     m_Items = CopyTable(buttons, count);
     m_Count = m_Items ? count : 0;
     m_Focused = -1;
-    m_MouseState = 0;
+    m_MouseState = BUTTON_MOUSE_NONE;
     m_TipTime = 0;
 }
 
@@ -193,7 +193,7 @@ int BUTTONBASE::PollMouse() {
         HideTip();
         ClearMouseClick();
         DrawResting(m_Focused);
-        m_MouseState = 0;
+        m_MouseState = BUTTON_MOUSE_NONE;
         m_Focused = -1;
         return -1;
     }
@@ -201,19 +201,19 @@ int BUTTONBASE::PollMouse() {
     m_InsideX = mouse.x - (int32_t)b.hitX;
     m_InsideY = mouse.y - b.hitY;
     switch (m_MouseState) {
-    case 0:
+    case BUTTON_MOUSE_NONE:
         m_TipTime = g_Tick + kTipDelay;
         m_TipEndTime = 0;
         if (mouse.buttons == 0) {
             if (m_Focused != hit) DrawResting(m_Focused);
             DrawItemPicture(hit, b.highlightPicture, true);
             m_Focused = hit;
-            m_MouseState = 1;
+            m_MouseState = BUTTON_MOUSE_OVER;
             m_LastMouseX = mouse.x;
             m_LastMouseY = mouse.y;
         }
         break;
-    case 1:
+    case BUTTON_MOUSE_OVER:
         if (hit != m_LastHovered) {
             m_LastHovered = hit;
             Play(m_HoverSound);
@@ -233,30 +233,31 @@ int BUTTONBASE::PollMouse() {
             if (m_TipTime) m_TipTime = g_Tick + kTipDelay;
         }
         if (hit != m_Focused) {
-            // The pointer has just moved onto another button: it is taken over in state 0
-            // next frame, and a button pressed on the way never presses the one it left.
-            m_MouseState = 0;
+            // The pointer has just moved onto another button: it is taken over next frame, once
+            // no mouse button is down, and a button pressed on the way never presses the one
+            // it left.
+            m_MouseState = BUTTON_MOUSE_NONE;
         } else if (mouse.buttons == 1) {
-            m_MouseState = 2;
+            m_MouseState = BUTTON_MOUSE_LEFT;
             StoreInside(mouse);
             Play(m_ClickSound);
             return m_Focused;
         } else if (mouse.buttons == 2) {
             Play(m_ClickSound);
-            m_MouseState = 3;
+            m_MouseState = BUTTON_MOUSE_RIGHT;
         }
         break;
-    case 2:
+    case BUTTON_MOUSE_LEFT:
         if (mouse.buttons == 0) {
             // The button pressed is chosen even when the pointer is let go over another one.
             m_ClickCode = BUTTON_CLICK_CHOSEN;
-            m_MouseState = 0;
+            m_MouseState = BUTTON_MOUSE_NONE;
             StoreInside(mouse);
             return m_Focused;
         }
         break;
-    case 3:
-        if (mouse.buttons == 0) m_MouseState = 0;
+    case BUTTON_MOUSE_RIGHT:
+        if (mouse.buttons == 0) m_MouseState = BUTTON_MOUSE_NONE;
         break;
     }
     return hit;

@@ -74,10 +74,18 @@ inline bool IsButtonTipEntry(const char* tip) {
     return ((uintptr_t)tip >> 31) == 1;
 }
 
+// Where the pointer stands with a panel's buttons, from one poll to the next.
+enum : uint32_t {
+    BUTTON_MOUSE_NONE = 0,  // no button taken yet; the next poll over one, buttons up, takes it
+    BUTTON_MOUSE_OVER = 1,  // over the button it took, which lights and shows its tip
+    BUTTON_MOUSE_LEFT = 2,  // the left button pressed it; it is chosen again when let go
+    BUTTON_MOUSE_RIGHT = 3, // the right button is down over it; nothing until it is let go
+};
+
 struct BUTTONPOLL {
-    int32_t button; // focused or hovered, -1 = none
-    uint32_t mouseState;
-    uint32_t clickCode; // 4 = chosen
+    int32_t button;      // focused or hovered, -1 = none
+    uint32_t mouseState; // BUTTON_MOUSE_*
+    uint32_t clickCode;  // 4 = chosen
     int32_t insideX, insideY;
     int32_t mouseX, mouseY;
     uint32_t newDirections;
@@ -145,7 +153,7 @@ protected:
     int m_Count = 0;
     BUTTONITEM* m_Items = nullptr;
     int32_t m_Focused = -1;
-    uint32_t m_MouseState = 0;
+    uint32_t m_MouseState = BUTTON_MOUSE_NONE;
     int32_t m_InsideX = 0, m_InsideY = 0;
     uint32_t m_ClickCode = 0;
     int32_t m_MouseX = 0, m_MouseY = 0;

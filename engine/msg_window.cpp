@@ -5,12 +5,12 @@
 
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
-#include "engine/font.h"
 #include "engine/memory.h"
 #include "engine/picture.h"
 #include "engine/random.h"
 #include "engine/screen.h"
-#include "engine/text_picture.h"
+#include "engine/text/font.h"
+#include "engine/text/text_picture.h"
 
 namespace {
 constexpr int kLine = 16;

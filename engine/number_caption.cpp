@@ -7,7 +7,7 @@
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 
 namespace {
 enum : int { CAPTION_X = 34, CAPTION_Y = 11, CAPTION_TOP = 4 };

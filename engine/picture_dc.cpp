@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/blit/glyph_draw.h"
-#include "engine/font.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/picture.h"
+#include "engine/text/font.h"
 #include "platform/text_dc.h"
 
 namespace {

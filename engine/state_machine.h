@@ -68,7 +68,8 @@ private:
     uint32_t Call(STATEREC* rec, uint32_t callPhase);
 };
 
-// The phase a handler is called in (SM_PHASE_*), without the flag bits above it.
+// The phase a handler is called in (SM_PHASE_*). The mask of three bits is kept as the handlers
+// expect it; no call is made in phase 3.
 inline uint32_t MachinePhase(const STATEMACHINE* machine) {
     return machine->phase & 7;
 }

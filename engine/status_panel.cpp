@@ -11,7 +11,7 @@
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/status_source.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 #include "engine/whole_number.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "engine/cd_music.h"
-#include "engine/font.h"
 #include "engine/joystick.h"
 #include "engine/keyboard.h"
 #include "engine/memory.h"
@@ -16,6 +15,7 @@
 #include "engine/shade_table.h"
 #include "engine/sine_tables.h"
 #include "engine/sound.h"
+#include "engine/text/font.h"
 #include "engine/tick_timer.h"
 #include "platform/keyboard_device.h"
 #include "platform/message_box.h"

@@ -96,7 +96,7 @@ int32_t PlayVoiceOnFreeChannel(uint32_t character, uint32_t category, uint32_t s
 
 uint32_t WaitVoiceDone() {
     uint32_t deadline = g_Tick.load(std::memory_order_relaxed) + g_FramePeriod;
-    uint32_t remaining = 300;
+    uint32_t remaining = VOICE_WAIT_FRAMES;
     uint32_t playing = g_Sound ? g_Sound->IsPlaying(g_VoiceChannel) : 0;
     while (playing && remaining > 0) {
         PlatPump();

@@ -10,6 +10,7 @@ enum : uint32_t {
     VOICE_FILE_GROUPS = 6, // groups stored in the file; the seventh repeats the first
     VOICE_CATEGORIES = 4,  // 0 spoken lines, 1 menus, 2 tool use, 3 event messages
     VOICE_BANK_POOL = 307200,
+    VOICE_WAIT_FRAMES = 300, // the longest wait for a voice to end, in frame periods
 };
 
 // [character x 4 + category]; entries of group 6 are group 0's pointers.
@@ -25,8 +26,8 @@ void CloseVoiceBanks();
 int32_t PlayVoice(uint32_t character, uint32_t category, uint32_t sample);
 // The same on a channel of its own; that channel, or -1 when the entry or a channel is missing.
 int32_t PlayVoiceOnFreeChannel(uint32_t character, uint32_t category, uint32_t sample);
-// Runs frames while the voice channel plays, at most 300 frame periods, presenting the screen in
-// each; non-zero when it gave up with the voice still playing.
+// Runs frames while the voice channel plays, at most VOICE_WAIT_FRAMES frame periods, presenting
+// the screen in each; non-zero when it gave up with the voice still playing.
 uint32_t WaitVoiceDone();
 
 // What each frame of that wait updates before the screen is presented (the board); none until

@@ -1,7 +1,6 @@
 // The device test scene: two HUD pictures moved by five controllers at once, a sound panned by
 // the upper picture's place, and a chain of four figures walking the current board, with the
-// leader turned by joystick 0 or at random; the left mouse button or Escape quits. Nothing in
-// the game enters it: the data builder's device-test command does.
+// leader turned by joystick 0 or at random; the left mouse button or Escape quits.
 #include <cstdio>
 
 #include "board/board_map.h"

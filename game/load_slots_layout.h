@@ -1,7 +1,6 @@
 // Where the load slots scene puts things: the six slots with their pictures, cursor positions
 // and pick animations, what a filled slot draws into its picture, the cursor's moves and the
-// slot's date and time line. The data builder checks its sample pictures against the same
-// table.
+// slot's date and time line.
 #pragma once
 #include <cstdint>
 #include <cstdio>

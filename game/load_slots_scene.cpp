@@ -16,7 +16,7 @@
 #include "engine/seat_controllers.h"
 #include "engine/sound_effect.h"
 #include "engine/state_machine.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 #include "game/backdrop_picture.h"
 #include "game/front_end_return.h"
 #include "game/load_slots_layout.h"

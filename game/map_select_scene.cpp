@@ -18,7 +18,7 @@
 #include "engine/screen.h"
 #include "engine/sound_effect.h"
 #include "engine/state_machine.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 #include "game/backdrop_picture.h"
 #include "game/game_board_setup.h"
 #include "game/map_choice.h"
@@ -81,8 +81,8 @@ struct MAPSELECT {
     ANIMSEQ *intro, *ring, *ringOpen, *lengthPanel, *lengthCursor;
     uint8_t* loadingPalette;
     int loadingCycle; // the palette cycle of the loading picture's band
-    uint32_t index; // browse index into the found maps
-    int spare;      // the frame that is off screen
+    uint32_t index;   // browse index into the found maps
+    int spare;        // the frame that is off screen
     int counter;
     int slide; // -1 left, 1 right
     int ringY, ringOpenY;

@@ -14,7 +14,7 @@
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/sound_effect.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 #include "engine/volume_settings.h"
 #include "game/save_game.h"
 #include "game/save_slot_summary.h"

@@ -3,7 +3,7 @@
 
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 
 namespace {
 const char kVersion[] = "Version 1.21T";

@@ -97,7 +97,8 @@ public:
     int32_t GetScore() const { return m_Score; }
     int32_t GetBonus() const { return m_BonusCount; }
     void SetSoundOff(uint32_t flag);
-    // Not called by the game: the runner is advanced and drawn by the lane itself.
+    // The list the runner's animation is kept in across the lane's changes of state; the game
+    // links it to none, so the lane advances and draws its runner itself.
     void Link(NODELIST* list);
     void Unlink(NODELIST* list);
 

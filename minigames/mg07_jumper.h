@@ -94,7 +94,8 @@ public:
     int32_t GetActionFrame() const;
     void SetSoundOff(uint32_t flag);
     int32_t IsActing() const { return m_ActionUsed; }
-    // Not called by the game: the jumper draws its body itself.
+    // The list the body's animation is kept in across the jumper's changes of state; the game
+    // links it to none, so the jumper draws its body itself.
     void Link(NODELIST* list);
     void Unlink(NODELIST* list);
 

@@ -225,7 +225,7 @@ int MINIGAME::Run() {
     }
     if (m_DrawMode == MG_DRAW_PANEL) DrawPanel();
     uint32_t result = m_Machine->RunFrame();
-    if (result != 0 && result != 3) {
+    if (result != 0 && result != MG_FRAME_PLAY_ENDED) {
         for (NODEOBJ* n = m_Objects.First(); n; n = m_Objects.Next()) {
             ANIMSEQ* object = static_cast<ANIMSEQ*>(n);
             object->BuildFrame(1);
@@ -236,8 +236,9 @@ int MINIGAME::Run() {
     for (MGMARKER* marker : m_Markers)
         if (marker) marker->Draw();
     // The last frame of play becomes the background of the results and the closing wipe.
-    if (result == 3 && m_Background && g_Backdrop1) CopyPicture(m_Background, g_Backdrop1);
-    return result == 2 ? 1 : 0;
+    if (result == MG_FRAME_PLAY_ENDED && m_Background && g_Backdrop1)
+        CopyPicture(m_Background, g_Backdrop1);
+    return result == MG_FRAME_OVER ? 1 : 0;
 }
 
 void MINIGAME::NextState(STATEMACHINE* machine) {

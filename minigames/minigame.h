@@ -42,6 +42,12 @@ enum : int32_t {
     MG_DRAW_PANEL_OVER = 0xF2, // the same after the step and the objects, over them
 };
 
+// What a frame's state step returns beside 0 (the objects stand still) and 1 (they move on).
+enum : uint32_t {
+    MG_FRAME_OVER = 2,       // the closing has taken the game away: Run reports the game over
+    MG_FRAME_PLAY_ENDED = 3, // play has ended: this frame's screen becomes the results' background
+};
+
 enum : int32_t {
     MG_PLAY_HEIGHT = 336,  // rows of the play field; the bottom panel lies below them
     MG_SCENES_FACTOR = 15, // prizes and bonuses of a game started from the mini-game scenes

@@ -29,11 +29,6 @@ enum : int32_t {
     STRIP_HEIGHT = 57,
 };
 
-uint32_t Phase(const STATEMACHINE* machine) {
-    uint32_t phase = MachinePhase(machine);
-    return phase == 3 ? SM_PHASE_EXIT : phase;
-}
-
 void DrawStrip(PICTURE* strip, PICTURE* into, int32_t y) {
     if (!strip || !into) return;
     BLITRECT rect = {
@@ -44,7 +39,7 @@ void DrawStrip(PICTURE* strip, PICTURE* into, int32_t y) {
 
 uint32_t MINIGAME::OnCover(STATEMACHINE* machine) {
     const bool opening = m_StateId == MG_STATE_COVER;
-    switch (Phase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         DropTransition();
         m_Transition = new MGTRANSITION(g_Backdrop1, MGT_COVER);
@@ -71,7 +66,7 @@ uint32_t MINIGAME::OnCover(STATEMACHINE* machine) {
 
 uint32_t MINIGAME::OnUncover(STATEMACHINE* machine) {
     const bool opening = m_StateId == MG_STATE_UNCOVER;
-    switch (Phase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         if (m_Transition) m_Transition->SetMode(MGT_UNCOVER);
         m_DrawMode = opening ? MG_DRAW_PANEL : MG_DRAW_NONE;
@@ -86,11 +81,11 @@ uint32_t MINIGAME::OnUncover(STATEMACHINE* machine) {
     const bool done = !m_Transition || m_Transition->TakeMarker();
     if (done) NextState(machine);
     if (opening) return 1;
-    return done ? 2 : 0;
+    return done ? (uint32_t)MG_FRAME_OVER : 0u;
 }
 
 uint32_t MINIGAME::OnShowPlayers(STATEMACHINE* machine) {
-    switch (Phase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         m_Clock->SetPanelPicture(m_PanelPicture);
         m_DrawMode = MG_DRAW_PANEL;
@@ -121,7 +116,7 @@ uint32_t MINIGAME::OnShowPlayers(STATEMACHINE* machine) {
     DrawStrip(m_StripPicture, g_Backdrop1, STRIP_Y);
     // A request made while the state is entered would stand into its first update, which would
     // hand on once more: without a seat to wait for, the state ends in that update.
-    if (!settled || Phase(machine) == SM_PHASE_ENTER) return 1;
+    if (!settled || MachinePhase(machine) == SM_PHASE_ENTER) return 1;
     // From now on the bottom panel carries the portraits.
     for (MGINDICATOR* portrait : m_Indicators)
         if (portrait && m_PanelPicture) portrait->DrawInto(m_PanelPicture);
@@ -131,7 +126,7 @@ uint32_t MINIGAME::OnShowPlayers(STATEMACHINE* machine) {
 }
 
 uint32_t MINIGAME::OnWaitReady(STATEMACHINE* machine) {
-    switch (Phase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         m_Clock->ShowDigits(1);
         m_DrawMode = MG_DRAW_PANEL;
@@ -157,7 +152,7 @@ uint32_t MINIGAME::OnWaitReady(STATEMACHINE* machine) {
 }
 
 int MINIGAME::StepAnimationState(STATEMACHINE* machine, int index, int32_t drawMode) {
-    switch (Phase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         StartAnimation(index);
         m_DrawMode = drawMode;
@@ -179,5 +174,5 @@ uint32_t MINIGAME::OnFinish(STATEMACHINE* machine) {
     for (MGPANEL* panel : m_Panels)
         if (panel) panel->SetState(0);
     NextState(machine);
-    return 3;
+    return MG_FRAME_PLAY_ENDED;
 }

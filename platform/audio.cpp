@@ -1,15 +1,13 @@
-// Sound buffers and the wave-out volume, shared by both backends: the SDL2 mixer moves the play
-// cursors, the headless backend reckons them from the virtual clock and records every change.
+// Sound buffers and the wave-out volume, shared by both backends; what differs between them is
+// the audio device's.
 #include "platform/audio.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "platform/audio_device.h"
 #include "platform/audio_internal.h"
-#include "platform/platform.h"
-#include "platform/timer.h"
 
 namespace {
 uint32_t s_openCount = 0;
@@ -26,49 +24,7 @@ bool FormatPlayable(const PLATWAVEFORMAT& f) {
     if (f.blockAlign != f.channels * f.bitsPerSample / 8) return false;
     return f.samplesPerSec >= PLAT_SOUND_MIN_RATE && f.samplesPerSec <= PLAT_SOUND_MAX_RATE;
 }
-
-// Headless: where the cursor of a buffer stands now; a sound that has run out stops here.
-uint32_t HeadlessCursor(PLATSOUNDBUFFER* b) {
-    uint32_t size = (uint32_t)b->data.size();
-    if (!b->playing) return b->stopByte;
-    uint64_t elapsed = PlatTimeMs() - b->startMs;
-    if (b->looping) {
-        uint64_t pos = b->startByte + AudioMsToBytes(b->format, elapsed);
-        return (uint32_t)(pos % size);
-    }
-    if (elapsed >= AudioBytesToMs(b->format, size - b->startByte)) {
-        b->playing = 0;
-        b->stopByte = 0;
-        return 0;
-    }
-    return b->startByte + (uint32_t)AudioMsToBytes(b->format, elapsed);
-}
-
-// Headless: a play, stop or move starts the reckoning again from the cursor of now.
-void HeadlessRebase(PLATSOUNDBUFFER* b, uint32_t byte) {
-    b->startMs = PlatTimeMs();
-    b->startByte = byte;
-    b->stopByte = byte;
-}
-
-void Lock() {
-    if (!AudioIsHeadless()) SdlAudioLock();
-}
-void Unlock() {
-    if (!AudioIsHeadless()) SdlAudioUnlock();
-}
-
-void Record(PLATAUDIOEVENTKIND kind, const PLATSOUNDBUFFER* b, int64_t value, uint32_t hash = 0) {
-    if (AudioIsHeadless()) HeadlessAudioRecord(kind, b ? b->number : 0, value, 0, hash, nullptr);
-}
 } // namespace
-
-bool AudioIsHeadless() {
-    const char* mode = getenv("PELMUTTO_AUDIO");
-    if (mode && strcmp(mode, "headless") == 0) return true;
-    if (mode && strcmp(mode, "sdl") == 0) return false;
-    return PlatIsHeadless();
-}
 
 uint64_t AudioBytesToMs(const PLATWAVEFORMAT& f, uint64_t bytes) {
     uint64_t perSecond = (uint64_t)f.samplesPerSec * f.blockAlign;
@@ -88,14 +44,8 @@ void AudioResetOpenCount() {
 }
 
 int32_t PlatAudioOpen() {
-    if (AudioIsHeadless()) {
-        if (HeadlessAudioShouldFail(PLAT_AUDIO_FAIL_OPEN)) return PLAT_AUDIO_ERR_NO_DEVICE;
-        HeadlessAudioRecord(PLAT_AUDIO_EV_OPEN, 0, 0, 0, 0, nullptr);
-    } else {
-        int32_t r = SdlAudioAcquire();
-        if (r != PLAT_AUDIO_OK) return r;
-        SdlAudioSetWaveOutVolume(s_waveOutVolume);
-    }
+    int32_t r = g_PlatAudio->Open(s_waveOutVolume);
+    if (r != PLAT_AUDIO_OK) return r;
     ++s_openCount;
     return PLAT_AUDIO_OK;
 }
@@ -103,10 +53,7 @@ int32_t PlatAudioOpen() {
 void PlatAudioClose() {
     if (!s_openCount) return;
     --s_openCount;
-    if (AudioIsHeadless())
-        HeadlessAudioRecord(PLAT_AUDIO_EV_CLOSE, 0, 0, 0, 0, nullptr);
-    else
-        SdlAudioReleaseDevice();
+    g_PlatAudio->Close();
 }
 
 int32_t PlatAudioSetPrimaryFormat(const PLATWAVEFORMAT* format) {
@@ -122,32 +69,20 @@ int32_t PlatSoundCreate(const PLATWAVEFORMAT* format, uint32_t bytes, PLATSOUNDB
     if (!s_openCount) return PLAT_AUDIO_ERR_NOT_OPEN;
     if (!format || !FormatPlayable(*format)) return PLAT_AUDIO_ERR_BAD_FORMAT;
     if (bytes < format->blockAlign || bytes > kMaxBufferBytes) return PLAT_AUDIO_ERR_INVALID;
-    bool headless = AudioIsHeadless();
-    if (headless && HeadlessAudioShouldFail(PLAT_AUDIO_FAIL_CREATE))
-        return PLAT_AUDIO_ERR_NO_MEMORY;
+    if (g_PlatAudio->RefusesBuffer()) return PLAT_AUDIO_ERR_NO_MEMORY;
     PLATSOUNDBUFFER* b = new (std::nothrow) PLATSOUNDBUFFER();
     if (!b) return PLAT_AUDIO_ERR_NO_MEMORY;
     b->number = s_nextNumber++;
     b->format = *format;
     b->data.assign(bytes, format->bitsPerSample == 8 ? 0x80 : 0);
-    if (headless) {
-        HeadlessAudioRecord(PLAT_AUDIO_EV_CREATE, b->number, bytes, 0, 0, format);
-        HeadlessAudioCountBuffer(1);
-    } else {
-        SdlAudioAddBuffer(b);
-    }
+    g_PlatAudio->Add(b);
     *out = b;
     return PLAT_AUDIO_OK;
 }
 
 void PlatSoundRelease(PLATSOUNDBUFFER* b) {
     if (!b) return;
-    if (AudioIsHeadless()) {
-        Record(PLAT_AUDIO_EV_RELEASE, b, 0);
-        HeadlessAudioCountBuffer(-1);
-    } else {
-        SdlAudioRemoveBuffer(b);
-    }
+    g_PlatAudio->Remove(b);
     delete b;
 }
 
@@ -156,16 +91,15 @@ int32_t PlatSoundLock(PLATSOUNDBUFFER* b, uint32_t offset, uint32_t bytes, void*
     if (!b || !part1 || !bytes1) return PLAT_AUDIO_ERR_INVALID;
     uint32_t size = (uint32_t)b->data.size();
     if (b->locked || offset >= size || bytes == 0 || bytes > size) return PLAT_AUDIO_ERR_INVALID;
-    if (AudioIsHeadless() && HeadlessAudioShouldFail(PLAT_AUDIO_FAIL_LOCK))
-        return PLAT_AUDIO_ERR_FAILED;
+    if (g_PlatAudio->RefusesLock()) return PLAT_AUDIO_ERR_FAILED;
     uint32_t first = bytes < size - offset ? bytes : size - offset;
     uint32_t second = bytes - first;
     if (second && (!part2 || !bytes2)) return PLAT_AUDIO_ERR_INVALID;
     b->scratch.resize(bytes);
-    Lock();
+    g_PlatAudio->Lock();
     memcpy(b->scratch.data(), b->data.data() + offset, first);
     if (second) memcpy(b->scratch.data() + first, b->data.data(), second);
-    Unlock();
+    g_PlatAudio->Unlock();
     b->locked = 1;
     b->lockOffset = offset;
     *part1 = b->scratch.data();
@@ -182,10 +116,10 @@ int32_t PlatSoundUnlock(PLATSOUNDBUFFER* b, void* part1, uint32_t bytes1, void*,
     if (first > b->scratch.size()) first = (uint32_t)b->scratch.size();
     uint32_t second = bytes2;
     if (second > b->scratch.size() - first) second = (uint32_t)b->scratch.size() - first;
-    Lock();
+    g_PlatAudio->Lock();
     memcpy(b->data.data() + b->lockOffset, b->scratch.data(), first);
     if (second) memcpy(b->data.data(), b->scratch.data() + first, second);
-    Unlock();
+    g_PlatAudio->Unlock();
     b->locked = 0;
     return PLAT_AUDIO_OK;
 }
@@ -193,27 +127,13 @@ int32_t PlatSoundUnlock(PLATSOUNDBUFFER* b, void* part1, uint32_t bytes1, void*,
 int32_t PlatSoundSetPosition(PLATSOUNDBUFFER* b, uint32_t offset) {
     if (!b || offset >= b->data.size()) return PLAT_AUDIO_ERR_INVALID;
     offset -= offset % b->format.blockAlign;
-    if (AudioIsHeadless()) {
-        HeadlessCursor(b);
-        HeadlessRebase(b, offset);
-        return PLAT_AUDIO_OK;
-    }
-    Lock();
-    b->frame = offset / b->format.blockAlign;
-    Unlock();
+    g_PlatAudio->Seek(b, offset);
     return PLAT_AUDIO_OK;
 }
 
 int32_t PlatSoundGetPosition(PLATSOUNDBUFFER* b, uint32_t* play, uint32_t* write) {
     if (!b) return PLAT_AUDIO_ERR_INVALID;
-    uint32_t cursor;
-    if (AudioIsHeadless()) {
-        cursor = HeadlessCursor(b);
-    } else {
-        Lock();
-        cursor = (uint32_t)b->frame * b->format.blockAlign;
-        Unlock();
-    }
+    uint32_t cursor = g_PlatAudio->Cursor(b);
     uint32_t size = (uint32_t)b->data.size();
     if (cursor >= size) cursor = 0;
     if (play) *play = cursor;
@@ -225,64 +145,42 @@ int32_t PlatSoundGetPosition(PLATSOUNDBUFFER* b, uint32_t* play, uint32_t* write
 
 int32_t PlatSoundPlay(PLATSOUNDBUFFER* b, uint32_t flags) {
     if (!b) return PLAT_AUDIO_ERR_INVALID;
-    uint32_t loop = (flags & PLAT_SOUND_LOOP) ? 1 : 0;
-    if (AudioIsHeadless()) {
-        uint32_t cursor = HeadlessCursor(b);
-        HeadlessRebase(b, cursor);
-        b->playing = 1;
-        b->looping = loop;
-        Record(PLAT_AUDIO_EV_PLAY, b, flags,
-               PlatAudioHash(b->data.data(), (uint32_t)b->data.size()));
-        return PLAT_AUDIO_OK;
-    }
-    Lock();
-    b->playing = 1;
-    b->looping = loop;
-    Unlock();
+    g_PlatAudio->Play(b, flags);
     return PLAT_AUDIO_OK;
 }
 
 int32_t PlatSoundStop(PLATSOUNDBUFFER* b) {
     if (!b) return PLAT_AUDIO_ERR_INVALID;
-    if (AudioIsHeadless()) {
-        uint32_t cursor = HeadlessCursor(b);
-        b->playing = 0;
-        HeadlessRebase(b, cursor);
-        Record(PLAT_AUDIO_EV_STOP, b, 0);
-        return PLAT_AUDIO_OK;
-    }
-    Lock();
-    b->playing = 0;
-    Unlock();
+    g_PlatAudio->Stop(b);
     return PLAT_AUDIO_OK;
 }
 
 int32_t PlatSoundGetStatus(PLATSOUNDBUFFER* b, uint32_t* status) {
     if (!b || !status) return PLAT_AUDIO_ERR_INVALID;
-    if (AudioIsHeadless()) HeadlessCursor(b);
-    Lock();
+    g_PlatAudio->Catch(b);
+    g_PlatAudio->Lock();
     uint32_t s = b->playing ? (uint32_t)PLAT_SOUND_STATUS_PLAYING : 0u;
     if (b->playing && b->looping) s |= PLAT_SOUND_STATUS_LOOPING;
-    Unlock();
+    g_PlatAudio->Unlock();
     *status = s;
     return PLAT_AUDIO_OK;
 }
 
 int32_t PlatSoundSetPan(PLATSOUNDBUFFER* b, int32_t pan) {
     if (!b || pan < PLAT_PAN_LEFT || pan > PLAT_PAN_RIGHT) return PLAT_AUDIO_ERR_INVALID;
-    Lock();
+    g_PlatAudio->Lock();
     b->pan = pan;
-    Unlock();
-    Record(PLAT_AUDIO_EV_PAN, b, pan);
+    g_PlatAudio->Unlock();
+    g_PlatAudio->Changed(PLAT_AUDIO_EV_PAN, b, pan);
     return PLAT_AUDIO_OK;
 }
 
 int32_t PlatSoundSetVolume(PLATSOUNDBUFFER* b, int32_t volume) {
     if (!b || volume < PLAT_VOLUME_MIN || volume > PLAT_VOLUME_MAX) return PLAT_AUDIO_ERR_INVALID;
-    Lock();
+    g_PlatAudio->Lock();
     b->volume = volume;
-    Unlock();
-    Record(PLAT_AUDIO_EV_VOLUME, b, volume);
+    g_PlatAudio->Unlock();
+    g_PlatAudio->Changed(PLAT_AUDIO_EV_VOLUME, b, volume);
     return PLAT_AUDIO_OK;
 }
 
@@ -294,10 +192,7 @@ int PlatWaveOutGetVolume(uint32_t* volume) {
 
 int PlatWaveOutSetVolume(uint32_t volume) {
     s_waveOutVolume = volume;
-    if (AudioIsHeadless())
-        HeadlessAudioRecord(PLAT_AUDIO_EV_WAVE_OUT_VOLUME, 0, volume, 0, 0, nullptr);
-    else
-        SdlAudioSetWaveOutVolume(volume);
+    g_PlatAudio->SetWaveOutVolume(volume);
     return 1;
 }
 

@@ -1,7 +1,9 @@
 // The headless audio: a silent recorder of every start, stop and change, with failures that tests
-// inject; PELMUTTO_AUDIO_LOG names a file that receives one line per recorded event.
+// inject; PELMUTTO_AUDIO_LOG, read at each reset, names a file that receives one line per
+// recorded event.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/audio_internal.h"
 #include "platform/timer.h"
@@ -10,6 +12,7 @@ namespace {
 std::vector<PLATAUDIOEVENT> s_events;
 uint32_t s_fail[PLAT_AUDIO_FAIL_COUNT] = {};
 int s_liveBuffers = 0;
+std::string s_logPath; // empty: no log
 
 const char* KindName(PLATAUDIOEVENTKIND kind) {
     static const char* names[] = {"open",     "close",   "create",  "release",         "play",
@@ -19,9 +22,8 @@ const char* KindName(PLATAUDIOEVENTKIND kind) {
 }
 
 void AppendToLog(const PLATAUDIOEVENT& e) {
-    const char* path = getenv("PELMUTTO_AUDIO_LOG");
-    if (!path || !*path) return;
-    FILE* f = fopen(path, "a");
+    if (s_logPath.empty()) return;
+    FILE* f = fopen(s_logPath.c_str(), "a");
     if (!f) return;
     fprintf(f, "%llu %s %u %lld %lld %08x\n", (unsigned long long)e.timeMs, KindName(e.kind),
             e.buffer, (long long)e.value, (long long)e.value2, e.hash);
@@ -58,6 +60,8 @@ void HeadlessAudioReset() {
     for (uint32_t& f : s_fail)
         f = 0;
     s_liveBuffers = 0;
+    const char* path = getenv("PELMUTTO_AUDIO_LOG");
+    s_logPath = path ? path : "";
     AudioResetOpenCount();
     HeadlessCdReset();
 }

@@ -23,9 +23,6 @@ struct PLATSOUNDBUFFER {
     uint32_t stopByte; // headless: cursor while stopped
 };
 
-// True when audio runs headless: the headless backend, or PELMUTTO_AUDIO=headless.
-bool AudioIsHeadless();
-
 // SDL2 backend: the device (shared by sound buffers and the CD stream, counted), and the lock
 // that keeps its mixer out while a buffer or the CD stream changes. Where SDL opens no device the
 // silent one is taken, with a line on standard error.

@@ -1,28 +1,26 @@
 // The CD-audio device over the music folder: track table, play ranges, stop and the line volume.
-// The SDL2 backend streams the files; the headless one records and times them on the virtual clock.
+// What the backends do with them is the CD device's.
 #include "platform/cd_audio.h"
 
 #include <mutex>
 
 #include "platform/audio_internal.h"
+#include "platform/cd_device.h"
 #include "platform/cd_internal.h"
-#include "platform/timer.h"
 
 namespace {
 // The CD timer of the game may play from its own thread.
 std::recursive_mutex s_mutex;
 uint32_t s_open = 0;
-bool s_headless = true;
+PLATCDDEVICE* s_device = nullptr; // the device the disc was opened on
 std::vector<CDTRACK> s_tracks;
 uint32_t s_count = 0;
 uint32_t s_volume = 0xFFFFFFFFu;
-uint64_t s_playStartMs = 0; // headless: the range being played and how long it lasts
-uint64_t s_playLengthMs = 0;
 uint32_t s_playing = 0;
 
 void StopLocked() {
     s_playing = 0;
-    if (!s_headless) CdStreamStop();
+    s_device->Halt();
 }
 } // namespace
 
@@ -42,17 +40,14 @@ uint32_t PlatCdOpen(uint16_t* deviceId) {
         if (deviceId) *deviceId = 1;
         return PLAT_CD_OK;
     }
-    s_headless = AudioIsHeadless();
-    if (s_headless && HeadlessAudioShouldFail(PLAT_AUDIO_FAIL_CD_OPEN)) return PLAT_CD_ERR_NO_DISC;
+    s_device = g_PlatCd;
+    if (s_device->RefusesOpen()) return PLAT_CD_ERR_NO_DISC;
     s_count = CdScanDisc(&s_tracks);
     if (!s_count) return PLAT_CD_ERR_NO_DISC;
-    if (!s_headless && SdlAudioAcquire() != PLAT_AUDIO_OK) return PLAT_CD_ERR_FAILED;
+    uint32_t r = s_device->Open(s_count, s_volume);
+    if (r != PLAT_CD_OK) return r;
     s_open = 1;
     s_playing = 0;
-    if (s_headless)
-        HeadlessAudioRecord(PLAT_AUDIO_EV_CD_OPEN, 0, s_count, 0, 0, nullptr);
-    else
-        CdStreamSetVolume(s_volume);
     if (deviceId) *deviceId = 1;
     return PLAT_CD_OK;
 }
@@ -62,10 +57,7 @@ void PlatCdClose() {
     if (!s_open) return;
     StopLocked();
     s_open = 0;
-    if (s_headless)
-        HeadlessAudioRecord(PLAT_AUDIO_EV_CD_CLOSE, 0, 0, 0, 0, nullptr);
-    else
-        SdlAudioReleaseDevice();
+    s_device->Close();
 }
 
 uint32_t PlatCdGetTrackCount(uint32_t* count) {
@@ -102,13 +94,7 @@ uint32_t PlatCdPlay(uint32_t from, uint32_t to) {
         paths.push_back(s_tracks[t].path);
         length += s_tracks[t].lengthMs;
     }
-    if (s_headless) {
-        s_playStartMs = PlatTimeMs();
-        s_playLengthMs = length;
-        HeadlessAudioRecord(PLAT_AUDIO_EV_CD_PLAY, 0, from, to > s_count ? 0 : to, 0, nullptr);
-    } else if (!CdStreamStart(paths)) {
-        return PLAT_CD_ERR_BAD_TRACK;
-    }
+    if (!s_device->Play(paths, length, from, to > s_count ? 0 : to)) return PLAT_CD_ERR_BAD_TRACK;
     s_playing = 1;
     return PLAT_CD_OK;
 }
@@ -117,22 +103,20 @@ uint32_t PlatCdStop() {
     std::lock_guard<std::recursive_mutex> hold(s_mutex);
     if (!s_open) return PLAT_CD_ERR_NOT_OPEN;
     StopLocked();
-    if (s_headless) HeadlessAudioRecord(PLAT_AUDIO_EV_CD_STOP, 0, 0, 0, 0, nullptr);
+    s_device->Stopped();
     return PLAT_CD_OK;
 }
 
 int PlatCdIsPlaying() {
     std::lock_guard<std::recursive_mutex> hold(s_mutex);
     if (!s_open || !s_playing) return 0;
-    if (!s_headless) return CdStreamActive();
-    if (PlatTimeMs() - s_playStartMs >= s_playLengthMs) s_playing = 0;
-    return s_playing ? 1 : 0;
+    return s_device->StillPlaying() ? 1 : 0;
 }
 
 int PlatCdGetVolume(uint32_t* volume) {
     std::lock_guard<std::recursive_mutex> hold(s_mutex);
     if (!s_open || !volume) return 0;
-    if (s_headless && HeadlessAudioShouldFail(PLAT_AUDIO_FAIL_CD_VOLUME)) return 0;
+    if (s_device->RefusesVolume()) return 0;
     *volume = s_volume;
     return 1;
 }
@@ -140,16 +124,13 @@ int PlatCdGetVolume(uint32_t* volume) {
 int PlatCdSetVolume(uint32_t volume) {
     std::lock_guard<std::recursive_mutex> hold(s_mutex);
     if (!s_open) return 0;
-    if (s_headless && HeadlessAudioShouldFail(PLAT_AUDIO_FAIL_CD_VOLUME)) return 0;
+    if (s_device->RefusesVolume()) return 0;
     s_volume = volume;
-    if (s_headless)
-        HeadlessAudioRecord(PLAT_AUDIO_EV_CD_VOLUME, 0, volume, 0, 0, nullptr);
-    else
-        CdStreamSetVolume(volume);
+    s_device->SetVolume(volume);
     return 1;
 }
 
 int PlatCdIsPresent() {
     std::lock_guard<std::recursive_mutex> hold(s_mutex);
-    return s_open && (s_headless || !SdlAudioIsSilent()) ? 1 : 0;
+    return s_open && s_device->Audible() ? 1 : 0;
 }

@@ -1,9 +1,8 @@
 // The cursor position in game coordinates and its display counter.
 #include "platform/cursor.h"
 
-#include "platform/platform.h"
-#include "platform/sdl_input.h"
 #include "platform/video.h"
+#include "platform/window_device.h"
 
 namespace {
 int32_t s_x = PLAT_SCREEN_WIDTH / 2;
@@ -22,13 +21,12 @@ void PlatGetCursorPos(int32_t* x, int32_t* y) {
 
 int PlatSetCursorPos(int32_t x, int32_t y) {
     PlatCursorMoved(x, y);
-    if (PlatIsHeadless()) return 1;
-    return SdlWarpCursor(s_x, s_y);
+    return g_PlatWindow->WarpCursor(s_x, s_y);
 }
 
 int PlatShowCursor(int show) {
     s_showCount += show ? 1 : -1;
-    if (!PlatIsHeadless()) SdlShowCursor(s_showCount >= 0);
+    g_PlatWindow->ShowCursor(s_showCount >= 0);
     return s_showCount;
 }
 

@@ -1,10 +1,12 @@
-// The joystick calls: the headless backend's pads, or the SDL2 backend's game controllers.
+// The joystick calls, handed to the input device of the backend in use, and the headless
+// backend's pads.
 #include "platform/joystick.h"
 
 #include <cstdlib>
 
+#include "platform/input.h"
+#include "platform/input_device.h"
 #include "platform/input_headless.h"
-#include "platform/platform.h"
 #include "platform/sdl_input.h"
 
 namespace {
@@ -32,16 +34,28 @@ uint32_t StartPads() {
 
 uint32_t PlatJoyGetPos(uint32_t id, PLATJOYPOS* pos) {
     if (!pos || id >= PLAT_JOY_MAX) return PLAT_JOYERR_PARMS;
-    if (!PlatIsHeadless()) return SdlJoyGetPos(id, pos);
+    return g_PlatInput->JoyGetPos(id, pos);
+}
+
+uint32_t PlatJoyGetCaps(uint32_t id, PLATJOYCAPS* caps) {
+    if (!caps || id >= PLAT_JOY_MAX) return PLAT_JOYERR_PARMS;
+    return g_PlatInput->JoyGetCaps(id, caps);
+}
+
+void PlatJoyReset() {
+    for (HeadlessPad& pad : s_pads)
+        pad = HeadlessPad{};
+    g_PlatInput->JoyReset();
+}
+
+uint32_t HeadlessJoyGetPos(uint32_t id, PLATJOYPOS* pos) {
     const HeadlessPad* pad = PluggedPad(id);
     if (!pad) return PLAT_JOYERR_UNPLUGGED;
     *pos = pad->pos;
     return PLAT_JOYERR_NOERROR;
 }
 
-uint32_t PlatJoyGetCaps(uint32_t id, PLATJOYCAPS* caps) {
-    if (!caps || id >= PLAT_JOY_MAX) return PLAT_JOYERR_PARMS;
-    if (!PlatIsHeadless()) return SdlJoyGetCaps(id, caps);
+uint32_t HeadlessJoyGetCaps(uint32_t id, PLATJOYCAPS* caps) {
     const HeadlessPad* pad = PluggedPad(id);
     if (!pad) return PLAT_JOYERR_UNPLUGGED;
     if (pad->capsFail) return PLAT_JOYERR_PARMS;
@@ -49,13 +63,7 @@ uint32_t PlatJoyGetCaps(uint32_t id, PLATJOYCAPS* caps) {
     return PLAT_JOYERR_NOERROR;
 }
 
-void PlatJoyReset() {
-    for (HeadlessPad& pad : s_pads)
-        pad = HeadlessPad{};
-    if (!PlatIsHeadless()) {
-        SdlJoyClose();
-        return;
-    }
+void HeadlessJoyPlugFromSettings() {
     uint32_t count = StartPads();
     for (uint32_t i = 0; i < count; ++i)
         PlatHeadlessJoyPlug(i, nullptr);

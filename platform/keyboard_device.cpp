@@ -1,11 +1,12 @@
 // The buffered keyboard device over the platform's key changes.
 #include "platform/keyboard_device.h"
-#include "platform/input_headless.h"
-#include "platform/platform.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "platform/input.h"
+#include "platform/input_device.h"
+#include "platform/input_headless.h"
 #include "platform/keys.h"
 
 struct PLATDINPUT {
@@ -53,10 +54,15 @@ void PlatHeadlessFailDirectInput(uint32_t count) {
     s_failCreates = count;
 }
 
+bool HeadlessTakeDirectInputFailure() {
+    if (!s_failCreates) return false;
+    --s_failCreates;
+    return true;
+}
+
 int32_t PlatDirectInputCreate(uint32_t version, PLATDINPUT** out) {
     if (!out) return PLAT_DIERR_INVALIDPARAM;
-    if (PlatIsHeadless() && s_failCreates) {
-        --s_failCreates;
+    if (g_PlatInput->RefusesDirectInput()) {
         *out = nullptr;
         return PLAT_DIERR_NOTINITIALIZED;
     }

@@ -8,8 +8,8 @@
 #include "platform/backend.h"
 #include "platform/box_signals.h"
 #include "platform/headless.h"
-#include "platform/platform.h"
 #include "platform/sdl_state.h"
+#include "platform/window_device.h"
 #include "platform/window_internal.h"
 
 PLATBOXSHOWER g_PlatShowBox = PlatSdlShowBox;
@@ -29,11 +29,16 @@ uint32_t SdlFlags(uint32_t flags) {
 int PlatMessageBox(const char* text, const char* caption, uint32_t flags) {
     if (!text) text = "";
     if (!caption) caption = "";
-    if (PlatIsHeadless()) {
-        s_boxes.push_back({text, caption, flags});
-        fprintf(stderr, "[message box] %s: %s\n", caption, text);
-        return 1;
-    }
+    return g_PlatWindow->MessageBox(text, caption, flags);
+}
+
+int HeadlessMessageBox(const char* text, const char* caption, uint32_t flags) {
+    s_boxes.push_back({text, caption, flags});
+    fprintf(stderr, "[message box] %s: %s\n", caption, text);
+    return 1;
+}
+
+int SdlMessageBox(const char* text, const char* caption, uint32_t flags) {
     SdlReleaseForBox();
     BoxSignalsEndTheProcess();
     const int shown = g_PlatShowBox(flags, caption, text);

@@ -1,21 +1,15 @@
 // The window's message queue and the dispatch to its window procedure, shared by both backends.
 #include <deque>
 
-#include "platform/backend.h"
-#include "platform/platform.h"
 #include "platform/pump.h"
 #include "platform/window.h"
+#include "platform/window_device.h"
 
 namespace {
 std::deque<PLATMSG> s_queue;
 PLATWNDPROC s_proc = nullptr;
 int s_quitPending = 0;
 int s_quitCode = 0;
-
-// Takes in what the window system has without letting time pass.
-void CollectEvents() {
-    if (!PlatIsHeadless()) SdlPollEvents();
-}
 
 int Front(PLATMSG* msg) {
     if (!s_queue.empty()) {
@@ -41,18 +35,15 @@ void PlatResetMessageQueue() {
 }
 
 int PlatPeekMessage(PLATMSG* msg) {
-    CollectEvents();
+    g_PlatWindow->CollectEvents();
     return Front(msg);
 }
 
 int PlatGetMessage(PLATMSG* msg) {
     for (;;) {
-        CollectEvents();
+        g_PlatWindow->CollectEvents();
         if (Front(msg)) break;
-        if (PlatIsHeadless())
-            HeadlessStepClock();
-        else
-            SdlWaitEvents(10);
+        g_PlatWindow->AwaitMessage();
     }
     if (!s_queue.empty()) {
         s_queue.pop_front();
@@ -63,7 +54,7 @@ int PlatGetMessage(PLATMSG* msg) {
 }
 
 int PlatQuitPending() {
-    CollectEvents();
+    g_PlatWindow->CollectEvents();
     if (s_quitPending) return 1;
     for (const PLATMSG& m : s_queue)
         if (m.message == PLAT_WM_DESTROY || m.message == PLAT_WM_QUIT) return 1;

@@ -13,7 +13,6 @@
 #include "platform/script.h"
 
 namespace {
-PLATBACKEND s_backend = PLAT_BACKEND_SDL;
 int s_haveSeed = 0;
 uint32_t s_seed = 0;
 uint32_t s_maxFrames = 0;
@@ -49,7 +48,7 @@ void ReadNumbers() {
 } // namespace
 
 int PlatInitBackend(PLATBACKEND backend) {
-    s_backend = backend;
+    PlatChooseDevices(backend);
     ReadNumbers();
     PlatSetDirs(nullptr, nullptr);
     PlatBackendReset();
@@ -68,10 +67,6 @@ int PlatInit() {
 
 void PlatShutdown() {
     PlatBackendShutdown();
-}
-
-PLATBACKEND PlatGetBackend() {
-    return s_backend;
 }
 
 int PlatGetSeed(uint32_t* seed) {

@@ -1,4 +1,5 @@
-// The platform layer's start and end, and the choice between the SDL2 and the headless backend.
+// The platform layer's start and end, and the choice between the SDL2 and the headless backend,
+// made once as it starts.
 #pragma once
 #include <cstdint>
 
@@ -14,11 +15,6 @@ int PlatInit();
 // Same, with the backend given instead of read from PELMUTTO_VIDEO (tests).
 int PlatInitBackend(PLATBACKEND backend);
 void PlatShutdown();
-
-PLATBACKEND PlatGetBackend();
-inline bool PlatIsHeadless() {
-    return PlatGetBackend() == PLAT_BACKEND_HEADLESS;
-}
 
 // PELMUTTO_SEED: 1 and the seed when it is set.
 int PlatGetSeed(uint32_t* seed);

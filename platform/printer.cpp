@@ -4,13 +4,12 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/files.h"
-#include "platform/platform.h"
 #include "platform/printer_internal.h"
+#include "platform/window_device.h"
 
 int g_PrinterDC = -1;
 
@@ -121,7 +120,7 @@ int PlatPrinterConnect(int timeoutMs) {
     for (size_t i = s_printers.size(); i-- > 0;)
         if (s_printers[i].kind == PLATPRINTER_SPOOLER)
             s_printers.erase(s_printers.begin() + (long)i);
-    if (PlatIsHeadless() && !getenv("CUPS_SERVER")) return -1; // never the machine's own spooler
+    if (!g_PlatWindow->MaySpool()) return -1;
     int defaultIndex = -1;
     std::vector<PLATPRINTER> found = SpoolerDestinations(timeoutMs, &defaultIndex);
     const int first = (int)s_printers.size();

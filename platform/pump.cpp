@@ -4,24 +4,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/platform.h"
-#include "platform/timer_internal.h"
+#include "platform/window_device.h"
 
 namespace {
 std::vector<PLATPUMPHOOK> s_hooks;
-constexpr int kMaxWaitMs = 10;
 } // namespace
 
 void PlatPump() {
-    if (PlatIsHeadless()) {
-        HeadlessStepClock();
-    } else {
-        // Nothing the program waits for can change before the next timer call or the next
-        // event: sleep until the first of them. Each timer call ends the wait at once, so the
-        // tick and the palette keep their timing; the cap only bounds a wait whose wake is lost.
-        SdlWaitEvents(ThreadTimerWaitMs(kMaxWaitMs));
-    }
+    g_PlatWindow->Idle();
     for (size_t i = 0; i < s_hooks.size(); ++i)
         s_hooks[i]();
 }

@@ -1,16 +1,8 @@
-// Sleeping for real, or on the headless virtual clock.
+// Sleeping for real, or on the headless virtual clock, as the timer device in use sleeps.
 #include "platform/sleep.h"
 
-#include <chrono>
-#include <thread>
-
-#include "platform/headless.h"
-#include "platform/platform.h"
+#include "platform/timer_device.h"
 
 void PlatSleepMs(uint32_t ms) {
-    if (PlatIsHeadless()) {
-        PlatHeadlessAdvance(ms);
-        return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    g_PlatTimer->Sleep(ms);
 }

@@ -1,8 +1,7 @@
-// Timers and the clock, handed to the backend in use.
+// Timers and the clock, handed to the timer device of the backend in use.
 #include "platform/timer.h"
 
-#include "platform/platform.h"
-#include "platform/timer_internal.h"
+#include "platform/timer_device.h"
 
 int PlatTimerGetCaps(PLATTIMERCAPS* caps) {
     caps->minPeriod = 1;
@@ -12,17 +11,13 @@ int PlatTimerGetCaps(PLATTIMERCAPS* caps) {
 
 uint32_t PlatTimerStart(uint32_t periodMs, PLATTIMERPROC proc, void* user) {
     if (!proc) return 0;
-    if (PlatIsHeadless()) return HeadlessTimerStart(periodMs, proc, user);
-    return ThreadTimerStart(periodMs, proc, user);
+    return g_PlatTimer->Start(periodMs, proc, user);
 }
 
 void PlatTimerStop(uint32_t timerId) {
-    if (PlatIsHeadless())
-        HeadlessTimerStop(timerId);
-    else
-        ThreadTimerStop(timerId);
+    g_PlatTimer->Stop(timerId);
 }
 
 uint64_t PlatTimeMs() {
-    return PlatIsHeadless() ? HeadlessTimeMs() : SteadyTimeMs();
+    return g_PlatTimer->NowMs();
 }

@@ -1,8 +1,7 @@
-// Opening and closing the one window; the SDL2 backend makes a real one, headless keeps a flag.
+// Opening and closing the one window through the window device of the backend in use.
 #include "platform/window.h"
 
-#include "platform/backend.h"
-#include "platform/platform.h"
+#include "platform/window_device.h"
 #include "platform/window_internal.h"
 
 namespace {
@@ -11,14 +10,14 @@ int s_open = 0;
 
 int PlatCreateWindow(const char* title, PLATWNDPROC proc, int fullScreen) {
     PlatSetWindowProc(proc);
-    if (!PlatIsHeadless() && !SdlCreateWindow(title, fullScreen)) return 0;
+    if (!g_PlatWindow->Create(title, fullScreen)) return 0;
     s_open = 1;
     return 1;
 }
 
 void PlatDestroyWindow() {
     if (!s_open) return;
-    if (!PlatIsHeadless()) SdlShutdownVideo();
+    g_PlatWindow->Destroy();
     s_open = 0;
 }
 

@@ -3,9 +3,10 @@
 
 #include <SDL.h>
 
-#include "platform/platform.h"
+#include "platform/backend.h"
 #include "platform/sdl_state.h"
 #include "platform/window.h"
+#include "platform/window_device.h"
 
 namespace {
 std::vector<uint8_t> s_icon;
@@ -18,9 +19,13 @@ int PlatSetWindowIcon(const uint8_t* rgba, int width, int height) {
     s_icon.assign(rgba, rgba + (size_t)width * (size_t)height * 4);
     s_width = width;
     s_height = height;
-    if (PlatIsHeadless() || !g_SdlWindow) return 1;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(s_icon.data(), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    return g_PlatWindow->ShowIcon(s_icon.data(), width, height);
+}
+
+int SdlSetWindowIcon(uint8_t* rgba, int width, int height) {
+    if (!g_SdlWindow) return 1;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba, width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
     if (!surface) return 0;
     SDL_SetWindowIcon(g_SdlWindow, surface);
     SDL_FreeSurface(surface);

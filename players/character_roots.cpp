@@ -45,7 +45,7 @@ uint32_t CHARACTERPLAYER::ComputerRoot(STATEMACHINE* machine) {
 // The greeting frame takes the place of the base root's: the entry has run already. A disabled
 // human stays silent, and is greeted on the first turn it is not disabled.
 bool CHARACTERPLAYER::Greet(STATEMACHINE* machine, int human) {
-    if ((m_Flags & PF_GREETED) || TurnPhase(machine) == SM_PHASE_ENTER) return false;
+    if ((m_Flags & PF_GREETED) || MachinePhase(machine) == SM_PHASE_ENTER) return false;
     if (!human || !m_Disabled) {
         SetFlags(PF_GREETED);
         Speak(REACTION_GREETING, 0);
@@ -63,7 +63,7 @@ bool CHARACTERPLAYER::RestsToday() const {
 // player rests too), the first update plays the rest, and every update ends the turn. The flag
 // is cleared at both ends, so the day's second round rests again.
 uint32_t CHARACTERPLAYER::WeekdayAction(STATEMACHINE* machine, int human) {
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         RefreshSprite();
         if (g_RoundPerDayCounter == 0) BeginTurn();

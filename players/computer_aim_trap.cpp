@@ -28,7 +28,7 @@ bool TrapReaches(uint32_t seat, void* aiming) {
 } // namespace
 
 uint32_t PLAYER::ComputerAimTrap(STATEMACHINE* machine) {
-    if (!machine || TurnPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (!machine || MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = TURN_REQ_RETURN;
     float money[COMPUTER_SEATS];
     bool inGame[COMPUTER_SEATS];

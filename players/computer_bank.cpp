@@ -19,7 +19,7 @@ COMPUTERBANKWORK s_Bank = {};
 
 uint32_t PLAYER::ComputerBank(STATEMACHINE* machine) {
     if (!machine) return 1;
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         s_Bank = {};
         s_Bank.landing = SmGetArgWord(machine, 0) == BANK_LANDING_CODE;

@@ -29,7 +29,7 @@ uint32_t LotLevelAt(uint32_t x, uint32_t y) {
 } // namespace
 
 uint32_t PLAYER::ComputerBuyLot(STATEMACHINE* machine) {
-    if (!machine || TurnPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (!machine || MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = TURN_REQ_RETURN;
     const uint32_t x = SmGetArgWord(machine, 0), y = SmGetArgWord(machine, 1);
     const uint32_t price = SmGetArgWord(machine, 2);
@@ -42,7 +42,7 @@ uint32_t PLAYER::ComputerBuyLot(STATEMACHINE* machine) {
 
 uint32_t PLAYER::ComputerOwnLot(STATEMACHINE* machine) {
     if (!machine) return 1;
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         s_OwnLot = {};
         s_OwnLot.leave = !(GetPermissions() & PERM_OWN_LOT);

@@ -14,7 +14,7 @@ enum : uint32_t { END_FRAMES = 30 };
 } // namespace
 
 uint32_t PLAYER::ComputerRoot(STATEMACHINE* machine) {
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: EnterRoot(0); return 1;
     case SM_PHASE_EXIT: ClearFlags(PF_IDLE_FIDGET); return 1;
     case SM_PHASE_UPDATE: {
@@ -36,7 +36,7 @@ uint32_t PLAYER::ComputerRoot(STATEMACHINE* machine) {
 }
 
 uint32_t PLAYER::ComputerUseTool(STATEMACHINE* machine) {
-    if (TurnPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     int32_t id = g_ComputerToolChoice;
     if (id >= 0 && id < (int32_t)PLAYER_TOOL_KINDS && m_ToolCounts[id]) --m_ToolCounts[id];
@@ -47,7 +47,7 @@ uint32_t PLAYER::ComputerUseTool(STATEMACHINE* machine) {
 // The tool's run is the human one's once the tool is in place: the same count after the
 // sequence and the same tidying up at the exit.
 uint32_t PLAYER::ComputerToolDone(STATEMACHINE* machine) {
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
         ClearFlags(PF_AUTO_IDLE);
         TOOLOBJ* tool = (TOOLOBJ*)SmGetArgPointer(machine, 0);

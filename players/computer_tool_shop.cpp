@@ -21,7 +21,7 @@ const SHOPRECORD* s_Shop = nullptr;
 
 uint32_t PLAYER::ComputerToolShop(STATEMACHINE* machine) {
     if (!machine) return 1;
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         // Argument word 0 stays as the walk wrote it: the walk goes on after the visit.
         s_Shop =

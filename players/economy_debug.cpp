@@ -6,13 +6,13 @@
 
 #include "engine/app_state.h"
 #include "engine/blend_tables.h"
-#include "engine/font.h"
 #include "engine/keyboard.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/picture.h"
 #include "engine/screen.h"
-#include "engine/text_picture.h"
+#include "engine/text/font.h"
+#include "engine/text/text_picture.h"
 #include "players/game_settings.h"
 
 ECONOMYDEBUG* g_EconomyDebug = nullptr;

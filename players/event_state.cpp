@@ -47,7 +47,7 @@ void ApplyDrawnEvent(PLAYER* player, STATEMACHINE* machine, EVENTOBJ* event) {
 } // namespace
 
 uint32_t PLAYER::Event(STATEMACHINE* machine) {
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         g_EventSceneDone = 0;
         SmSetArgWord(machine, 0, 1);

@@ -83,7 +83,7 @@ void StepChoice(uint32_t character) {
 } // namespace
 
 uint32_t PLAYER::HumanRoot(STATEMACHINE* machine) {
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
         if (!EnterRoot(1)) return 1;
         SetFrontmost(1);

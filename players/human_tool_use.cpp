@@ -35,7 +35,7 @@ void DropUsedTool() {
 } // namespace
 
 uint32_t PLAYER::UseTool(STATEMACHINE* machine) {
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         DropToolPanel();
         g_TurnWork.toolPanel = new USETOOLPANEL();
@@ -64,7 +64,7 @@ uint32_t PLAYER::UseTool(STATEMACHINE* machine) {
 }
 
 uint32_t PLAYER::ToolDone(STATEMACHINE* machine) {
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
         ClearFlags(PF_AUTO_IDLE);
         DropUsedTool();

@@ -12,7 +12,7 @@ uint32_t s_TrapX = 0, s_TrapY = 0;
 
 uint32_t PLAYER::AimTrap(STATEMACHINE* machine) {
     if (!machine) return 1;
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         s_TrapX = SmGetArgWord(machine, 0);
         s_TrapY = SmGetArgWord(machine, 1);

@@ -292,7 +292,7 @@ static bool HandleFigure(PLAYER* player, STATEMACHINE* machine) {
 }
 
 uint32_t PLAYER::Arrive(STATEMACHINE* machine) {
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
         s_Arrive = {m_Walker, 0, 0};
         int32_t cell[2];

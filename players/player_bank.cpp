@@ -22,7 +22,7 @@ void DropScreen() {
 
 uint32_t PLAYER::Bank(STATEMACHINE* machine) {
     if (!machine) return 1;
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         PlayVisitMusic(MUSIC_BANK);
         DropScreen();

@@ -48,7 +48,7 @@ uint32_t FacilityChild(PLAYER* player, STATEMACHINE* machine, uint32_t x, uint32
 
 uint32_t PLAYER::Facility(STATEMACHINE* machine) {
     if (!machine) return 1;
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: s_FacilityHandled = 0; return 1;
     case SM_PHASE_UPDATE: break;
     default: return 1; // the exit before a child and the resume after it keep the flag

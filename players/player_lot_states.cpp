@@ -97,7 +97,7 @@ uint32_t LotLevel(uint32_t x, uint32_t y) {
 // amount (from the land price and the lot's level), the exit deletes the window only when the
 // whole machine stops (else the own-lot state deletes it). True for the update.
 bool LotChangeUpdate(STATEMACHINE* machine, uint32_t (*amount)(uint32_t, uint32_t)) {
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         ReadLotWords(machine, &s_Change);
         s_Change.amount = amount(s_Change.amount, LotLevel(s_Change.x, s_Change.y));
@@ -130,7 +130,7 @@ void PurchaseLot(PLAYER* player, uint32_t x, uint32_t y, uint32_t price) {
 }
 
 uint32_t PLAYER::BuyLot(STATEMACHINE* machine) {
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
         char* text = PriceText(4, SmGetArgWord(machine, 2), 5);
         s_Buy.window = OpenLotWindow(this, 2, kBuyItems, kBuyAnims, 0, text);
@@ -158,7 +158,7 @@ uint32_t PLAYER::BuyLot(STATEMACHINE* machine) {
 }
 
 uint32_t PLAYER::OwnLot(STATEMACHINE* machine) {
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
         s_OwnLot = {};
         if (!(GetPermissions() & PERM_OWN_LOT)) {

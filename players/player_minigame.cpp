@@ -101,7 +101,7 @@ uint32_t PickBoardMiniGame() {
 
 uint32_t PLAYER::MiniGame(STATEMACHINE* machine) {
     if (!machine) return 1;
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: StartGame(this); return 1;
     case SM_PHASE_EXIT:
         DropGame();

@@ -41,7 +41,7 @@ PLAYER* PLAYER::GetRentThief() const {
 }
 
 uint32_t PLAYER::PayRent(STATEMACHINE* machine) {
-    if (TurnPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = TURN_REQ_RETURN;
     const uint32_t x = SmGetArgWord(machine, 0), y = SmGetArgWord(machine, 1);
     const LOTSTATE* lot = g_Map ? g_Map->GetLot(x, y) : nullptr;

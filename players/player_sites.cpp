@@ -178,7 +178,7 @@ void PLAYER::TakeIntoSite1() {
 
 uint32_t PLAYER::EnterSite1(STATEMACHINE* machine) {
     if (!machine) return 1;
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         s_SiteObject = FindSite1Object();
         if (s_SiteObject) s_SiteObject->ResetFrame(0);
@@ -216,7 +216,7 @@ uint32_t PLAYER::EnterSite1(STATEMACHINE* machine) {
 
 uint32_t PLAYER::LeaveSite1(STATEMACHINE* machine) {
     if (!machine) return 1;
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: OpenCurtain(true); return 1;
     case SM_PHASE_EXIT: CloseCurtain(); return 1;
     case SM_PHASE_UPDATE: break;

@@ -168,7 +168,7 @@ void PlayLotBeside(PLAYER* player) {
 
 uint32_t PLAYER::SpecialSquare(STATEMACHINE* machine) {
     if (!machine) return 1;
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: s_SpecialHandled = 0; return 1;
     case SM_PHASE_RESUME: s_SpecialHandled = 1; return 1;
     case SM_PHASE_UPDATE: break;

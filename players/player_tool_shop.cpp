@@ -28,7 +28,7 @@ void DropShopPanel() {
 
 uint32_t PLAYER::ToolShop(STATEMACHINE* machine) {
     if (!machine) return 1;
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
         DropShopPanel();
         // No panel for a seat that nobody answers for: it would wait for a button for ever.

@@ -9,7 +9,7 @@
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 #include "engine/whole_number.h"
 
 namespace {

@@ -12,7 +12,7 @@
 namespace {
 template <typename PANEL>
 uint32_t RunPanel(STATEMACHINE* machine, PANEL*& panel, PANEL* (*make)(), PLAYER* player) {
-    switch (TurnPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         panel = make();
         if (panel) panel->Open(player, player->GetController());

@@ -40,10 +40,6 @@ enum : uint32_t {
     TURN_REQ_RETURN = SM_REQ_CHANGE | SM_REQ_RETURN // back to the state that changed to this one
 };
 
-inline uint32_t TurnPhase(const STATEMACHINE* machine) {
-    return MachinePhase(machine);
-}
-
 // Asks for a change to the state at the end of this frame.
 inline void TurnChangeTo(STATEMACHINE* machine, uint32_t state) {
     machine->nextId = state;

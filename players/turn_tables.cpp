@@ -12,7 +12,7 @@ typedef uint32_t (PLAYER::*TURNOP)(STATEMACHINE*);
 template <TURNOP OP>
 uint32_t Handler(STATEMACHINE*, STATEMACHINE* machine) {
     PLAYER* player = (PLAYER*)machine->userData;
-    if (TurnPhase(machine) == SM_PHASE_UPDATE) machine->request = 0;
+    if (MachinePhase(machine) == SM_PHASE_UPDATE) machine->request = 0;
     return player ? (player->*OP)(machine) : 0;
 }
 

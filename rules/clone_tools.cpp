@@ -96,7 +96,7 @@ void TOOL32::OnHolderOnBoard(uint32_t on) {
 
 uint32_t TOOL32::StateApply(STATEMACHINE* machine) {
     MAPWALKER* w = m_User ? m_User->GetWalker() : nullptr;
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: break;
     case SM_PHASE_EXIT:
         m_Appearing = false;
@@ -154,7 +154,7 @@ uint32_t TOOL32::StateApply(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL32::StateEnd(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         OnHolderOnBoard(0);
         m_MarkerWait.Restart();

@@ -95,7 +95,7 @@ int TOOL24::CanUse(PLAYER* user) {
 }
 
 uint32_t TOOL24::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return STATUSTOOL::StateAnimate(machine);
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return STATUSTOOL::StateAnimate(machine);
     // The clones come while the show goes on playing.
     bool marked = m_UseObject && m_UseObject->HasMarker();
     uint32_t marker = marked ? m_UseObject->TakeMarker() : 0;
@@ -106,7 +106,7 @@ uint32_t TOOL24::StateAnimate(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL24::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: break;
     case SM_PHASE_EXIT:
         m_Appearing = false;
@@ -117,7 +117,7 @@ uint32_t TOOL24::StateApply(STATEMACHINE* machine) {
     default: return 1;
     }
     MAPWALKER* w = m_User ? m_User->GetWalker() : nullptr;
-    if (ToolPhase(machine) == SM_PHASE_UPDATE) {
+    if (MachinePhase(machine) == SM_PHASE_UPDATE) {
         if (!w || !m_Clones[0]) {
             ToolStop(machine);
             return 1;
@@ -189,7 +189,7 @@ uint32_t TOOL24::StateApply(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL24::StateEnd(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         OnHolderOnBoard(0);
         m_Step = 0;

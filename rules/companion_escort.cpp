@@ -53,7 +53,7 @@ void TOOL35::DropEndAnimation() {
 }
 
 uint32_t TOOL35::StateEnd(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         m_Leaving = 0;
         m_Countdown = SETTLE_FRAMES;

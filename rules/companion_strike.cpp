@@ -84,7 +84,7 @@ void TOOL8::Arm() {
 }
 
 uint32_t TOOL8::StateCountered(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         m_MarkerWait.Restart();
         Arm();

@@ -56,7 +56,7 @@ TOOL14::TOOL14() : PLACEDTOOL(14) {
 
 uint32_t TOOL14::StateCountered(STATEMACHINE* machine) {
     if (m_FlagWord & STAND_IN_COUNTERED) return TOOLOBJ::StateCountered(machine);
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         m_ActionMask = STAND_IN_LATER_MASK;
         m_StatusFlags = STAND_IN_LATER_STATUS;

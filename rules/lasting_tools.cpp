@@ -53,7 +53,7 @@ TOOL12::~TOOL12() {
 }
 
 uint32_t TOOL12::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         if (m_Target) m_Target->ResolveToolConflicts(this, FIRST_MATRIX);
         FocusPlayer(m_Target);
         DropUseObject();
@@ -63,7 +63,7 @@ uint32_t TOOL12::StateAnimate(STATEMACHINE* machine) {
         m_Mode = TOOL_MODE_USE;
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE || !m_Target) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE || !m_Target) return 1;
     switch (m_Work) {
     case 0:
         if (NextMarker(m_UseObject, &m_MarkerWait) != ANIM_MARKER_END) return 0;
@@ -105,7 +105,7 @@ void TOOL12::Decide() {
 }
 
 uint32_t TOOL12::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         if (m_Target) m_Target->AddToolEffect(this, FIRST_MATRIX);
         DrawBadge();
@@ -136,7 +136,7 @@ TOOL20::~TOOL20() {
 }
 
 uint32_t TOOL20::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         if (m_Target) m_Target->ResolveToolConflicts(this, FIRST_MATRIX);
         FocusPlayer(m_Target);
         DropUseObject();
@@ -145,14 +145,14 @@ uint32_t TOOL20::StateAnimate(STATEMACHINE* machine) {
         m_Mode = TOOL_MODE_USE;
         return 1;
     }
-    if (ToolPhase(machine) == SM_PHASE_UPDATE &&
+    if (MachinePhase(machine) == SM_PHASE_UPDATE &&
         NextMarker(m_UseObject, &m_MarkerWait) == ANIM_MARKER_END)
         ToolChangeTo(machine, TOOL_STATE_APPLY);
-    return ToolPhase(machine) == SM_PHASE_UPDATE ? 0 : 1;
+    return MachinePhase(machine) == SM_PHASE_UPDATE ? 0 : 1;
 }
 
 uint32_t TOOL20::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         if (m_Target) m_Target->AddToolEffect(this, FIRST_MATRIX);
         DrawBadge();
@@ -168,7 +168,7 @@ uint32_t TOOL20::StateApply(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL20::StateCountered(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
         int32_t cell[2] = {0, 0};
         if (m_Target) m_Target->GetCell(cell);
@@ -213,7 +213,7 @@ TOOL38::~TOOL38() {
 }
 
 uint32_t TOOL38::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         if (m_User) m_User->ResolveToolConflicts(this, FIRST_MATRIX);
         FocusPlayer(m_User);
         DropUseObject();
@@ -227,7 +227,7 @@ uint32_t TOOL38::StateAnimate(STATEMACHINE* machine) {
         m_Mode = TOOL_MODE_USE;
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     const int32_t marker =
         NextMarker(m_UseObject->GetFrameCount() ? m_UseObject : nullptr, &m_MarkerWait);
     if (marker == ANIM_MARKER_HIT && m_User) m_User->SetActionFrames(POSE_ACTION, POSE_ROW);
@@ -240,7 +240,7 @@ uint32_t TOOL38::StateAnimate(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL38::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_UPDATE: ToolStop(machine); return 1;
     case SM_PHASE_EXIT:
         RestoreBoard();
@@ -257,7 +257,7 @@ uint32_t TOOL38::StateApply(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL38::StateEnd(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
         int32_t cell[2] = {0, 0};
         if (m_User) m_User->GetCell(cell);

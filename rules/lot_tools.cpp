@@ -54,7 +54,7 @@ uint32_t BuiltLotsInGame() {
 } // namespace
 
 uint32_t LOTSTRIKETOOL::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         if (m_Target) m_Target->ResolveToolConflicts(this, FIRST_MATRIX);
         m_LotX = m_LotY = 0;
         LotBeside(m_Target, &m_LotX, &m_LotY);
@@ -65,7 +65,7 @@ uint32_t LOTSTRIKETOOL::StateAnimate(STATEMACHINE* machine) {
         m_Mode = TOOL_MODE_USE;
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     const int32_t marker = NextMarker(m_UseObject, &m_MarkerWait);
     if (marker == ANIM_MARKER_HIT && g_Map) {
         Strike(m_LotX, m_LotY);
@@ -78,7 +78,7 @@ uint32_t LOTSTRIKETOOL::StateAnimate(STATEMACHINE* machine) {
 }
 
 uint32_t LOTSTRIKETOOL::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         m_Countdown = APPLY_PAUSE;
         DropUseObject();
@@ -212,7 +212,7 @@ int TOOL21::AcceptSquare(int32_t x, int32_t y) {
 }
 
 uint32_t TOOL21::StateHumanChoice(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         m_Work = 0;
         if (m_User) m_User->ChooseSquare(1, nullptr, nullptr, SquareFilter, (uintptr_t)this);
@@ -242,7 +242,7 @@ uint32_t TOOL21::StateHumanChoice(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL21::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         FocusPlayer(m_Target);
         DropUseObject();
         m_UseObject = SpotlightAnimation(m_UseAnimation, ANIM_MODE_HOLD);
@@ -251,7 +251,7 @@ uint32_t TOOL21::StateAnimate(STATEMACHINE* machine) {
         m_Mode = TOOL_MODE_USE;
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     if (m_Work == 0) {
         if (NextMarker(m_UseObject, &m_MarkerWait) != ANIM_MARKER_END) return 0;
         UnfocusPlayer(m_Target, 1);
@@ -300,7 +300,7 @@ void TOOL21::SwapLots() {
 }
 
 uint32_t TOOL21::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_UPDATE: ToolStop(machine); return 1;
     case SM_PHASE_EXIT:
         if (m_Mode == TOOL_MODE_USE) DropUseObject();

@@ -56,7 +56,7 @@ void HandLots(PLAYER* from, PLAYER* to, OBJLIST* list) {
 // The apply state of the three: the use is over at its first update; the board comes back and
 // the show at the spotlight goes.
 uint32_t FinishMove(STATEMACHINE* machine, TOOLOBJ* tool, MAPOBJ** show) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_UPDATE: ToolStop(machine); return 1;
     case SM_PHASE_EXIT:
         tool->RestoreBoard();
@@ -112,7 +112,7 @@ int TOOL13::AcceptSquare(int32_t x, int32_t y) {
 }
 
 uint32_t TOOL13::StateHumanChoice(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         if (m_User) m_User->ChooseSquare(1, nullptr, nullptr, SquareFilter, (uintptr_t)this);
         return 1;
@@ -131,7 +131,7 @@ uint32_t TOOL13::StateHumanChoice(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL13::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         if (m_Target) m_Target->ResolveToolConflicts(this, FIRST_MATRIX);
         DropUseObject();
         m_UseObject = SpotlightAnimation(CARRY_FLASH, ANIM_MODE_HOLD);
@@ -144,7 +144,7 @@ uint32_t TOOL13::StateAnimate(STATEMACHINE* machine) {
         m_Mode = TOOL_MODE_USE;
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE || !m_Target) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE || !m_Target) return 1;
     switch (m_Work) {
     case 0:
         if (NextMarker(m_UseObject, &m_MarkerWait) != ANIM_MARKER_END) return 0;
@@ -262,7 +262,7 @@ int PLACESWAPTOOL::CanUse(PLAYER* user) {
 }
 
 uint32_t PLACESWAPTOOL::StateHumanChoice(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         if (m_User) m_User->ChooseTarget(1, nullptr, TargetFilter, this);
         return 1;
@@ -282,7 +282,7 @@ uint32_t PLACESWAPTOOL::StateHumanChoice(STATEMACHINE* machine) {
 }
 
 uint32_t PLACESWAPTOOL::StateComputerChoice(STATEMACHINE* machine) {
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     m_ActedOn = m_Target;
     TargetChosen();
     ToolChangeTo(machine, TOOL_STATE_ANIMATE);
@@ -299,7 +299,7 @@ TOOL30::TOOL30() : PLACESWAPTOOL(30) {
 }
 
 uint32_t TOOL30::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         ClearWay();
         m_Mode = TOOL_MODE_USE;
         m_MarkerWait.Restart();
@@ -308,7 +308,7 @@ uint32_t TOOL30::StateAnimate(STATEMACHINE* machine) {
         m_UseObject = SpotlightAnimation(m_UseAnimation, ANIM_MODE_HOLD);
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     const int32_t marker = NextMarker(m_UseObject, &m_MarkerWait);
     if (marker == ANIM_MARKER_HIT && m_User && m_Target) ExchangePlaces(m_User, m_Target);
     if (marker != ANIM_MARKER_HIT && marker != SHOW_NO_MARKER)
@@ -335,7 +335,7 @@ void TOOL33::TargetChosen() {
 }
 
 uint32_t TOOL33::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         ClearWay();
         m_Mode = TOOL_MODE_USE;
         FocusPlayer(m_Target);
@@ -345,7 +345,7 @@ uint32_t TOOL33::StateAnimate(STATEMACHINE* machine) {
         m_MarkerWait.Restart();
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     if (m_Work == 0) {
         if (NextMarker(m_UseObject, &m_MarkerWait) != ANIM_MARKER_END) return 0;
         DropUseObject();
@@ -376,7 +376,7 @@ uint32_t TOOL33::StateAnimate(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL33::StateApply(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_UPDATE && m_User && m_Target)
+    if (MachinePhase(machine) == SM_PHASE_UPDATE && m_User && m_Target)
         ExchangeFortunes(m_User, m_Target);
     return FinishMove(machine, this, &m_UseObject);
 }

@@ -20,7 +20,7 @@ int AnyTargetFor(TOOLOBJ* tool, PLAYER* user, uint32_t message) {
 
 uint32_t ChooseOpponentState(TOOLOBJ* tool, STATEMACHINE* machine) {
     PLAYER* user = tool->GetUser();
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         if (user) user->ChooseTarget(1, nullptr, TOOLOBJ::TargetFilter, tool);
         return 1;

@@ -50,7 +50,7 @@ void PLACEDTOOL::SetAttached(MAPWALKER* object, int deletePrevious) {
 }
 
 uint32_t PLACEDTOOL::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         if (m_ActedOn) m_ActedOn->ResolveToolConflicts(this, ConflictMatrix());
         FocusPlayer(m_ActedOn);
         m_Mode = TOOL_MODE_USE;
@@ -61,14 +61,14 @@ uint32_t PLACEDTOOL::StateAnimate(STATEMACHINE* machine) {
         m_MarkerWait.Restart();
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     if (TakeToolMarker(m_UseObject, ANIM_MARKER_END, &m_MarkerWait))
         ToolChangeTo(machine, TOOL_STATE_APPLY);
     return 0;
 }
 
 uint32_t PLACEDTOOL::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: break;
     case SM_PHASE_EXIT: ClearShow(); return 1;
     case SM_PHASE_UPDATE:
@@ -103,7 +103,7 @@ void PLACEDTOOL::ClearShow() {
 }
 
 uint32_t PLACEDTOOL::StateEnd(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         m_Leaving = 0;
         m_Countdown = SETTLE_FRAMES;
@@ -212,7 +212,7 @@ void PLACEDTOOL::Load(const TOOLRECORD* record) {
 
 uint32_t PLACEDTOOL::StateTwoSetCounter(STATEMACHINE* machine, const FIGURESET& first,
                                         const FIGURESET& second, uint32_t message) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         CompanionTakes(first.ids);
         m_Work = 0;

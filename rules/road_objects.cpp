@@ -99,7 +99,7 @@ void ROADTOOL::PutChoice(STATEMACHINE* machine, int32_t x, int32_t y) {
 }
 
 uint32_t ROADTOOL::StateHumanChoice(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         if (m_User) m_User->ChooseSquare(1, nullptr, nullptr, SquareFilter, (uintptr_t)this);
         return 1;
@@ -128,7 +128,7 @@ uint32_t ROADTOOL::StateHumanChoice(STATEMACHINE* machine) {
 }
 
 uint32_t ROADTOOL::StateComputerChoice(STATEMACHINE* machine) {
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     // The computer's decision put the square into the data words.
     int32_t at[2];
     GetSquare(at);
@@ -138,7 +138,7 @@ uint32_t ROADTOOL::StateComputerChoice(STATEMACHINE* machine) {
 }
 
 uint32_t ROADTOOL::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         const uint32_t fits[2] = {SmGetArgWord(machine, ARG_VERTICAL),
                                   SmGetArgWord(machine, ARG_HORIZONTAL)};
         m_NoFit = !fits[0] && !fits[1];
@@ -168,7 +168,7 @@ uint32_t ROADTOOL::StateAnimate(STATEMACHINE* machine) {
         m_MarkerWait.Restart();
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     if (m_NoFit) {
         // A square without a straight road: nothing is set down and the use ends.
         ToolStop(machine);
@@ -194,7 +194,7 @@ void ROADTOOL::StandUp() {
 }
 
 uint32_t ROADTOOL::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: break;
     case SM_PHASE_EXIT:
         RestoreBoard();
@@ -223,7 +223,7 @@ uint32_t ROADTOOL::StateApply(STATEMACHINE* machine) {
 uint32_t ROADTOOL::StateEnd(STATEMACHINE* machine) {
     int32_t at[2];
     GetSquare(at);
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         m_MarkerWait.Restart();
         if (!g_Map) return 1;

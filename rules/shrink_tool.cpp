@@ -23,14 +23,14 @@ int TOOL39::CanTarget(PLAYER* player) {
 }
 
 uint32_t TOOL39::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         if (m_Target) m_Target->ResolveToolConflicts(this, SECOND_MATRIX);
         m_Mode = TOOL_MODE_USE;
         FocusPlayer(m_Target);
         Show(m_UseAnimation);
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     if (!m_Target) {
         ToolStop(machine);
         return 1;
@@ -49,7 +49,7 @@ uint32_t TOOL39::StateAnimate(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL39::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         if (m_Target) m_Target->AddToolEffect(this, SECOND_MATRIX);
         m_Applied = m_Target != nullptr;

@@ -35,7 +35,7 @@ uint32_t STATUSTOOL::StateHumanChoice(STATEMACHINE* machine) {
 }
 
 uint32_t STATUSTOOL::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         if (m_ActedOn) m_ActedOn->ResolveToolConflicts(this, ConflictMatrix());
         FocusPlayer(m_ActedOn);
         int32_t cell[2] = {0, 0};
@@ -46,14 +46,14 @@ uint32_t STATUSTOOL::StateAnimate(STATEMACHINE* machine) {
         m_Mode = TOOL_MODE_USE;
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     if (TakeToolMarker(m_UseObject, ANIM_MARKER_END, &m_MarkerWait))
         ToolChangeTo(machine, TOOL_STATE_APPLY);
     return 0;
 }
 
 uint32_t STATUSTOOL::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_UPDATE: ToolStop(machine); return 1;
     case SM_PHASE_EXIT: ClearShow(); return 1;
     default: return 1;
@@ -67,7 +67,7 @@ void STATUSTOOL::ClearShow() {
 }
 
 uint32_t STATUSTOOL::StateEnd(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_UPDATE) ToolStop(machine);
+    if (MachinePhase(machine) == SM_PHASE_UPDATE) ToolStop(machine);
     return 1;
 }
 
@@ -87,7 +87,7 @@ void STATUSTOOL::Refuse(PLAYER* user, uint32_t message) {
 }
 
 int STATUSTOOL::ChooseOpponent(STATEMACHINE* machine, bool redirect, PLAYER** out) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         if (m_User) m_User->ChooseTarget(1, nullptr, TOOLOBJ::TargetFilter, this);
         return 0;
@@ -110,14 +110,15 @@ int STATUSTOOL::ChooseOpponent(STATEMACHINE* machine, bool redirect, PLAYER** ou
 
 uint32_t STATUSTOOL::OpponentChoice(STATEMACHINE* machine, bool redirect) {
     PLAYER* chosen = nullptr;
-    if (!ChooseOpponent(machine, redirect, &chosen)) return ToolPhase(machine) != SM_PHASE_UPDATE;
+    if (!ChooseOpponent(machine, redirect, &chosen))
+        return MachinePhase(machine) != SM_PHASE_UPDATE;
     m_Target = m_ActedOn = chosen;
     ToolChangeTo(machine, TOOL_STATE_ANIMATE);
     return 0;
 }
 
 uint32_t STATUSTOOL::HoldOn(STATEMACHINE* machine, PLAYER* holder, uint32_t matrix, bool badge) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         if (holder) holder->AddToolEffect(this, matrix);
         if (badge) DrawBadge();
@@ -138,7 +139,7 @@ uint32_t STATUSTOOL::PauseThenStop(STATEMACHINE* machine) {
 }
 
 uint32_t STATUSTOOL::ReactWith(STATEMACHINE* machine, uint32_t message) {
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     // TriggerEffect has played the hit already; an icon off the screen does not play, so there
     // is nothing to wait for.
     bool shown = m_FanIcon && g_Screen && g_Screen->FindLayer(m_FanIcon) >= 0;

@@ -47,7 +47,7 @@ void TOOL7::LinkTo(PLAYER* opponent) {
 
 uint32_t TOOL7::StateHumanChoice(STATEMACHINE* machine) {
     PLAYER* chosen = nullptr;
-    if (!ChooseOpponent(machine, true, &chosen)) return ToolPhase(machine) != SM_PHASE_UPDATE;
+    if (!ChooseOpponent(machine, true, &chosen)) return MachinePhase(machine) != SM_PHASE_UPDATE;
     LinkTo(chosen);
     // The show plays on the user, who holds the tool.
     m_ActedOn = m_User;
@@ -56,7 +56,7 @@ uint32_t TOOL7::StateHumanChoice(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL7::StateComputerChoice(STATEMACHINE* machine) {
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     LinkTo(TurnAside(m_Target));
     m_ActedOn = m_User;
     ToolChangeTo(machine, TOOL_STATE_ANIMATE);
@@ -64,7 +64,7 @@ uint32_t TOOL7::StateComputerChoice(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL7::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         if (m_User) m_User->AddToolEffect(this, FIRST_MATRIX);
         DropUseObject();
@@ -85,7 +85,7 @@ void TOOL7::DropRedirectShow() {
 }
 
 uint32_t TOOL7::StateCountered(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
         if (m_User) m_User->RefreshSprite();
         DropRedirectShow();

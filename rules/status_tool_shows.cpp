@@ -75,8 +75,8 @@ int TOOL5::CanUse(PLAYER* user) {
 
 uint32_t TOOL5::StateAnimate(STATEMACHINE* machine) {
     // The show starts as every status tool's does.
-    if (ToolPhase(machine) == SM_PHASE_ENTER) return STATUSTOOL::StateAnimate(machine);
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) == SM_PHASE_ENTER) return STATUSTOOL::StateAnimate(machine);
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     if (!m_UseObject || m_MarkerWait.RunsOut()) {
         ToolChangeTo(machine, TOOL_STATE_APPLY);
         return 0;
@@ -91,7 +91,7 @@ uint32_t TOOL5::StateAnimate(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL5::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         PalFadeOut();
         PalWaitFade();
@@ -134,7 +134,7 @@ void TOOL10::VisitNext() {
 }
 
 uint32_t TOOL10::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
         if (m_User) m_User->AddToolEffect(this, FIRST_MATRIX);
         DrawBadge();
@@ -198,7 +198,7 @@ void TOOL31::DropGuardShow() {
 }
 
 uint32_t TOOL31::StateCountered(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
         DropGuardShow();
         int32_t cell[2] = {0, 0};

@@ -50,7 +50,7 @@ TOOL17::TOOL17() : AIMEDSTATUSTOOL(17, LINE_NOBODY_TO_AIM_AT, 0) {
 
 uint32_t TOOL17::StateApply(STATEMACHINE* machine) {
     // The opponent is not hit yet, but it knows who linked it.
-    if (ToolPhase(machine) == SM_PHASE_ENTER && m_Target) m_Target->AddGrudge(this);
+    if (MachinePhase(machine) == SM_PHASE_ENTER && m_Target) m_Target->AddGrudge(this);
     return HoldOn(machine, m_User, FIRST_MATRIX);
 }
 
@@ -64,7 +64,7 @@ uint32_t TOOL27::StateHumanChoice(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL27::StateComputerChoice(STATEMACHINE* machine) {
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     m_ActedOn = m_Target;
     ToolChangeTo(machine, TOOL_STATE_ANIMATE);
     return 0;
@@ -92,7 +92,7 @@ uint32_t TOOL3::StateComputerChoice(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL3::StateApply(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER && m_User && m_Target) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER && m_User && m_Target) {
         // Both ends of the rope: this tool on the user, a second one on the opponent, each
         // naming the user and the opponent.
         m_User->AddToolEffect(this, FIRST_MATRIX);
@@ -109,6 +109,6 @@ uint32_t TOOL3::StateApply(STATEMACHINE* machine) {
 
 uint32_t TOOL3::StateCountered(STATEMACHINE* machine) {
     // The hit the walker's TriggerEffect played is all there is to show.
-    if (ToolPhase(machine) == SM_PHASE_UPDATE) ToolStop(machine);
+    if (MachinePhase(machine) == SM_PHASE_UPDATE) ToolStop(machine);
     return 1;
 }

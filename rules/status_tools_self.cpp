@@ -54,7 +54,7 @@ void SEETHROUGHTOOL::SeeThrough(uint32_t on) {
 
 uint32_t SEETHROUGHTOOL::StateApply(STATEMACHINE* machine) {
     uint32_t result = HoldOn(machine, m_Target, FIRST_MATRIX);
-    if (ToolPhase(machine) == SM_PHASE_ENTER) SeeThrough(BLEND_SEE_THROUGH);
+    if (MachinePhase(machine) == SM_PHASE_ENTER) SeeThrough(BLEND_SEE_THROUGH);
     return result;
 }
 
@@ -82,7 +82,7 @@ int TOOL16::CanUse(PLAYER* user) {
 }
 
 uint32_t TOOL16::StateApply(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         // The days run down with the calendar, not with the tool's own uses.
         g_RoundPerDay = DOUBLED_ROUNDS;
         g_RoundPerDayDays = DOUBLED_ROUND_DAYS;

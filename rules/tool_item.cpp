@@ -5,7 +5,7 @@
 
 #include "engine/memory.h"
 #include "engine/picture.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 #include "rules/tool_obj.h"
 
 int FillToolItem(TOOLITEM* item, int32_t id, uint32_t count) {

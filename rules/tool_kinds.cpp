@@ -67,7 +67,7 @@ uint32_t ToolKindFlagWord(int32_t id) {
 }
 
 uint32_t ToolKindSwitchedFlags(int32_t id) {
-    return id == 12                 ? (uint32_t)TOOL12_GOOD
+    return id == TOOL_GAMBLE_ID     ? (uint32_t)TOOL12_GOOD
            : id == TOOL_STAND_IN_ID ? (uint32_t)STAND_IN_COUNTERED
                                     : 0u;
 }

@@ -51,6 +51,7 @@ enum : uint32_t {
 // Tool ids that other code names.
 enum : int32_t {
     TOOL_REDIRECT = 7,
+    TOOL_GAMBLE_ID = 12, // its outcome, good or bad, is a bit of its flag word
     TOOL_STAND_IN_ID = 14,
     TOOL_TARGET_GUARD = 19,
     TOOL_NO_AIM_BACK = 27,

@@ -8,8 +8,6 @@ class TOOLOBJ;
 
 // A new machine of capacity 10 with the use states, the tool as its user data.
 STATEMACHINE* MakeToolMachine(TOOLOBJ* tool);
-// The phase of the call the handler is serving.
-uint32_t ToolPhase(const STATEMACHINE* machine);
 // Asks the machine to go to the state at the end of this update.
 void ToolChangeTo(STATEMACHINE* machine, uint32_t state);
 // Asks the machine to stop at the end of this update (its state's exit runs).

@@ -35,7 +35,7 @@ TOOLOBJ* Tool(STATEMACHINE* machine) {
 // Every update starts with a clean request word, so that a request left from an earlier run
 // never fires again.
 uint32_t Prepare(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_UPDATE) machine->request = 0;
+    if (MachinePhase(machine) == SM_PHASE_UPDATE) machine->request = 0;
     return 0;
 }
 
@@ -48,14 +48,10 @@ uint32_t State(STATEMACHINE*, STATEMACHINE* m) {
 
 // The first update of a base choice state goes on to the animation.
 uint32_t PassOn(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_UPDATE) ToolChangeTo(machine, TOOL_STATE_ANIMATE);
-    return ToolPhase(machine) == SM_PHASE_UPDATE ? 0 : 1;
+    if (MachinePhase(machine) == SM_PHASE_UPDATE) ToolChangeTo(machine, TOOL_STATE_ANIMATE);
+    return MachinePhase(machine) == SM_PHASE_UPDATE ? 0 : 1;
 }
 } // namespace
-
-uint32_t ToolPhase(const STATEMACHINE* machine) {
-    return MachinePhase(machine);
-}
 
 void ToolChangeTo(STATEMACHINE* machine, uint32_t state) {
     machine->nextId = state;
@@ -105,7 +101,7 @@ int TOOLOBJ::RunModal() {
 }
 
 uint32_t TOOLOBJ::StateCard(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         ShowCard();
         m_RepeatCount = 1;
@@ -147,7 +143,7 @@ uint32_t TOOLOBJ::StateComputerChoice(STATEMACHINE* machine) {
 }
 
 uint32_t TOOLOBJ::StateAnimate(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: FocusPlayer(m_User); return 1;
     case SM_PHASE_EXIT:
         // The figure goes back onto the board with the board itself.
@@ -160,7 +156,7 @@ uint32_t TOOLOBJ::StateAnimate(STATEMACHINE* machine) {
 }
 
 uint32_t TOOLOBJ::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_EXIT: RestoreBoard(); return 1;
     case SM_PHASE_UPDATE: ToolStop(machine); return 1;
     default: return 1;
@@ -168,12 +164,12 @@ uint32_t TOOLOBJ::StateApply(STATEMACHINE* machine) {
 }
 
 uint32_t TOOLOBJ::StateEnd(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_UPDATE) ToolStop(machine);
+    if (MachinePhase(machine) == SM_PHASE_UPDATE) ToolStop(machine);
     return 1;
 }
 
 uint32_t TOOLOBJ::StateCountered(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: OnHit(); return 1;
     case SM_PHASE_UPDATE: break;
     default: return 1;
@@ -198,7 +194,7 @@ PLAYER* TOOLOBJ::TurnAside(PLAYER* target) {
 }
 
 uint32_t TOOLOBJ::TryCounter(STATEMACHINE* machine) {
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     // One turn aside per use: the new target's own tool 7 is not asked again.
     m_Target = TurnAside(m_Target);
     m_ActedOn = m_Target;

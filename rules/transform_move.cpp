@@ -61,7 +61,7 @@ int TOOL26::CanTarget(PLAYER* player) {
 }
 
 uint32_t TOOL26::StateHumanChoice(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         m_Work = PHASE_SOURCE;
         if (m_User) m_User->ChooseTarget(1, nullptr, TargetFilter, this);
@@ -92,7 +92,7 @@ uint32_t TOOL26::StateHumanChoice(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL26::StateComputerChoice(STATEMACHINE* machine) {
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     // The decision set the new target as the target and named the source with it.
     if (!m_Source && g_ComputerHandOver.tool == m_Id) {
         int32_t seat = g_ComputerHandOver.secondSeat;
@@ -105,7 +105,7 @@ uint32_t TOOL26::StateComputerChoice(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL26::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         if (!m_Source || !m_NewTarget) return 1;
         m_Source->ResolveToolConflicts(this, SECOND_MATRIX);
         m_Source->RemoveEffects(0, TOOLFLAG_TRANSFORM);
@@ -116,7 +116,7 @@ uint32_t TOOL26::StateAnimate(STATEMACHINE* machine) {
         m_Step = 0;
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     if (!m_Source || !m_NewTarget) {
         ToolStop(machine); // one of the two players is missing: nothing moves
         return 1;
@@ -140,7 +140,7 @@ uint32_t TOOL26::StateAnimate(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL26::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         if (m_NewTarget) m_NewTarget->AddToolEffect(this, SECOND_MATRIX);
         DrawBadge();

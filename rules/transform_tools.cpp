@@ -74,7 +74,7 @@ bool TRANSFORMTOOL::ShowEnded() {
 TOOL4::TOOL4() : TRANSFORMTOOL(4, MESSAGE_TOOL4) {}
 
 uint32_t TOOL4::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         if (m_Target) m_Target->ResolveToolConflicts(this, SECOND_MATRIX);
         FocusPlayer(m_User);
         Show(USER_SHOW_4);
@@ -82,7 +82,7 @@ uint32_t TOOL4::StateAnimate(STATEMACHINE* machine) {
         m_Mode = TOOL_MODE_USE;
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     if (!m_Target) {
         ToolStop(machine); // nobody to transform
         return 1;
@@ -105,7 +105,7 @@ uint32_t TOOL4::StateAnimate(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL4::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         if (m_Target) m_Target->AddToolEffect(this, SECOND_MATRIX);
         DrawBadge();
@@ -146,7 +146,7 @@ void TOOL36::Strike() {
 }
 
 uint32_t TOOL36::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         DrawOutcome();
         m_Mode = TOOL_MODE_USE;
         m_Step = 0;
@@ -156,7 +156,7 @@ uint32_t TOOL36::StateAnimate(STATEMACHINE* machine) {
         Show(m_Outcome == TRANSFORM_HIT ? HIT_SHOW_36 : MISS_SHOW_36);
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     if (!m_Target) {
         ToolStop(machine);
         return 1;
@@ -175,7 +175,7 @@ uint32_t TOOL36::StateAnimate(STATEMACHINE* machine) {
 }
 
 uint32_t TOOL36::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: DrawBadge(); return 1;
     case SM_PHASE_EXIT:
         RestoreBoard();

@@ -90,7 +90,7 @@ int STRUCTURETOOL::CanUse(PLAYER* user) {
 }
 
 uint32_t STRUCTURETOOL::StateAnimate(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         uint32_t x = 0, y = 0;
         LotBeside(m_User, &x, &y);
         const uint32_t d = g_Map ? g_Map->PickDirection(x, y) : 0;
@@ -105,7 +105,7 @@ uint32_t STRUCTURETOOL::StateAnimate(STATEMACHINE* machine) {
         m_Value = (int32_t)d;
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     const int32_t marker = NextMarker(m_Show, &m_MarkerWait);
     if (marker == ANIM_MARKER_HIT) {
         Build();
@@ -142,7 +142,7 @@ void STRUCTURETOOL::Build() {
 }
 
 uint32_t STRUCTURETOOL::StateApply(STATEMACHINE* machine) {
-    switch (ToolPhase(machine)) {
+    switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
         m_Countdown = BUILD_PAUSE;
         m_Work = 0;
@@ -171,7 +171,7 @@ uint32_t STRUCTURETOOL::StateApply(STATEMACHINE* machine) {
 }
 
 uint32_t STRUCTURETOOL::StateCountered(STATEMACHINE* machine) {
-    if (ToolPhase(machine) == SM_PHASE_ENTER) {
+    if (MachinePhase(machine) == SM_PHASE_ENTER) {
         m_InitialUses = 0;
         // With no uses of its own the call only clears what the structure displaces on its
         // victim and raises the victim's grudge against the owner.
@@ -188,7 +188,7 @@ uint32_t STRUCTURETOOL::StateCountered(STATEMACHINE* machine) {
         m_MarkerWait.Restart();
         return 1;
     }
-    if (ToolPhase(machine) != SM_PHASE_UPDATE) return 1;
+    if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     if (!m_Target || !g_Map) {
         ToolStop(machine);
         return 1;

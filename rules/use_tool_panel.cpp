@@ -15,7 +15,7 @@
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/sound_effect.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 #include "players/player.h"
 #include "rules/event_obj.h"
 #include "rules/tool_obj.h"

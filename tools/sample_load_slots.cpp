@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "engine/font.h"
 #include "engine/memory.h"
-#include "engine/text_layout.h"
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
 #include "game/load_slots_layout.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"

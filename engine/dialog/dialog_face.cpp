@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/blit/glyph_draw.h"
-#include "engine/font.h"
+#include "engine/text/font.h"
 
 namespace {
 enum : int { GLYPH_COLUMNS = 16 };

@@ -14,7 +14,7 @@ BYTES Whole(const uint8_t* list) {
     return BYTES(list, list + 4 + BlockLength(list));
 }
 
-BYTES Block(const char* text, uint32_t n) {
+BYTES ListBlock(const char* text, uint32_t n) {
     BYTES b(4 + n, 0);
     b[0] = (uint8_t)n;
     for (uint32_t i = 0; i < n; ++i)
@@ -30,7 +30,7 @@ TEST(BlockListTest, CreateAndBuild) {
     EXPECT_EQ(BlockListCount(list), 3u);
     MemFree(list);
 
-    BYTES ab = Block("ab", 2), empty = Block("", 0);
+    BYTES ab = ListBlock("ab", 2), empty = ListBlock("", 0);
     const uint8_t* pointers[2] = {nullptr, empty.data()};
     uint8_t* built = BlockListBuild(ab.data(), pointers, 0, 2);
     EXPECT_EQ(pointers[0], ab.data());
@@ -41,7 +41,7 @@ TEST(BlockListTest, CreateAndBuild) {
 // How the saved game assembles its chunks: index the current list, build with the new chunk.
 TEST(BlockListTest, ChunksReplacedOneByOne) {
     uint8_t* list = BlockListCreate(3);
-    BYTES chunks[3] = {Block("first", 5), Block("", 0), Block("xyz", 3)};
+    BYTES chunks[3] = {ListBlock("first", 5), ListBlock("", 0), ListBlock("xyz", 3)};
     for (uint32_t i : {2u, 0u, 1u}) {
         const uint8_t** index = BlockListIndex(list, 3);
         uint8_t* next = BlockListBuild(chunks[i].data(), index, i, 3);

@@ -13,13 +13,13 @@
 #include "engine/app_state.h"
 #include "engine/button_panel.h"
 #include "engine/controller.h"
-#include "engine/font.h"
 #include "engine/memory.h"
 #include "engine/picture.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/sound.h"
+#include "engine/text/font.h"
 #include "engine/tick_timer.h"
 #include "platform/audio_headless.h"
 #include "platform/cursor.h"
@@ -31,7 +31,6 @@
 #include "tools/font_writers.h"
 #include "tools/image_writer.h"
 #include "tools/wave_writer.h"
-
 
 inline BUTTONITEM Item(uint32_t x, int32_t y, int32_t size = 50) {
     BUTTONITEM b{};

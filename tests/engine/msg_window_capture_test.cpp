@@ -10,7 +10,6 @@
 
 #include "engine/app_state.h"
 #include "engine/controller.h"
-#include "engine/font.h"
 #include "engine/memory.h"
 #include "engine/msg_window.h"
 #include "engine/pack_file.h"
@@ -18,6 +17,7 @@
 #include "engine/picture.h"
 #include "engine/res_pack.h"
 #include "engine/screen.h"
+#include "engine/text/font.h"
 #include "engine/tick_timer.h"
 #include "platform/files.h"
 #include "platform/headless.h"

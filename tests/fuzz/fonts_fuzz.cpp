@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/font.h"
 #include "engine/memory.h"
 #include "engine/picture.h"
-#include "engine/text_layout.h"
-#include "engine/text_picture.h"
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/text_picture.h"
 
 namespace {
 uint8_t* Copy(const uint8_t* data, size_t size) {

@@ -3,13 +3,13 @@
 
 #include "engine/app_state.h"
 #include "engine/cd_music.h"
-#include "engine/font.h"
 #include "engine/palette.h"
 #include "engine/picture.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/sound.h"
+#include "engine/text/font.h"
 #include "engine/tick_timer.h"
 #include "engine/voice.h"
 

@@ -15,7 +15,7 @@
 #include "engine/scene_ids.h"
 #include "engine/screen.h"
 #include "engine/sound.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 #include "engine/wave_image.h"
 #include "game/load_slots_layout.h"
 #include "platform/audio_headless.h"

@@ -14,22 +14,23 @@
 namespace {
 // What the stand-ins saw: "id:word0,word1,word2 tools:N " per entry, N the tools the player
 // holds then.
-std::string s_Log;
+std::string s_ArrivalLog;
 
-PLAYER* Bound(STATEMACHINE* m) {
+PLAYER* ArrivingPlayer(STATEMACHINE* m) {
     return (PLAYER*)m->userData;
 }
 uint32_t ArriveState(STATEMACHINE*, STATEMACHINE* m) {
-    return Bound(m)->Arrive(m);
+    return ArrivingPlayer(m)->Arrive(m);
 }
-uint32_t ChildState(STATEMACHINE*, STATEMACHINE* m) {
+uint32_t ArrivalChildState(STATEMACHINE*, STATEMACHINE* m) {
     if (MachinePhase(m) == SM_PHASE_ENTER) {
         uint32_t tools = 0;
         for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
-            tools += Bound(m)->GetToolCounts()[id];
-        s_Log += std::to_string(m->current->id) + ":" + std::to_string(SmGetArgWord(m, 0)) + "," +
-                 std::to_string(SmGetArgWord(m, 1)) + "," + std::to_string(SmGetArgWord(m, 2)) +
-                 " tools:" + std::to_string(tools) + " ";
+            tools += ArrivingPlayer(m)->GetToolCounts()[id];
+        s_ArrivalLog += std::to_string(m->current->id) + ":" + std::to_string(SmGetArgWord(m, 0)) +
+                        "," + std::to_string(SmGetArgWord(m, 1)) + "," +
+                        std::to_string(SmGetArgWord(m, 2)) + " tools:" + std::to_string(tools) +
+                        " ";
     }
     if (MachinePhase(m) != SM_PHASE_UPDATE) return 1;
     m->request = TURN_REQ_RETURN;
@@ -40,12 +41,12 @@ class ArrivalTest : public TurnTest {
 protected:
     void SetUp() override {
         TurnTest::SetUp();
-        s_Log.clear();
+        s_ArrivalLog.clear();
         machine = new STATEMACHINE(TURN_TABLE_SLOTS);
         machine->AddState(ArriveState, TURN_ARRIVE, 0);
         for (uint32_t id : {TURN_SPECIAL_SQUARE, TURN_BUY_LOT, TURN_OWN_LOT, TURN_PAY_RENT,
                             TURN_FACILITY, TURN_AIM_TRAP})
-            machine->AddState(ChildState, id, TURN_ARRIVE);
+            machine->AddState(ArrivalChildState, id, TURN_ARRIVE);
     }
     void TearDown() override {
         machine->Stop();
@@ -81,7 +82,8 @@ TEST_F(ArrivalTest, TheItemThenTheSpecialSquareThenTheLotThenFortyFiveFramesToTh
     board->GetCell(X, Y - 1, 0)->landPrice = 100;
     int lotReturned = 0;
     const int ended = RunArrival(p, &lotReturned);
-    EXPECT_EQ(s_Log, "16:" + std::to_string(SQUARE_BONUS) + ",0,0 tools:1 10:4,7,100 tools:1 ");
+    EXPECT_EQ(s_ArrivalLog,
+              "16:" + std::to_string(SQUARE_BONUS) + ",0,0 tools:1 10:4,7,100 tools:1 ");
     // The lot's return sets the countdown to 45; the 45 frames after it count it down, and the
     // frame after them ends the turn.
     ASSERT_GT(lotReturned, 0);
@@ -96,7 +98,7 @@ TEST_F(ArrivalTest, WithNothingToHandOverTheTurnEndsFortyFiveFramesAfterTheLook)
     int returned = 0;
     EXPECT_EQ(RunArrival(p, &returned), 1 + 45) << "the look on frame 1";
     EXPECT_EQ(returned, 0);
-    EXPECT_EQ(s_Log, "");
+    EXPECT_EQ(s_ArrivalLog, "");
 }
 TEST_F(ArrivalTest, ARentThiefWhoHasLeftNoLongerSendsTheHolderToPayOnItsOwnLot) {
     enum { TOOL_RENT_DIVERTED = 15 };
@@ -110,11 +112,11 @@ TEST_F(ArrivalTest, ARentThiefWhoHasLeftNoLongerSendsTheHolderToPayOnItsOwnLot) 
         diverted->SetUser(thief);
         p->AddToolEffect(diverted, 0);
         if (thiefLeft) thief->LeaveGame();
-        s_Log.clear();
+        s_ArrivalLog.clear();
         int returned = 0;
         RunArrival(p, &returned);
         const uint32_t state = thiefLeft ? TURN_OWN_LOT : TURN_PAY_RENT;
-        EXPECT_EQ(s_Log, std::to_string(state) + ":4,7,100 tools:0 ");
+        EXPECT_EQ(s_ArrivalLog, std::to_string(state) + ":4,7,100 tools:0 ");
         machine->Stop();
         *board->GetLot(4, 7) = {};
         for (PLAYER*& seated : g_Players) {

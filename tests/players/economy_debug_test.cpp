@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/app_state.h"
-#include "engine/font.h"
 #include "engine/keyboard.h"
 #include "engine/memory.h"
 #include "engine/picture.h"
 #include "engine/screen.h"
+#include "engine/text/font.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/platform.h"

@@ -9,7 +9,7 @@
 namespace {
 using MiniGameHudTest = SpeechTest;
 
-bool Visible(const void* object) {
+bool HudVisible(const void* object) {
     int slot = g_Screen->FindLayer(object);
     return slot >= 0 && (g_Screen->GetLayerFlags(slot) & LAYER_VISIBLE);
 }
@@ -32,7 +32,7 @@ TEST_F(MiniGameHudTest, TheHudHidesForTheMiniGameAndComesBackAfterIt) {
     for (uint32_t show : {0u, 1u}) {
         EXPECT_EQ(MiniGameHudCallback(show, player), 1u);
         for (const void* piece : pieces)
-            EXPECT_EQ(Visible(piece), show == 1) << show << " " << (piece == pieces[3]);
+            EXPECT_EQ(HudVisible(piece), show == 1) << show << " " << (piece == pieces[3]);
     }
     g_HudPanelTop = g_HudPanelBottom = nullptr;
     g_CurrentPlayer = nullptr;

@@ -30,7 +30,7 @@ struct GAMELOG {
     uint32_t pollsAtStart = 0, pollsAtEnd = 0;
     bool hudHiddenWhileRunning = false, flagWhileRunning = false;
 };
-GAMELOG s_Log;
+GAMELOG s_GameLog;
 const CONTROLLER* s_WatchedPad = nullptr;
 
 bool Visible(const void* object) {
@@ -46,25 +46,25 @@ uint32_t Polls() {
 // its last, and pays the log's prizes once it has ended.
 class TESTGAME : public MINIGAMELINK {
 public:
-    ~TESTGAME() override { ++s_Log.deleted; }
+    ~TESTGAME() override { ++s_GameLog.deleted; }
     void Start() override {
         m_Frame = 0;
-        s_Log.pollsAtStart = Polls();
+        s_GameLog.pollsAtStart = Polls();
     }
     int Stop() override {
-        ++s_Log.stops;
+        ++s_GameLog.stops;
         return 1;
     }
     int Run() override {
         if (m_Ended) return 1;
         if (++m_Frame == HIDE_FRAME && m_Callback) m_Callback(0, m_Player);
         if (m_Frame == HIDE_FRAME + 1 && m_Player) {
-            s_Log.hudHiddenWhileRunning = g_HudPanelTop && !Visible(g_HudPanelTop);
-            s_Log.flagWhileRunning = m_Player->GetFlags() & PF_IN_MINI_GAME;
+            s_GameLog.hudHiddenWhileRunning = g_HudPanelTop && !Visible(g_HudPanelTop);
+            s_GameLog.flagWhileRunning = m_Player->GetFlags() & PF_IN_MINI_GAME;
         }
         if (m_Frame < GAME_FRAMES) return 0;
         if (m_Callback) m_Callback(1, m_Player);
-        s_Log.pollsAtEnd = Polls();
+        s_GameLog.pollsAtEnd = Polls();
         m_Ended = 1;
         return 1;
     }
@@ -72,7 +72,9 @@ public:
         m_Callback = callback;
         m_Player = player;
     }
-    int32_t GetPrize(uint32_t seat) const override { return m_Ended ? s_Log.prizes[seat & 3] : -1; }
+    int32_t GetPrize(uint32_t seat) const override {
+        return m_Ended ? s_GameLog.prizes[seat & 3] : -1;
+    }
 
 private:
     MINIGAMEFINISH m_Callback = nullptr;
@@ -82,7 +84,7 @@ private:
 };
 
 MINIGAMELINK* MakeTestGame(uint32_t index) {
-    s_Log.made.push_back(index);
+    s_GameLog.made.push_back(index);
     return new TESTGAME();
 }
 
@@ -90,7 +92,7 @@ class MiniGameStateTest : public TurnTest {
 protected:
     void SetUp() override {
         TurnTest::SetUp();
-        s_Log = GAMELOG{};
+        s_GameLog = GAMELOG{};
         s_WatchedPad = nullptr;
         g_MakeMiniGame = MakeTestGame;
         CreateCDMusic();
@@ -138,19 +140,19 @@ TEST_F(MiniGameStateTest, EachGameOnceBeforeAnyRepeats) {
     for (uint32_t seed : {3u, 11u}) {
         SeedRandom(seed);
         g_MiniGamesPlayed = 0;
-        s_Log.made.clear();
+        s_GameLog.made.clear();
         for (int game = 0; game < 9; ++game)
             ASSERT_GE(Play(p), 0) << game;
-        std::vector<uint32_t> cycle(s_Log.made.begin(), s_Log.made.begin() + 8);
+        std::vector<uint32_t> cycle(s_GameLog.made.begin(), s_GameLog.made.begin() + 8);
         orders.push_back(cycle);
         std::sort(cycle.begin(), cycle.end());
         EXPECT_EQ(cycle, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7})) << "seed " << seed;
         // The ninth begins a new cycle: only its own game counts as played.
-        EXPECT_EQ(g_MiniGamesPlayed, 1u << s_Log.made[8]);
+        EXPECT_EQ(g_MiniGamesPlayed, 1u << s_GameLog.made[8]);
     }
     EXPECT_NE(orders[0], orders[1]) << "the order is drawn";
-    EXPECT_EQ(s_Log.stops, 18u);
-    EXPECT_EQ(s_Log.deleted, 18u);
+    EXPECT_EQ(s_GameLog.stops, 18u);
+    EXPECT_EQ(s_GameLog.deleted, 18u);
     EXPECT_EQ(g_BoardMiniGame, nullptr);
     ResetTurnWork();
     EXPECT_EQ(g_MiniGamesPlayed, 0u) << "a new game plays every game again";
@@ -182,7 +184,7 @@ TEST_F(MiniGameStateTest, PrizesLandInCashAndTheBestSeatIsGlad) {
             p->SetMoney(&m);
             if (seat == c.outOfGame) p->SetFlags(PF_OUT_OF_GAME);
         }
-        std::copy(c.prizes, c.prizes + 4, s_Log.prizes);
+        std::copy(c.prizes, c.prizes + 4, s_GameLog.prizes);
         PlatHeadlessClearAudioEvents();
         ASSERT_GE(Play(g_Players[c.own]), 0);
         for (uint32_t seat = 0; seat < 4; ++seat)
@@ -206,7 +208,7 @@ TEST_F(MiniGameStateTest, TheGameHasTheScreenAndTheControllersToItself) {
     Place(1, 4, CONTROL_COMPUTER, 8);
     const MONEYREC money = {1000, 0, 0, 0};
     p->SetMoney(&money);
-    s_Log.prizes[0] = 200;
+    s_GameLog.prizes[0] = 200;
     driver.Begin();
     driver.pads[0].SetAnswering(true);
     s_WatchedPad = &driver.pads[0];
@@ -218,11 +220,11 @@ TEST_F(MiniGameStateTest, TheGameHasTheScreenAndTheControllersToItself) {
     machine->Enter(TURN_MINI_GAME);
     EXPECT_TRUE(p->GetFlags() & PF_IN_MINI_GAME);
     driver.RunUntil([&] { return StateOf(p) != TURN_MINI_GAME; }, 3000);
-    ASSERT_EQ(s_Log.made.size(), 1u);
-    EXPECT_GT(s_Log.pollsAtEnd, 0u);
-    EXPECT_EQ(s_Log.pollsAtEnd, s_Log.pollsAtStart) << "the seat's controller was polled";
-    EXPECT_TRUE(s_Log.hudHiddenWhileRunning);
-    EXPECT_TRUE(s_Log.flagWhileRunning);
+    ASSERT_EQ(s_GameLog.made.size(), 1u);
+    EXPECT_GT(s_GameLog.pollsAtEnd, 0u);
+    EXPECT_EQ(s_GameLog.pollsAtEnd, s_GameLog.pollsAtStart) << "the seat's controller was polled";
+    EXPECT_TRUE(s_GameLog.hudHiddenWhileRunning);
+    EXPECT_TRUE(s_GameLog.flagWhileRunning);
     EXPECT_TRUE(Visible(g_HudPanelTop));
     EXPECT_FALSE(p->GetFlags() & PF_IN_MINI_GAME);
     EXPECT_FLOAT_EQ(Cash(0), 1000 + 200);

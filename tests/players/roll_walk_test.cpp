@@ -21,25 +21,25 @@
 
 namespace {
 // What the stand-in states saw: "id:word0 " per entry.
-std::string s_Log;
+std::string s_WalkLog;
 uint32_t s_ReturnWord = 1;
 
-PLAYER* Bound(STATEMACHINE* m) {
+PLAYER* WalkingPlayer(STATEMACHINE* m) {
     return (PLAYER*)m->userData;
 }
 uint32_t RollState(STATEMACHINE*, STATEMACHINE* m) {
-    return Bound(m)->Roll(m);
+    return WalkingPlayer(m)->Roll(m);
 }
 uint32_t WalkState(STATEMACHINE*, STATEMACHINE* m) {
-    return Bound(m)->Walk(m);
+    return WalkingPlayer(m)->Walk(m);
 }
 // A child state: logs its entry with word 0 and returns at its first update. The arrival and
 // the event answer with s_ReturnWord in word 0; the bank and the tool shop leave the words as
 // the walk wrote them, as their own states do.
-uint32_t ChildState(STATEMACHINE*, STATEMACHINE* m) {
+uint32_t WalkChildState(STATEMACHINE*, STATEMACHINE* m) {
     const uint32_t id = m->current->id;
     if (MachinePhase(m) == SM_PHASE_ENTER)
-        s_Log += std::to_string(id) + ":" + std::to_string(SmGetArgWord(m, 0)) + " ";
+        s_WalkLog += std::to_string(id) + ":" + std::to_string(SmGetArgWord(m, 0)) + " ";
     if (MachinePhase(m) != SM_PHASE_UPDATE) return 1;
     if (id == TURN_ARRIVE || id == TURN_EVENT) SmSetArgWord(m, 0, s_ReturnWord);
     m->request = SM_REQ_CHANGE | SM_REQ_RETURN;
@@ -50,13 +50,13 @@ class RollWalkTest : public WalkTest {
 protected:
     void SetUp() override {
         WalkTest::SetUp();
-        s_Log.clear();
+        s_WalkLog.clear();
         s_ReturnWord = 1;
         machine = new STATEMACHINE(10);
         machine->AddState(RollState, TURN_ROLL, 0);
         machine->AddState(WalkState, TURN_WALK, TURN_ROLL);
         for (uint32_t id : {TURN_ARRIVE, TURN_BANK, TURN_TOOL_SHOP, TURN_EVENT})
-            machine->AddState(ChildState, id, TURN_WALK);
+            machine->AddState(WalkChildState, id, TURN_WALK);
         // Two roads: row 5 with a bank and a tool shop beside it, row 9 plain; and a lone square.
         MAPWGRID grid = PlainGrid(24, 12);
         for (uint32_t x = 1; x <= 20; ++x)
@@ -160,8 +160,8 @@ TEST_F(RollWalkTest, ARollWithNoWayEndsTheTurnWhenTheArrivalReturns) {
     for (int frame = 0; frame < 10 && !p->TurnOver(); ++frame)
         machine->RunFrame();
     EXPECT_EQ(p->TurnOver(), 1u);
-    EXPECT_EQ(s_Log.substr(0, 2), "9:") << s_Log << ": straight to the arrival, no walk";
-    EXPECT_NE(s_Log, "9:0 ") << "the arrival is handed the value rolled";
+    EXPECT_EQ(s_WalkLog.substr(0, 2), "9:") << s_WalkLog << ": straight to the arrival, no walk";
+    EXPECT_NE(s_WalkLog, "9:0 ") << "the arrival is handed the value rolled";
     EXPECT_EQ(X(p), 22.0f);
 }
 
@@ -174,9 +174,9 @@ TEST_F(RollWalkTest, CharacterZeroPaysForEveryStep) {
         WALKPLAYER* p = Place(2, 9, DIR_RIGHT, c.small);
         p->character = 0;
         p->GiveCash(100);
-        s_Log.clear();
+        s_WalkLog.clear();
         Run(p, TURN_WALK, 10);
-        EXPECT_EQ(s_Log, "9:10 ") << c.small;
+        EXPECT_EQ(s_WalkLog, "9:10 ") << c.small;
         MONEYREC money;
         p->GetMoney(&money);
         EXPECT_EQ(money.cash, 90.0f) << c.small;
@@ -303,9 +303,9 @@ TEST_F(RollWalkTest, TheBankByTheRoadOpensOnWeekdaysOnly) {
         g_Weekday = c.weekday;
         g_BankClosedDays = c.closedDays;
         WALKPLAYER* p = Place(c.startX, 5, DIR_RIGHT);
-        s_Log.clear();
+        s_WalkLog.clear();
         Run(p, TURN_WALK, 4);
-        EXPECT_EQ(s_Log, c.log) << c.weekday << " " << c.closedDays;
+        EXPECT_EQ(s_WalkLog, c.log) << c.weekday << " " << c.closedDays;
         EXPECT_EQ(X(p), c.startX + 4) << "the walk goes on after the stop";
         machine->Stop();
         Drop(p);
@@ -322,10 +322,10 @@ TEST_F(RollWalkTest, AToolShopInColumnZeroStopsTheWalkLikeAnyOther) {
     // After the shop, the arrival's answer still ends the turn or not.
     for (uint32_t answer : {1u, 0u}) {
         WALKPLAYER* p = Place(1, 2, DIR_DOWN);
-        s_Log.clear();
+        s_WalkLog.clear();
         s_ReturnWord = answer;
         Run(p, TURN_WALK, 6);
-        EXPECT_EQ(s_Log, "18:0 9:0 ") << "the shop's x in word 0, then on to the arrival";
+        EXPECT_EQ(s_WalkLog, "18:0 9:0 ") << "the shop's x in word 0, then on to the arrival";
         float at[2];
         p->GetPosition(at);
         EXPECT_EQ(at[1], 8.0f) << "the walk goes on after the shop";
@@ -356,9 +356,9 @@ TEST_F(RollWalkTest, OneWalkEventADay) {
     for (const auto& w : walks) {
         if (w.newDay) p->ClearFlags(PF_WAY_EVENT_DONE);
         s_ReturnWord = w.returned;
-        s_Log.clear();
+        s_WalkLog.clear();
         Run(p, TURN_WALK, 4);
-        EXPECT_EQ(s_Log, w.log) << w.newDay << w.returned;
+        EXPECT_EQ(s_WalkLog, w.log) << w.newDay << w.returned;
         EXPECT_EQ(p->TurnOver(), w.turnOver);
         EXPECT_TRUE(p->GetFlags() & PF_WAY_EVENT_DONE);
         machine->Stop();

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/app_state.h"
-#include "engine/font.h"
 #include "engine/memory.h"
 #include "engine/pack_file.h"
 #include "engine/picture.h"
@@ -19,6 +18,7 @@
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/sound.h"
+#include "engine/text/font.h"
 #include "engine/tick_timer.h"
 #include "engine/voice.h"
 #include "engine/wave_image.h"

@@ -11,7 +11,7 @@
 #include "engine/pcx_image.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 #include "platform/files.h"
 #include "platform/video.h"
 #include "players/transfer_screen.h"

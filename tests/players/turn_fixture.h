@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/app_state.h"
-#include "engine/font.h"
 #include "engine/random.h"
+#include "engine/text/font.h"
 #include "players/game_settings.h"
 #include "players/turn_states.h"
 #include "players/turn_work.h"

@@ -4,7 +4,7 @@
 #include "engine/app_state.h"
 #include "engine/dialog/dialog_calls.h"
 #include "engine/dialog/dialog_face.h"
-#include "engine/font.h"
+#include "engine/text/font.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/keys.h"

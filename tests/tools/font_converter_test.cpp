@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "engine/font.h"
 #include "engine/memory.h"
+#include "engine/text/font.h"
 #include "tools/font_writers.h"
 #include "tools/game_text.h"
 #include "tools/unifont_hex.h"

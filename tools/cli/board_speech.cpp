@@ -5,11 +5,11 @@
 
 #include "engine/app_state.h"
 #include "engine/controller.h"
-#include "engine/font.h"
 #include "engine/pack_file.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
 #include "engine/sound.h"
+#include "engine/text/font.h"
 #include "engine/tick_timer.h"
 #include "engine/voice.h"
 #include "players/player.h"

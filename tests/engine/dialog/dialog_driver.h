@@ -8,7 +8,7 @@
 #include "engine/dialog/dialog_box.h"
 #include "engine/dialog/dialog_face.h"
 #include "engine/dialog/dialog_window.h"
-#include "engine/font.h"
+#include "engine/text/font.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"

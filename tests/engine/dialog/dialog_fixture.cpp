@@ -2,7 +2,7 @@
 #include "tests/engine/dialog/dialog_fixture.h"
 
 #include "engine/dialog/dialog_face.h"
-#include "engine/font.h"
+#include "engine/text/font.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"

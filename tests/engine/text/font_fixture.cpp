@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/font.h"
 #include "engine/memory.h"
+#include "engine/text/font.h"
 #include "tools/font_writers.h"
 
 std::vector<uint8_t> TestSysFont() {

@@ -1,7 +1,7 @@
 // The fonts: loading, table selection, metrics, and glyphs the files do not hold.
 #include <gtest/gtest.h>
 
-#include "engine/font.h"
+#include "engine/text/font.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/font.h"
 #include "engine/memory.h"
 #include "engine/picture.h"
-#include "engine/text_picture.h"
+#include "engine/text/font.h"
+#include "engine/text/text_picture.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/video.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/font.h"
-#include "engine/text_layout.h"
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
 #include "tests/engine/text/font_fixture.h"
 
 namespace {

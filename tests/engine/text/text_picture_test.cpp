@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/font.h"
 #include "engine/picture.h"
 #include "engine/res_pack.h"
-#include "engine/text_picture.h"
+#include "engine/text/font.h"
+#include "engine/text/text_picture.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"

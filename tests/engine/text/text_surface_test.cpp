@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/font.h"
-#include "engine/text_picture.h"
+#include "engine/text/font.h"
+#include "engine/text/text_picture.h"
 #include "tests/engine/text/font_fixture.h"
 
 namespace {

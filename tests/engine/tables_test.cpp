@@ -18,7 +18,6 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "tests/engine/text/font_fixture.h"
 #include "tests/support/program_runner.h"
 #include "tools/image_writer.h"
 #include "tools/mapper_writer.h"
@@ -103,12 +102,12 @@ TEST_F(TablesTest, MapperIdxIsWrittenReadAndRebuiltWhenItsLengthIsWrong) {
 
     // A present file is used unchanged, whatever the palette holds now.
     std::vector<uint8_t> marked(BLEND_TABLES_SIZE, 7);
-    ASSERT_TRUE(WriteFixtureFile(home + "/mapper.idx", marked));
+    ASSERT_TRUE(WriteBytesFile(home + "/mapper.idx", marked));
     EXPECT_EQ(LoadBlendTablesRgb(p.data()), 1);
     EXPECT_EQ(g_BlendTables[12345], 7);
 
     // A short file is rejected, the tables built again and the file rewritten.
-    ASSERT_TRUE(WriteFixtureFile(home + "/mapper.idx", std::vector<uint8_t>(1000, 7)));
+    ASSERT_TRUE(WriteBytesFile(home + "/mapper.idx", std::vector<uint8_t>(1000, 7)));
     EXPECT_EQ(LoadBlendTablesRgb(p.data()), 2);
     EXPECT_EQ(0, memcmp(built.data(), g_BlendTables, BLEND_TABLES_SIZE));
     EXPECT_EQ(FileSize(home + "/mapper.idx"), 131072);

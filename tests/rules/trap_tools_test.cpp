@@ -17,30 +17,31 @@ using TrapToolsTest = LotToolTest;
 
 const uint32_t LOT_X = 4, LOT_Y = LotToolTest::ROAD_Y - 1;
 
-enum WHO { NO_LOT, FREE, OWN, OTHER, OWN_SLOT_TAKEN };
+enum TRAPWHO { TRAP_NO_LOT, TRAP_FREE, TRAP_OWN, TRAP_OTHER, TRAP_OWN_SLOT_TAKEN };
 
 TEST_F(TrapToolsTest, AStructureGoesOnlyOnTheUsersOwnBareLotBesideIt) {
     struct CASE {
         const char* what;
-        WHO who;
+        TRAPWHO who;
         uint32_t level;
         uint32_t message; // 0: the tool may be used
     } cases[] = {
-        {"no lot beside", NO_LOT, 0, 44}, {"own bare lot", OWN, 0, 0},
-        {"own house", OWN, 1, 42},        {"own lot, slot taken", OWN_SLOT_TAKEN, 0, 42},
-        {"free lot", FREE, 0, 43},        {"another's lot", OTHER, 0, 43},
+        {"no lot beside", TRAP_NO_LOT, 0, 44}, {"own bare lot", TRAP_OWN, 0, 0},
+        {"own house", TRAP_OWN, 1, 42},        {"own lot, slot taken", TRAP_OWN_SLOT_TAKEN, 0, 42},
+        {"free lot", TRAP_FREE, 0, 43},        {"another's lot", TRAP_OTHER, 0, 43},
     };
     for (int32_t id : {40, 41})
         for (const CASE& c : cases) {
             SCOPED_TRACE(testing::Message() << "tool " << id << ", " << c.what);
-            const uint32_t x = c.who == NO_LOT ? BLOCK_X + 1 : LOT_X;
+            const uint32_t x = c.who == TRAP_NO_LOT ? BLOCK_X + 1 : LOT_X;
             PLAYER* user = Place(0, 1, CONTROL_HUMAN, x);
             PLAYER* other = Place(1, 2, CONTROL_COMPUTER, 10);
-            if (c.who == OWN || c.who == OWN_SLOT_TAKEN)
+            if (c.who == TRAP_OWN || c.who == TRAP_OWN_SLOT_TAKEN)
                 Own(user, x, LOT_Y, c.level ? 1 : 0, c.level);
-            if (c.who == OTHER) Own(other, x, LOT_Y, 0, 0);
+            if (c.who == TRAP_OTHER) Own(other, x, LOT_Y, 0, 0);
             int taken = 0;
-            if (c.who == OWN_SLOT_TAKEN) board->GetSquareSlots(x, LOT_Y)->occupants[0] = &taken;
+            if (c.who == TRAP_OWN_SLOT_TAKEN)
+                board->GetSquareSlots(x, LOT_Y)->occupants[0] = &taken;
             PlatHeadlessClearAudioEvents();
             TOOLOBJ* tool = CreateTool(id);
             EXPECT_EQ(tool->CanUse(user), c.message == 0);

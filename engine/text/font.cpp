@@ -1,6 +1,6 @@
 // Font images, table selection and text metrics. Every glyph number and offset taken from a font
 // file is checked against the file's size; a glyph the file does not hold draws nothing.
-#include "engine/font.h"
+#include "engine/text/font.h"
 
 #include <cstdio>
 

@@ -9,7 +9,7 @@
 #include "board/ranking_panel.h"
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 #include "platform/video.h"
 #include "tests/players/turn_fixture.h"
 #include "tests/support/script_pad.h"

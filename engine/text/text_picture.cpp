@@ -1,15 +1,15 @@
 // Rendering characters into pictures, and the text box drawn from the layout.
-#include "engine/text_picture.h"
+#include "engine/text/text_picture.h"
 
 #include <cstring>
 
 #include "engine/blit/glyph_draw.h"
 #include "engine/blit/soft_blit.h"
-#include "engine/font.h"
 #include "engine/memory.h"
 #include "engine/picture.h"
 #include "engine/picture_internal.h"
-#include "engine/text_layout.h"
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
 
 namespace {
 // Makes `record` a memory picture of the size, its buffer filled with the background.

@@ -1,9 +1,9 @@
 // The text-box layout. The stop rule (line x 16 equal to the height with the column at least
 // width - 16) is kept as it is: message windows rely on where it stops. Malformed markup is read
 // only up to the terminating NUL.
-#include "engine/text_layout.h"
+#include "engine/text/text_layout.h"
 
-#include "engine/font.h"
+#include "engine/text/font.h"
 
 namespace {
 struct LAYOUT {

@@ -117,13 +117,14 @@ TEST_F(LotToolsTest, ToolZeroLowersALandmarkToAThreeStoreyHouseOfTheSeatWhatever
     EXPECT_EQ(Code(4, ROAD_Y - 1), (int32_t)(57 * 2 + 9 + d));
 }
 
-struct SWAPCASE {
+struct LOTSWAPCASE {
     const char* what;
     uint32_t ownerB; // seat of the second lot's owner
 };
 
 TEST_F(LotToolsTest, ToolTwentyOneExchangesTwoBuiltLotsAndEachBuildingTurnsToItsNewRoad) {
-    for (const SWAPCASE& c : {SWAPCASE{"one player's two lots", 0}, SWAPCASE{"two owners", 1}}) {
+    for (const LOTSWAPCASE& c :
+         {LOTSWAPCASE{"one player's two lots", 0}, LOTSWAPCASE{"two owners", 1}}) {
         SCOPED_TRACE(c.what);
         PLAYER* user = Place(0, 3, CONTROL_COMPUTER, 2);
         PLAYER* second = Place(1, 6, CONTROL_COMPUTER, 10);

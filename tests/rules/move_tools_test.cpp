@@ -73,13 +73,13 @@ TEST_F(MoveToolsTest, ToolThirteenCarriesItsUserAndTurnsItOnlyWhereItsFacingLead
 
 // Tools 30 and 33 between a user on (2, 8) facing right and a target on (10, 8) facing left who
 // holds a redirect to a third player.
-struct SWAPCASE {
+struct PLACESWAPCASE {
     int32_t tool;
     bool fortunes;
 };
 
 TEST_F(MoveToolsTest, ToolsThirtyAndThirtyThreeExchangePlacesWithTheChosenPlayerOnly) {
-    for (const SWAPCASE& c : {SWAPCASE{30, false}, SWAPCASE{33, true}}) {
+    for (const PLACESWAPCASE& c : {PLACESWAPCASE{30, false}, PLACESWAPCASE{33, true}}) {
         SCOPED_TRACE(c.tool);
         PLAYER* user = Place(0, 1, CONTROL_COMPUTER, 2);
         PLAYER* target = Place(1, 4, CONTROL_COMPUTER, 10);

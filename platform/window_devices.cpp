@@ -1,0 +1,64 @@
+// The two window devices: the headless window, which is only a flag, with its recorded message
+// boxes and the virtual clock that each wait moves on; and the SDL2 window with its events.
+#include "platform/window_device.h"
+
+#include <cstdlib>
+
+#include "platform/backend.h"
+#include "platform/sdl_input.h"
+#include "platform/timer_internal.h"
+#include "platform/window_internal.h"
+
+namespace {
+constexpr int kMaxWaitMs = 10;
+
+class HEADLESSWINDOW final : public PLATWINDOWDEVICE {
+public:
+    int Create(const char*, int) override { return 1; }
+    void Destroy() override {}
+    int ShowIcon(uint8_t*, int, int) override { return 1; }
+    void CollectEvents() override {}
+    void Idle() override { HeadlessStepClock(); }
+    void AwaitMessage() override { HeadlessStepClock(); }
+    int MessageBox(const char* text, const char* caption, uint32_t flags) override {
+        return HeadlessMessageBox(text, caption, flags);
+    }
+    int WarpCursor(int32_t, int32_t) override { return 1; }
+    void ShowCursor(bool) override {}
+    bool MaySpool() override { return getenv("CUPS_SERVER") != nullptr; }
+};
+
+class SDLWINDOW final : public PLATWINDOWDEVICE {
+public:
+    int Create(const char* title, int fullScreen) override {
+        return SdlCreateWindow(title, fullScreen);
+    }
+    void Destroy() override { SdlShutdownVideo(); }
+    int ShowIcon(uint8_t* rgba, int width, int height) override {
+        return SdlSetWindowIcon(rgba, width, height);
+    }
+    void CollectEvents() override { SdlPollEvents(); }
+    // Nothing the program waits for can change before the next timer call or the next event:
+    // sleep until the first of them. Each timer call ends the wait at once, so the tick and the
+    // palette keep their timing; the cap only bounds a wait whose wake is lost.
+    void Idle() override { SdlWaitEvents(ThreadTimerWaitMs(kMaxWaitMs)); }
+    void AwaitMessage() override { SdlWaitEvents(kMaxWaitMs); }
+    int MessageBox(const char* text, const char* caption, uint32_t flags) override {
+        return SdlMessageBox(text, caption, flags);
+    }
+    int WarpCursor(int32_t x, int32_t y) override { return SdlWarpCursor(x, y); }
+    void ShowCursor(bool show) override { SdlShowCursor(show); }
+    bool MaySpool() override { return true; }
+};
+
+constinit HEADLESSWINDOW s_headlessDevice;
+constinit SDLWINDOW s_sdlDevice;
+} // namespace
+
+PLATWINDOWDEVICE* HeadlessWindowDevice() {
+    return &s_headlessDevice;
+}
+
+PLATWINDOWDEVICE* SdlWindowDevice() {
+    return &s_sdlDevice;
+}

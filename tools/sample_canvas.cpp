@@ -154,6 +154,16 @@ int DrawText(IMAGE8* image, int x, int y, const std::string& text, uint8_t ink, 
     return pen - x;
 }
 
+void DrawFitted(IMAGE8* image, int x, int y, int width, const std::string& text, uint8_t ink,
+                int shadow) {
+    int step = 8;
+    while (step > 5 && step * (int)text.size() > width)
+        --step;
+    int left = x + (width - step * (int)text.size()) / 2;
+    for (size_t i = 0; i < text.size(); ++i)
+        DrawText(image, left + step * (int)i, y, std::string(1, text[i]), ink, 1, shadow);
+}
+
 void DrawTextCentred(IMAGE8* image, int x, int y, int width, int height, const std::string& text,
                      uint8_t ink, int scale, int shadow) {
     std::vector<std::string> lines = Lines(text);

@@ -678,30 +678,102 @@ bool CutMark(const IMAGE8& page, const BESTCOVER& cover, int* atX, int* atY) {
     return false;
 }
 
-// The best records' first screen shows its backdrop (the result page of the best entry's
-// character and seat, drawn for characters 0..5) round its pictures: no writing or line of the
-// backdrop may show cut by a picture's edge, whatever title the score brings.
-void CheckBestRecordBackdrops(SCREENS* s, FAULTS* faults) {
+// Pictures of one pack that change with the score shown, one of them at a time at (x, y).
+struct VARIANTS {
+    PACKPICTURES* pack;
+    int first, last, x, y;
+};
+
+// A screen that shows a result page (of characters 0..5) round its pictures: its name, what
+// covers it whatever the score (the fixed pictures and those of the page's character and seat)
+// and the pictures chosen by the score.
+struct BACKDROPSCREEN {
+    const char* name;
+    BESTCOVER base;
+    std::vector<VARIANTS> variants;
+};
+
+// The first place where a mark of the page shows cut on the screen, with each variant in turn
+// (the others at their first), a cover alike to the one before looked at once; false when
+// none does.
+bool CutOnScreen(const IMAGE8& page, const BACKDROPSCREEN& screen, int* x, int* y) {
+    BESTCOVER last;
+    for (size_t v = 0; v < screen.variants.size(); ++v)
+        for (int id = screen.variants[v].first; id <= screen.variants[v].last; ++id) {
+            BESTCOVER cover = screen.base;
+            for (size_t o = 0; o < screen.variants.size(); ++o) {
+                const VARIANTS& other = screen.variants[o];
+                cover.Mark(other.pack->Get(o == v ? id : other.first), other.x, other.y);
+            }
+            const bool same = cover.at == last.at;
+            last = cover;
+            if (!same && CutMark(page, cover, x, y)) return true;
+        }
+    return false;
+}
+
+enum : int {
+    CHALLENGE_OVERLAY = 63, // of "bitmaps.dat"
+    NAME_GRID = 116,
+    NAME_HEADING = 389, // of "sprite2.dat"
+};
+
+// The best records' first screen: its fixed pictures and the portrait, the large title by score.
+BACKDROPSCREEN BestRecordsScreen(SCREENS* s, uint32_t c, uint32_t seat, const BESTCOVER& fixed) {
+    BACKDROPSCREEN screen{
+        "best records'", fixed, {{&s->sprite2, BEST_TITLE_FIRST, BEST_TITLE_LAST, 56, 1}}};
+    screen.base.Mark(s->bitmaps.Get(RecordPortrait(c, seat)), 461, 30);
+    return screen;
+}
+
+// The challenge record: its overlay and the character's figure; the title and the position.
+BACKDROPSCREEN ChallengeRecordScreen(SCREENS* s, uint32_t c) {
+    BACKDROPSCREEN screen{"challenge record's",
+                          {},
+                          {{&s->sprite2, BEST_TITLE_FIRST, BEST_TITLE_LAST, 152, 155},
+                           {&s->sprite2, RECORD_POSITION_PICTURE,
+                            RECORD_POSITION_PICTURE + RECORD_POSITIONS - 1, 22, 339}}};
+    screen.base.Mark(s->bitmaps.Get(CHALLENGE_OVERLAY), 0, 0);
+    screen.base.Mark(s->sprite2.Get(RecordFigure(c)), 363, 38);
+    return screen;
+}
+
+// The name entry: the grid, its heading, the letters' box, the portrait in its frame; the title
+// and the position.
+BACKDROPSCREEN NameEntryScreen(SCREENS* s, uint32_t c, uint32_t seat) {
+    BACKDROPSCREEN screen{"name entry's",
+                          {},
+                          {{&s->sprite2, BEST_TITLE_FIRST, BEST_TITLE_LAST, 60, 2},
+                           {&s->sprite2, RECORD_POSITION_PICTURE,
+                            RECORD_POSITION_PICTURE + RECORD_POSITIONS - 1, 398, 7}}};
+    screen.base.Mark(s->bitmaps.Get(NAME_GRID), 0, 0);
+    screen.base.Mark(s->sprite2.Get(NAME_HEADING), 218, 6);
+    screen.base.Mark(s->sprite2.Get(BEST_PANEL_PICTURE), 34, 47);
+    screen.base.Mark(s->sprite2.Get(BEST_PORTRAIT_FRAME), 472, 8);
+    screen.base.Mark(s->bitmaps.Get(RecordPortrait(c, seat)), 484, 21);
+    return screen;
+}
+
+// The best records' first screen, the challenge record and the name entry show the result page
+// of the score's character and seat round their pictures: no writing or line of the page may
+// show cut by a picture's edge, whatever title and position the score brings. One fault a page
+// and screen.
+void CheckRecordBackdrops(SCREENS* s, FAULTS* faults) {
     const BESTCOVER fixed = BestRecordFixedCover(s);
     for (uint32_t c = 0; c + 1 < CHARACTER_COUNT; ++c)
         for (uint32_t seat = 0; seat < 4; ++seat) {
             const int id = RankingBackground(c, seat);
             const DECODEDPICTURE* page = s->bitmaps.Get(id);
             if (!page) continue;
-            BESTCOVER portrayed = fixed;
-            portrayed.Mark(s->bitmaps.Get(RecordPortrait(c, seat)), 461, 30);
-            BESTCOVER last;
-            for (int title = BEST_TITLE_FIRST; title <= BEST_TITLE_LAST; ++title) {
-                BESTCOVER cover = portrayed;
-                cover.Mark(s->sprite2.Get(title), 56, 1);
+            const BACKDROPSCREEN screens[3] = {BestRecordsScreen(s, c, seat, fixed),
+                                               ChallengeRecordScreen(s, c),
+                                               NameEntryScreen(s, c, seat)};
+            for (const BACKDROPSCREEN& screen : screens) {
                 int x, y;
-                const bool same = title > BEST_TITLE_FIRST && cover.at == last.at;
-                last = cover;
-                if (same || !CutMark(page->image, cover, &x, &y)) continue;
-                faults->push_back(s->bitmaps.Where(id) + ": picture: the best records' screen " +
-                                  "shows a mark of its backdrop cut by a picture's edge at " +
-                                  At(x, y));
-                break;
+                if (CutOnScreen(page->image, screen, &x, &y))
+                    faults->push_back(s->bitmaps.Where(id) + ": picture: the " + screen.name +
+                                      " screen shows a mark of its backdrop cut by a picture's " +
+                                      "edge at " + At(x, y));
             }
         }
 }
@@ -716,7 +788,7 @@ std::vector<std::string> CheckSampleScreens(const std::vector<SAMPLEFILE>& files
     if (screens.bitmaps.IsOpen() && screens.sprite2.IsOpen()) {
         CheckFiguresOnGround(&screens, &faults);
         CheckNameBoxWriting(&screens, &faults);
-        CheckBestRecordBackdrops(&screens, &faults);
+        CheckRecordBackdrops(&screens, &faults);
     }
     return faults;
 }

@@ -167,6 +167,13 @@ void PlantBoxAnimation(SAMPLESET* s, const char* pack, int id, const IMAGE8& box
     FindSamplePack(s, pack)->members[(size_t)id] = AnimWriteEntry(entry);
 }
 
+// Result page 70 (character 0, seat 2) plain but for a white line across its ground at row y.
+void PlantLinedResultPage(SAMPLESET* s, int y) {
+    IMAGE8 page = NewImage(640, 480, COLOUR_DARK_GREY);
+    FillRect(&page, 8, y, 624, 1, COLOUR_WHITE);
+    FindSamplePack(s, "bitmaps.dat")->members[70] = BuildPcx(page, SamplePalette());
+}
+
 struct PLANTEDFAULT {
     const char* rule;
     std::vector<std::string> packs; // what the rule looks at (animations need their image bank)
@@ -1032,13 +1039,19 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          "from its ground"},
         {"a best records backdrop whose line runs under the panel",
          {"bitmaps.dat", "sprite2.dat"},
-         [](SAMPLESET* s) {
-             IMAGE8 page = NewImage(640, 480, COLOUR_DARK_GREY);
-             FillRect(&page, 8, 127, 624, 1, COLOUR_WHITE);
-             FindSamplePack(s, "bitmaps.dat")->members[70] = BuildPcx(page, SamplePalette());
-         },
+         [](SAMPLESET* s) { PlantLinedResultPage(s, 127); },
          "bitmaps.dat entry 70: picture: the best records' screen shows a mark of its backdrop "
          "cut by a picture's edge at (29, 127)"},
+        {"a result page whose heading runs under the challenge record's plate",
+         {"bitmaps.dat", "sprite2.dat"},
+         [](SAMPLESET* s) { PlantLinedResultPage(s, 40); },
+         "bitmaps.dat entry 70: picture: the challenge record's screen shows a mark of its "
+         "backdrop cut by a picture's edge at (11, 40)"},
+        {"a result page whose line runs under the name entry's letters box",
+         {"bitmaps.dat", "sprite2.dat"},
+         [](SAMPLESET* s) { PlantLinedResultPage(s, 100); },
+         "bitmaps.dat entry 70: picture: the name entry's screen shows a mark of its backdrop "
+         "cut by a picture's edge at (33, 100)"},
         {"a mini-game pack missing", kMiniGame,
          [](SAMPLESET* s) { s->packs.pop_back(); },
          "MiniGame.Dat: missing"},

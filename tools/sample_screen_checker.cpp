@@ -3,8 +3,10 @@
 // the ratio of relative luminances, at least 3 to 1 for nine in ten of its ink pixels), the
 // screen pictures searched for a pack's name drawn in the builder's font, the loading
 // pictures for words that are untrue where they are shown, the result pages' ground against
-// the figures riding the bars, the name boxes' writing against their ground (4.5 to 1), and
-// the best records' backdrops for writing cut by the screen's pictures.
+// the figures riding the bars, the name boxes' writing and the rows' and ribbons' glyphs against
+// their ground (4.5 to 1), the winner's banner in each step of its cycle, the result pages
+// for writing cut by the pictures of the screens that show them, and writing put over a
+// picture for the marks under it.
 #include "tools/sample_screen_checker.h"
 
 #include <algorithm>
@@ -13,10 +15,12 @@
 #include <map>
 
 #include "board/ranking_panel.h"
+#include "engine/anim_entry.h"
 #include "engine/record_looks.h"
 #include "players/character_table.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
+#include "tools/sample_event_column.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_statement_pictures.h"
 
@@ -173,7 +177,8 @@ struct INKCOUNT {
     int poor = 0, all = 0;
 };
 
-void CountInk(const PRINTED& p, const LUMINANCES& l, UNDERFN under, void* user, INKCOUNT* n) {
+void CountInk(const PRINTED& p, const LUMINANCES& l, UNDERFN under, void* user, INKCOUNT* n,
+              double least = kLeastContrast) {
     std::vector<uint8_t> below;
     for (const PRINTED::PLACED& placed : p.glyphs) {
         const GLYPH& g = *placed.glyph;
@@ -185,7 +190,7 @@ void CountInk(const PRINTED& p, const LUMINANCES& l, UNDERFN under, void* user, 
                 if (!under(user, placed.x + x, placed.y + y, &below) || below.empty()) continue;
                 ++n->all;
                 for (uint8_t b : below)
-                    if (!StandApart(l, ink, b)) {
+                    if (!StandApart(l, ink, b, least)) {
                         ++n->poor;
                         break;
                     }
@@ -207,12 +212,14 @@ std::string Seat(int seat) {
 
 // Everything the rules read, found once.
 struct SCREENS {
-    PACKPICTURES bitmaps, sprite2, fonts;
+    const std::vector<SAMPLEFILE>& files;
+    PACKPICTURES bitmaps, sprite2, fonts, sprite1;
     const std::vector<uint8_t>* sysFont = nullptr;
     GLYPH digits[20][10]; // glyph sets' digits
     GLYPH countDigits[10];
-    explicit SCREENS(const std::vector<SAMPLEFILE>& files)
-        : bitmaps(files, "bitmaps.dat"), sprite2(files, "sprite2.dat"), fonts(files, "fonts.dat") {
+    explicit SCREENS(const std::vector<SAMPLEFILE>& all)
+        : files(all), bitmaps(all, "bitmaps.dat"), sprite2(all, "sprite2.dat"),
+          fonts(all, "fonts.dat"), sprite1(all, "sprite1.dat") {
         for (const SAMPLEFILE& f : files)
             if (f.name == "sysfont.dat") sysFont = &f.bytes;
         for (int d = 0; d < 10; ++d) {
@@ -777,6 +784,224 @@ void CheckRecordBackdrops(SCREENS* s, FAULTS* faults) {
             }
         }
 }
+
+const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const char kDigits[] = "0123456789";
+
+// The glyphs of `codes` in glyph set `set`.
+std::vector<GLYPH> SetGlyphs(SCREENS* s, int set, const char* codes) {
+    std::vector<GLYPH> glyphs;
+    for (const char* c = codes; *c; ++c)
+        glyphs.push_back(PictureGlyph(s->fonts.Get(set * 128 + (uint8_t)*c)));
+    return glyphs;
+}
+
+// `count` copies of a glyph from (x, y), each its width on from the one before.
+PRINTED Run(const GLYPH& g, int count, int x, int y) {
+    PRINTED p;
+    for (int i = 0; i < count && g.width > 1; ++i)
+        p.glyphs.push_back({&g, x + i * g.width, y});
+    return p;
+}
+
+// A picture's pixel; none where it is clear or off the picture.
+bool UnderPicture(void* user, int x, int y, std::vector<uint8_t>* under) {
+    const IMAGE8& p = *static_cast<const IMAGE8*>(user);
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height) return false;
+    const uint8_t c = p.pixels[(size_t)y * p.width + x];
+    if (c == 255) return false;
+    under->push_back(c);
+    return true;
+}
+
+// Where a screen prints a run of glyphs on a picture: every glyph of `codes` in turn.
+struct GLYPHRUN {
+    const char* what;
+    const char* codes;
+    int count, x, y;
+};
+
+// The run's glyphs of `set` stand out from the picture under them as writing of the ordinary
+// size does (4.5 to 1 for nine in ten of their ink pixels).
+void CheckRunStandsOut(SCREENS* s, const LUMINANCES& l, const GLYPHRUN& run, int set,
+                       const IMAGE8& ground, const std::string& where, FAULTS* faults) {
+    INKCOUNT n;
+    const std::vector<GLYPH> glyphs = SetGlyphs(s, set, run.codes);
+    for (const GLYPH& g : glyphs)
+        CountInk(Run(g, run.count, run.x, run.y), l, UnderPicture, (void*)&ground, &n,
+                 kLeastTextContrast);
+    if (Poor(n))
+        faults->push_back(where + ": picture: glyph set " + std::to_string(set) + ", " + run.what +
+                          ", does not stand out from it (" + std::to_string(n.poor) + " of " +
+                          std::to_string(n.all) + " ink pixels below a contrast of 4.5:1)");
+}
+
+enum : int {
+    BEST_PALETTE = 121,       // of "bitmaps.dat": the best records' and the records' palette
+    BEST_NAME_GLYPHS = 3,     // the best records' letters
+    BEST_SCORE_GLYPHS = 4,    // and digits
+    RECORD_ROW = 670,         // of "sprite2.dat", + seat: the records' rows
+    RECORD_CODE_GLYPHS = 15,  // + seat
+    WINNER_BANNER = 52,       // of "interface.dat"
+    WINNER_RIBBON = 53,       // + seat
+    WINNER_FIGURE_GLYPHS = 9, // the winner's panels' figures
+    WINNER_CYCLE_FIRST = 224, // the ramp the winner scene cycles
+    WINNER_CYCLE_LAST = 231,
+    EVENT_ICON_FIRST = 328, // of "sprite2.dat": the lasting events' icons
+    EVENT_ICON_LAST = 343,
+    EVENT_DIGIT_X = 34 - 12, // a bad event's days-left digit, from its icon's corner
+    EVENT_DIGIT_Y = 16 - 17,
+};
+
+// The best records' rows write the name and the score on each seat's row; the records' rows
+// their code in the seat's glyph set.
+void CheckRowWriting(SCREENS* s, FAULTS* faults) {
+    const DECODEDPICTURE* palette = s->bitmaps.Get(BEST_PALETTE);
+    if (!palette || !palette->hasPalette || !s->fonts.IsOpen()) return;
+    const LUMINANCES l(palette->palette);
+    const GLYPHRUN name{"the best records' name", kLetters, 3, 384, 1};
+    const GLYPHRUN score{"the best records' score", kDigits, 5, 71, 4};
+    const GLYPHRUN code{"a record's code", kDigits, 8, 265, 11};
+    for (int seat = 0; seat < 4; ++seat) {
+        if (const DECODEDPICTURE* row = s->sprite2.Get(BEST_ROW_PICTURE + seat)) {
+            CheckRunStandsOut(s, l, name, BEST_NAME_GLYPHS, row->image,
+                              s->sprite2.Where(BEST_ROW_PICTURE + seat), faults);
+            CheckRunStandsOut(s, l, score, BEST_SCORE_GLYPHS, row->image,
+                              s->sprite2.Where(BEST_ROW_PICTURE + seat), faults);
+        }
+        if (const DECODEDPICTURE* row = s->sprite2.Get(RECORD_ROW + seat))
+            CheckRunStandsOut(s, l, code, RECORD_CODE_GLYPHS + seat, row->image,
+                              s->sprite2.Where(RECORD_ROW + seat), faults);
+    }
+}
+
+// The largest picture an animation of "interface.dat" draws (of "sprite1.dat"), or null.
+const DECODEDPICTURE* LargestImage(SCREENS* s, int animation) {
+    std::vector<uint8_t> bytes;
+    ANIMENTRYINFO info{};
+    if (!SampleFileMember(s->files, "interface.dat", animation, &bytes) ||
+        !ParseAnimEntry(bytes.data(), (uint32_t)bytes.size(), &info))
+        return nullptr;
+    const DECODEDPICTURE* largest = nullptr;
+    for (uint32_t i = 0; i < info.imageCount; ++i) {
+        const DECODEDPICTURE* p = s->sprite1.Get((int)info.imageIds[i]);
+        if (p && (!largest ||
+                  p->image.width * p->image.height > largest->image.width * largest->image.height))
+            largest = p;
+    }
+    FreeAnimEntryInfo(&info);
+    return largest;
+}
+
+// The winner's panels print their figures on the seat's ribbon.
+void CheckWinnerFigures(SCREENS* s, FAULTS* faults) {
+    const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_SCENE_BACKGROUND);
+    if (!scene || !scene->hasPalette || !s->fonts.IsOpen()) return;
+    const LUMINANCES l(scene->palette);
+    const GLYPHRUN lots{"the winner's figures", kDigits, 3, 89, 18};
+    for (int seat = 0; seat < 4; ++seat)
+        if (const DECODEDPICTURE* ribbon = LargestImage(s, WINNER_RIBBON + seat))
+            CheckRunStandsOut(s, l, lots, WINNER_FIGURE_GLYPHS, ribbon->image,
+                              "interface.dat entry " + std::to_string(WINNER_RIBBON + seat),
+                              faults);
+}
+
+// The commonest and the second commonest colour inside a picture, `inset` pixels from its
+// edges; 255 for a colour that is not there.
+void TwoCommonest(const IMAGE8& image, int inset, uint8_t* first, uint8_t* second) {
+    int counts[256] = {};
+    for (int y = inset; y < image.height - inset; ++y)
+        for (int x = inset; x < image.width - inset; ++x)
+            ++counts[image.pixels[(size_t)y * image.width + x]];
+    counts[255] = 0;
+    *first = (uint8_t)(std::max_element(counts, counts + 256) - counts);
+    if (!counts[*first]) *first = 255;
+    counts[*first] = 0;
+    *second = (uint8_t)(std::max_element(counts, counts + 256) - counts);
+    if (!counts[*second]) *second = 255;
+}
+
+// The winner's banner writes in large letters (3 to 1) on its plate, and the scene cycles
+// colours 224..231 under it: the letters stand out in every step of the cycle.
+void CheckBannerInTheCycle(SCREENS* s, FAULTS* faults) {
+    const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_SCENE_BACKGROUND);
+    const DECODEDPICTURE* banner = LargestImage(s, WINNER_BANNER);
+    if (!scene || !scene->hasPalette || !banner) return;
+    uint8_t ground, ink;
+    TwoCommonest(banner->image, 10, &ground, &ink);
+    if (ground == 255 || ink == 255) return;
+    const int span = WINNER_CYCLE_LAST - WINNER_CYCLE_FIRST + 1;
+    for (int step = 0; step < span; ++step) {
+        PLATRGB shown[256];
+        for (int c = 0; c < 256; ++c) {
+            const bool cycled = c >= WINNER_CYCLE_FIRST && c <= WINNER_CYCLE_LAST;
+            shown[c] =
+                scene->palette[cycled ? WINNER_CYCLE_FIRST + (c - WINNER_CYCLE_FIRST + step) % span
+                                      : c];
+        }
+        const LUMINANCES l(shown);
+        if (StandApart(l, ink, ground)) continue;
+        faults->push_back("interface.dat entry " + std::to_string((int)WINNER_BANNER) +
+                          ": picture: the banner's letters in colour " + std::to_string(ink) +
+                          " do not stand out from its plate in colour " + std::to_string(ground) +
+                          " in step " + std::to_string(step) + " of the winner's cycle (" +
+                          Ratio(Contrast(l, ink, ground)) + ":1, below 3:1)");
+        return;
+    }
+}
+
+// The first pixel under a glyph's ink box, and a pixel round it, that is not of the colour
+// most of that box shows (clear pixels left out): a mark the writing touches; false when it
+// lies on plain ground.
+bool TouchesMark(const IMAGE8& p, const GLYPH& g, int x, int y, int* mx, int* my) {
+    int x0 = g.width, y0 = g.height, x1 = -1, y1 = -1;
+    for (int j = 0; j < g.height; ++j)
+        for (int i = 0; i < g.width; ++i)
+            if (g.At(i, j) != 255)
+                x0 = std::min(x0, i), x1 = std::max(x1, i), y0 = std::min(y0, j),
+                y1 = std::max(y1, j);
+    if (x1 < 0) return false;
+    const int left = x + x0 - 1, top = y + y0 - 1, right = x + x1 + 2, bottom = y + y1 + 2;
+    const uint8_t ground = CommonestIn(p, left, top, right, bottom);
+    for (int j = std::max(0, top); j < std::min(p.height, bottom); ++j)
+        for (int i = std::max(0, left); i < std::min(p.width, right); ++i) {
+            const uint8_t c = p.pixels[(size_t)j * p.width + i];
+            if (c == 255 || c == ground) continue;
+            *mx = i, *my = j;
+            return true;
+        }
+    return false;
+}
+
+// Writing that the game puts over a picture stands clear of the picture's marks: the best
+// records' entry 0 name on its panel, a bad event's days-left digit on its icon (bobbing a
+// pixel either way).
+void CheckWritingClear(SCREENS* s, FAULTS* faults) {
+    if (!s->fonts.IsOpen()) return;
+    if (const DECODEDPICTURE* panel = s->sprite2.Get(BEST_PANEL_PICTURE))
+        for (const GLYPH& g : SetGlyphs(s, BEST_NAME_GLYPHS, kLetters)) {
+            int x, y;
+            if (!TouchesMark(panel->image, g, 254 - 30, 47 - 50, &x, &y)) continue;
+            faults->push_back(s->sprite2.Where(BEST_PANEL_PICTURE) + ": picture: the best " +
+                              "records' name from (254, 47) touches a mark of the panel at " +
+                              At(x, y));
+            break;
+        }
+    for (int id = EVENT_ICON_FIRST; id <= EVENT_ICON_LAST; ++id) {
+        const DECODEDPICTURE* icon = s->sprite2.Get(id);
+        if (!icon || EventIconKind(id) < 14) continue; // a good event's digit stands left of it
+        bool found = false;
+        for (int d = 0; d < 10 && !found; ++d)
+            for (int bob = -1; bob <= 1 && !found; ++bob) {
+                int x, y;
+                found = TouchesMark(icon->image, s->digits[0][d], EVENT_DIGIT_X,
+                                    EVENT_DIGIT_Y + bob, &x, &y);
+                if (found)
+                    faults->push_back(s->sprite2.Where(id) + ": picture: a bad event's " +
+                                      "days-left digit touches a mark of its icon at " + At(x, y));
+            }
+    }
+}
 } // namespace
 
 std::vector<std::string> CheckSampleScreens(const std::vector<SAMPLEFILE>& files) {
@@ -789,6 +1014,10 @@ std::vector<std::string> CheckSampleScreens(const std::vector<SAMPLEFILE>& files
         CheckFiguresOnGround(&screens, &faults);
         CheckNameBoxWriting(&screens, &faults);
         CheckRecordBackdrops(&screens, &faults);
+        CheckRowWriting(&screens, &faults);
+        CheckWinnerFigures(&screens, &faults);
+        CheckBannerInTheCycle(&screens, &faults);
+        CheckWritingClear(&screens, &faults);
     }
     return faults;
 }

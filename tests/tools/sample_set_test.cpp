@@ -167,6 +167,29 @@ void PlantBoxAnimation(SAMPLESET* s, const char* pack, int id, const IMAGE8& box
     FindSamplePack(s, pack)->members[(size_t)id] = AnimWriteEntry(entry);
 }
 
+// Entry `id` of "sprite2.dat" a plain keyed picture of one colour.
+void PlantPlainSprite(SAMPLESET* s, int id, int width, int height, uint8_t colour) {
+    FindSamplePack(s, "sprite2.dat")->members[(size_t)id] =
+        BuildImageEntry(NewImage(width, height, colour), IMAGE_ENTRY_KEYED);
+}
+
+struct PLAINAREA {
+    int width, height;
+    uint8_t colour;
+};
+struct MARKAREA {
+    int x, y, width, height;
+    uint8_t colour;
+};
+
+// Entry `id` of "sprite2.dat" a plain keyed picture with one mark of another colour on it.
+void PlantMarkedSprite(SAMPLESET* s, int id, PLAINAREA plain, MARKAREA mark) {
+    IMAGE8 image = NewImage(plain.width, plain.height, plain.colour);
+    FillRect(&image, mark.x, mark.y, mark.width, mark.height, mark.colour);
+    FindSamplePack(s, "sprite2.dat")->members[(size_t)id] =
+        BuildImageEntry(image, IMAGE_ENTRY_KEYED);
+}
+
 // Result page 70 (character 0, seat 2) plain but for a white line across its ground at row y.
 void PlantLinedResultPage(SAMPLESET* s, int y) {
     IMAGE8 page = NewImage(640, 480, COLOUR_DARK_GREY);
@@ -1052,6 +1075,50 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          [](SAMPLESET* s) { PlantLinedResultPage(s, 100); },
          "bitmaps.dat entry 70: picture: the name entry's screen shows a mark of its backdrop "
          "cut by a picture's edge at (33, 100)"},
+        {"best records rows as pale as their writing",
+         {"bitmaps.dat", "sprite2.dat", "fonts.dat"},
+         [](SAMPLESET* s) { PlantPlainSprite(s, 390, 636, 62, COLOUR_TIP_PAPER); },
+         "sprite2.dat entry 390: picture: glyph set 3, the best records' name, does not stand "
+         "out from it"},
+        {"a record's code on a box of its own colour",
+         {"bitmaps.dat", "sprite2.dat", "fonts.dat"},
+         [](SAMPLESET* s) { PlantPlainSprite(s, 670, 529, 68, SeatColour(0)); },
+         "sprite2.dat entry 670: picture: glyph set 15, a record's code, does not stand out"},
+        {"a winner's ribbon as pale as the figures on it",
+         {"bitmaps.dat", "sprite2.dat", "fonts.dat", "interface.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             PlantBoxAnimation(s, "interface.dat", 53, NewImage(640, 65, COLOUR_TIP_PAPER));
+         },
+         "interface.dat entry 53: picture: glyph set 9, the winner's figures, does not stand out"},
+        {"a winner's banner whose plate the cycle darkens under its letters",
+         {"bitmaps.dat", "sprite2.dat", "interface.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             IMAGE8 banner = NewImage(400, 67, 231);
+             FillRect(&banner, 100, 20, 200, 24, COLOUR_PRICE);
+             PlantBoxAnimation(s, "interface.dat", 52, banner);
+         },
+         "interface.dat entry 52: picture: the banner's letters in colour 50 do not stand out "
+         "from its plate in colour 231 in step 1 of the winner's cycle"},
+        {"the best records' name on its panel's rim",
+         {"bitmaps.dat", "sprite2.dat", "fonts.dat"},
+         [](SAMPLESET* s) {
+             PlantMarkedSprite(s, 386, {410, 112, COLOUR_WHITE}, {0, 0, 410, 3, COLOUR_PRICE});
+         },
+         "sprite2.dat entry 386: picture: the best records' name from (254, 47) touches a mark "
+         "of the panel"},
+        {"a bad event's digit over its icon's arrow",
+         {"bitmaps.dat", "sprite2.dat", "fonts.dat"},
+         [](SAMPLESET* s) {
+             PlantMarkedSprite(s, 333, {40, 30, COLOUR_PRICE}, {12, 3, 16, 8, COLOUR_WHITE});
+         },
+         "sprite2.dat entry 333: picture: a bad event's days-left digit touches a mark of its "
+         "icon"},
+        {"a clock hand across the clock's digits", kMiniGame,
+         [](SAMPLESET* s) {
+             MiniGamePicture(s, MG_SPR_SLOW_HAND) =
+                 BuildPcx(NewImage(148, 132, COLOUR_BLACK), SamplePalette());
+         },
+         "MiniGame.Spr entry 40: picture: a clock hand crosses the clock's digits at (39, 387)"},
         {"a mini-game pack missing", kMiniGame,
          [](SAMPLESET* s) { s->packs.pop_back(); },
          "MiniGame.Dat: missing"},

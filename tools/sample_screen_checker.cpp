@@ -5,8 +5,8 @@
 // pictures for words that are untrue where they are shown, the result pages' ground against
 // the figures riding the bars, the name boxes' writing and the rows' and ribbons' glyphs against
 // their ground (4.5 to 1), the winner's banner in each step of its cycle, the result pages
-// for writing cut by the pictures of the screens that show them, and writing put over a
-// picture for the marks under it.
+// for writing cut by the pictures of the screens that show them, writing put over a picture
+// for the marks under it, and the card's decorations for the note below the card.
 #include "tools/sample_screen_checker.h"
 
 #include <algorithm>
@@ -1002,6 +1002,72 @@ void CheckWritingClear(SCREENS* s, FAULTS* faults) {
             }
     }
 }
+
+// A bank image's offset from its part's place (its hot spot, which the program takes as the
+// picture's place); 0, 0 for an image without one.
+void BankImageOffset(const std::vector<uint8_t>& bytes, int* x, int* y) {
+    *x = *y = 0;
+    if (bytes.size() < 10 || !(bytes[1] & 0x80) || !(bytes[0] & 1)) return;
+    *x = (int16_t)(bytes[6] | bytes[7] << 8);
+    *y = (int16_t)(bytes[8] | bytes[9] << 8);
+}
+
+// The lowest row an animation of "Tools.dat" draws with the part placed at `top`; false when it
+// does not read or draws nothing.
+bool LowestRow(SCREENS* s, int animation, int top, int* lowest) {
+    std::vector<uint8_t> bytes;
+    ANIMENTRYINFO info{};
+    if (!SampleFileMember(s->files, "Tools.dat", animation, &bytes) ||
+        !ParseAnimEntry(bytes.data(), (uint32_t)bytes.size(), &info))
+        return false;
+    bool any = false;
+    for (uint32_t r = 0; r + 1 < info.recordCount; ++r) {
+        const ANIMFRAME& part = info.records[r];
+        if (part.image >= info.imageCount) continue; // a frame code
+        const int id = (int)info.imageIds[part.image];
+        const DECODEDPICTURE* image = s->sprite1.Get(id);
+        std::vector<uint8_t> entry;
+        if (!image || !SampleFileMember(s->files, "sprite1.dat", id, &entry)) continue;
+        int dx, dy;
+        BankImageOffset(entry, &dx, &dy);
+        const int bottom = top + part.y + dy + image->image.height - 1;
+        *lowest = any ? std::max(*lowest, bottom) : bottom;
+        any = true;
+    }
+    FreeAnimEntryInfo(&info);
+    return any;
+}
+
+enum : int {
+    CARD_DECORATION_FIRST = 43, // of "Tools.dat": round the card in the tool shop and menu
+    CARD_DECORATION_LAST = 46,
+};
+
+// The tool shop puts the card at y 162 and writes the tool's note from y 310, the tool menu
+// at 41 and 194: the card's decorations end a clear row above the note's first ink.
+void CheckDecorationsClearOfNote(SCREENS* s, FAULTS* faults) {
+    const GLYPH h = SysGlyph(s->sysFont, 'H');
+    int ink = -1;
+    for (int y = 0; y < h.height && ink < 0; ++y)
+        for (int x = 0; x < h.width && ink < 0; ++x)
+            if (h.At(x, y) != 255) ink = y;
+    if (ink < 0) return;
+    const struct {
+        const char* where;
+        int card, note;
+    } kPanels[2] = {{"tool shop", 162, 310}, {"tool menu", 41, 194}};
+    for (int id = CARD_DECORATION_FIRST; id <= CARD_DECORATION_LAST; ++id)
+        for (const auto& panel : kPanels) {
+            int lowest;
+            if (!LowestRow(s, id, panel.card, &lowest) || lowest + 1 < panel.note + ink) continue;
+            faults->push_back("Tools.dat entry " + std::to_string(id) +
+                              ": picture: the card's decoration reaches row " +
+                              std::to_string(lowest) + " of the " + panel.where +
+                              ", touching the note below it (its first ink at row " +
+                              std::to_string(panel.note + ink) + ")");
+            break;
+        }
+}
 } // namespace
 
 std::vector<std::string> CheckSampleScreens(const std::vector<SAMPLEFILE>& files) {
@@ -1019,5 +1085,6 @@ std::vector<std::string> CheckSampleScreens(const std::vector<SAMPLEFILE>& files
         CheckBannerInTheCycle(&screens, &faults);
         CheckWritingClear(&screens, &faults);
     }
+    if (screens.sysFont && screens.sprite1.IsOpen()) CheckDecorationsClearOfNote(&screens, &faults);
     return faults;
 }

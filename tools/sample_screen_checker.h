@@ -6,8 +6,8 @@
 // challenge record or the name entry; the best records' and the records' rows, and the
 // winner's ribbons, let their glyphs read; the winner's banner reads in every step of its
 // palette cycle; the best records' top name and a bad event's days-left digit lie on plain
-// ground; and no screen picture carries a caption of the builder's (a pack's name written on
-// it).
+// ground; the card's decorations end above the note written under the card; and no screen
+// picture carries a caption of the builder's (a pack's name written on it).
 #pragma once
 #include <string>
 #include <vector>
@@ -15,6 +15,6 @@
 #include "tools/sample_set.h"
 
 // One line per fault; the rules that need "bitmaps.dat", "sprite2.dat", "fonts.dat",
-// "sysfont.dat", "interface.dat" or "sprite1.dat" are left out when the file is not among
-// `files`.
+// "sysfont.dat", "interface.dat", "Tools.dat" or "sprite1.dat" are left out when the file is
+// not among `files`.
 std::vector<std::string> CheckSampleScreens(const std::vector<SAMPLEFILE>& files);

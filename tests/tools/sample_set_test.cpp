@@ -142,6 +142,12 @@ std::vector<uint8_t> MiniGameAnimation(uint32_t image, uint32_t frames,
     return AnimWriteEntry(entry);
 }
 
+// The shared set's system font among the set's files, for the rules that read it.
+void AddSampleSysFont(SAMPLESET* s) {
+    for (const SAMPLEFILE& f : SharedSampleSet().files)
+        if (f.name == "sysfont.dat") s->files.push_back(f);
+}
+
 // A whole screen of colour 1 with writing in the builder's font, as bitmaps.dat entry `id`, and
 // the system font that the rules reading words need.
 void PlantWrittenScreen(SAMPLESET* s, int id, const std::function<void(IMAGE8*)>& write) {
@@ -151,8 +157,7 @@ void PlantWrittenScreen(SAMPLESET* s, int id, const std::function<void(IMAGE8*)>
     IMAGE8 screen = NewImage(640, 480, 1);
     write(&screen);
     g_SampleFont = nullptr;
-    for (const SAMPLEFILE& f : SharedSampleSet().files)
-        if (f.name == "sysfont.dat") s->files.push_back(f);
+    AddSampleSysFont(s);
     FindSamplePack(s, "bitmaps.dat")->members[(size_t)id] = BuildPcx(screen, SamplePalette());
 }
 
@@ -959,8 +964,7 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
         {"lot counts on a page of their own colour",
          {"bitmaps.dat", "fonts.dat"},
          [](SAMPLESET* s) {
-             for (const SAMPLEFILE& f : SharedSampleSet().files)
-                 if (f.name == "sysfont.dat") s->files.push_back(f);
+             AddSampleSysFont(s);
              FindSamplePack(s, "bitmaps.dat")->members[119] =
                  BuildPcx(NewImage(640, 480, 50), SamplePalette());
          },
@@ -1113,6 +1117,14 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          },
          "sprite2.dat entry 333: picture: a bad event's days-left digit touches a mark of its "
          "icon"},
+        {"a card decoration down over the tool shop's note",
+         {"Tools.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             AddSampleSysFont(s);
+             PlantBoxAnimation(s, "Tools.dat", 43, NewImage(146, 152, 1));
+         },
+         "Tools.dat entry 43: picture: the card's decoration reaches row 313 of the tool shop, "
+         "touching the note below it (its first ink at row 314)"},
         {"a clock hand across the clock's digits", kMiniGame,
          [](SAMPLESET* s) {
              MiniGamePicture(s, MG_SPR_SLOW_HAND) =

@@ -39,9 +39,11 @@ const uint8_t* TinyRows(char c) {
         {7, 4, 6, 1, 6}, {3, 4, 7, 5, 7}, {7, 1, 2, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 6},
     };
     static const uint8_t kPercent[5] = {5, 1, 2, 4, 5};
+    static const uint8_t kDash[5] = {0, 0, 7, 0, 0};
     // clang-format on
     if (c >= 'A' && c <= 'Z') return kLetters[c - 'A'];
     if (c == '%') return kPercent;
+    if (c == '-') return kDash;
     if (c >= '0' && c <= '9') return kDigits[c - '0'];
     return nullptr;
 }

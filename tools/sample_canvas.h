@@ -40,7 +40,7 @@ void DrawTextDown(IMAGE8* image, int x, int y, const std::string& text, uint8_t 
 // Lines separated by '\n', each centred in the rectangle, the block centred vertically.
 void DrawTextCentred(IMAGE8* image, int x, int y, int width, int height, const std::string& text,
                      uint8_t ink, int scale = 1, int shadow = -1);
-// Tiny capitals, digits and '%', 3 x 5 pixels a character and one between (other characters
+// Tiny capitals, digits, '%' and '-', 3 x 5 pixels a character and one between (other characters
 // leave a gap): for labels on pictures too small for the Unifont glyphs. The width drawn.
 int TinyTextWidth(const std::string& text);
 int DrawTinyText(IMAGE8* image, int x, int y, const std::string& text, uint8_t ink);

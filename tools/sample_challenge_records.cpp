@@ -103,7 +103,6 @@ IMAGE8 Overlay() {
         const int w = box.width + 2 * BOX_RIM, h = box.height + 2 * BOX_RIM;
         FillRect(&image, x, y, w, h, Paper());
         FrameRect(&image, x, y, w, h, Brown(), 2);
-        DrawTinyText(&image, x, y - 8, std::string(box.what), COLOUR_WHITE);
     }
     return image;
 }

@@ -93,9 +93,10 @@ uint8_t GlyphSetInk(int set) {
     // Sets 5 to 8, the result page's figures of seats 2, 1, 0 and 3, in their seats' bright
     // colours, which stand out from the dark slots they print into; sets 10 and 11: the bank's
     // cash in gold, its deposit in green; 12 and 13 the shop's buying price in pale yellow and
-    // its selling price in dark red.
+    // its selling price in dark red; 15 to 18, the records' codes of seats 0 to 3, bright in
+    // their seats' colours on the code's black box.
     static const uint8_t kInks[GLYPH_SET_COUNT] = {15, 14, 7,  15, 15, 53, 59, 48, 64, 15,
-                                                   64, 53, 15, 50, 6,  50, 60, 55, 66, 6};
+                                                   64, 53, 15, 50, 6,  48, 59, 53, 64, 6};
     return kInks[set % GLYPH_SET_COUNT];
 }
 

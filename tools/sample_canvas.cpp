@@ -39,9 +39,11 @@ const uint8_t* TinyRows(char c) {
         {7, 4, 6, 1, 6}, {3, 4, 7, 5, 7}, {7, 1, 2, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 6},
     };
     static const uint8_t kPercent[5] = {5, 1, 2, 4, 5};
+    static const uint8_t kDash[5] = {0, 0, 7, 0, 0};
     // clang-format on
     if (c >= 'A' && c <= 'Z') return kLetters[c - 'A'];
     if (c == '%') return kPercent;
+    if (c == '-') return kDash;
     if (c >= '0' && c <= '9') return kDigits[c - '0'];
     return nullptr;
 }
@@ -152,6 +154,16 @@ int DrawText(IMAGE8* image, int x, int y, const std::string& text, uint8_t ink, 
         pen += glyph->width * scale;
     }
     return pen - x;
+}
+
+void DrawFitted(IMAGE8* image, int x, int y, int width, const std::string& text, uint8_t ink,
+                int shadow) {
+    int step = 8;
+    while (step > 5 && step * (int)text.size() > width)
+        --step;
+    int left = x + (width - step * (int)text.size()) / 2;
+    for (size_t i = 0; i < text.size(); ++i)
+        DrawText(image, left + step * (int)i, y, std::string(1, text[i]), ink, 1, shadow);
 }
 
 void DrawTextCentred(IMAGE8* image, int x, int y, int width, int height, const std::string& text,

@@ -30,13 +30,17 @@ int TextWidth(const std::string& text, int scale = 1);
 // right and below first. The width drawn.
 int DrawText(IMAGE8* image, int x, int y, const std::string& text, uint8_t ink, int scale = 1,
              int shadow = -1);
+// One line centred in `width` from x, its glyphs stepped closer than the font's 8 pixels (down to
+// 5) when it would not fit otherwise; each glyph with its shadow when one is given.
+void DrawFitted(IMAGE8* image, int x, int y, int width, const std::string& text, uint8_t ink,
+                int shadow = -1);
 // Text written downwards, as the printer writes a record's fields: the tops of the letters face
 // right, the block's left edge at x.
 void DrawTextDown(IMAGE8* image, int x, int y, const std::string& text, uint8_t ink, int scale);
 // Lines separated by '\n', each centred in the rectangle, the block centred vertically.
 void DrawTextCentred(IMAGE8* image, int x, int y, int width, int height, const std::string& text,
                      uint8_t ink, int scale = 1, int shadow = -1);
-// Tiny capitals, digits and '%', 3 x 5 pixels a character and one between (other characters
+// Tiny capitals, digits, '%' and '-', 3 x 5 pixels a character and one between (other characters
 // leave a gap): for labels on pictures too small for the Unifont glyphs. The width drawn.
 int TinyTextWidth(const std::string& text);
 int DrawTinyText(IMAGE8* image, int x, int y, const std::string& text, uint8_t ink);

@@ -27,6 +27,9 @@ enum : int {
     BOX_RIM = 4,
     CURSOR_FRAMES = 8, // the frame opens from the cell's middle to its edge
     PROMPT_FRAMES = 16,
+    PLATE_Y = 30,  // the backdrop's heading ends at y 26
+    SHELF_Y = 194, // the result page's upper guide lies at y 199
+    SHELF_HEIGHT = 12,
 };
 
 const char* const kPositions[RECORDS_SAMPLE_POSITIONS] = {"1st", "2nd", "3rd", "4th", "5th",
@@ -85,16 +88,21 @@ IMAGE8 Grid() {
 
 IMAGE8 Overlay() {
     IMAGE8 image = NewImage(640, 480, COLOUR_KEY);
-    // The heading left of the portrait's box.
-    FillRect(&image, 12, 8, 330, 44, SampleColour(160, 30, 20));
-    FrameRect(&image, 12, 8, 330, 44, Gold(), 3);
-    DrawTextCentred(&image, 12, 8, 330, 44, "Challenge record", COLOUR_WHITE, 2, COLOUR_BLACK);
+    // The heading left of the portrait's box, below the backdrop's own heading, which shows
+    // whole above it.
+    FillRect(&image, 12, PLATE_Y, 330, 44, SampleColour(160, 30, 20));
+    FrameRect(&image, 12, PLATE_Y, 330, 44, Gold(), 3);
+    DrawTextCentred(&image, 12, PLATE_Y, 330, 44, "Challenge record", COLOUR_WHITE, 2,
+                    COLOUR_BLACK);
+    // A shelf across the page under the title's box: it hides the page's upper guide whole,
+    // which the box would cut.
+    FillRect(&image, 8, SHELF_Y, 624, SHELF_HEIGHT, Brown());
+    FillRect(&image, 8, SHELF_Y, 624, 2, Gold());
     for (const RECORDSBOX& box : kRecordsBoxes) {
         const int x = box.x - BOX_RIM, y = box.y - BOX_RIM;
         const int w = box.width + 2 * BOX_RIM, h = box.height + 2 * BOX_RIM;
         FillRect(&image, x, y, w, h, Paper());
         FrameRect(&image, x, y, w, h, Brown(), 2);
-        DrawTinyText(&image, x, y - 8, std::string(box.what), COLOUR_WHITE);
     }
     return image;
 }

@@ -28,17 +28,14 @@ const LASTINGKIND kLastingKinds[SAMPLE_EVENT_ICON_COUNT] = {
 };
 
 // The icon's place inside the indicator, and the ring drawn around it.
-enum : int { ICON_X = 12, ICON_Y = 17, RING_X = ICON_X - 2, RING_Y = ICON_Y - 2 };
-
-// Text with a narrower step than the font's when it would not fit `width` otherwise.
-void DrawFitted(IMAGE8* image, int x, int y, int width, const std::string& text, uint8_t ink) {
-    int step = 8;
-    while (step > 5 && step * (int)text.size() > width)
-        --step;
-    int left = x + (width - step * (int)text.size()) / 2;
-    for (size_t i = 0; i < text.size(); ++i)
-        DrawText(image, left + step * (int)i, y, std::string(1, text[i]), ink, 1, COLOUR_BLACK);
-}
+enum : int {
+    ICON_X = 12,
+    ICON_Y = 17,
+    RING_X = ICON_X - 2,
+    RING_Y = ICON_Y - 2,
+    // A bad badge's digit is drawn from x 34 of the badge, 22 into the icon.
+    BAD_ARROW_MIDDLE = 10,
+};
 
 IMAGE8 Ring(int width, int height, uint8_t colour, int thick) {
     IMAGE8 ring = NewImage(width, height, COLOUR_KEY);
@@ -161,12 +158,14 @@ IMAGE8 EventIcon(int id) {
     IMAGE8 icon = NewImage(w, h, good ? SampleColour(60, 150, 70) : SampleColour(180, 40, 40));
     FrameRect(&icon, 0, 0, w, h, good ? SampleColour(20, 70, 30) : SampleColour(80, 10, 10));
     // An arrow up over a good event's name, down over a bad one's: what it does to the player.
+    // A bad badge's days-left digit stands over the icon's right half, so its arrow keeps left.
     const uint8_t arrow = SampleColour(255, 240, 140);
+    const int middle = good ? w / 2 : BAD_ARROW_MIDDLE;
     for (int row = 0; row < 8; ++row) {
         const int half = good ? row : 7 - row;
-        FillRect(&icon, w / 2 - half - 1, 3 + row, 2 * half + 2, 1, arrow);
+        FillRect(&icon, middle - half - 1, 3 + row, 2 * half + 2, 1, arrow);
     }
-    DrawFitted(&icon, 1, 13, w - 2, kind.name, COLOUR_WHITE);
+    DrawFitted(&icon, 1, 13, w - 2, kind.name, COLOUR_WHITE, COLOUR_BLACK);
     if (kind.denied) FillRect(&icon, 3, 22, w - 6, 1, SampleColour(255, 230, 40));
     return icon;
 }

@@ -184,6 +184,31 @@ void CheckScoreDigits(const std::vector<MEMBER>& spr, FAULTS* faults) {
     }
 }
 
+// The clock draws its hands from (3, 348) and its digits resting at (39, 387) and (80, 387):
+// no hand's ink lies over a digit's box, so that the hands never cross the seconds shown.
+void CheckHandsClearOfDigits(const std::vector<MEMBER>& spr, FAULTS* faults) {
+    enum : int { HANDS_X = 3, HANDS_Y = 348, DIGITS_Y = 387 };
+    const int digitX[2] = {39, 80};
+    const IMAGE8* digit = Pcx(spr, MG_SPR_CLOCK_DIGIT);
+    if (!digit) return;
+    for (int id = MG_SPR_SLOW_HAND; id < MG_SPR_FAST_HAND + 12; ++id) {
+        const IMAGE8* hand = Pcx(spr, id);
+        bool found = false;
+        for (int y = 0; hand && !found && y < hand->height; ++y)
+            for (int x = 0; !found && x < hand->width; ++x) {
+                const int sx = HANDS_X + x, sy = HANDS_Y + y;
+                const bool inDigits = sy >= DIGITS_Y && sy < DIGITS_Y + digit->height &&
+                                      ((sx >= digitX[0] && sx < digitX[0] + digit->width) ||
+                                       (sx >= digitX[1] && sx < digitX[1] + digit->width));
+                found = inDigits && At(*hand, x, y) != COLOUR_KEY;
+                if (found)
+                    faults->push_back(Where(kSpr, id) + ": picture: a clock hand crosses the " +
+                                      "clock's digits at (" + std::to_string(sx) + ", " +
+                                      std::to_string(sy) + ")");
+            }
+    }
+}
+
 void CheckPortraits(const std::vector<MEMBER>& spr, FAULTS* faults) {
     for (int id = MG_SPR_PORTRAIT + 1; id < MG_SPR_PORTRAIT + 7; ++id)
         for (int other = MG_SPR_PORTRAIT; other < id; ++other) {
@@ -332,6 +357,7 @@ std::vector<std::string> CheckSampleMiniGameFiles(const std::vector<SAMPLEFILE>&
         CheckResultPieces(spr, &faults);
         CheckFramePieces(spr, &faults);
         CheckScoreDigits(spr, &faults);
+        CheckHandsClearOfDigits(spr, &faults);
         CheckPortraits(spr, &faults);
         if (byName.count("sprite2.dat")) CheckFaces(*byName["sprite2.dat"], spr, &faults);
         if (byName.count("fonts.dat")) CheckResultDigits(*byName["fonts.dat"], spr, &faults);

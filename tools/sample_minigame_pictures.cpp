@@ -34,6 +34,10 @@ enum : int {
     HANDS_Y = 12,
     HANDS_WIDTH = 148,
     HANDS_HEIGHT = 132,
+    BEZEL_X = 35, // the bezel round the digits' window, in the panel
+    BEZEL_Y = 47,
+    BEZEL_WIDTH = 86,
+    BEZEL_HEIGHT = 64,
     SEAT_X = 150, // seat s's column from 150 + 120 s
     SEAT_STEP = 120,
 };
@@ -71,7 +75,7 @@ IMAGE8 ClockFrame() {
                      r == FACE_RADIUS + 1 || r == FACE_RADIUS + 8 ? dark : brass);
         }
     // The bezel about the digits' window, which the middle piece takes with it.
-    FrameRect(&frame, 35, 47, 86, 64, dark, 1);
+    FrameRect(&frame, BEZEL_X, BEZEL_Y, BEZEL_WIDTH, BEZEL_HEIGHT, dark, 1);
     FrameRect(&frame, 36, 48, 84, 62, brass, 2);
     for (int x : {3, CLOCK_WIDTH - 4})
         for (int y : {3, 140})
@@ -124,7 +128,9 @@ IMAGE8 OutlinedDigit(int width, int height, int digit, int scale, uint8_t ink) {
     return image;
 }
 
-// A hand at position k (of 12) about the face's centre, as drawn from the hands' place.
+// A hand at position k (of 12) about the face's centre, as drawn from the hands' place: only
+// its part outside the digits' bezel shows, out over the dial onto the brass ring, so that it
+// never crosses the digits (the hand still turns about the centre).
 IMAGE8 Hand(int k, int length, int thickness, uint8_t colour) {
     IMAGE8 image = NewImage(HANDS_WIDTH, HANDS_HEIGHT, COLOUR_KEY);
     int cx = CLOCK_CX - HANDS_X, cy = CLOCK_CY - HANDS_Y;
@@ -132,7 +138,8 @@ IMAGE8 Hand(int k, int length, int thickness, uint8_t colour) {
     int x = cx + (int)std::lround(std::sin(a) * length);
     int y = cy - (int)std::lround(std::cos(a) * length);
     DrawLine(&image, cx, cy, x, y, thickness, colour);
-    FillDisc(&image, cx, cy, thickness / 2 + 2, COLOUR_BLACK);
+    FillRect(&image, BEZEL_X - HANDS_X - 1, BEZEL_Y - HANDS_Y - 1, BEZEL_WIDTH + 2,
+             BEZEL_HEIGHT + 2, COLOUR_KEY);
     return image;
 }
 
@@ -240,8 +247,8 @@ void AddMgFramePictures(MGPICTURES* out) {
         out->Pcx(MG_SPR_SCORE_DIGIT + d, OutlinedDigit(18, 34, d, 2, COLOUR_WHITE));
     }
     for (int k = 0; k < 12; ++k) {
-        out->Pcx(MG_SPR_SLOW_HAND + k, Hand(k, 30, 7, SampleColour(30, 30, 60)));
-        out->Pcx(MG_SPR_FAST_HAND + k, Hand(k, 50, 2, SampleColour(210, 30, 30)));
+        out->Pcx(MG_SPR_SLOW_HAND + k, Hand(k, 56, 7, SampleColour(30, 30, 60)));
+        out->Pcx(MG_SPR_FAST_HAND + k, Hand(k, 62, 3, SampleColour(210, 30, 30)));
     }
     out->Pcx(MG_SPR_PANEL, PanelPicture());
     IMAGE8 frame = ClockFrame();

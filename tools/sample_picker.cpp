@@ -22,6 +22,10 @@ enum : int {
     CONFIRM_FRAMES = 6,
     EMBLEM_HEIGHT = 70,
     EMBLEM_GAP = 8, // between the emblem and the plate's frame
+    // The player chooser's seat badge is a disc of 26 whose corner lies 15 pixels up and left of
+    // the plate's; the picker's own badge there is smaller, clear of the emblem above.
+    BADGE_MIDDLE = -15 + 13,
+    BADGE_RADIUS = 9,
 };
 
 const char* const kNames[PICKER_CARDS] = {"0 Catch",         "1 Copy",       "2 Mash race",
@@ -120,6 +124,16 @@ IMAGE8 Card(int game) {
     return card;
 }
 
+// Under a plate at (x, y): a mount in its rim's colour as large as the cursor's frame, so that
+// the frame lies on the plate's edge and not on the backdrop, and a small badge with the game's
+// number where the frame leaves its corner open (for the player chooser's seat badge).
+void PlateMount(IMAGE8* image, int game, int x, int y) {
+    FillRect(image, x - FRAME_MARGIN, y - FRAME_MARGIN, FRAME_WIDTH, FRAME_HEIGHT, CardBrown());
+    FillDisc(image, x + BADGE_MIDDLE, y + BADGE_MIDDLE, BADGE_RADIUS, SampleColour(250, 200, 40));
+    DrawTextCentred(image, x + BADGE_MIDDLE - BADGE_RADIUS, y + BADGE_MIDDLE - BADGE_RADIUS,
+                    2 * BADGE_RADIUS + 1, 2 * BADGE_RADIUS + 1, std::to_string(game), CardBrown());
+}
+
 IMAGE8 Overlay() {
     IMAGE8 image = NewImage(640, 480, COLOUR_KEY);
     FillRect(&image, 170, 24, 300, 52, SampleColour(160, 30, 20));
@@ -128,6 +142,7 @@ IMAGE8 Overlay() {
     for (int game = 0; game < PICKER_CARDS; ++game) {
         int x, y;
         PickerCell(game, &x, &y);
+        PlateMount(&image, game, x, y);
         DrawImage(&image, NamePlate(game), x, y, false);
         DrawImage(&image, EmblemCard(game, EMBLEM_HEIGHT),
                   x + (FRAMED_PLATE_WIDTH - PICKER_CARD_WIDTH) / 2,
@@ -141,7 +156,7 @@ IMAGE8 Overlay() {
 IMAGE8 Frame(uint8_t colour) {
     IMAGE8 image = NewImage(FRAME_WIDTH, FRAME_HEIGHT, COLOUR_KEY);
     FrameRect(&image, 0, 0, FRAME_WIDTH, FRAME_HEIGHT, colour, FRAME_RIM);
-    const int cx = FRAME_MARGIN - 15 + 13, cy = FRAME_MARGIN - 15 + 13, r = 14;
+    const int cx = FRAME_MARGIN + BADGE_MIDDLE, cy = FRAME_MARGIN + BADGE_MIDDLE, r = 14;
     for (int y = 0; y < FRAME_HEIGHT; ++y)
         for (int x = 0; x < FRAME_WIDTH; ++x)
             if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)

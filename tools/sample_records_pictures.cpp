@@ -73,10 +73,11 @@ bool IsRecordsDetailAnimation(int id) {
     return id >= RESULT_DETAIL_ANIMATION && id < RESULT_DETAIL_ANIMATION + 4;
 }
 
-// Dark, so that the white figures read on it, in a rim of the seat's colour; it ends above the
-// options at y 412.
+// Dark, so that the white figures read on it, in a rim of the seat's colour; it reaches the
+// screen's foot, so that no row below the opened one shows cut between it and the options,
+// which lie over it from y 412.
 IMAGE8 RecordsDetailPanel(int seat) {
-    const int height = 412 - 4 - RESULT_DETAIL_Y;
+    const int height = 480 - RESULT_DETAIL_Y;
     IMAGE8 panel = NewImage(RECORD_ROW_WIDTH, height, SampleColour(40, 50, 90));
     FrameRect(&panel, 0, 0, RECORD_ROW_WIDTH, height, SeatColour(seat), 4);
     FrameRect(&panel, 0, 0, RECORD_ROW_WIDTH, height, COLOUR_BLACK, 1);

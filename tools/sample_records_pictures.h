@@ -29,7 +29,8 @@ enum : int {
 bool IsRecordsSprite(int id);
 IMAGE8 RecordsSprite(int id);
 // The detail panel's entries of "interface.dat", and the panel's face for a seat: the width of
-// the rows, from the panel's place down to above the options, clear of the figures drawn on it.
+// the rows, from the panel's place down to the screen's foot under the options, clear of the
+// figures drawn on it.
 bool IsRecordsDetailAnimation(int id);
 IMAGE8 RecordsDetailPanel(int seat);
 

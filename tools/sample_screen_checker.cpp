@@ -3,8 +3,10 @@
 // the ratio of relative luminances, at least 3 to 1 for nine in ten of its ink pixels), the
 // screen pictures searched for a pack's name drawn in the builder's font, the loading
 // pictures for words that are untrue where they are shown, the result pages' ground against
-// the figures riding the bars, the name boxes' writing against their ground (4.5 to 1), and
-// the best records' backdrops for writing cut by the screen's pictures.
+// the figures riding the bars, the name boxes' writing and the rows' and ribbons' glyphs against
+// their ground (4.5 to 1), the winner's banner in each step of its cycle, the result pages
+// for writing cut by the pictures of the screens that show them, writing put over a picture
+// for the marks under it, and the card's decorations for the note below the card.
 #include "tools/sample_screen_checker.h"
 
 #include <algorithm>
@@ -13,10 +15,12 @@
 #include <map>
 
 #include "board/ranking_panel.h"
+#include "engine/anim_entry.h"
 #include "engine/record_looks.h"
 #include "players/character_table.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
+#include "tools/sample_event_column.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_statement_pictures.h"
 
@@ -173,7 +177,8 @@ struct INKCOUNT {
     int poor = 0, all = 0;
 };
 
-void CountInk(const PRINTED& p, const LUMINANCES& l, UNDERFN under, void* user, INKCOUNT* n) {
+void CountInk(const PRINTED& p, const LUMINANCES& l, UNDERFN under, void* user, INKCOUNT* n,
+              double least = kLeastContrast) {
     std::vector<uint8_t> below;
     for (const PRINTED::PLACED& placed : p.glyphs) {
         const GLYPH& g = *placed.glyph;
@@ -185,7 +190,7 @@ void CountInk(const PRINTED& p, const LUMINANCES& l, UNDERFN under, void* user, 
                 if (!under(user, placed.x + x, placed.y + y, &below) || below.empty()) continue;
                 ++n->all;
                 for (uint8_t b : below)
-                    if (!StandApart(l, ink, b)) {
+                    if (!StandApart(l, ink, b, least)) {
                         ++n->poor;
                         break;
                     }
@@ -207,12 +212,14 @@ std::string Seat(int seat) {
 
 // Everything the rules read, found once.
 struct SCREENS {
-    PACKPICTURES bitmaps, sprite2, fonts;
+    const std::vector<SAMPLEFILE>& files;
+    PACKPICTURES bitmaps, sprite2, fonts, sprite1;
     const std::vector<uint8_t>* sysFont = nullptr;
     GLYPH digits[20][10]; // glyph sets' digits
     GLYPH countDigits[10];
-    explicit SCREENS(const std::vector<SAMPLEFILE>& files)
-        : bitmaps(files, "bitmaps.dat"), sprite2(files, "sprite2.dat"), fonts(files, "fonts.dat") {
+    explicit SCREENS(const std::vector<SAMPLEFILE>& all)
+        : files(all), bitmaps(all, "bitmaps.dat"), sprite2(all, "sprite2.dat"),
+          fonts(all, "fonts.dat"), sprite1(all, "sprite1.dat") {
         for (const SAMPLEFILE& f : files)
             if (f.name == "sysfont.dat") sysFont = &f.bytes;
         for (int d = 0; d < 10; ++d) {
@@ -678,31 +685,387 @@ bool CutMark(const IMAGE8& page, const BESTCOVER& cover, int* atX, int* atY) {
     return false;
 }
 
-// The best records' first screen shows its backdrop (the result page of the best entry's
-// character and seat, drawn for characters 0..5) round its pictures: no writing or line of the
-// backdrop may show cut by a picture's edge, whatever title the score brings.
-void CheckBestRecordBackdrops(SCREENS* s, FAULTS* faults) {
+// Pictures of one pack that change with the score shown, one of them at a time at (x, y).
+struct VARIANTS {
+    PACKPICTURES* pack;
+    int first, last, x, y;
+};
+
+// A screen that shows a result page (of characters 0..5) round its pictures: its name, what
+// covers it whatever the score (the fixed pictures and those of the page's character and seat)
+// and the pictures chosen by the score.
+struct BACKDROPSCREEN {
+    const char* name;
+    BESTCOVER base;
+    std::vector<VARIANTS> variants;
+};
+
+// The first place where a mark of the page shows cut on the screen, with each variant in turn
+// (the others at their first), a cover alike to the one before looked at once; false when
+// none does.
+bool CutOnScreen(const IMAGE8& page, const BACKDROPSCREEN& screen, int* x, int* y) {
+    BESTCOVER last;
+    for (size_t v = 0; v < screen.variants.size(); ++v)
+        for (int id = screen.variants[v].first; id <= screen.variants[v].last; ++id) {
+            BESTCOVER cover = screen.base;
+            for (size_t o = 0; o < screen.variants.size(); ++o) {
+                const VARIANTS& other = screen.variants[o];
+                cover.Mark(other.pack->Get(o == v ? id : other.first), other.x, other.y);
+            }
+            const bool same = cover.at == last.at;
+            last = cover;
+            if (!same && CutMark(page, cover, x, y)) return true;
+        }
+    return false;
+}
+
+enum : int {
+    CHALLENGE_OVERLAY = 63, // of "bitmaps.dat"
+    NAME_GRID = 116,
+    NAME_HEADING = 389, // of "sprite2.dat"
+};
+
+// The best records' first screen: its fixed pictures and the portrait, the large title by score.
+BACKDROPSCREEN BestRecordsScreen(SCREENS* s, uint32_t c, uint32_t seat, const BESTCOVER& fixed) {
+    BACKDROPSCREEN screen{
+        "best records'", fixed, {{&s->sprite2, BEST_TITLE_FIRST, BEST_TITLE_LAST, 56, 1}}};
+    screen.base.Mark(s->bitmaps.Get(RecordPortrait(c, seat)), 461, 30);
+    return screen;
+}
+
+// The challenge record: its overlay and the character's figure; the title and the position.
+BACKDROPSCREEN ChallengeRecordScreen(SCREENS* s, uint32_t c) {
+    BACKDROPSCREEN screen{"challenge record's",
+                          {},
+                          {{&s->sprite2, BEST_TITLE_FIRST, BEST_TITLE_LAST, 152, 155},
+                           {&s->sprite2, RECORD_POSITION_PICTURE,
+                            RECORD_POSITION_PICTURE + RECORD_POSITIONS - 1, 22, 339}}};
+    screen.base.Mark(s->bitmaps.Get(CHALLENGE_OVERLAY), 0, 0);
+    screen.base.Mark(s->sprite2.Get(RecordFigure(c)), 363, 38);
+    return screen;
+}
+
+// The name entry: the grid, its heading, the letters' box, the portrait in its frame; the title
+// and the position.
+BACKDROPSCREEN NameEntryScreen(SCREENS* s, uint32_t c, uint32_t seat) {
+    BACKDROPSCREEN screen{"name entry's",
+                          {},
+                          {{&s->sprite2, BEST_TITLE_FIRST, BEST_TITLE_LAST, 60, 2},
+                           {&s->sprite2, RECORD_POSITION_PICTURE,
+                            RECORD_POSITION_PICTURE + RECORD_POSITIONS - 1, 398, 7}}};
+    screen.base.Mark(s->bitmaps.Get(NAME_GRID), 0, 0);
+    screen.base.Mark(s->sprite2.Get(NAME_HEADING), 218, 6);
+    screen.base.Mark(s->sprite2.Get(BEST_PANEL_PICTURE), 34, 47);
+    screen.base.Mark(s->sprite2.Get(BEST_PORTRAIT_FRAME), 472, 8);
+    screen.base.Mark(s->bitmaps.Get(RecordPortrait(c, seat)), 484, 21);
+    return screen;
+}
+
+// The best records' first screen, the challenge record and the name entry show the result page
+// of the score's character and seat round their pictures: no writing or line of the page may
+// show cut by a picture's edge, whatever title and position the score brings. One fault a page
+// and screen.
+void CheckRecordBackdrops(SCREENS* s, FAULTS* faults) {
     const BESTCOVER fixed = BestRecordFixedCover(s);
     for (uint32_t c = 0; c + 1 < CHARACTER_COUNT; ++c)
         for (uint32_t seat = 0; seat < 4; ++seat) {
             const int id = RankingBackground(c, seat);
             const DECODEDPICTURE* page = s->bitmaps.Get(id);
             if (!page) continue;
-            BESTCOVER portrayed = fixed;
-            portrayed.Mark(s->bitmaps.Get(RecordPortrait(c, seat)), 461, 30);
-            BESTCOVER last;
-            for (int title = BEST_TITLE_FIRST; title <= BEST_TITLE_LAST; ++title) {
-                BESTCOVER cover = portrayed;
-                cover.Mark(s->sprite2.Get(title), 56, 1);
+            const BACKDROPSCREEN screens[3] = {BestRecordsScreen(s, c, seat, fixed),
+                                               ChallengeRecordScreen(s, c),
+                                               NameEntryScreen(s, c, seat)};
+            for (const BACKDROPSCREEN& screen : screens) {
                 int x, y;
-                const bool same = title > BEST_TITLE_FIRST && cover.at == last.at;
-                last = cover;
-                if (same || !CutMark(page->image, cover, &x, &y)) continue;
-                faults->push_back(s->bitmaps.Where(id) + ": picture: the best records' screen " +
-                                  "shows a mark of its backdrop cut by a picture's edge at " +
-                                  At(x, y));
-                break;
+                if (CutOnScreen(page->image, screen, &x, &y))
+                    faults->push_back(s->bitmaps.Where(id) + ": picture: the " + screen.name +
+                                      " screen shows a mark of its backdrop cut by a picture's " +
+                                      "edge at " + At(x, y));
             }
+        }
+}
+
+const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const char kDigits[] = "0123456789";
+
+// The glyphs of `codes` in glyph set `set`.
+std::vector<GLYPH> SetGlyphs(SCREENS* s, int set, const char* codes) {
+    std::vector<GLYPH> glyphs;
+    for (const char* c = codes; *c; ++c)
+        glyphs.push_back(PictureGlyph(s->fonts.Get(set * 128 + (uint8_t)*c)));
+    return glyphs;
+}
+
+// `count` copies of a glyph from (x, y), each its width on from the one before.
+PRINTED Run(const GLYPH& g, int count, int x, int y) {
+    PRINTED p;
+    for (int i = 0; i < count && g.width > 1; ++i)
+        p.glyphs.push_back({&g, x + i * g.width, y});
+    return p;
+}
+
+// A picture's pixel; none where it is clear or off the picture.
+bool UnderPicture(void* user, int x, int y, std::vector<uint8_t>* under) {
+    const IMAGE8& p = *static_cast<const IMAGE8*>(user);
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height) return false;
+    const uint8_t c = p.pixels[(size_t)y * p.width + x];
+    if (c == 255) return false;
+    under->push_back(c);
+    return true;
+}
+
+// Where a screen prints a run of glyphs on a picture: every glyph of `codes` in turn.
+struct GLYPHRUN {
+    const char* what;
+    const char* codes;
+    int count, x, y;
+};
+
+// The run's glyphs of `set` stand out from the picture under them as writing of the ordinary
+// size does (4.5 to 1 for nine in ten of their ink pixels).
+void CheckRunStandsOut(SCREENS* s, const LUMINANCES& l, const GLYPHRUN& run, int set,
+                       const IMAGE8& ground, const std::string& where, FAULTS* faults) {
+    INKCOUNT n;
+    const std::vector<GLYPH> glyphs = SetGlyphs(s, set, run.codes);
+    for (const GLYPH& g : glyphs)
+        CountInk(Run(g, run.count, run.x, run.y), l, UnderPicture, (void*)&ground, &n,
+                 kLeastTextContrast);
+    if (Poor(n))
+        faults->push_back(where + ": picture: glyph set " + std::to_string(set) + ", " + run.what +
+                          ", does not stand out from it (" + std::to_string(n.poor) + " of " +
+                          std::to_string(n.all) + " ink pixels below a contrast of 4.5:1)");
+}
+
+enum : int {
+    BEST_PALETTE = 121,       // of "bitmaps.dat": the best records' and the records' palette
+    BEST_NAME_GLYPHS = 3,     // the best records' letters
+    BEST_SCORE_GLYPHS = 4,    // and digits
+    RECORD_ROW = 670,         // of "sprite2.dat", + seat: the records' rows
+    RECORD_CODE_GLYPHS = 15,  // + seat
+    WINNER_BANNER = 52,       // of "interface.dat"
+    WINNER_RIBBON = 53,       // + seat
+    WINNER_FIGURE_GLYPHS = 9, // the winner's panels' figures
+    WINNER_CYCLE_FIRST = 224, // the ramp the winner scene cycles
+    WINNER_CYCLE_LAST = 231,
+    EVENT_ICON_FIRST = 328, // of "sprite2.dat": the lasting events' icons
+    EVENT_ICON_LAST = 343,
+    EVENT_DIGIT_X = 34 - 12, // a bad event's days-left digit, from its icon's corner
+    EVENT_DIGIT_Y = 16 - 17,
+};
+
+// The best records' rows write the name and the score on each seat's row; the records' rows
+// their code in the seat's glyph set.
+void CheckRowWriting(SCREENS* s, FAULTS* faults) {
+    const DECODEDPICTURE* palette = s->bitmaps.Get(BEST_PALETTE);
+    if (!palette || !palette->hasPalette || !s->fonts.IsOpen()) return;
+    const LUMINANCES l(palette->palette);
+    const GLYPHRUN name{"the best records' name", kLetters, 3, 384, 1};
+    const GLYPHRUN score{"the best records' score", kDigits, 5, 71, 4};
+    const GLYPHRUN code{"a record's code", kDigits, 8, 265, 11};
+    for (int seat = 0; seat < 4; ++seat) {
+        if (const DECODEDPICTURE* row = s->sprite2.Get(BEST_ROW_PICTURE + seat)) {
+            CheckRunStandsOut(s, l, name, BEST_NAME_GLYPHS, row->image,
+                              s->sprite2.Where(BEST_ROW_PICTURE + seat), faults);
+            CheckRunStandsOut(s, l, score, BEST_SCORE_GLYPHS, row->image,
+                              s->sprite2.Where(BEST_ROW_PICTURE + seat), faults);
+        }
+        if (const DECODEDPICTURE* row = s->sprite2.Get(RECORD_ROW + seat))
+            CheckRunStandsOut(s, l, code, RECORD_CODE_GLYPHS + seat, row->image,
+                              s->sprite2.Where(RECORD_ROW + seat), faults);
+    }
+}
+
+// The largest picture an animation of "interface.dat" draws (of "sprite1.dat"), or null.
+const DECODEDPICTURE* LargestImage(SCREENS* s, int animation) {
+    std::vector<uint8_t> bytes;
+    ANIMENTRYINFO info{};
+    if (!SampleFileMember(s->files, "interface.dat", animation, &bytes) ||
+        !ParseAnimEntry(bytes.data(), (uint32_t)bytes.size(), &info))
+        return nullptr;
+    const DECODEDPICTURE* largest = nullptr;
+    for (uint32_t i = 0; i < info.imageCount; ++i) {
+        const DECODEDPICTURE* p = s->sprite1.Get((int)info.imageIds[i]);
+        if (p && (!largest ||
+                  p->image.width * p->image.height > largest->image.width * largest->image.height))
+            largest = p;
+    }
+    FreeAnimEntryInfo(&info);
+    return largest;
+}
+
+// The winner's panels print their figures on the seat's ribbon.
+void CheckWinnerFigures(SCREENS* s, FAULTS* faults) {
+    const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_SCENE_BACKGROUND);
+    if (!scene || !scene->hasPalette || !s->fonts.IsOpen()) return;
+    const LUMINANCES l(scene->palette);
+    const GLYPHRUN lots{"the winner's figures", kDigits, 3, 89, 18};
+    for (int seat = 0; seat < 4; ++seat)
+        if (const DECODEDPICTURE* ribbon = LargestImage(s, WINNER_RIBBON + seat))
+            CheckRunStandsOut(s, l, lots, WINNER_FIGURE_GLYPHS, ribbon->image,
+                              "interface.dat entry " + std::to_string(WINNER_RIBBON + seat),
+                              faults);
+}
+
+// The commonest and the second commonest colour inside a picture, `inset` pixels from its
+// edges; 255 for a colour that is not there.
+void TwoCommonest(const IMAGE8& image, int inset, uint8_t* first, uint8_t* second) {
+    int counts[256] = {};
+    for (int y = inset; y < image.height - inset; ++y)
+        for (int x = inset; x < image.width - inset; ++x)
+            ++counts[image.pixels[(size_t)y * image.width + x]];
+    counts[255] = 0;
+    *first = (uint8_t)(std::max_element(counts, counts + 256) - counts);
+    if (!counts[*first]) *first = 255;
+    counts[*first] = 0;
+    *second = (uint8_t)(std::max_element(counts, counts + 256) - counts);
+    if (!counts[*second]) *second = 255;
+}
+
+// The winner's banner writes in large letters (3 to 1) on its plate, and the scene cycles
+// colours 224..231 under it: the letters stand out in every step of the cycle.
+void CheckBannerInTheCycle(SCREENS* s, FAULTS* faults) {
+    const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_SCENE_BACKGROUND);
+    const DECODEDPICTURE* banner = LargestImage(s, WINNER_BANNER);
+    if (!scene || !scene->hasPalette || !banner) return;
+    uint8_t ground, ink;
+    TwoCommonest(banner->image, 10, &ground, &ink);
+    if (ground == 255 || ink == 255) return;
+    const int span = WINNER_CYCLE_LAST - WINNER_CYCLE_FIRST + 1;
+    for (int step = 0; step < span; ++step) {
+        PLATRGB shown[256];
+        for (int c = 0; c < 256; ++c) {
+            const bool cycled = c >= WINNER_CYCLE_FIRST && c <= WINNER_CYCLE_LAST;
+            shown[c] =
+                scene->palette[cycled ? WINNER_CYCLE_FIRST + (c - WINNER_CYCLE_FIRST + step) % span
+                                      : c];
+        }
+        const LUMINANCES l(shown);
+        if (StandApart(l, ink, ground)) continue;
+        faults->push_back("interface.dat entry " + std::to_string((int)WINNER_BANNER) +
+                          ": picture: the banner's letters in colour " + std::to_string(ink) +
+                          " do not stand out from its plate in colour " + std::to_string(ground) +
+                          " in step " + std::to_string(step) + " of the winner's cycle (" +
+                          Ratio(Contrast(l, ink, ground)) + ":1, below 3:1)");
+        return;
+    }
+}
+
+// The first pixel under a glyph's ink box, and a pixel round it, that is not of the colour
+// most of that box shows (clear pixels left out): a mark the writing touches; false when it
+// lies on plain ground.
+bool TouchesMark(const IMAGE8& p, const GLYPH& g, int x, int y, int* mx, int* my) {
+    int x0 = g.width, y0 = g.height, x1 = -1, y1 = -1;
+    for (int j = 0; j < g.height; ++j)
+        for (int i = 0; i < g.width; ++i)
+            if (g.At(i, j) != 255)
+                x0 = std::min(x0, i), x1 = std::max(x1, i), y0 = std::min(y0, j),
+                y1 = std::max(y1, j);
+    if (x1 < 0) return false;
+    const int left = x + x0 - 1, top = y + y0 - 1, right = x + x1 + 2, bottom = y + y1 + 2;
+    const uint8_t ground = CommonestIn(p, left, top, right, bottom);
+    for (int j = std::max(0, top); j < std::min(p.height, bottom); ++j)
+        for (int i = std::max(0, left); i < std::min(p.width, right); ++i) {
+            const uint8_t c = p.pixels[(size_t)j * p.width + i];
+            if (c == 255 || c == ground) continue;
+            *mx = i, *my = j;
+            return true;
+        }
+    return false;
+}
+
+// Writing that the game puts over a picture stands clear of the picture's marks: the best
+// records' entry 0 name on its panel, a bad event's days-left digit on its icon (bobbing a
+// pixel either way).
+void CheckWritingClear(SCREENS* s, FAULTS* faults) {
+    if (!s->fonts.IsOpen()) return;
+    if (const DECODEDPICTURE* panel = s->sprite2.Get(BEST_PANEL_PICTURE))
+        for (const GLYPH& g : SetGlyphs(s, BEST_NAME_GLYPHS, kLetters)) {
+            int x, y;
+            if (!TouchesMark(panel->image, g, 254 - 30, 47 - 50, &x, &y)) continue;
+            faults->push_back(s->sprite2.Where(BEST_PANEL_PICTURE) + ": picture: the best " +
+                              "records' name from (254, 47) touches a mark of the panel at " +
+                              At(x, y));
+            break;
+        }
+    for (int id = EVENT_ICON_FIRST; id <= EVENT_ICON_LAST; ++id) {
+        const DECODEDPICTURE* icon = s->sprite2.Get(id);
+        if (!icon || EventIconKind(id) < 14) continue; // a good event's digit stands left of it
+        bool found = false;
+        for (int d = 0; d < 10 && !found; ++d)
+            for (int bob = -1; bob <= 1 && !found; ++bob) {
+                int x, y;
+                found = TouchesMark(icon->image, s->digits[0][d], EVENT_DIGIT_X,
+                                    EVENT_DIGIT_Y + bob, &x, &y);
+                if (found)
+                    faults->push_back(s->sprite2.Where(id) + ": picture: a bad event's " +
+                                      "days-left digit touches a mark of its icon at " + At(x, y));
+            }
+    }
+}
+
+// A bank image's offset from its part's place (its hot spot, which the program takes as the
+// picture's place); 0, 0 for an image without one.
+void BankImageOffset(const std::vector<uint8_t>& bytes, int* x, int* y) {
+    *x = *y = 0;
+    if (bytes.size() < 10 || !(bytes[1] & 0x80) || !(bytes[0] & 1)) return;
+    *x = (int16_t)(bytes[6] | bytes[7] << 8);
+    *y = (int16_t)(bytes[8] | bytes[9] << 8);
+}
+
+// The lowest row an animation of "Tools.dat" draws with the part placed at `top`; false when it
+// does not read or draws nothing.
+bool LowestRow(SCREENS* s, int animation, int top, int* lowest) {
+    std::vector<uint8_t> bytes;
+    ANIMENTRYINFO info{};
+    if (!SampleFileMember(s->files, "Tools.dat", animation, &bytes) ||
+        !ParseAnimEntry(bytes.data(), (uint32_t)bytes.size(), &info))
+        return false;
+    bool any = false;
+    for (uint32_t r = 0; r + 1 < info.recordCount; ++r) {
+        const ANIMFRAME& part = info.records[r];
+        if (part.image >= info.imageCount) continue; // a frame code
+        const int id = (int)info.imageIds[part.image];
+        const DECODEDPICTURE* image = s->sprite1.Get(id);
+        std::vector<uint8_t> entry;
+        if (!image || !SampleFileMember(s->files, "sprite1.dat", id, &entry)) continue;
+        int dx, dy;
+        BankImageOffset(entry, &dx, &dy);
+        const int bottom = top + part.y + dy + image->image.height - 1;
+        *lowest = any ? std::max(*lowest, bottom) : bottom;
+        any = true;
+    }
+    FreeAnimEntryInfo(&info);
+    return any;
+}
+
+enum : int {
+    CARD_DECORATION_FIRST = 43, // of "Tools.dat": round the card in the tool shop and menu
+    CARD_DECORATION_LAST = 46,
+};
+
+// The tool shop puts the card at y 162 and writes the tool's note from y 310, the tool menu
+// at 41 and 194: the card's decorations end a clear row above the note's first ink.
+void CheckDecorationsClearOfNote(SCREENS* s, FAULTS* faults) {
+    const GLYPH h = SysGlyph(s->sysFont, 'H');
+    int ink = -1;
+    for (int y = 0; y < h.height && ink < 0; ++y)
+        for (int x = 0; x < h.width && ink < 0; ++x)
+            if (h.At(x, y) != 255) ink = y;
+    if (ink < 0) return;
+    const struct {
+        const char* where;
+        int card, note;
+    } kPanels[2] = {{"tool shop", 162, 310}, {"tool menu", 41, 194}};
+    for (int id = CARD_DECORATION_FIRST; id <= CARD_DECORATION_LAST; ++id)
+        for (const auto& panel : kPanels) {
+            int lowest;
+            if (!LowestRow(s, id, panel.card, &lowest) || lowest + 1 < panel.note + ink) continue;
+            faults->push_back("Tools.dat entry " + std::to_string(id) +
+                              ": picture: the card's decoration reaches row " +
+                              std::to_string(lowest) + " of the " + panel.where +
+                              ", touching the note below it (its first ink at row " +
+                              std::to_string(panel.note + ink) + ")");
+            break;
         }
 }
 } // namespace
@@ -716,7 +1079,12 @@ std::vector<std::string> CheckSampleScreens(const std::vector<SAMPLEFILE>& files
     if (screens.bitmaps.IsOpen() && screens.sprite2.IsOpen()) {
         CheckFiguresOnGround(&screens, &faults);
         CheckNameBoxWriting(&screens, &faults);
-        CheckBestRecordBackdrops(&screens, &faults);
+        CheckRecordBackdrops(&screens, &faults);
+        CheckRowWriting(&screens, &faults);
+        CheckWinnerFigures(&screens, &faults);
+        CheckBannerInTheCycle(&screens, &faults);
+        CheckWritingClear(&screens, &faults);
     }
+    if (screens.sysFont && screens.sprite1.IsOpen()) CheckDecorationsClearOfNote(&screens, &faults);
     return faults;
 }

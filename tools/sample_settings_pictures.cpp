@@ -32,6 +32,7 @@ enum : int {
     TOP_PICTURE = 394,
     ROW_WIDTH = 636,
     ROW_HEIGHT = 62,
+    NAME_BAND_HEIGHT = 15, // entry 0's name and its shadow end on the band's last row
     BEST_PROMPT = 30,
     BEST_EXIT = 31,
     SETUP_PROMPT = 33,
@@ -41,8 +42,8 @@ enum : int {
 const char* const kDevices[8] = {"Joystick 1", "Joystick 2", "Joystick 3", "Joystick 4",
                                  "Arrows",     "W A S D",    "I J K L",    "Mouse"};
 const char* const kBands[6] = {"Legend", "Master", "Expert", "Veteran", "Player", "Rookie"};
-const char* const kBandScores[6] = {"over 70000",  "60001-70000", "50001-60000",
-                                    "40001-50000", "30001-40000", "30000 or less"};
+const char* const kBandScores[6] = {"OVER 70000",  "60001-70000", "50001-60000",
+                                    "40001-50000", "30001-40000", "30000 OR LESS"};
 const char* const kRanks[10] = {"1st", "2nd", "3rd", "4th", "5th",
                                 "6th", "7th", "8th", "9th", "10th"};
 
@@ -175,11 +176,15 @@ IMAGE8 Title(int band, bool large) {
 }
 
 // Entry 0's panel, open where the score is written into the background below it at
-// (255, 111).
+// (255, 111). Its top rows are a dark band that the best records write entry 0's name into
+// from (254, 47), three pixels above the panel, in their light glyphs; its caption stands in the
+// band level with the name. The name entry shows the panel at (34, 47) and its letters below
+// the band, dark on the paper.
 IMAGE8 RecordPanel() {
     IMAGE8 image = NewImage(410, 112, Paper());
     FrameRect(&image, 0, 0, 410, 112, Brown(), 3);
-    DrawText(&image, 160, 0, "Name", Brown());
+    FillRect(&image, 0, 0, 410, NAME_BAND_HEIGHT, Brown());
+    DrawText(&image, 160, -3, "Name", Paper());
     DrawText(&image, 160, 40, "Best challenge score", Brown());
     FillRect(&image, 255 - 30 - 4, 111 - 50 - 3, 120, 24, COLOUR_KEY);
     FrameRect(&image, 255 - 30 - 6, 111 - 50 - 5, 124, 28, Brown(), 2);
@@ -193,8 +198,9 @@ IMAGE8 PortraitFrame() {
     return image;
 }
 
+// Dark inside its seat's colour, so that the light glyphs of the name and the score read.
 IMAGE8 RecordRow(int seat) {
-    IMAGE8 image = NewImage(ROW_WIDTH, ROW_HEIGHT, Paper());
+    IMAGE8 image = NewImage(ROW_WIDTH, ROW_HEIGHT, SampleColour(30, 36, 80));
     FrameRect(&image, 0, 0, ROW_WIDTH, ROW_HEIGHT, SeatColour(seat), 4);
     FillRect(&image, 4, 4, 8, ROW_HEIGHT - 8, SeatColour(seat));
     FillRect(&image, 552, 4, 80, ROW_HEIGHT - 8, SeatColour(seat));

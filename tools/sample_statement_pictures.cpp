@@ -32,8 +32,14 @@ enum : int {
     ENDING_STRIPS = 16, // a frame draws at most 20 parts
     ENDING_STRIP_HEIGHT = 480 / ENDING_STRIPS,
     ENDING_FRAMES_PER_STRIP = 3,
-    HEADING_X = 200, // the best records' top picture covers (200, 2) to (439, 43)
-    HEADING_WIDTH = 240,
+    // The heading's plate, over the page's frames where no figure rises: the pictures over its
+    // top edge on the other screens that show the page cover it whole (the best records' top
+    // picture (200, 2) to (439, 43), the name entry's heading (218, 6) to (387, 45)), and the
+    // challenge record's plate stands below it.
+    HEADING_X = 222,
+    HEADING_Y = 8,
+    HEADING_WIDTH = 162,
+    HEADING_HEIGHT = 18,
 };
 
 // The result pages' ground: darker than the darkest figure by 3 to 1.
@@ -108,17 +114,19 @@ IMAGE8 StatementPage() {
 
 // A result page: a dark ground, on which every character's figure stands apart, framed in the
 // leader's character colour inside its seat's colour, a heading naming both, and guides at a
-// third and two thirds of the bars' reach. The best records screen shows the same page behind
-// its pictures: the heading lies where its top picture covers it whole, and the guides where
-// its rows rest.
+// third and two thirds of the bars' reach. The best records, the challenge record and the name
+// entry show the same page behind their pictures: the heading lies where each screen either
+// covers it whole or leaves it clear, and the guides where the best records' rows rest.
 IMAGE8 ResultPage(int character, int seat) {
     IMAGE8 page = NewImage(640, 480, SampleColour(40, 44, 70));
     FillRect(&page, 8, 20, 624, 323, ResultGround());
     FrameRect(&page, 8, 20, 624, 323, CharacterColour(character), 6);
     FrameRect(&page, 0, 0, 640, 480, SeatColour(seat), 8);
-    std::string heading =
-        std::string(g_Characters[character].name) + " leads from seat " + std::to_string(seat + 1);
-    DrawTextCentred(&page, HEADING_X, 2, HEADING_WIDTH, 18, heading, COLOUR_WHITE, 1, COLOUR_BLACK);
+    const std::string heading =
+        std::string(g_Characters[character].name) + " leads, seat " + std::to_string(seat + 1);
+    FillRect(&page, HEADING_X, HEADING_Y, HEADING_WIDTH, HEADING_HEIGHT, ResultGround());
+    DrawFitted(&page, HEADING_X + 2, HEADING_Y + 1, HEADING_WIDTH - 4, heading, COLOUR_WHITE,
+               COLOUR_BLACK);
     for (int third = 1; third <= 2; ++third)
         FillRect(&page, 14, 343 - BAR_HEIGHT * third / 3, 612, 1, SampleColour(90, 96, 130));
     return page;

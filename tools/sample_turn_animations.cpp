@@ -21,7 +21,9 @@ namespace {
 const double kPi = 3.14159265358979;
 
 enum : int {
-    BAND = 6, // the decoration's width round the card
+    // The decoration's width round the card: the tool shop writes the tool's note from 2 pixels
+    // below its card, its first line's ink 4 rows further down, which the band ends above.
+    BAND = 4,
     DECORATION_FRAMES = 12,
     FIGURE_MIDDLE_Y = -8, // a standing figure's middle, from its square's cell
 };

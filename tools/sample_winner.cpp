@@ -5,6 +5,7 @@
 
 #include "game/result_looks.h"
 #include "tools/anim_writer.h"
+#include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
@@ -50,6 +51,7 @@ enum : int {
     BANNER_Y = 8,
     BANNER_WIDTH = 400,
     BANNER_HEIGHT = 81 - 6 - BANNER_Y,
+    BANNER_RIM = 6,
 };
 
 // Six ranks, best first: a rosette whose ring narrows with the rank, and the rank's name.
@@ -108,9 +110,15 @@ std::vector<uint8_t> Curtain(SPRITEBANK* bank) {
     return AnimWriteEntry(entry);
 }
 
+// A gold plate in a rim of the ramp the scene cycles: the rim shimmers while the plate, and the
+// dark red letters on it, keep their colours in every step of the cycle.
 IMAGE8 Banner() {
-    IMAGE8 image = NewImage(BANNER_WIDTH, BANNER_HEIGHT, (uint8_t)GOLD_LAST);
-    FrameRect(&image, 0, 0, BANNER_WIDTH, BANNER_HEIGHT, SampleColour(140, 60, 20), 4);
+    IMAGE8 image = NewImage(BANNER_WIDTH, BANNER_HEIGHT, SampleColour(250, 200, 60));
+    for (int k = 0; k < BANNER_RIM; ++k)
+        FrameRect(&image, k, k, BANNER_WIDTH - 2 * k, BANNER_HEIGHT - 2 * k,
+                  (uint8_t)(GOLD_FIRST + k % (GOLD_LAST - GOLD_FIRST + 1)));
+    FrameRect(&image, BANNER_RIM, BANNER_RIM, BANNER_WIDTH - 2 * BANNER_RIM,
+              BANNER_HEIGHT - 2 * BANNER_RIM, SampleColour(140, 60, 20), 2);
     DrawTextCentred(&image, 0, 0, BANNER_WIDTH, BANNER_HEIGHT, "WINNER!", SampleColour(160, 30, 20),
                     3, COLOUR_BLACK);
     return image;
@@ -154,10 +162,12 @@ std::vector<uint8_t> Confetti(SPRITEBANK* bank) {
 }
 
 // The seat's ribbon sweeping in from the left, across when the panel comes (111), then
-// rolling up to the right after the panels.
+// rolling up to the right after the panels: a dark tint of the seat's colour in a rim of the
+// colour itself, so that the panels' light figures and white writing read on it.
 std::vector<uint8_t> Ribbon(SPRITEBANK* bank, int seat) {
-    IMAGE8 ribbon = NewImage(640, RIBBON_HEIGHT, SeatColour(seat));
+    IMAGE8 ribbon = NewImage(640, RIBBON_HEIGHT, Shade(SeatColour(seat), 35));
     FrameRect(&ribbon, 0, 0, 640, RIBBON_HEIGHT, COLOUR_BLACK, 2);
+    FrameRect(&ribbon, 2, 2, 636, RIBBON_HEIGHT - 4, SeatColour(seat), 2);
     ANIMWRITEENTRY entry;
     entry.frameCount = RIBBON_FRAMES;
     entry.mode = 0x8001;

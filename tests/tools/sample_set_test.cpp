@@ -142,6 +142,12 @@ std::vector<uint8_t> MiniGameAnimation(uint32_t image, uint32_t frames,
     return AnimWriteEntry(entry);
 }
 
+// The shared set's system font among the set's files, for the rules that read it.
+void AddSampleSysFont(SAMPLESET* s) {
+    for (const SAMPLEFILE& f : SharedSampleSet().files)
+        if (f.name == "sysfont.dat") s->files.push_back(f);
+}
+
 // A whole screen of colour 1 with writing in the builder's font, as bitmaps.dat entry `id`, and
 // the system font that the rules reading words need.
 void PlantWrittenScreen(SAMPLESET* s, int id, const std::function<void(IMAGE8*)>& write) {
@@ -151,8 +157,7 @@ void PlantWrittenScreen(SAMPLESET* s, int id, const std::function<void(IMAGE8*)>
     IMAGE8 screen = NewImage(640, 480, 1);
     write(&screen);
     g_SampleFont = nullptr;
-    for (const SAMPLEFILE& f : SharedSampleSet().files)
-        if (f.name == "sysfont.dat") s->files.push_back(f);
+    AddSampleSysFont(s);
     FindSamplePack(s, "bitmaps.dat")->members[(size_t)id] = BuildPcx(screen, SamplePalette());
 }
 
@@ -165,6 +170,36 @@ void PlantBoxAnimation(SAMPLESET* s, const char* pack, int id, const IMAGE8& box
     entry.imageIds = {(uint32_t)images->members.size() - 1};
     entry.records.push_back(AnimPart(0, 0, 0, 0));
     FindSamplePack(s, pack)->members[(size_t)id] = AnimWriteEntry(entry);
+}
+
+// Entry `id` of "sprite2.dat" a plain keyed picture of one colour.
+void PlantPlainSprite(SAMPLESET* s, int id, int width, int height, uint8_t colour) {
+    FindSamplePack(s, "sprite2.dat")->members[(size_t)id] =
+        BuildImageEntry(NewImage(width, height, colour), IMAGE_ENTRY_KEYED);
+}
+
+struct PLAINAREA {
+    int width, height;
+    uint8_t colour;
+};
+struct MARKAREA {
+    int x, y, width, height;
+    uint8_t colour;
+};
+
+// Entry `id` of "sprite2.dat" a plain keyed picture with one mark of another colour on it.
+void PlantMarkedSprite(SAMPLESET* s, int id, PLAINAREA plain, MARKAREA mark) {
+    IMAGE8 image = NewImage(plain.width, plain.height, plain.colour);
+    FillRect(&image, mark.x, mark.y, mark.width, mark.height, mark.colour);
+    FindSamplePack(s, "sprite2.dat")->members[(size_t)id] =
+        BuildImageEntry(image, IMAGE_ENTRY_KEYED);
+}
+
+// Result page 70 (character 0, seat 2) plain but for a white line across its ground at row y.
+void PlantLinedResultPage(SAMPLESET* s, int y) {
+    IMAGE8 page = NewImage(640, 480, COLOUR_DARK_GREY);
+    FillRect(&page, 8, y, 624, 1, COLOUR_WHITE);
+    FindSamplePack(s, "bitmaps.dat")->members[70] = BuildPcx(page, SamplePalette());
 }
 
 struct PLANTEDFAULT {
@@ -929,8 +964,7 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
         {"lot counts on a page of their own colour",
          {"bitmaps.dat", "fonts.dat"},
          [](SAMPLESET* s) {
-             for (const SAMPLEFILE& f : SharedSampleSet().files)
-                 if (f.name == "sysfont.dat") s->files.push_back(f);
+             AddSampleSysFont(s);
              FindSamplePack(s, "bitmaps.dat")->members[119] =
                  BuildPcx(NewImage(640, 480, 50), SamplePalette());
          },
@@ -1032,13 +1066,71 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          "from its ground"},
         {"a best records backdrop whose line runs under the panel",
          {"bitmaps.dat", "sprite2.dat"},
-         [](SAMPLESET* s) {
-             IMAGE8 page = NewImage(640, 480, COLOUR_DARK_GREY);
-             FillRect(&page, 8, 127, 624, 1, COLOUR_WHITE);
-             FindSamplePack(s, "bitmaps.dat")->members[70] = BuildPcx(page, SamplePalette());
-         },
+         [](SAMPLESET* s) { PlantLinedResultPage(s, 127); },
          "bitmaps.dat entry 70: picture: the best records' screen shows a mark of its backdrop "
          "cut by a picture's edge at (29, 127)"},
+        {"a result page whose heading runs under the challenge record's plate",
+         {"bitmaps.dat", "sprite2.dat"},
+         [](SAMPLESET* s) { PlantLinedResultPage(s, 40); },
+         "bitmaps.dat entry 70: picture: the challenge record's screen shows a mark of its "
+         "backdrop cut by a picture's edge at (11, 40)"},
+        {"a result page whose line runs under the name entry's letters box",
+         {"bitmaps.dat", "sprite2.dat"},
+         [](SAMPLESET* s) { PlantLinedResultPage(s, 100); },
+         "bitmaps.dat entry 70: picture: the name entry's screen shows a mark of its backdrop "
+         "cut by a picture's edge at (33, 100)"},
+        {"best records rows as pale as their writing",
+         {"bitmaps.dat", "sprite2.dat", "fonts.dat"},
+         [](SAMPLESET* s) { PlantPlainSprite(s, 390, 636, 62, COLOUR_TIP_PAPER); },
+         "sprite2.dat entry 390: picture: glyph set 3, the best records' name, does not stand "
+         "out from it"},
+        {"a record's code on a box of its own colour",
+         {"bitmaps.dat", "sprite2.dat", "fonts.dat"},
+         [](SAMPLESET* s) { PlantPlainSprite(s, 670, 529, 68, SeatColour(0)); },
+         "sprite2.dat entry 670: picture: glyph set 15, a record's code, does not stand out"},
+        {"a winner's ribbon as pale as the figures on it",
+         {"bitmaps.dat", "sprite2.dat", "fonts.dat", "interface.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             PlantBoxAnimation(s, "interface.dat", 53, NewImage(640, 65, COLOUR_TIP_PAPER));
+         },
+         "interface.dat entry 53: picture: glyph set 9, the winner's figures, does not stand out"},
+        {"a winner's banner whose plate the cycle darkens under its letters",
+         {"bitmaps.dat", "sprite2.dat", "interface.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             IMAGE8 banner = NewImage(400, 67, 231);
+             FillRect(&banner, 100, 20, 200, 24, COLOUR_PRICE);
+             PlantBoxAnimation(s, "interface.dat", 52, banner);
+         },
+         "interface.dat entry 52: picture: the banner's letters in colour 50 do not stand out "
+         "from its plate in colour 231 in step 1 of the winner's cycle"},
+        {"the best records' name on its panel's rim",
+         {"bitmaps.dat", "sprite2.dat", "fonts.dat"},
+         [](SAMPLESET* s) {
+             PlantMarkedSprite(s, 386, {410, 112, COLOUR_WHITE}, {0, 0, 410, 3, COLOUR_PRICE});
+         },
+         "sprite2.dat entry 386: picture: the best records' name from (254, 47) touches a mark "
+         "of the panel"},
+        {"a bad event's digit over its icon's arrow",
+         {"bitmaps.dat", "sprite2.dat", "fonts.dat"},
+         [](SAMPLESET* s) {
+             PlantMarkedSprite(s, 333, {40, 30, COLOUR_PRICE}, {12, 3, 16, 8, COLOUR_WHITE});
+         },
+         "sprite2.dat entry 333: picture: a bad event's days-left digit touches a mark of its "
+         "icon"},
+        {"a card decoration down over the tool shop's note",
+         {"Tools.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             AddSampleSysFont(s);
+             PlantBoxAnimation(s, "Tools.dat", 43, NewImage(146, 152, 1));
+         },
+         "Tools.dat entry 43: picture: the card's decoration reaches row 313 of the tool shop, "
+         "touching the note below it (its first ink at row 314)"},
+        {"a clock hand across the clock's digits", kMiniGame,
+         [](SAMPLESET* s) {
+             MiniGamePicture(s, MG_SPR_SLOW_HAND) =
+                 BuildPcx(NewImage(148, 132, COLOUR_BLACK), SamplePalette());
+         },
+         "MiniGame.Spr entry 40: picture: a clock hand crosses the clock's digits at (39, 387)"},
         {"a mini-game pack missing", kMiniGame,
          [](SAMPLESET* s) { s->packs.pop_back(); },
          "MiniGame.Dat: missing"},

@@ -17,18 +17,6 @@ const int32_t kRowY[4] = {112, 178, 244, 310};
 // The icon of each place: the icons stand in another order than the places.
 const int32_t kPlaceIcon[CHALLENGE_PLACES] = {0, 1, 5, 6, 2, 3, 4};
 
-enum : int32_t {
-    LABEL_GAME_X = 80,
-    LABEL_GAME_Y = 14,
-    RESULT_X = 171,
-    NUMBER_Y = 2,
-    LABEL_TOTAL_X = 346,
-    LABEL_TOTAL_Y = 11,
-    TOTAL_X = 436,
-    ICON_X = 17,
-    ICON_Y = 14,
-};
-
 void BlitSprite(PICTURE* dest, int32_t id, int32_t x, int32_t y) {
     PICTURE* p = LoadPackPicture(g_Sprite2Pack, (uint32_t)id);
     if (!p) fprintf(stderr, "Challenge: picture %d of sprite2.dat does not load\n", (int)id);
@@ -73,13 +61,14 @@ void ShowChallengePanels(const int32_t results[4], const uint32_t totals[4],
         }
         Place(seat);
         if (g_Screen) g_Screen->SetLayer(-1, p, 0);
-        BlitSprite(p, CHALLENGE_THIS_GAME, LABEL_GAME_X, LABEL_GAME_Y);
-        DrawGlyphNumber(p, results[seat], CHALLENGE_DIGITS, RESULT_X, NUMBER_Y);
-        BlitSprite(p, CHALLENGE_TOTAL, LABEL_TOTAL_X, LABEL_TOTAL_Y);
-        DrawGlyphNumber(p, (int32_t)totals[seat], CHALLENGE_DIGITS, TOTAL_X, NUMBER_Y);
+        BlitSprite(p, CHALLENGE_THIS_GAME, CHALLENGE_THIS_GAME_X, CHALLENGE_THIS_GAME_Y);
+        DrawGlyphNumber(p, results[seat], CHALLENGE_DIGITS, CHALLENGE_RESULT_X, CHALLENGE_NUMBER_Y);
+        BlitSprite(p, CHALLENGE_TOTAL, CHALLENGE_TOTAL_LABEL_X, CHALLENGE_TOTAL_LABEL_Y);
+        DrawGlyphNumber(p, (int32_t)totals[seat], CHALLENGE_DIGITS, CHALLENGE_TOTAL_X,
+                        CHALLENGE_NUMBER_Y);
         const uint32_t place = places[seat] & CHALLENGE_PLACE_MASK;
         if (place < CHALLENGE_PLACES)
-            BlitSprite(p, CHALLENGE_ICON + kPlaceIcon[place], ICON_X, ICON_Y);
+            BlitSprite(p, CHALLENGE_ICON + kPlaceIcon[place], CHALLENGE_ICON_X, CHALLENGE_ICON_Y);
         UpdatePictureBackup(p);
     }
 }

@@ -15,8 +15,18 @@ enum : int32_t {
     CHALLENGE_REORDER_FRAMES = 24,
     CHALLENGE_THIS_GAME = 627, // of "sprite2.dat": the label of the game's result
     CHALLENGE_TOTAL = 703,     // the label of the total
-    CHALLENGE_ICON = 407,      // the seat icons of places 0..6 (not in place order)
-    CHALLENGE_DIGITS = 512,    // + character, of "fonts.dat": glyph set 4
+    // Where a panel carries its labels and numbers, from its corner.
+    CHALLENGE_THIS_GAME_X = 80,
+    CHALLENGE_THIS_GAME_Y = 14,
+    CHALLENGE_RESULT_X = 171,
+    CHALLENGE_TOTAL_LABEL_X = 346,
+    CHALLENGE_TOTAL_LABEL_Y = 11,
+    CHALLENGE_TOTAL_X = 436,
+    CHALLENGE_NUMBER_Y = 2,
+    CHALLENGE_ICON_X = 17,
+    CHALLENGE_ICON_Y = 14,
+    CHALLENGE_ICON = 407,   // the seat icons of places 0..6 (not in place order)
+    CHALLENGE_DIGITS = 512, // + character, of "fonts.dat": glyph set 4
 };
 
 struct CHALLENGEBOARD {

@@ -73,9 +73,10 @@ IMAGE8 Heading() {
     return image;
 }
 
+// Cream, as the rows' numbers: the labels stand on the rows' dark ground.
 IMAGE8 Label(const std::string& text, int width) {
     IMAGE8 image = NewImage(width, LABEL_HEIGHT, COLOUR_KEY);
-    DrawTextCentred(&image, 0, 0, width, LABEL_HEIGHT, text, Brown(), 1);
+    DrawTextCentred(&image, 0, 0, width, LABEL_HEIGHT, text, SampleColour(250, 245, 220), 1);
     return image;
 }
 

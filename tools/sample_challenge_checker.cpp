@@ -3,6 +3,8 @@
 
 #include "engine/anim_seq.h"
 #include "engine/marker_wait.h"
+#include "minigames/challenge_board.h"
+#include "minigames/challenge_ranking.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_challenge.h"
@@ -20,10 +22,7 @@ enum : int {
     OPTION_X = 253,
     OPTION_PITCH = 71,
     OPTION_Y = 404,
-    ICON_FIRST = 407,
-    ICON_LAST = 413,
-    ICON_X = 17,
-    ICON_Y = 14,
+    ICON_LAST = (int)CHALLENGE_ICON + (int)CHALLENGE_PLACES - 1,
 };
 
 struct SIZE {
@@ -119,10 +118,13 @@ void CheckRows(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
     if (row.height > ROW_PITCH)
         faults->push_back(Where("sprite2.dat", CHALLENGE_SAMPLE_ROW, "board row") + Size(row) +
                           ", and the rows stand 66 apart");
-    CheckFits(files, CHALLENGE_SAMPLE_GAME_LABEL, "board label", 80, 14, 171, row.height, faults);
-    CheckFits(files, CHALLENGE_SAMPLE_TOTAL_LABEL, "board label", 346, 11, 436, row.height, faults);
-    for (int id = ICON_FIRST; id <= ICON_LAST; ++id)
-        CheckFits(files, id, "board icon", ICON_X, ICON_Y, 80, row.height, faults);
+    CheckFits(files, CHALLENGE_THIS_GAME, "board label", CHALLENGE_THIS_GAME_X,
+              CHALLENGE_THIS_GAME_Y, CHALLENGE_RESULT_X, row.height, faults);
+    CheckFits(files, CHALLENGE_TOTAL, "board label", CHALLENGE_TOTAL_LABEL_X,
+              CHALLENGE_TOTAL_LABEL_Y, CHALLENGE_TOTAL_X, row.height, faults);
+    for (int id = CHALLENGE_ICON; id <= ICON_LAST; ++id)
+        CheckFits(files, id, "board icon", CHALLENGE_ICON_X, CHALLENGE_ICON_Y,
+                  CHALLENGE_THIS_GAME_X, row.height, faults);
 }
 } // namespace
 

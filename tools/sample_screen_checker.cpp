@@ -17,6 +17,7 @@
 #include "board/ranking_panel.h"
 #include "engine/anim_entry.h"
 #include "engine/record_looks.h"
+#include "minigames/challenge_board.h"
 #include "players/character_table.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
@@ -512,6 +513,7 @@ enum : int {
     BEST_PANEL_PICTURE = 386,
     BEST_ROW_PICTURE = 390, // + seat
     BEST_TOP_PICTURE = 394,
+    CHALLENGE_TITLE_PALETTE = 126, // of "bitmaps.dat": the board's palette
 };
 
 // The commonest colour of a picture's pixels inside a rectangle, clear ones left out; 255 when
@@ -875,6 +877,39 @@ void CheckRowWriting(SCREENS* s, FAULTS* faults) {
     }
 }
 
+// The challenge board writes its labels, pictures of "sprite2.dat", on each seat's panel, in
+// the palette of the first challenge title.
+void CheckChallengeLabels(SCREENS* s, FAULTS* faults) {
+    const DECODEDPICTURE* title = s->bitmaps.Get(CHALLENGE_TITLE_PALETTE);
+    if (!title || !title->hasPalette) return;
+    const LUMINANCES l(title->palette);
+    const struct {
+        int id, x, y;
+    } labels[] = {{CHALLENGE_THIS_GAME, CHALLENGE_THIS_GAME_X, CHALLENGE_THIS_GAME_Y},
+                  {CHALLENGE_TOTAL, CHALLENGE_TOTAL_LABEL_X, CHALLENGE_TOTAL_LABEL_Y}};
+    for (const auto& label : labels) {
+        const DECODEDPICTURE* picture = s->sprite2.Get(label.id);
+        if (!picture) continue;
+        GLYPH ink;
+        ink.width = picture->image.width;
+        ink.height = picture->image.height;
+        ink.pixels = picture->image.pixels;
+        PRINTED printed;
+        printed.glyphs.push_back({&ink, label.x, label.y});
+        for (int seat = 0; seat < 4; ++seat) {
+            const DECODEDPICTURE* panel = s->sprite2.Get(CHALLENGE_PANEL + seat);
+            if (!panel) continue;
+            INKCOUNT n;
+            CountInk(printed, l, UnderPicture, (void*)&panel->image, &n, kLeastTextContrast);
+            if (!Poor(n)) continue;
+            faults->push_back(s->sprite2.Where(CHALLENGE_PANEL + seat) + ": picture: label " +
+                              std::to_string(label.id) + " does not stand out from it (" +
+                              std::to_string(n.poor) + " of " + std::to_string(n.all) +
+                              " ink pixels below a contrast of 4.5:1)");
+        }
+    }
+}
+
 // The largest picture an animation of "interface.dat" draws (of "sprite1.dat"), or null.
 const DECODEDPICTURE* LargestImage(SCREENS* s, int animation) {
     std::vector<uint8_t> bytes;
@@ -1081,6 +1116,7 @@ std::vector<std::string> CheckSampleScreens(const std::vector<SAMPLEFILE>& files
         CheckNameBoxWriting(&screens, &faults);
         CheckRecordBackdrops(&screens, &faults);
         CheckRowWriting(&screens, &faults);
+        CheckChallengeLabels(&screens, &faults);
         CheckWinnerFigures(&screens, &faults);
         CheckBannerInTheCycle(&screens, &faults);
         CheckWritingClear(&screens, &faults);

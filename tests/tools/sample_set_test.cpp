@@ -1084,6 +1084,10 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          [](SAMPLESET* s) { PlantPlainSprite(s, 390, 636, 62, COLOUR_TIP_PAPER); },
          "sprite2.dat entry 390: picture: glyph set 3, the best records' name, does not stand "
          "out from it"},
+        {"a challenge label as dark as the board's rows",
+         {"bitmaps.dat", "sprite2.dat"},
+         [](SAMPLESET* s) { PlantPlainSprite(s, 627, 88, 20, COLOUR_BLACK); },
+         "sprite2.dat entry 390: picture: label 627 does not stand out from it"},
         {"a record's code on a box of its own colour",
          {"bitmaps.dat", "sprite2.dat", "fonts.dat"},
          [](SAMPLESET* s) { PlantPlainSprite(s, 670, 529, 68, SeatColour(0)); },

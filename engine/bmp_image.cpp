@@ -1,6 +1,6 @@
-// The BMP reader: the file header's signature, the info header, the colour table of 4-byte
-// entries, and the pixel data taken to start right after the table; its rows are decoded by
-// the platform's bitmap decoder.
+// The BMP reader: the file header's signature and pixel offset, the info header, the colour
+// table of 4-byte entries, and the pixel data from the offset on; its rows are decoded by the
+// platform's bitmap decoder.
 #include "engine/bmp_image.h"
 
 #include <cstdio>
@@ -14,6 +14,7 @@ enum : uint32_t {
     BMP_FILE_HEADER = 14,
     BMP_SIGNATURE = 0x4D42,
     BMP_INFO_MIN = 40,
+    FILE_PIXEL_OFFSET = 10,
     INFO_WIDTH = 4,
     INFO_HEIGHT = 8,
     INFO_BITS = 14,
@@ -33,6 +34,29 @@ void Put32(uint8_t* p, uint32_t v) {
 
 int32_t I32(const uint8_t* p) {
     return (int32_t)U32(p);
+}
+
+// Where the pixels start in the block after the file header, as the file header's offset says:
+// writers may leave a gap after the colour table, or write a longer table than the colours they
+// use. 0 with a line naming the offset when it points inside the headers and the table, or
+// leaves the rows (`rowBytes`, 0 for coded data) no room before the end.
+int PixelsAt(const uint8_t* bytes, uint32_t size, uint64_t table, uint64_t rowBytes, uint32_t* at) {
+    const uint32_t offset = U32(bytes + FILE_PIXEL_OFFSET);
+    const uint64_t tableEnd = BMP_FILE_HEADER + table;
+    if (offset < tableEnd) {
+        printf("BMP entry is damaged: its pixel offset %u points inside its headers and colour "
+               "table, which end at byte %llu\n",
+               offset, (unsigned long long)tableEnd);
+        return 0;
+    }
+    if (offset > size || offset + rowBytes > size) {
+        printf("BMP entry is damaged: its pixel offset %u leaves no room for %llu bytes of rows "
+               "in its %u bytes\n",
+               offset, (unsigned long long)rowBytes, size);
+        return 0;
+    }
+    *at = offset - BMP_FILE_HEADER;
+    return 1;
 }
 } // namespace
 
@@ -65,13 +89,15 @@ void BMPIMAGE::Load(const uint8_t* bytes, uint32_t size) {
     // Plain rows have a size the header gives; coded data runs to the end of the entry, and
     // the decoder (DecodeRows) bounds it.
     uint64_t stride = (((uint64_t)(width > 0 ? width : 0) * bits + 31) / 32) * 4;
-    uint64_t need = table + (compression == 0 ? stride * (uint64_t)rows : 0);
+    uint64_t rowBytes = compression == 0 ? stride * (uint64_t)rows : 0;
     // Every size the header gives must lie inside the entry.
     if (width <= 0 || rows == 0 || (compression == 0 && (bits == 0 || bits > 32)) ||
-        (indexed && colours > (1u << bits)) || colours > 256 || need > blockSize) {
+        (indexed && colours > (1u << bits)) || colours > 256 || table + rowBytes > blockSize) {
         printf("BMP entry is damaged\n");
         return;
     }
+    uint32_t pixelsAt = 0;
+    if (!PixelsAt(bytes, size, table, rowBytes, &pixelsAt)) return;
     m_Block = (uint8_t*)MemAlloc(blockSize);
     if (!m_Block) return;
     memcpy(m_Block, info, blockSize);
@@ -79,8 +105,8 @@ void BMPIMAGE::Load(const uint8_t* bytes, uint32_t size) {
     m_Colours = colours;
     m_Info = m_Block;
     m_ColourTable = m_Block + infoSize;
-    m_Bits = m_ColourTable + colours * 4;
-    m_BitsSize = blockSize - (uint32_t)table;
+    m_Bits = m_Block + pixelsAt;
+    m_BitsSize = blockSize - pixelsAt;
     // A coded image's size is that of its codes, not of the rows they make.
     if (U32(m_Block + INFO_SIZE_IMAGE) == 0)
         Put32(m_Block + INFO_SIZE_IMAGE,

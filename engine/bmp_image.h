@@ -1,5 +1,5 @@
 // A Windows BMP held as a pack entry, kept for printing: the info header, its colour table and
-// the pixel data, which follows the table directly: rows, or run-length codes.
+// the pixel data where the file header places it: rows, or run-length codes.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -17,6 +17,7 @@ constexpr size_t kFirstChunk = 12;
 constexpr uint32_t kFormatBytes = 16;     // the PCM record without its extra size
 constexpr uint32_t kExtensibleBytes = 40; // with the valid bits, channel mask and sub-format
 constexpr uint16_t kExtensible = 0xFFFE;
+constexpr uint64_t kStreamedSize = 0xFFFFFFFFu;
 
 // A chunk of the image: where its data starts and how long it says it is.
 struct CHUNK {
@@ -118,12 +119,17 @@ WAVEPARSE ParseWaveImage(const uint8_t* data, size_t size, WAVEIMAGE* out) {
     for (size_t pos = kFirstChunk; pos + 8 <= size && !(haveFormat && haveSamples);) {
         CHUNK c;
         ReadChunk(data, pos, &c);
+        const bool isSamples = !haveSamples && !memcmp(data + pos, "data", 4);
+        // A writer that streams its output cannot go back to fill in the size, and leaves it at
+        // its largest: the samples run to the end of the image.
+        if (isSamples && c.size == kStreamedSize && size - c.body < kStreamedSize)
+            c.size = size - c.body;
         bool fits = c.size <= size - c.body;
         if (!haveFormat && !memcmp(data + pos, "fmt ", 4)) {
             if (!fits || c.size < kFormatBytes) return Refuse(out, "the format chunk is cut short");
             format = c;
             haveFormat = true;
-        } else if (!haveSamples && !memcmp(data + pos, "data", 4)) {
+        } else if (isSamples) {
             if (!fits) return Refuse(out, "the samples are cut short");
             samples = c;
             haveSamples = true;
@@ -138,6 +144,8 @@ WAVEPARSE ParseWaveImage(const uint8_t* data, size_t size, WAVEIMAGE* out) {
     if (!haveSamples) return Refuse(out, "no \"data\" chunk");
     TakeFormat(data, size, format, &out->format);
     if (CheckPlayable(data + format.body, format.size, out) != WAVE_PARSE_OK) return WAVE_PARSE_BAD;
+    // No sound buffer can be made for nothing.
+    if (samples.size == 0) return Refuse(out, "no samples");
     out->samples = data + samples.body;
     out->length = (uint32_t)samples.size;
     return WAVE_PARSE_OK;

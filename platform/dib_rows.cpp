@@ -1,6 +1,7 @@
 // The bitmap decoder of the system's bitmap calls: the kinds read, uncompressed 8-bit rows in
 // either order, and the run-length walk (counted runs, literal runs padded to a word, end of
-// line, end of picture, jumps) that refuses data running outside the picture.
+// line, end of picture, jumps) that cuts runs at the row's end and refuses data that jumps or
+// runs outside the picture.
 #include "platform/dib_rows.h"
 
 #include <cstdarg>
@@ -103,36 +104,35 @@ private:
     }
 
     int Fill(uint32_t code, uint8_t n, uint8_t v) {
-        if (!Room(code, n)) return 0;
-        memset(Row() + m_X, v, n);
-        m_X += n;
+        if (!InRow(code)) return 0;
+        const int kept = Kept(n);
+        memset(Row() + m_X, v, (size_t)kept);
+        m_X += kept;
         return 1;
     }
 
     // A literal run of n pixels, padded to a whole word.
     int Literal(uint32_t code, uint8_t n) {
         if (m_At + n > m_Size) return Damaged(code, "the data ends inside a run of %d pixels", n);
-        if (!Room(code, n)) return 0;
-        memcpy(Row() + m_X, m_Data + m_At, n);
-        m_X += n;
+        if (!InRow(code)) return 0;
+        const int kept = Kept(n);
+        memcpy(Row() + m_X, m_Data + m_At, (size_t)kept);
+        m_X += kept;
         m_At += n + (n & 1u);
         if (m_At > m_Size) m_At = m_Size; // the pad of the data's last run
         return 1;
     }
 
-    // Whether n pixels fit from the position on; a run is never cut or wrapped.
-    bool Room(uint32_t code, int n) {
-        if (m_Y >= m_Rows) {
-            Damaged(code, "a run past the last row");
-            return false;
-        }
-        if (m_X + n > m_Width) {
-            Damaged(code, "a run of %d pixels at x %d passes the end of row %d (width %d)", n, m_X,
-                    m_Y + 1, m_Width);
-            return false;
-        }
-        return true;
+    bool InRow(uint32_t code) {
+        if (m_Y < m_Rows) return true;
+        Damaged(code, "a run past the last row");
+        return false;
     }
+
+    // How many of a run's n pixels the row holds from the position on. Converters code each
+    // row to its padded width, so a run may cross the row's end: the pixels past it are
+    // dropped, never wrapped into the next row.
+    int Kept(int n) const { return m_X + n > m_Width ? m_Width - m_X : n; }
 
     // The output row of the walk's row: the walk counts rows from the bottom (its refusals
     // from 1), the output from the top.

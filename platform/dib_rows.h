@@ -25,7 +25,8 @@ struct PLATDIB {
 };
 
 // Decodes `dib` into width x |height| bytes, the top row first. Pixels that run-length data
-// leaves out (a jump, an early end of line or of the picture) are 0, as a fresh bitmap holds.
+// leaves out (a jump, an early end of line or of the picture) are 0, as a fresh bitmap holds;
+// pixels that a run places past the end of its row are dropped.
 // 1 on success; 0 with one line in `why` ("BMP: compression 3 is not read") when the kind of
 // bitmap is not read or its data is damaged. Nothing is read or written outside the buffers.
 int PlatDibRows(const PLATDIB& dib, std::vector<uint8_t>* rows, char* why, size_t whySize);

@@ -65,6 +65,19 @@ TEST(DibRows, RunLengthCodes) {
         {"an end of line after the last row, then nothing", 1, 1, {1, 4, 0, 0}, {4}},
         {"a jump onto the row above the top, then the end", 2, 1, {0, 2, 0, 1, 0, 1}, {0, 0}},
         {"a literal run's pad may be missing at the very end", 3, 1, {0, 3, 1, 2, 3}, {1, 2, 3}},
+        {"a counted run cut at the row's end",
+         4,
+         2,
+         {5, 1, 0, 0, 4, 2, 0, 1},
+         {2, 2, 2, 2, 1, 1, 1, 1}},
+        {"a literal run cut at the row's end",
+         4,
+         2,
+         {2, 1, 0, 3, 1, 2, 3, 0, 0, 0, 0, 1},
+         {0, 0, 0, 0, 1, 1, 1, 2}},
+        {"a run that starts at the row's end keeps nothing", 2, 1, {2, 6, 2, 0, 0, 1}, {6, 6}},
+        {"the rows of a converter, coded to their padded width", 5, 3,
+         outside::PaddedRle8Picture().data, outside::PaddedRle8PictureRows()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Rows(Dib(c.width, c.height, PLAT_DIB_RLE8, c.codes)), c.rows) << c.what;
@@ -76,11 +89,7 @@ TEST(DibRows, DamagedRunLengthCodesAreRefused) {
         BYTES codes;
         const char* why;
     } cases[] = {
-        {4, 2, {5, 1}, "at byte 0: a run of 5 pixels at x 0 passes the end of row 1 (width 4)"},
-        {4,
-         2,
-         {2, 1, 0, 3, 1, 2, 3, 0},
-         "at byte 2: a run of 3 pixels at x 2 passes the end of row 1 (width 4)"},
+        {4, 2, {5, 1}, "at byte 2: the data ends in row 1 of 2 (from the bottom)"},
         {4, 2, {0, 2, 5, 0}, "at byte 0: a jump to (5, 0) leaves the picture of 4 x 2"},
         {4, 2, {0, 2, 0, 3}, "at byte 0: a jump to (0, 3) leaves the picture of 4 x 2"},
         {4, 2, {0, 2, 1, 2}, "at byte 0: a jump to (1, 2) leaves the picture of 4 x 2"},
@@ -95,6 +104,19 @@ TEST(DibRows, DamagedRunLengthCodesAreRefused) {
     for (const auto& c : cases)
         EXPECT_EQ(Refusal(Dib(c.width, c.height, PLAT_DIB_RLE8, c.codes)),
                   std::string("BMP: damaged run-length data ") + c.why);
+}
+
+// Converters code every row to its padded width, so each width that is not a whole number of
+// words ends its rows with a run that passes the row's end.
+TEST(DibRows, ConvertersRowsOfEveryWidthReadAsTheirPixels) {
+    for (int width : {1, 2, 3, 4, 37, 71, 639, 640, 641}) {
+        const outside::BMPLAYOUT l = outside::ConverterRle8(width, 3);
+        EXPECT_EQ(Rows(Dib(width, 3, PLAT_DIB_RLE8, l.data)), outside::ConverterRows(width, 3))
+            << "width " << width;
+    }
+    // A row of 71 as the converter writes it: 71 pixels, one pad pixel, end of line.
+    EXPECT_EQ(Rows(Dib(71, 1, PLAT_DIB_RLE8, {0x47, 0x2c, 0x01, 0x00, 0x00, 0x01})),
+              BYTES(71, 0x2c));
 }
 
 TEST(DibRows, KindsThatAreNotReadAreNamed) {

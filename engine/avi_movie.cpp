@@ -19,10 +19,10 @@ AVIMOVIE::AVIMOVIE(const char* fileName, uint32_t loop) : AVIVIDEO(fileName, loo
     // A movie without a sound stream is not open, as one whose sound cannot be set up; the
     // start-up then shows the logo picture instead.
     if (m_AudioStream < 0) {
-        printf("%s has no sound stream\n", fileName);
+        fprintf(stderr, "%s has no sound stream\n", fileName);
         m_Open = 0;
     } else if (!OpenAudio()) {
-        printf("%s: its audio cannot be played\n", fileName);
+        fprintf(stderr, "%s: its audio cannot be played\n", fileName);
         CloseAudio();
         m_Open = 0;
     }

@@ -1,18 +1,14 @@
-// The RIFF/WAVE reader of the sound player and the data builder. A 16-byte format chunk lends
-// the two bytes after it to the extra size, which PCM ignores; that is intended.
+// The RIFF/WAVE reader: the chunks walked by their sizes, the format checked against what the
+// mixer plays. A 16-byte format chunk lends the two bytes after it to the extra size, which PCM
+// ignores; that is intended.
 #include "engine/wave_image.h"
 
 #include <cstdio>
 #include <cstring>
 
-namespace {
-uint16_t U16(const uint8_t* p) {
-    return (uint16_t)(p[0] | p[1] << 8);
-}
-uint32_t U32(const uint8_t* p) {
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
+#include "platform/little_endian.h"
 
+namespace {
 constexpr size_t kFirstChunk = 12;
 constexpr uint32_t kFormatBytes = 16;     // the PCM record without its extra size
 constexpr uint32_t kExtensibleBytes = 40; // with the valid bits, channel mask and sub-format
@@ -37,7 +33,7 @@ void ReadChunk(const uint8_t* data, size_t pos, CHUNK* c) {
         c->id[i] = data[pos + i] >= 0x20 && data[pos + i] < 0x7F ? (char)data[pos + i] : '?';
     c->id[4] = 0;
     c->body = pos + 8;
-    c->size = U32(data + pos + 4);
+    c->size = GetLE32(data + pos + 4);
 }
 
 const char* TagName(uint16_t tag) {
@@ -55,7 +51,7 @@ const char* TagName(uint16_t tag) {
 uint16_t EffectiveTag(const PLATWAVEFORMAT& f, const uint8_t* chunk, uint64_t chunkSize) {
     if (f.formatTag != kExtensible) return f.formatTag;
     if (chunkSize < kExtensibleBytes || f.extraSize < 22) return kExtensible;
-    return U16(chunk + 24);
+    return GetLE16(chunk + 24);
 }
 
 // Says why the mixer cannot play the format, or returns OK (an extensible PCM format then counts
@@ -97,13 +93,13 @@ void TakeFormat(const uint8_t* data, size_t size, const CHUNK& c, PLATWAVEFORMAT
 } // namespace
 
 void ReadWaveFormat(const uint8_t* p, PLATWAVEFORMAT* f) {
-    f->formatTag = U16(p);
-    f->channels = U16(p + 2);
-    f->samplesPerSec = U32(p + 4);
-    f->avgBytesPerSec = U32(p + 8);
-    f->blockAlign = U16(p + 12);
-    f->bitsPerSample = U16(p + 14);
-    f->extraSize = U16(p + 16);
+    f->formatTag = GetLE16(p);
+    f->channels = GetLE16(p + 2);
+    f->samplesPerSec = GetLE32(p + 4);
+    f->avgBytesPerSec = GetLE32(p + 8);
+    f->blockAlign = GetLE16(p + 12);
+    f->bitsPerSample = GetLE16(p + 14);
+    f->extraSize = GetLE16(p + 16);
 }
 
 WAVEPARSE ParseWaveImage(const uint8_t* data, size_t size, WAVEIMAGE* out) {

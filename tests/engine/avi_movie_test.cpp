@@ -179,9 +179,9 @@ TEST_F(MovieTest, MoviesThatCannotBePlayedAreNotOpen) {
     cases.push_back({"no frames", AviWriteMovie(noFrames)});
     for (const Case& c : cases) {
         Write("bad.avi", c.bytes);
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         AVIMOVIE* movie = new AVIMOVIE("bad.avi", 0);
-        const std::string said = testing::internal::GetCapturedStdout();
+        const std::string said = testing::internal::GetCapturedStderr();
         if (std::string(c.name) == "no audio stream") {
             EXPECT_EQ(said, "bad.avi has no sound stream\n");
         }

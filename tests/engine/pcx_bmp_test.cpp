@@ -190,11 +190,14 @@ TEST_F(PcxTest, RefusalsSayWhatIsWrong) {
     PICTURE* target = CreatePicture(16, 4, 9);
     for (const auto& c : cases) {
         testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         uint8_t* palette = LoadPcxMemory(c.file.data(), target, 0, 0, 0, (uint32_t)c.file.size());
-        std::string said = testing::internal::GetCapturedStdout();
+        const std::string why = testing::internal::GetCapturedStderr();
+        const std::string said = testing::internal::GetCapturedStdout();
         EXPECT_EQ(palette, nullptr) << c.what;
         MemFree(palette);
-        EXPECT_EQ(said, "PCX file error\n" + c.line + "\n") << c.what;
+        EXPECT_EQ(said, "PCX file error\n") << c.what;
+        EXPECT_EQ(why, c.line + "\n") << c.what;
         EXPECT_EQ(Pixels(target), BYTES(64, 9)) << c.what;
     }
     // The same header with 8 bits, one plane and its marked palette is read.
@@ -305,9 +308,9 @@ TEST(BmpImage, APixelOffsetOutsideItsPlaceIsRefusedWithALineNamingIt) {
         BYTES file = good;
         for (int i = 0; i < 4; ++i)
             file[(size_t)10 + i] = (uint8_t)(c.offset >> (8 * i));
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         BMPIMAGE bmp(file.data(), (uint32_t)file.size());
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   std::string("BMP entry is damaged: ") + c.line + "\n");
         EXPECT_EQ(bmp.GetInfo(), nullptr) << c.offset;
     }

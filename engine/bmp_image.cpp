@@ -26,8 +26,8 @@ enum : uint32_t {
 
 // Where the pixels start in the block after the file header, as the file header's offset says:
 // writers may leave a gap after the colour table, or write a longer table than the colours they
-// use. 0 with a line naming the offset when it points inside the headers and the table, or
-// leaves the rows (`rowBytes`, 0 for coded data) no room before the end.
+// use. 0 with a line naming the offset when it points inside the headers and the table or past
+// the end, or leaves the rows (`rowBytes`, 0 for coded data) no room before the end.
 int PixelsAt(const uint8_t* bytes, uint32_t size, uint64_t table, uint64_t rowBytes, uint32_t* at) {
     const uint32_t offset = GetLE32(bytes + FILE_PIXEL_OFFSET);
     const uint64_t tableEnd = BMP_FILE_HEADER + table;
@@ -38,11 +38,16 @@ int PixelsAt(const uint8_t* bytes, uint32_t size, uint64_t table, uint64_t rowBy
                 offset, (unsigned long long)tableEnd);
         return 0;
     }
-    if (offset > size || offset + rowBytes > size) {
+    if (offset > size) {
+        fprintf(stderr, "BMP entry is damaged: its pixel offset %u lies past its end (%u bytes)\n",
+                offset, size);
+        return 0;
+    }
+    if (offset + rowBytes > size) {
         fprintf(stderr,
-                "BMP entry is damaged: its pixel offset %u leaves no room for %llu bytes of rows "
-                "in its %u bytes\n",
-                offset, (unsigned long long)rowBytes, size);
+                "BMP entry is damaged: its pixel offset %u leaves %u bytes for %llu bytes of "
+                "rows\n",
+                offset, size - offset, (unsigned long long)rowBytes);
         return 0;
     }
     *at = offset - BMP_FILE_HEADER;

@@ -300,9 +300,9 @@ TEST(BmpImage, APixelOffsetOutsideItsPlaceIsRefusedWithALineNamingIt) {
               "310"},
         {0, "its pixel offset 0 points inside its headers and colour table, which end at byte "
             "310"},
-        {311, "its pixel offset 311 leaves no room for 16 bytes of rows in its 326 bytes"},
-        {4000000000u, "its pixel offset 4000000000 leaves no room for 16 bytes of rows in its 326 "
-                      "bytes"},
+        {311, "its pixel offset 311 leaves 15 bytes for 16 bytes of rows"},
+        {327, "its pixel offset 327 lies past its end (326 bytes)"},
+        {4000000000u, "its pixel offset 4000000000 lies past its end (326 bytes)"},
     };
     for (const auto& c : cases) {
         BYTES file = good;

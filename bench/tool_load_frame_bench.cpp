@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/play_stage.h"
-#include "engine/le_bytes.h"
+#include "platform/little_endian.h"
 #include "rules/clone_tools.h"
 #include "rules/road_objects.h"
 #include "rules/tool_obj.h"
@@ -49,8 +49,8 @@ ROADTOOL* SetDownOnTheRoad(int32_t id, PLAYER* user) {
     for (int32_t y = 0; y < (int32_t)height; ++y)
         for (int32_t x = 0; x < (int32_t)width; ++x) {
             if (!tool->AcceptSquare(x, y)) continue;
-            LePut32(tool->GetData(), (uint32_t)x);
-            LePut32(tool->GetData() + 4, (uint32_t)y);
+            SetLE32(tool->GetData(), (uint32_t)x);
+            SetLE32(tool->GetData() + 4, (uint32_t)y);
             if (UseTool(tool, user)) return tool;
             return nullptr;
         }

@@ -15,6 +15,7 @@
 #include "engine/picture.h"
 #include "engine/res_pack.h"
 #include "engine/resource_globals.h"
+#include "platform/little_endian.h"
 
 BOARDMAP* g_Map = nullptr;
 
@@ -236,8 +237,7 @@ int BOARDMAP::LoadShops(LOADER* loader) {
     uint32_t size = 0;
     if (!ReadMember(loader->map, MAP_MEMBER_SHOPS, countBytes, 4, &size))
         return loader->Fail(loader->map->name, "the shop records are missing");
-    uint32_t count = (uint32_t)countBytes[0] | (uint32_t)countBytes[1] << 8 |
-                     (uint32_t)countBytes[2] << 16 | (uint32_t)countBytes[3] << 24;
+    uint32_t count = GetLE32(countBytes);
     uint64_t bytes = (uint64_t)count * SHOPRECORD_FILE_SIZE;
     if (bytes > size - 4)
         return loader->Fail(loader->map->name, "the shop count is larger than its member");

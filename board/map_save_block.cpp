@@ -9,9 +9,9 @@
 #include "board/board_lots.h"
 #include "board/board_map.h"
 #include "board/square_item.h"
-#include "engine/le_bytes.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 #include "rules/tool_obj.h"
 #include "rules/tool_record.h"
 
@@ -27,7 +27,7 @@ int CheckSquares(const uint8_t* at, uint32_t count, uint32_t stride, uint32_t wi
                  uint32_t height, const char* kind, LOADNOTE* note) {
     uint64_t last = 0;
     for (uint32_t i = 0; i < count; ++i, at += stride) {
-        const uint32_t x = LeGet32(at), y = LeGet32(at + 4);
+        const uint32_t x = GetLE32(at), y = GetLE32(at + 4);
         if (x >= width || y >= height)
             return LoadRefuse(note,
                               "board block: %s %u on (%u, %u), a square of the board of %u x %u "
@@ -50,14 +50,14 @@ int CheckMapSaveBlock(const uint8_t* block, uint32_t size, const BOARDLOTS& squa
     if (!block || size < MAP_BLOCK_FIXED)
         return LoadRefuse(note, "board block: %u bytes, at least %u expected", size,
                           (unsigned)MAP_BLOCK_FIXED);
-    const uint32_t tools = LeGet32(block + MAP_BLOCK_AT_TOOLS);
-    const uint32_t items = LeGet32(block + MAP_BLOCK_AT_ITEMS);
+    const uint32_t tools = GetLE32(block + MAP_BLOCK_AT_TOOLS);
+    const uint32_t items = GetLE32(block + MAP_BLOCK_AT_ITEMS);
     const uint64_t rest = BlockRest(tools, items);
-    if (LeGet32(block) != rest || rest != (uint64_t)size - 4)
+    if (GetLE32(block) != rest || rest != (uint64_t)size - 4)
         return LoadRefuse(note,
                           "board block: length word %u, %llu expected for %u tools and %u items, "
                           "in a chunk of %u bytes",
-                          LeGet32(block), (unsigned long long)rest, tools, items, size - 4);
+                          GetLE32(block), (unsigned long long)rest, tools, items, size - 4);
     const uint32_t width = squares.width, height = squares.height;
     const uint8_t* at = block + MAP_BLOCK_FIXED;
     if (!CheckSquares(at, tools, MAP_BLOCK_TOOL, width, height, "tool", note)) return 0;
@@ -76,24 +76,24 @@ int CheckMapSaveBlock(const uint8_t* block, uint32_t size, const BOARDLOTS& squa
                               "structure (40, 41) expected",
                               i, (int)r.id);
         // Each stands in the first slot of the square it keeps.
-        if (LeGet32(r.data) != LeGet32(entry) || LeGet32(r.data + 4) != LeGet32(entry + 4))
+        if (GetLE32(r.data) != GetLE32(entry) || GetLE32(r.data + 4) != GetLE32(entry + 4))
             return LoadRefuse(note,
                               "board block: tool %u (tool %d) keeps the square (%u, %u), its "
                               "entry's (%u, %u) expected",
-                              i, (int)r.id, LeGet32(r.data), LeGet32(r.data + 4), LeGet32(entry),
-                              LeGet32(entry + 4));
+                              i, (int)r.id, GetLE32(r.data), GetLE32(r.data + 4), GetLE32(entry),
+                              GetLE32(entry + 4));
     }
     at += (size_t)MAP_BLOCK_TOOL * tools;
     if (!CheckSquares(at, items, MAP_BLOCK_ITEM, width, height, "item", note)) return 0;
     for (uint32_t i = 0; i < items; ++i, at += MAP_BLOCK_ITEM) {
-        if (LeGet32(at + 8) != ITEM_MARKER)
+        if (GetLE32(at + 8) != ITEM_MARKER)
             return LoadRefuse(note, "board block: item %u's marker %u, %u expected", i,
-                              LeGet32(at + 8), (unsigned)ITEM_MARKER);
-        if (!squares.TakesItem(LeGet32(at), LeGet32(at + 4)))
+                              GetLE32(at + 8), (unsigned)ITEM_MARKER);
+        if (!squares.TakesItem(GetLE32(at), GetLE32(at + 4)))
             return LoadRefuse(note,
                               "board block: item %u on (%u, %u), a plain road square of the play "
                               "area (where items are scattered) expected",
-                              i, LeGet32(at), LeGet32(at + 4));
+                              i, GetLE32(at), GetLE32(at + 4));
     }
     return 1;
 }
@@ -117,22 +117,22 @@ uint8_t* BOARDMAP::SaveState() const {
     uint8_t* block = (uint8_t*)MemAlloc((size_t)rest + 4);
     if (!block) return nullptr;
     memset(block, 0, (size_t)rest + 4);
-    LePut32(block, (uint32_t)rest);
-    LePut32(block + MAP_BLOCK_AT_TOOLS, (uint32_t)tools.size());
-    LePut32(block + MAP_BLOCK_AT_ITEMS, (uint32_t)items.size());
+    SetLE32(block, (uint32_t)rest);
+    SetLE32(block + MAP_BLOCK_AT_TOOLS, (uint32_t)tools.size());
+    SetLE32(block + MAP_BLOCK_AT_ITEMS, (uint32_t)items.size());
     uint8_t* at = block + MAP_BLOCK_FIXED;
     for (const NOTED& t : tools) {
-        LePut32(at, t.x);
-        LePut32(at + 4, t.y);
+        SetLE32(at, t.x);
+        SetLE32(at + 4, t.y);
         uint8_t* record = t.tool->Save();
         if (record) memcpy(at + 8, record, TOOL_RECORD_SIZE);
         MemFree(record);
         at += MAP_BLOCK_TOOL;
     }
     for (const NOTED& item : items) {
-        LePut32(at, item.x);
-        LePut32(at + 4, item.y);
-        LePut32(at + 8, ITEM_MARKER);
+        SetLE32(at, item.x);
+        SetLE32(at + 4, item.y);
+        SetLE32(at + 8, ITEM_MARKER);
         at += MAP_BLOCK_ITEM;
     }
     return block;
@@ -142,14 +142,14 @@ int BOARDMAP::LoadState(const uint8_t* block, uint32_t size) {
     BOARDLOTS squares;
     if (!GetBoardLots(*this, &squares) || !CheckMapSaveBlock(block, size, squares, nullptr))
         return 0;
-    const uint32_t tools = LeGet32(block + MAP_BLOCK_AT_TOOLS);
-    const uint32_t items = LeGet32(block + MAP_BLOCK_AT_ITEMS);
+    const uint32_t tools = GetLE32(block + MAP_BLOCK_AT_TOOLS);
+    const uint32_t items = GetLE32(block + MAP_BLOCK_AT_ITEMS);
     const uint8_t* at = block + MAP_BLOCK_FIXED;
     for (uint32_t i = 0; i < tools; ++i, at += MAP_BLOCK_TOOL) {
         TOOLRECORD record;
         TOOLOBJ* tool =
             ReadToolRecord(at + 8, TOOL_RECORD_SIZE, &record) ? CreateTool(record.id) : nullptr;
-        SQUARESLOTS* slots = GetSquareSlots(LeGet32(at), LeGet32(at + 4));
+        SQUARESLOTS* slots = GetSquareSlots(GetLE32(at), GetLE32(at + 4));
         if (!tool || !slots || slots->occupants[0]) {
             // A square a player's structure already holds keeps it; the entry is dropped.
             if (tool) tool->DeletingDtor(1);
@@ -160,7 +160,7 @@ int BOARDMAP::LoadState(const uint8_t* block, uint32_t size) {
         AddPlacedTool(tool);
     }
     for (uint32_t i = 0; i < items; ++i, at += MAP_BLOCK_ITEM) {
-        const uint32_t x = LeGet32(at), y = LeGet32(at + 4);
+        const uint32_t x = GetLE32(at), y = GetLE32(at + 4);
         SQUARESLOTS* slots = GetSquareSlots(x, y);
         if (!slots || slots->item) continue;
         SQUAREITEM* item = new SQUAREITEM(x, y, this);

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "engine/le_bytes.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 
 namespace {
 enum : uint32_t { MARK_USED = RECORD_TABLE_RECORD, AT_KEY = 4, MAX_CAPACITY = 1u << 20 };
@@ -29,9 +29,9 @@ void RECORDTABLE::Init(uint32_t bytes) {
 void RECORDTABLE::Add(const uint8_t record[RECORD_TABLE_RECORD]) {
     for (uint32_t i = 0; i < m_Capacity; ++i) {
         uint8_t* slot = Slot(i);
-        if (LeGet32(slot)) continue;
+        if (GetLE32(slot)) continue;
         memcpy(slot, record, RECORD_TABLE_RECORD);
-        LePut32(slot, MARK_USED);
+        SetLE32(slot, MARK_USED);
         ++m_Used;
         return;
     }
@@ -39,8 +39,8 @@ void RECORDTABLE::Add(const uint8_t record[RECORD_TABLE_RECORD]) {
 
 void RECORDTABLE::Remove(uint32_t index) {
     // A free slot stays free and the count stays true, so that searches still meet every record.
-    if (index >= m_Capacity || !LeGet32(Slot(index))) return;
-    LePut32(Slot(index), 0);
+    if (index >= m_Capacity || !GetLE32(Slot(index))) return;
+    SetLE32(Slot(index), 0);
     --m_Used;
 }
 
@@ -49,9 +49,9 @@ uint8_t* RECORDTABLE::FindNext(uint32_t key, uint32_t* cursor) {
     if (*cursor == 0) m_CursorCount = 0;
     for (; index < m_Capacity && m_CursorCount < m_Used; ++index) {
         uint8_t* slot = Slot(index);
-        if (!LeGet32(slot)) continue;
+        if (!GetLE32(slot)) continue;
         ++m_CursorCount;
-        if (LeGet32(slot + AT_KEY) == key) {
+        if (GetLE32(slot + AT_KEY) == key) {
             *cursor = (index + 1) | (index << 16);
             return slot;
         }
@@ -62,10 +62,10 @@ uint8_t* RECORDTABLE::FindNext(uint32_t key, uint32_t* cursor) {
 uint8_t* RECORDTABLE::Save() const {
     uint8_t* block = (uint8_t*)MemAlloc((size_t)RECORD_TABLE_HEAD + m_ByteSize);
     if (!block) return nullptr;
-    LePut32(block, m_ByteSize + RECORD_TABLE_HEAD - 4);
-    LePut32(block + 4, m_Capacity);
-    LePut32(block + 8, m_Used);
-    LePut32(block + 12, m_CursorCount);
+    SetLE32(block, m_ByteSize + RECORD_TABLE_HEAD - 4);
+    SetLE32(block + 4, m_Capacity);
+    SetLE32(block + 8, m_Used);
+    SetLE32(block + 12, m_CursorCount);
     if (m_ByteSize) memcpy(block + RECORD_TABLE_HEAD, m_Slots, m_ByteSize);
     return block;
 }
@@ -74,17 +74,17 @@ int RECORDTABLE::Load(const uint8_t* block, uint32_t size, LOADNOTE* note) {
     if (!block || size < RECORD_TABLE_HEAD)
         return LoadRefuse(note, "record table: %u bytes, at least %u expected", size,
                           (unsigned)RECORD_TABLE_HEAD);
-    const uint32_t capacity = LeGet32(block + 4), used = LeGet32(block + 8);
-    const uint32_t cursorCount = LeGet32(block + 12);
-    if (capacity > MAX_CAPACITY || LeGet32(block) != capacity * RECORD_TABLE_RECORD + 12 ||
+    const uint32_t capacity = GetLE32(block + 4), used = GetLE32(block + 8);
+    const uint32_t cursorCount = GetLE32(block + 12);
+    if (capacity > MAX_CAPACITY || GetLE32(block) != capacity * RECORD_TABLE_RECORD + 12 ||
         (uint64_t)size < (uint64_t)capacity * RECORD_TABLE_RECORD + RECORD_TABLE_HEAD)
         return LoadRefuse(note, "record table: length %u does not fit %u slots in %u bytes",
-                          LeGet32(block), capacity, size);
+                          GetLE32(block), capacity, size);
     if (used > capacity)
         return LoadRefuse(note, "record table: %u used of %u slots", used, capacity);
     uint32_t marked = 0;
     for (uint32_t i = 0; i < capacity; ++i) {
-        const uint32_t marker = LeGet32(block + RECORD_TABLE_HEAD + i * RECORD_TABLE_RECORD);
+        const uint32_t marker = GetLE32(block + RECORD_TABLE_HEAD + i * RECORD_TABLE_RECORD);
         if (marker != 0 && marker != MARK_USED)
             return LoadRefuse(note, "record table: slot %u has marker %u", i, marker);
         marked += marker != 0;
@@ -107,6 +107,6 @@ int RECORDTABLE::Load(const uint8_t* block, uint32_t size, LOADNOTE* note) {
 
 void RECORDTABLE::Clear() {
     for (uint32_t i = 0; i < m_Capacity; ++i)
-        LePut32(Slot(i), 0);
+        SetLE32(Slot(i), 0);
     m_Used = 0;
 }

@@ -16,8 +16,13 @@ enum : uint32_t { kStopWaitMs = 30 };
 AVIMOVIE::AVIMOVIE(const char* fileName, uint32_t loop) : AVIVIDEO(fileName, loop) {
     if (!m_Open) return;
     m_AudioStream = PlatAviFindStream(m_File, PLAT_AVI_STREAM_AUDIO);
-    if (m_AudioStream < 0 || !OpenAudio()) {
-        printf("%s: its audio cannot be played\n", fileName);
+    // A movie without a sound stream is not open, as one whose sound cannot be set up; the
+    // start-up then shows the logo picture instead.
+    if (m_AudioStream < 0) {
+        fprintf(stderr, "%s has no sound stream\n", fileName);
+        m_Open = 0;
+    } else if (!OpenAudio()) {
+        fprintf(stderr, "%s: its audio cannot be played\n", fileName);
         CloseAudio();
         m_Open = 0;
     }

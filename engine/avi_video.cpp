@@ -34,12 +34,12 @@ AVIVIDEO::~AVIVIDEO() {
 int AVIVIDEO::OpenVideo(const char* fileName) {
     PLATAVIRESULT r = PlatAviOpenFile(fileName, &m_File);
     if (r != PLAT_AVI_OK) {
-        printf("%s cannot be played (%d)\n", fileName, (int)r);
+        fprintf(stderr, "%s cannot be played (%d)\n", fileName, (int)r);
         return 0;
     }
     m_VideoStream = PlatAviFindStream(m_File, PLAT_AVI_STREAM_VIDEO);
     if (m_VideoStream < 0) {
-        printf("%s has no video stream\n", fileName);
+        fprintf(stderr, "%s has no video stream\n", fileName);
         return 0;
     }
     uint32_t size = 0;
@@ -54,7 +54,7 @@ int AVIVIDEO::OpenVideo(const char* fileName) {
     // The rate and scale divide below; a stream without frames has nothing to show.
     if (!parsed || m_FrameCount <= 0 || !m_Info.rate || !m_Info.scale ||
         m_Info.rate / m_Info.scale == 0) {
-        printf("%s: the video stream's format or rate cannot be played\n", fileName);
+        fprintf(stderr, "%s: the video stream's format or rate cannot be played\n", fileName);
         return 0;
     }
     const int32_t width = m_InFormat.width;
@@ -86,7 +86,7 @@ int AVIVIDEO::OpenVideo(const char* fileName) {
     memset(m_OutBuffer, 0, m_OutSize);
     m_Decoder = PlatVideoDecoderOpen(m_Info.handler, &m_InFormat, &m_OutFormat);
     if (!m_Decoder) {
-        printf("%s: no decoder for its video\n", fileName);
+        fprintf(stderr, "%s: no decoder for its video\n", fileName);
         return 0;
     }
     m_PaletteChanges = PlatAviPaletteChangeCount(m_File, m_VideoStream);
@@ -163,9 +163,9 @@ void AVIVIDEO::ReportPaletteChanges(const char* fileName) {
     for (int32_t i = 0; i < m_PaletteChanges; ++i) {
         PLATAVIRESULT r = PlatAviReadPaletteChange(m_File, m_VideoStream, i, &change);
         if (r == PLAT_AVI_OK) continue;
-        printf("%s: the palette change before frame %d %s; it is left out\n", fileName,
-               (int)change.frame,
-               r == PLAT_AVI_ERR_FORMAT ? "sets entries past 255" : "is cut short");
+        fprintf(stderr, "%s: the palette change before frame %d %s; it is left out\n", fileName,
+                (int)change.frame,
+                r == PLAT_AVI_ERR_FORMAT ? "sets entries past 255" : "is cut short");
     }
 }
 

@@ -5,13 +5,9 @@
 #include <cstring>
 
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 
 namespace {
-void PutU32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = (uint8_t)(v >> (8 * i));
-}
-
 // Builds a list from `n` blocks given by `at`(k); a null block counts as an empty one.
 template <typename AT>
 uint8_t* BuildFrom(uint32_t n, AT at) {
@@ -21,12 +17,12 @@ uint8_t* BuildFrom(uint32_t n, AT at) {
     if (total > 0xFFFFFFFFull - 4) return nullptr;
     uint8_t* list = (uint8_t*)MemAlloc((size_t)total + 4);
     if (!list) return nullptr;
-    PutU32(list, (uint32_t)total);
+    SetLE32(list, (uint32_t)total);
     uint8_t* p = list + 4;
     for (uint32_t k = 0; k < n; ++k) {
         const uint8_t* b = at(k);
         uint32_t len = b ? BlockLength(b) : 0;
-        PutU32(p, len);
+        SetLE32(p, len);
         if (len) memcpy(p + 4, b + 4, len);
         p += 4 + len;
     }
@@ -50,8 +46,7 @@ uint32_t Walk(const uint8_t* list, uint32_t max, VISIT visit) {
 } // namespace
 
 uint32_t BlockLength(const uint8_t* block) {
-    return (uint32_t)block[0] | (uint32_t)block[1] << 8 | (uint32_t)block[2] << 16 |
-           (uint32_t)block[3] << 24;
+    return GetLE32(block);
 }
 
 uint8_t* BlockListCreate(uint32_t n) {
@@ -59,7 +54,7 @@ uint8_t* BlockListCreate(uint32_t n) {
     uint8_t* list = (uint8_t*)MemAlloc(4 + 4 * (size_t)n);
     if (!list) return nullptr;
     memset(list, 0, 4 + 4 * (size_t)n);
-    PutU32(list, 4 * n);
+    SetLE32(list, 4 * n);
     return list;
 }
 

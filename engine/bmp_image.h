@@ -1,5 +1,5 @@
-// A Windows BMP held as a pack entry, kept for printing: the info header, its colour table and
-// the pixel data, which follows the table directly: rows, or run-length codes.
+// A Windows BMP held as a pack entry: the info header, its colour table and the pixel data
+// where the file header places it: rows, or run-length codes.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,7 @@ class RESPACK;
 class BMPIMAGE {
 public:
     BMPIMAGE(RESPACK* pack, int index);
-    // The same from the bytes of a BMP file (the data builder's previews use it).
+    // The same from the bytes of a BMP file.
     BMPIMAGE(const uint8_t* bytes, uint32_t size);
     ~BMPIMAGE();
     BMPIMAGE(const BMPIMAGE&) = delete;

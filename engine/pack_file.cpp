@@ -6,18 +6,11 @@
 
 #include "engine/memory.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 
 namespace {
 // Reads n bytes at `pos` from the start of the pack being parsed; false when short.
 using READAT = bool (*)(void* context, uint32_t pos, void* buffer, uint32_t n);
-
-uint32_t GetU32(const uint8_t* p) {
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
-
-int16_t GetI16(const uint8_t* p) {
-    return (int16_t)(uint16_t)(p[0] | p[1] << 8);
-}
 
 char* CopyName(const char* name) {
     size_t n = strlen(name) + 1;
@@ -35,7 +28,7 @@ bool ReadCount(READAT read, void* context, uint32_t size, const char* name, uint
         printf("pack %s: truncated before its entry count\n", name);
         return false;
     }
-    int n = GetI16(word);
+    int n = (int16_t)GetLE16(word);
     *tableAt = 2;
     if (n == 0) {
         uint8_t header[PACK_HEADER_SIZE];
@@ -43,7 +36,7 @@ bool ReadCount(READAT read, void* context, uint32_t size, const char* name, uint
             printf("pack %s: truncated inside its header\n", name);
             return false;
         }
-        n = GetI16(header + PACK_HEADER_COUNT_AT);
+        n = (int16_t)GetLE16(header + PACK_HEADER_COUNT_AT);
         *tableAt = 2 + PACK_HEADER_SIZE;
     }
     if (n < 0) {
@@ -58,13 +51,13 @@ bool ReadCount(READAT read, void* context, uint32_t size, const char* name, uint
 // the pack's `size` bytes and none may go backwards.
 bool MakeEntries(const uint8_t* offsets, uint32_t count, uint32_t size, uint32_t base,
                  const char* name, PACKENTRY* table) {
-    uint32_t current = GetU32(offsets);
+    uint32_t current = GetLE32(offsets);
     if (current > size) {
         printf("pack %s: entry 0 starts past the end\n", name);
         return false;
     }
     for (uint32_t i = 0; i < count; ++i) {
-        uint32_t next = GetU32(offsets + 4 * (i + 1));
+        uint32_t next = GetLE32(offsets + 4 * (i + 1));
         if (next < current || next > size) {
             printf("pack %s: entry %u ends %s\n", name, i,
                    next < current ? "before it starts" : "past the end");
@@ -160,7 +153,7 @@ int PackIsCompressed(PACKFILE* pack) {
     uint8_t bytes[2 + PACK_HEADER_SIZE];
     bool read = ReadFileAt(f, pack->base, bytes, sizeof bytes);
     fclose(f);
-    return read && GetI16(bytes) == 0 && bytes[2 + PACK_HEADER_FLAG_AT] != 0;
+    return read && (int16_t)GetLE16(bytes) == 0 && bytes[2 + PACK_HEADER_FLAG_AT] != 0;
 }
 
 void PackClose(PACKFILE* pack) {

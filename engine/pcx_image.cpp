@@ -15,12 +15,9 @@
 #include "engine/picture_internal.h"
 #include "engine/screen.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 
 namespace {
-uint16_t U16(const uint8_t* p) {
-    return (uint16_t)(p[0] | p[1] << 8);
-}
-
 const uint8_t* IdentityRemap() {
     static uint8_t table[256];
     static bool made = false;
@@ -103,11 +100,12 @@ bool DrawInto(PICTURE* p, const std::vector<uint8_t>& pixels, const PCXINFO& inf
     return true;
 }
 
-// The failure line of the reader, then what is wrong.
+// The failure line of the reader on standard output, then what is wrong on standard error.
 void Report(const char* format, va_list args) {
     printf("PCX file error\n");
-    vprintf(format, args);
-    printf("\n");
+    fflush(stdout);
+    vfprintf(stderr, format, args);
+    fputc('\n', stderr);
 }
 
 __attribute__((format(printf, 1, 2))) uint8_t* Fail(const char* format, ...) {
@@ -134,11 +132,12 @@ int PcxReadInfo(const uint8_t* data, uint32_t size, PCXINFO* info) {
     if (data[1] != 5 && data[1] != 6)
         return Refuse("PCX: version %u is not read (only 5 and 6)", (unsigned)data[1]);
     info->version = data[1];
-    int xmin = U16(data + 4), ymin = U16(data + 6), xmax = U16(data + 8), ymax = U16(data + 10);
+    int xmin = GetLE16(data + 4), ymin = GetLE16(data + 6), xmax = GetLE16(data + 8),
+        ymax = GetLE16(data + 10);
     info->width = xmax - xmin + 1;
     info->height = ymax - ymin + 1;
     info->planes = data[65];
-    info->bytesPerLine = U16(data + 66);
+    info->bytesPerLine = GetLE16(data + 66);
     const int bitsPerPixel = data[3];
     if (bitsPerPixel != 8 || info->planes != 1) {
         char depth[48];

@@ -7,6 +7,7 @@
 #include "engine/memory.h"
 #include "engine/picture.h"
 #include "engine/picture_internal.h"
+#include "platform/little_endian.h"
 #include "platform/surface.h"
 
 namespace {
@@ -23,27 +24,23 @@ struct EntryLayout {
     uint32_t dataOffset = 0;
 };
 
-uint16_t U16(const uint8_t* p) {
-    return (uint16_t)(p[0] | p[1] << 8);
-}
-
 // Reads the entry's header and checks that its data matches its sizes. 0 for a damaged entry.
 int ReadLayout(const uint8_t* b, uint32_t size, EntryLayout* e) {
     if (size < 4) return 0;
-    uint16_t first = U16(b);
+    uint16_t first = GetLE16(b);
     if (!(first & ENTRY_FLAGGED)) {
         e->width = first;
-        e->height = U16(b + 2);
+        e->height = GetLE16(b + 2);
         e->dataOffset = 4;
     } else {
         if (size < 6) return 0;
-        e->width = U16(b + 2);
-        e->height = U16(b + 4);
+        e->width = GetLE16(b + 2);
+        e->height = GetLE16(b + 4);
         e->dataOffset = 6;
         if (first & ENTRY_HOT_SPOT) {
             if (size < 10) return 0;
-            e->hotX = (int16_t)U16(b + 6);
-            e->hotY = (int16_t)U16(b + 8);
+            e->hotX = (int16_t)GetLE16(b + 6);
+            e->hotY = (int16_t)GetLE16(b + 8);
             e->dataOffset = 10;
         }
         e->kind = (first & ENTRY_RLE) ? PIC_RLE : PIC_COLORKEY;
@@ -79,7 +76,7 @@ PICTURE* PictureFromEntry(uint8_t* block, uint32_t size, int keepRleInMemory) {
     if (!block) return nullptr;
     EntryLayout e;
     if (!ReadLayout(block, size, &e)) {
-        printf("image entry is damaged (%u bytes)\n", (unsigned)size);
+        fprintf(stderr, "image entry is damaged (%u bytes)\n", (unsigned)size);
         MemFree(block);
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/random.h"
+#include "platform/little_endian.h"
 #include "platform/platform.h"
 #include "platform/registry.h"
 
@@ -53,17 +54,6 @@ uint32_t RecordSeed() {
     return seed;
 }
 
-uint32_t Get32(const uint8_t* p) {
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
-
-void Put32(uint8_t* p, uint32_t v) {
-    p[0] = (uint8_t)v;
-    p[1] = (uint8_t)(v >> 8);
-    p[2] = (uint8_t)(v >> 16);
-    p[3] = (uint8_t)(v >> 24);
-}
-
 // The common walk: the key index runs on across words, so byte k uses key byte k mod 10.
 uint32_t Walk(uint8_t* data, uint32_t length, bool addBeforeXor) {
     uint8_t key[REGRECORD_KEY_LENGTH];
@@ -71,12 +61,12 @@ uint32_t Walk(uint8_t* data, uint32_t length, bool addBeforeXor) {
     uint32_t checksum = RecordSeed();
     uint32_t j = 0;
     for (uint32_t w = 0; w + 4 <= length; w += 4) {
-        if (addBeforeXor) checksum += Get32(data + w);
+        if (addBeforeXor) checksum += GetLE32(data + w);
         for (uint32_t b = 0; b < 4; ++b) {
             data[w + b] ^= key[j];
             j = (j + 1) % REGRECORD_KEY_LENGTH;
         }
-        if (!addBeforeXor) checksum += Get32(data + w);
+        if (!addBeforeXor) checksum += GetLE32(data + w);
     }
     return checksum;
 }
@@ -89,7 +79,7 @@ int StoreDefault(REGRECORD* record) {
     RegRecordToBytes(&def, bytes);
     uint32_t checksum =
         ScrambleRegRecord(bytes + REGRECORD_SCRAMBLED_OFFSET, REGRECORD_SCRAMBLED_LENGTH);
-    Put32(bytes + 224, checksum);
+    SetLE32(bytes + 224, checksum);
     PlatRegWriteValue(VALUE_NAME, bytes, REGRECORD_SIZE);
     return 1;
 }
@@ -116,41 +106,41 @@ void BuildDefaultRegRecord(REGRECORD* record) {
 }
 
 void RegRecordToBytes(const REGRECORD* r, uint8_t bytes[REGRECORD_SIZE]) {
-    Put32(bytes, r->recordSize);
+    SetLE32(bytes, r->recordSize);
     for (uint32_t i = 0; i < REGRECORD_TOP_COUNT; ++i) {
         uint8_t* e = bytes + 4 + 16 * i;
-        Put32(e, r->topTen[i].score);
+        SetLE32(e, r->topTen[i].score);
         memcpy(e + 4, r->topTen[i].name, 4);
-        Put32(e + 8, r->topTen[i].seat);
-        Put32(e + 12, r->topTen[i].character);
+        SetLE32(e + 8, r->topTen[i].seat);
+        SetLE32(e + 12, r->topTen[i].character);
     }
-    Put32(bytes + 164, r->layoutSaved);
+    SetLE32(bytes + 164, r->layoutSaved);
     for (uint32_t s = 0; s < 4; ++s) {
-        Put32(bytes + 168 + 8 * s, r->layout[s].kind);
-        Put32(bytes + 172 + 8 * s, r->layout[s].argument);
+        SetLE32(bytes + 168 + 8 * s, r->layout[s].kind);
+        SetLE32(bytes + 172 + 8 * s, r->layout[s].argument);
     }
     for (uint32_t w = 0; w < 6; ++w)
-        Put32(bytes + 200 + 4 * w, r->unlockMarker[w]);
-    Put32(bytes + 224, r->checksum);
+        SetLE32(bytes + 200 + 4 * w, r->unlockMarker[w]);
+    SetLE32(bytes + 224, r->checksum);
 }
 
 void RegRecordFromBytes(const uint8_t bytes[REGRECORD_SIZE], REGRECORD* r) {
-    r->recordSize = Get32(bytes);
+    r->recordSize = GetLE32(bytes);
     for (uint32_t i = 0; i < REGRECORD_TOP_COUNT; ++i) {
         const uint8_t* e = bytes + 4 + 16 * i;
-        r->topTen[i].score = Get32(e);
+        r->topTen[i].score = GetLE32(e);
         memcpy(r->topTen[i].name, e + 4, 4);
-        r->topTen[i].seat = Get32(e + 8);
-        r->topTen[i].character = Get32(e + 12);
+        r->topTen[i].seat = GetLE32(e + 8);
+        r->topTen[i].character = GetLE32(e + 12);
     }
-    r->layoutSaved = Get32(bytes + 164);
+    r->layoutSaved = GetLE32(bytes + 164);
     for (uint32_t s = 0; s < 4; ++s) {
-        r->layout[s].kind = Get32(bytes + 168 + 8 * s);
-        r->layout[s].argument = Get32(bytes + 172 + 8 * s);
+        r->layout[s].kind = GetLE32(bytes + 168 + 8 * s);
+        r->layout[s].argument = GetLE32(bytes + 172 + 8 * s);
     }
     for (uint32_t w = 0; w < 6; ++w)
-        r->unlockMarker[w] = Get32(bytes + 200 + 4 * w);
-    r->checksum = Get32(bytes + 224);
+        r->unlockMarker[w] = GetLE32(bytes + 200 + 4 * w);
+    r->checksum = GetLE32(bytes + 224);
 }
 
 int LoadRegRecord(REGRECORD* record) {
@@ -169,7 +159,7 @@ int LoadRegRecord(REGRECORD* record) {
         return StoreDefault(record);
     uint32_t checksum =
         UnscrambleRegRecord(bytes + REGRECORD_SCRAMBLED_OFFSET, REGRECORD_SCRAMBLED_LENGTH);
-    if (checksum != Get32(bytes + 224)) {
+    if (checksum != GetLE32(bytes + 224)) {
         fprintf(stderr, "registry record: check failed, the default record replaces it\n");
         return StoreDefault(record);
     }
@@ -183,7 +173,7 @@ int SaveRegRecord(const REGRECORD* record) {
     RegRecordToBytes(record, bytes);
     uint32_t checksum =
         ScrambleRegRecord(bytes + REGRECORD_SCRAMBLED_OFFSET, REGRECORD_SCRAMBLED_LENGTH);
-    Put32(bytes + 224, checksum);
+    SetLE32(bytes + 224, checksum);
     // A write that fails leaves the old value, and says so.
     return PlatRegWriteValue(VALUE_NAME, bytes, REGRECORD_SIZE) ? 1 : 0;
 }

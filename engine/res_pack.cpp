@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 
 namespace {
 // The decoder tables are shared by every cache: made by the first one, freed by the last.
@@ -26,10 +27,6 @@ uint32_t GetWord(const uint8_t* pool, uint32_t block, int word) {
 
 void SetWord(uint8_t* pool, uint32_t block, int word, uint32_t v) {
     memcpy(pool + block + 4 * word, &v, 4);
-}
-
-uint32_t GetU32(const uint8_t* p) {
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
 }
 
 uint32_t StoredSize(const PACKFILE* pack, int index) {
@@ -287,7 +284,7 @@ static int DecodedSize(const uint8_t* stored, uint32_t storedSize, uint32_t comp
         return 1;
     }
     if (storedSize < 4) return 0;
-    *size = GetU32(stored);
+    *size = GetLE32(stored);
     return *size <= LzwMaxDecodedSize(storedSize - 4);
 }
 
@@ -347,7 +344,7 @@ uint32_t RESPACK::GetSize(int index) {
             return 0;
         }
     }
-    return GetU32(word);
+    return GetLE32(word);
 }
 
 int RESPACK::Preload(int index) {

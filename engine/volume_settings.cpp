@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "engine/le_bytes.h"
 #include "platform/audio.h"
 #include "platform/cd_audio.h"
+#include "platform/little_endian.h"
 #include "platform/registry.h"
 
 namespace {
@@ -23,8 +23,8 @@ int LoadKeptVolumes(uint32_t* waveOut, uint32_t* cd) {
                 (unsigned)VOLUME_VALUE_SIZE);
         return 0;
     }
-    *waveOut = LeGet32(bytes);
-    *cd = LeGet32(bytes + 4);
+    *waveOut = GetLE32(bytes);
+    *cd = GetLE32(bytes + 4);
     return 1;
 }
 
@@ -41,7 +41,7 @@ int SaveKeptVolumes() {
     if (PlatWaveOutIsPresent()) PlatWaveOutGetVolume(&waveOut);
     if (PlatCdIsPresent()) PlatCdGetVolume(&cd);
     uint8_t bytes[VOLUME_VALUE_SIZE];
-    LePut32(bytes, waveOut);
-    LePut32(bytes + 4, cd);
+    SetLE32(bytes, waveOut);
+    SetLE32(bytes + 4, cd);
     return PlatRegWriteValue(kValueName, bytes, sizeof bytes);
 }

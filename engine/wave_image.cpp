@@ -1,22 +1,19 @@
-// The RIFF/WAVE reader of the sound player and the data builder. A 16-byte format chunk lends
-// the two bytes after it to the extra size, which PCM ignores; that is intended.
+// The RIFF/WAVE reader: the chunks walked by their sizes, the format checked against what the
+// mixer plays. A 16-byte format chunk lends the two bytes after it to the extra size, which PCM
+// ignores; that is intended.
 #include "engine/wave_image.h"
 
 #include <cstdio>
 #include <cstring>
 
-namespace {
-uint16_t U16(const uint8_t* p) {
-    return (uint16_t)(p[0] | p[1] << 8);
-}
-uint32_t U32(const uint8_t* p) {
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
+#include "platform/little_endian.h"
 
+namespace {
 constexpr size_t kFirstChunk = 12;
 constexpr uint32_t kFormatBytes = 16;     // the PCM record without its extra size
 constexpr uint32_t kExtensibleBytes = 40; // with the valid bits, channel mask and sub-format
 constexpr uint16_t kExtensible = 0xFFFE;
+constexpr uint64_t kStreamedSize = 0xFFFFFFFFu;
 
 // A chunk of the image: where its data starts and how long it says it is.
 struct CHUNK {
@@ -36,7 +33,7 @@ void ReadChunk(const uint8_t* data, size_t pos, CHUNK* c) {
         c->id[i] = data[pos + i] >= 0x20 && data[pos + i] < 0x7F ? (char)data[pos + i] : '?';
     c->id[4] = 0;
     c->body = pos + 8;
-    c->size = U32(data + pos + 4);
+    c->size = GetLE32(data + pos + 4);
 }
 
 const char* TagName(uint16_t tag) {
@@ -54,7 +51,7 @@ const char* TagName(uint16_t tag) {
 uint16_t EffectiveTag(const PLATWAVEFORMAT& f, const uint8_t* chunk, uint64_t chunkSize) {
     if (f.formatTag != kExtensible) return f.formatTag;
     if (chunkSize < kExtensibleBytes || f.extraSize < 22) return kExtensible;
-    return U16(chunk + 24);
+    return GetLE16(chunk + 24);
 }
 
 // Says why the mixer cannot play the format, or returns OK (an extensible PCM format then counts
@@ -96,13 +93,13 @@ void TakeFormat(const uint8_t* data, size_t size, const CHUNK& c, PLATWAVEFORMAT
 } // namespace
 
 void ReadWaveFormat(const uint8_t* p, PLATWAVEFORMAT* f) {
-    f->formatTag = U16(p);
-    f->channels = U16(p + 2);
-    f->samplesPerSec = U32(p + 4);
-    f->avgBytesPerSec = U32(p + 8);
-    f->blockAlign = U16(p + 12);
-    f->bitsPerSample = U16(p + 14);
-    f->extraSize = U16(p + 16);
+    f->formatTag = GetLE16(p);
+    f->channels = GetLE16(p + 2);
+    f->samplesPerSec = GetLE32(p + 4);
+    f->avgBytesPerSec = GetLE32(p + 8);
+    f->blockAlign = GetLE16(p + 12);
+    f->bitsPerSample = GetLE16(p + 14);
+    f->extraSize = GetLE16(p + 16);
 }
 
 WAVEPARSE ParseWaveImage(const uint8_t* data, size_t size, WAVEIMAGE* out) {
@@ -118,12 +115,17 @@ WAVEPARSE ParseWaveImage(const uint8_t* data, size_t size, WAVEIMAGE* out) {
     for (size_t pos = kFirstChunk; pos + 8 <= size && !(haveFormat && haveSamples);) {
         CHUNK c;
         ReadChunk(data, pos, &c);
+        const bool isSamples = !haveSamples && !memcmp(data + pos, "data", 4);
+        // A writer that streams its output cannot go back to fill in the size, and leaves it at
+        // its largest: the samples run to the end of the image.
+        if (isSamples && c.size == kStreamedSize && size - c.body < kStreamedSize)
+            c.size = size - c.body;
         bool fits = c.size <= size - c.body;
         if (!haveFormat && !memcmp(data + pos, "fmt ", 4)) {
             if (!fits || c.size < kFormatBytes) return Refuse(out, "the format chunk is cut short");
             format = c;
             haveFormat = true;
-        } else if (!haveSamples && !memcmp(data + pos, "data", 4)) {
+        } else if (isSamples) {
             if (!fits) return Refuse(out, "the samples are cut short");
             samples = c;
             haveSamples = true;
@@ -138,6 +140,8 @@ WAVEPARSE ParseWaveImage(const uint8_t* data, size_t size, WAVEIMAGE* out) {
     if (!haveSamples) return Refuse(out, "no \"data\" chunk");
     TakeFormat(data, size, format, &out->format);
     if (CheckPlayable(data + format.body, format.size, out) != WAVE_PARSE_OK) return WAVE_PARSE_BAD;
+    // No sound buffer can be made for nothing.
+    if (samples.size == 0) return Refuse(out, "no samples");
     out->samples = data + samples.body;
     out->length = (uint32_t)samples.size;
     return WAVE_PARSE_OK;

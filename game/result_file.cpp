@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "engine/le_bytes.h"
 #include "engine/random.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 #include "platform/safe_write.h"
 
 namespace {
@@ -40,13 +40,13 @@ int WriteRecordBytes(const std::vector<uint8_t>& bytes) {
 } // namespace
 
 void EncodeResultRecord(const RESULTRECORD& r, uint8_t out[RESULT_RECORD_SIZE]) {
-    LePut32(out + 0, r.result.characterId);
-    LePut32(out + 4, r.result.seat);
-    LePutF32(out + 8, r.result.totalAssets);
+    SetLE32(out + 0, r.result.characterId);
+    SetLE32(out + 4, r.result.seat);
+    SetLEF32(out + 8, r.result.totalAssets);
     for (uint32_t i = 0; i < RESULT_LOT_LEVELS; ++i)
-        LePut32(out + 12 + 4 * i, r.result.lots[i]);
-    LePut32(out + 32, r.days);
-    LePut32(out + 36, r.nameLength);
+        SetLE32(out + 12 + 4 * i, r.result.lots[i]);
+    SetLE32(out + 32, r.days);
+    SetLE32(out + 36, r.nameLength);
     memcpy(out + 40, r.name, RESULT_NAME_MAX);
     memcpy(out + 80, r.random, 3);
     out[83] = r.check;
@@ -54,13 +54,13 @@ void EncodeResultRecord(const RESULTRECORD& r, uint8_t out[RESULT_RECORD_SIZE]) 
 
 RESULTRECORD DecodeResultRecord(const uint8_t in[RESULT_RECORD_SIZE]) {
     RESULTRECORD r{};
-    r.result.characterId = LeGet32(in + 0);
-    r.result.seat = LeGet32(in + 4);
-    r.result.totalAssets = LeGetF32(in + 8);
+    r.result.characterId = GetLE32(in + 0);
+    r.result.seat = GetLE32(in + 4);
+    r.result.totalAssets = GetLEF32(in + 8);
     for (uint32_t i = 0; i < RESULT_LOT_LEVELS; ++i)
-        r.result.lots[i] = LeGet32(in + 12 + 4 * i);
-    r.days = LeGet32(in + 32);
-    r.nameLength = LeGet32(in + 36);
+        r.result.lots[i] = GetLE32(in + 12 + 4 * i);
+    r.days = GetLE32(in + 32);
+    r.nameLength = GetLE32(in + 36);
     memcpy(r.name, in + 40, RESULT_NAME_MAX);
     memcpy(r.random, in + 80, 3);
     r.check = in[83];

@@ -11,7 +11,6 @@
 #include "engine/cd_music.h"
 #include "engine/controller.h"
 #include "engine/controller_layout.h"
-#include "engine/le_bytes.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
 #include "engine/pack_file.h"
@@ -23,6 +22,7 @@
 #include "game/map_choice.h"
 #include "game/new_game_reset.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 #include "platform/safe_write.h"
 #include "players/game_choices.h"
 #include "players/game_settings.h"
@@ -229,8 +229,8 @@ bool BuildBoard(const SAVEFILE& f) {
 bool BuildPlayers(const SAVEFILE& f) {
     for (uint32_t seat = 0; seat < 4; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
-        g_Players[seat] = CreatePlayer(LeGet32(r + PLAYER_RECORD_AT_CHARACTER),
-                                       LeGet32(r + PLAYER_RECORD_AT_CONTROL), seat);
+        g_Players[seat] = CreatePlayer(GetLE32(r + PLAYER_RECORD_AT_CHARACTER),
+                                       GetLE32(r + PLAYER_RECORD_AT_CONTROL), seat);
         if (!g_Players[seat]) return false;
     }
     for (uint32_t seat = 0; seat < 4; ++seat) {

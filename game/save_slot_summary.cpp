@@ -3,15 +3,15 @@
 
 #include <cstdio>
 
-#include "engine/le_bytes.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 
 namespace {
 // The header of this version, or false: the length word must be that of this version before
 // anything more is read, so that no length from the file decides how much is read.
 bool ReadHeader(FILE* f, SAVEHEADER* header) {
     uint8_t bytes[SAVE_HEADER_SIZE];
-    if (fread(bytes, 1, 4, f) != 4 || LeGet32(bytes) != SAVE_HEADER_LENGTH) return false;
+    if (fread(bytes, 1, 4, f) != 4 || GetLE32(bytes) != SAVE_HEADER_LENGTH) return false;
     if (fread(bytes + 4, 1, SAVE_HEADER_LENGTH, f) != SAVE_HEADER_LENGTH) return false;
     ReadSaveHeader(bytes, header);
     return header->version == SAVE_VERSION;

@@ -31,8 +31,8 @@ MGAME02::MGAME02(int32_t fromScenes) : MINIGAME(fromScenes) {
         if (m_Roadside[i])
             m_Roadside[i]->level = 1;
         else
-            printf("%s: picture %d cannot be decoded\n", MG02_SPRITE_PACK_NAME,
-                   MG02_PIC_ROADSIDE + i);
+            fprintf(stderr, "%s: picture %d cannot be decoded\n", MG02_SPRITE_PACK_NAME,
+                    MG02_PIC_ROADSIDE + i);
     }
 }
 

@@ -36,7 +36,7 @@ PICTURE* LoadMiniGamePicture(RESPACK* pack, int entry, uint16_t kind) {
 
 uint8_t* DecodeGamePicture(RESPACK* pack, const char* packName, int entry, PICTURE* picture) {
     uint8_t* palette = LoadPcxPack(pack, entry, picture, 0, 0, 0);
-    if (!palette) printf("%s: picture %d cannot be decoded\n", packName, entry);
+    if (!palette) fprintf(stderr, "%s: picture %d cannot be decoded\n", packName, entry);
     return palette;
 }
 

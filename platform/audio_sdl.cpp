@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio_internal.h"
+#include "platform/little_endian.h"
 
 namespace {
 SDL_AudioDeviceID s_device = 0;
@@ -25,7 +26,7 @@ float SampleAt(const PLATSOUNDBUFFER* b, uint64_t frame, int channel) {
     const uint8_t* p = b->data.data() + frame * b->format.blockAlign;
     int c = b->format.channels == 2 ? channel : 0;
     if (b->format.bitsPerSample == 8) return ((int)p[c] - 128) / 128.0f;
-    int16_t v = (int16_t)(p[2 * c] | (p[2 * c + 1] << 8));
+    int16_t v = (int16_t)GetLE16(p + 2 * c);
     return v / 32768.0f;
 }
 

@@ -23,6 +23,7 @@ constexpr uint32_t kMovi = PlatFourCC('m', 'o', 'v', 'i');
 constexpr uint32_t kRec = PlatFourCC('r', 'e', 'c', ' ');
 constexpr uint32_t kIdx1 = PlatFourCC('i', 'd', 'x', '1');
 constexpr uint32_t kListFlag = 0x1; // index flag of a 'rec ' list entry
+constexpr uint32_t kStreamedSize = 0xFFFFFFFFu;
 
 struct Chunk {
     uint32_t offset; // of the data, from the start of the file
@@ -88,6 +89,12 @@ PLATAVIRESULT ChunkAt(const std::vector<uint8_t>& b, uint32_t pos, uint32_t end,
     return PLAT_AVI_OK;
 }
 
+// A movie list whose size was left at its largest by a writer that could not go back.
+bool IsStreamedMovieList(const std::vector<uint8_t>& b, uint32_t pos, uint32_t end) {
+    return (uint64_t)pos + 12 <= end && GetLE32(&b[pos]) == kList &&
+           GetLE32(&b[pos + 4]) == kStreamedSize && GetLE32(&b[pos + 8]) == kMovi;
+}
+
 uint32_t Next(uint32_t pos, uint32_t size) {
     uint64_t n = (uint64_t)pos + 8 + size + (size & 1);
     return n > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)n;
@@ -97,14 +104,20 @@ uint32_t Next(uint32_t pos, uint32_t size) {
 PLATAVIRESULT PLATAVIFILE::Parse() {
     if (bytes.size() < 12 || bytes.size() > 0x7FFFFFFF) return PLAT_AVI_ERR_FORMAT;
     if (GetLE32(&bytes[0]) != kRiff || GetLE32(&bytes[8]) != kAvi) return PLAT_AVI_ERR_FORMAT;
-    uint64_t riffEnd = (uint64_t)GetLE32(&bytes[4]) + 8;
+    // A writer streaming to a pipe cannot go back to fill in the RIFF size and the movie list's
+    // size, and leaves them at their largest: each then runs to the end of the file.
+    const uint32_t riffSize = GetLE32(&bytes[4]);
+    uint64_t riffEnd = riffSize == kStreamedSize ? bytes.size() : (uint64_t)riffSize + 8;
     if (riffEnd > bytes.size()) return PLAT_AVI_ERR_TRUNCATED;
     uint32_t end = (uint32_t)riffEnd;
     uint32_t idxStart = 0, idxSize = 0;
     bool haveHeader = false;
-    for (uint32_t pos = 12; (uint64_t)pos + 8 <= end; pos = Next(pos, GetLE32(&bytes[pos + 4]))) {
-        uint32_t id, size;
-        if (PLATAVIRESULT r = ChunkAt(bytes, pos, end, &id, &size)) return r;
+    uint32_t id = 0, size = 0;
+    for (uint32_t pos = 12; (uint64_t)pos + 8 <= end; pos = Next(pos, size)) {
+        if (PLATAVIRESULT r = ChunkAt(bytes, pos, end, &id, &size)) {
+            if (!IsStreamedMovieList(bytes, pos, end)) return r;
+            size = end - pos - 8;
+        }
         if (id == kList && size >= 4) {
             uint32_t kind = GetLE32(&bytes[pos + 8]);
             if (kind == kHdrl) {
@@ -125,6 +138,12 @@ PLATAVIRESULT PLATAVIFILE::Parse() {
     PLATAVIRESULT r =
         idxSize ? ParseIndex(idxStart, idxSize) : WalkMovie(moviStart + 4, moviEnd, 0);
     if (r) return r;
+    // Only an index says which frames need no earlier one. Without it each frame is drawn over
+    // the one before, as the players of such files draw them, and the first over a clear
+    // picture.
+    if (!idxSize)
+        for (Stream& s : streams)
+            if (!s.chunks.empty()) s.chunks[0].flags = PLAT_AVI_KEYFRAME;
     Finish();
     return PLAT_AVI_OK;
 }
@@ -258,8 +277,7 @@ PLATAVIRESULT PLATAVIFILE::WalkMovie(uint32_t start, uint32_t end, int depth) {
                 if (PLATAVIRESULT r = WalkMovie(pos + 12, pos + 8 + size, depth + 1)) return r;
             continue;
         }
-        // Without an index every frame counts as a key frame.
-        if (PLATAVIRESULT r = AddChunk(id, pos + 8, size, PLAT_AVI_KEYFRAME)) return r;
+        if (PLATAVIRESULT r = AddChunk(id, pos + 8, size, 0)) return r;
     }
     return PLAT_AVI_OK;
 }

@@ -94,5 +94,6 @@ struct PLATVIDEODECODER;
 // and the stream's own colours, frame after frame, the decoder shows each frame's palette.
 void PlatAviApplyPaletteChanges(const PLATAVIFILE* file, int stream, int32_t frame,
                                 PLATVIDEODECODER* decoder, int32_t* next);
-// 1 when the frame of a video stream is a key frame (needs no earlier frame).
+// 1 when the frame of a video stream is a key frame (needs no earlier frame): a frame the index
+// flags so; without an index, the first frame only.
 int PlatAviIsKeyFrame(const PLATAVIFILE* file, int stream, int32_t frame);

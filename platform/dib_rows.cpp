@@ -1,6 +1,5 @@
 // The bitmap decoder of the system's bitmap calls: the kinds read, uncompressed 8-bit rows in
-// either order, and the run-length walk (counted runs, literal runs padded to a word, end of
-// line, end of picture, jumps) that refuses data running outside the picture.
+// either order, and run-length codes through the walk that movie frames share.
 #include "platform/dib_rows.h"
 
 #include <cstdarg>
@@ -21,7 +20,7 @@ __attribute__((format(printf, 3, 4))) int Refuse(char* why, size_t whySize, cons
 
 // The kind of bitmap and its sides; 0 with the reason for a kind that is not read.
 int CheckKind(const PLATDIB& dib, char* why, size_t whySize) {
-    if (dib.compression != PLAT_DIB_RGB && dib.compression != PLAT_DIB_RLE8)
+    if (dib.compression != PLAT_BI_RGB && dib.compression != PLAT_BI_RLE8)
         return Refuse(why, whySize, "BMP: compression %u is not read", dib.compression);
     if (dib.bitCount != 8)
         return Refuse(why, whySize, "BMP: only 8-bit pictures are read (this one: %u-bit)",
@@ -35,7 +34,7 @@ int CheckKind(const PLATDIB& dib, char* why, size_t whySize) {
         return Refuse(why, whySize, "BMP: a picture of %d x %lld pixels is too large to read",
                       dib.width, (long long)rows);
     // The bitmap calls take run-length data only from the bottom row up.
-    if (dib.compression == PLAT_DIB_RLE8 && dib.height < 0)
+    if (dib.compression == PLAT_BI_RLE8 && dib.height < 0)
         return Refuse(why, whySize, "BMP: a top-down picture cannot be run-length coded");
     return 1;
 }
@@ -53,109 +52,13 @@ int DecodeUncompressed(const PLATDIB& dib, int32_t rows, uint8_t* out, char* why
     return 1;
 }
 
-// The run-length walk over rows counted from the bottom. x and y may stand at the end of a
-// row or past the last row (after its end of line), but no pixel is written there.
-class RleWalk {
-public:
-    RleWalk(const PLATDIB& dib, int32_t rows, uint8_t* out, char* why, size_t whySize)
-        : m_Data(dib.bits), m_Size(dib.bits ? dib.size : 0), m_Width(dib.width), m_Rows(rows),
-          m_Out(out), m_Why(why), m_WhySize(whySize) {}
-
-    int Run() {
-        while (m_At + 2 <= m_Size) {
-            const uint32_t code = m_At;
-            const uint8_t n = m_Data[m_At], v = m_Data[m_At + 1];
-            m_At += 2;
-            int ok = n ? Fill(code, n, v) : Escape(code, v);
-            if (ok <= 0) return ok < 0 ? 1 : 0;
-        }
-        // Data without its end of picture is whole only when every row was reached.
-        if (m_Y >= m_Rows || (m_Y == m_Rows - 1 && m_X == m_Width)) return 1;
-        return Damaged(m_Size, "the data ends in row %d of %d (from the bottom)", m_Y + 1, m_Rows);
-    }
-
-private:
-    // 1 to go on, 0 refused, -1 at the end of the picture.
-    int Escape(uint32_t code, uint8_t v) {
-        if (v == 0) return EndOfLine(code);
-        if (v == 1) return -1;
-        if (v == 2) return Jump(code);
-        return Literal(code, v);
-    }
-
-    int EndOfLine(uint32_t code) {
-        if (m_Y >= m_Rows) return Damaged(code, "an end of line past the last row");
-        m_X = 0;
-        ++m_Y;
+int DecodeRunLength(const PLATDIB& dib, int32_t rows, uint8_t* out, char* why, size_t whySize) {
+    char detail[200];
+    if (PlatRle8Walk(dib.bits, dib.bits ? dib.size : 0, out, dib.width, rows, PLAT_RLE8_CLEAR,
+                     detail, sizeof detail))
         return 1;
-    }
-
-    int Jump(uint32_t code) {
-        if (m_At + 2 > m_Size) return Damaged(code, "the data ends inside a jump");
-        const int32_t x = m_X + m_Data[m_At], y = m_Y + m_Data[m_At + 1];
-        m_At += 2;
-        if (x > m_Width || y > m_Rows || (y == m_Rows && x > 0))
-            return Damaged(code, "a jump to (%d, %d) leaves the picture of %d x %d", x, y, m_Width,
-                           m_Rows);
-        m_X = x;
-        m_Y = y;
-        return 1;
-    }
-
-    int Fill(uint32_t code, uint8_t n, uint8_t v) {
-        if (!Room(code, n)) return 0;
-        memset(Row() + m_X, v, n);
-        m_X += n;
-        return 1;
-    }
-
-    // A literal run of n pixels, padded to a whole word.
-    int Literal(uint32_t code, uint8_t n) {
-        if (m_At + n > m_Size) return Damaged(code, "the data ends inside a run of %d pixels", n);
-        if (!Room(code, n)) return 0;
-        memcpy(Row() + m_X, m_Data + m_At, n);
-        m_X += n;
-        m_At += n + (n & 1u);
-        if (m_At > m_Size) m_At = m_Size; // the pad of the data's last run
-        return 1;
-    }
-
-    // Whether n pixels fit from the position on; a run is never cut or wrapped.
-    bool Room(uint32_t code, int n) {
-        if (m_Y >= m_Rows) {
-            Damaged(code, "a run past the last row");
-            return false;
-        }
-        if (m_X + n > m_Width) {
-            Damaged(code, "a run of %d pixels at x %d passes the end of row %d (width %d)", n, m_X,
-                    m_Y + 1, m_Width);
-            return false;
-        }
-        return true;
-    }
-
-    // The output row of the walk's row: the walk counts rows from the bottom (its refusals
-    // from 1), the output from the top.
-    uint8_t* Row() const { return m_Out + (size_t)(m_Rows - 1 - m_Y) * (size_t)m_Width; }
-
-    __attribute__((format(printf, 3, 4))) int Damaged(uint32_t at, const char* format, ...) {
-        char detail[160];
-        va_list args;
-        va_start(args, format);
-        vsnprintf(detail, sizeof detail, format, args);
-        va_end(args);
-        return Refuse(m_Why, m_WhySize, "BMP: damaged run-length data at byte %u: %s", at, detail);
-    }
-
-    const uint8_t* m_Data;
-    uint32_t m_Size;
-    int32_t m_Width, m_Rows;
-    uint8_t* m_Out;
-    char* m_Why;
-    size_t m_WhySize;
-    uint32_t m_At = 0;
-    int32_t m_X = 0, m_Y = 0;
-};
+    return Refuse(why, whySize, "BMP: %s", detail);
+}
 } // namespace
 
 int PlatDibRows(const PLATDIB& dib, std::vector<uint8_t>* rows, char* why, size_t whySize) {
@@ -164,8 +67,8 @@ int PlatDibRows(const PLATDIB& dib, std::vector<uint8_t>* rows, char* why, size_
     if (!CheckKind(dib, why, whySize)) return 0;
     const int32_t height = dib.height < 0 ? -dib.height : dib.height;
     std::vector<uint8_t> out((size_t)dib.width * (size_t)height, 0);
-    int ok = dib.compression == PLAT_DIB_RLE8
-                 ? RleWalk(dib, height, out.data(), why, whySize).Run()
+    int ok = dib.compression == PLAT_BI_RLE8
+                 ? DecodeRunLength(dib, height, out.data(), why, whySize)
                  : DecodeUncompressed(dib, height, out.data(), why, whySize);
     if (ok) rows->swap(out);
     return ok;

@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/cp1252.h"
 #include "platform/keys.h"
+#include "platform/little_endian.h"
 #include "platform/pixel_block_move.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_state.h"
@@ -392,7 +393,7 @@ void SdlPresent16(const uint8_t* pixels, int width, int height, int pitch) {
         const uint8_t* src = pixels + (size_t)y * pitch;
         uint32_t* dst = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
         for (int x = 0; x < w; ++x) {
-            uint32_t v = (uint32_t)(src[x * 2] | src[x * 2 + 1] << 8);
+            uint32_t v = GetLE16(src + x * 2);
             uint32_t r = (v >> 11) & 31, g = (v >> 5) & 63, b = v & 31;
             dst[x] =
                 0xFF000000u | (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);

@@ -86,8 +86,7 @@ int PlatParseBitmapInfo(const uint8_t* data, uint32_t size, PLATBITMAPINFO* out)
         if (n > 256) return 0;
         // A short table leaves the other colours black.
         for (uint32_t i = 0; i < n && pos + 4 <= size; ++i, pos += 4)
-            out->colors[i] =
-                (uint32_t)data[pos + 2] << 16 | (uint32_t)data[pos + 1] << 8 | data[pos];
+            out->colors[i] = GetLE32(data + pos) & 0xFFFFFF; // blue, green, red, unused
     }
     return 1;
 }
@@ -98,7 +97,7 @@ struct PLATVIDEODECODER {
     Field fr, fg, fb;
     int outBytes = 2;
     uint32_t lut[256];           // output pixel of each colour index
-    std::vector<uint8_t> canvas; // run-length frames: the indexes of the previous frame, bottom-up
+    std::vector<uint8_t> canvas; // run-length frames: the indexes of the previous frame, top first
 
     uint32_t Pack(uint32_t rgb) const {
         return (rgb >> 16 & 0xFF) >> (8 - fr.bits) << fr.shift |
@@ -188,49 +187,18 @@ int PLATVIDEODECODER::DecodeRaw(const uint8_t* data, uint32_t size, uint8_t* des
     return 1;
 }
 
-// Decodes run-length data over the canvas: counted runs, end of line (0 0), end of picture
-// (0 1), a jump (0 2 dx dy) and literal runs (0 n, padded to a word). Pixels past the row's end
-// are dropped rather than wrapped; data that ends early leaves the rest of the canvas as it was.
+// Draws run-length data over the canvas, which keeps the previous frame under the jumps and
+// early ends of a delta frame; a key frame starts from 0.
 int PLATVIDEODECODER::DecodeRle(const uint8_t* data, uint32_t size, int keyFrame) {
-    const int32_t w = in.width, h = in.height;
-    if (keyFrame) std::fill(canvas.begin(), canvas.end(), 0);
-    int32_t x = 0, y = 0;
-    uint32_t p = 0;
-    auto put = [&](uint8_t v) {
-        if (x < w && y < h) canvas[(size_t)y * w + x] = v;
-        ++x;
-    };
-    while (p + 2 <= size) {
-        uint8_t n = data[p], v = data[p + 1];
-        p += 2;
-        if (n) {
-            for (int i = 0; i < n; ++i)
-                put(v);
-        } else if (v == 0) {
-            x = 0;
-            ++y;
-        } else if (v == 1) {
-            return 1;
-        } else if (v == 2) {
-            if (p + 2 > size) return 0;
-            x += data[p];
-            y += data[p + 1];
-            p += 2;
-        } else {
-            if (p + v > size) return 0;
-            for (int i = 0; i < v; ++i)
-                put(data[p + i]);
-            p += v + (v & 1);
-        }
-        if (y >= h) return 1;
-    }
-    return 1; // a frame without its end code ends where its data ends
+    return PlatRle8Walk(data, size, canvas.data(), in.width, in.height,
+                        keyFrame ? PLAT_RLE8_CLEAR : PLAT_RLE8_KEEP, nullptr, 0);
 }
 
+// The canvas holds the top row first, the output the bottom row.
 void PLATVIDEODECODER::EmitCanvas(uint8_t* dest) const {
     uint32_t outStride = PlatBitmapStride(out.width, out.bitCount);
     for (int32_t y = 0; y < in.height; ++y) {
-        const uint8_t* src = &canvas[(size_t)y * in.width];
+        const uint8_t* src = &canvas[(size_t)(in.height - 1 - y) * in.width];
         uint8_t* dst = dest + (size_t)outStride * y;
         for (int32_t x = 0; x < in.width; ++x)
             Put(dst, x, lut[src[x]]);

@@ -5,10 +5,9 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/rle8_walk.h"
+
 enum : uint32_t {
-    PLAT_BI_RGB = 0,
-    PLAT_BI_RLE8 = 1,
-    PLAT_BI_BITFIELDS = 3,
     PLAT_BITMAPHEADER_BYTES = 40,
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/little_endian.h"
 #include "platform/no_draw.h"
 #include "platform/platform.h"
 #include "platform/script.h"
@@ -57,7 +58,7 @@ void HeadlessPresent16(const uint8_t* pixels, int width, int height, int pitch) 
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const uint8_t* p = pixels + (size_t)y * pitch + x * 2;
-            s_frame16[(size_t)y * PLAT_SCREEN_WIDTH + x] = (uint16_t)(p[0] | p[1] << 8);
+            s_frame16[(size_t)y * PLAT_SCREEN_WIDTH + x] = GetLE16(p);
         }
     s_last16 = 1;
     FramePresented();

@@ -10,9 +10,9 @@
 
 #include "board/board_map.h"
 #include "board/map_walker.h"
-#include "engine/le_bytes.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 #include "players/building_codes.h"
 #include "players/character_frames.h"
 #include "players/event_column.h"
@@ -59,9 +59,9 @@ bool LotLevelOfKind(uint32_t kind, uint32_t level) {
 
 int CheckLot(const uint8_t* lot, uint32_t seat, uint32_t n, const RECORDBOARD& board,
              LOADNOTE* note) {
-    const uint32_t x = LeGet32(lot + LOT_AT_X), y = LeGet32(lot + LOT_AT_Y);
-    const uint32_t kind = LeGet32(lot + LOT_AT_KIND), level = LeGet32(lot + LOT_AT_LEVEL);
-    const uint32_t facing = LeGet32(lot + LOT_AT_FACING);
+    const uint32_t x = GetLE32(lot + LOT_AT_X), y = GetLE32(lot + LOT_AT_Y);
+    const uint32_t kind = GetLE32(lot + LOT_AT_KIND), level = GetLE32(lot + LOT_AT_LEVEL);
+    const uint32_t facing = GetLE32(lot + LOT_AT_FACING);
     if (x >= board.width || y >= board.height)
         return LoadRefuse(note,
                           "player record of seat %u: lot %u's square (%u, %u), a square of the "
@@ -83,7 +83,7 @@ int CheckLot(const uint8_t* lot, uint32_t seat, uint32_t n, const RECORDBOARD& b
                           "(kinds 2, 3) at level 1 expected",
                           seat, n, kind, level, (unsigned)LOT_LEVELS - 1);
     // Buying a lot sets its word to 0 and nothing changes it.
-    const uint32_t word = LeGet32(lot + LOT_AT_WORD);
+    const uint32_t word = GetLE32(lot + LOT_AT_WORD);
     if (word != 0)
         return LoadRefuse(note, "player record of seat %u: lot %u's word %u, 0 expected", seat, n,
                           word);
@@ -127,7 +127,7 @@ constexpr float kLongestRun = 4096.0f;
 
 int CheckReal(const uint8_t* record, uint32_t seat, const REALFIELD& f, const RECORDBOARD& board,
               LOADNOTE* note) {
-    const float v = LeGetF32(record + f.at);
+    const float v = GetLEF32(record + f.at);
     const char* name = f.name;
     switch (f.range) {
     case REAL_MONEY:
@@ -174,7 +174,7 @@ const WORDRUN kComputerWords[] = {
 int CheckComputerWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
     for (const WORDRUN& run : kComputerWords)
         for (uint32_t i = 0; i < run.count; ++i) {
-            const int32_t v = (int32_t)LeGet32(record + run.at + 4 * i);
+            const int32_t v = (int32_t)GetLE32(record + run.at + 4 * i);
             if (v < -run.limit || v > run.limit)
                 return LoadRefuse(note, "player record of seat %u: %s %u is %d, -%d..%d expected",
                                   seat, run.name, i, (int)v, (int)run.limit, (int)run.limit);
@@ -190,13 +190,13 @@ int CheckLeftGame(const uint8_t* record, uint32_t seat, uint32_t lots, uint32_t 
     return LoadRefuse(note,
                       "player record of seat %u: the player has left the game (flags 0x%x) but "
                       "lists %u lots, %u tools and %u events, none expected",
-                      seat, LeGet32(record + PLAYER_RECORD_AT_FLAGS), lots, tools, events);
+                      seat, GetLE32(record + PLAYER_RECORD_AT_FLAGS), lots, tools, events);
 }
 
 // Whether one of the record's tool effects is of the kind.
 bool HoldsTool(const uint8_t* tools, uint32_t count, int32_t id) {
     for (uint32_t i = 0; i < count; ++i)
-        if ((int32_t)LeGet32(tools + TOOL_RECORD_SIZE * i) == id) return true;
+        if ((int32_t)GetLE32(tools + TOOL_RECORD_SIZE * i) == id) return true;
     return false;
 }
 
@@ -207,7 +207,7 @@ bool HoldsTool(const uint8_t* tools, uint32_t count, int32_t id) {
 // goes back to 0 (a player who has left keeps whatever flags it had).
 int CheckStandInFlags(const uint8_t* record, const uint8_t* tools, uint32_t count, uint32_t seat,
                       LOADNOTE* note) {
-    const uint32_t flags = LeGet32(record + PLAYER_RECORD_AT_FLAGS);
+    const uint32_t flags = GetLE32(record + PLAYER_RECORD_AT_FLAGS);
     if (flags & PF_IN_MINI_GAME)
         return LoadRefuse(note,
                           "player record of seat %u: status flags 0x%x hold 0x%x (in a mini-game), "
@@ -215,13 +215,13 @@ int CheckStandInFlags(const uint8_t* record, const uint8_t* tools, uint32_t coun
                           seat, flags, (unsigned)PF_IN_MINI_GAME);
     if (RecordLeftGame(record)) return 1;
     const bool held = HoldsTool(tools, count, TOOL_STAND_IN_ID);
-    if (held && LeGet32(record + PLAYER_RECORD_AT_DISABLED) != 0)
+    if (held && GetLE32(record + PLAYER_RECORD_AT_DISABLED) != 0)
         return LoadRefuse(note,
                           "player record of seat %u: disabled word %u with tool %d's effect, 0 "
                           "expected (its figure stands in for a player put out of action)",
-                          seat, LeGet32(record + PLAYER_RECORD_AT_DISABLED), (int)TOOL_STAND_IN_ID);
+                          seat, GetLE32(record + PLAYER_RECORD_AT_DISABLED), (int)TOOL_STAND_IN_ID);
     const uint32_t standIn = flags & STAND_IN_FLAGS;
-    const uint32_t action = LeGet32(record + PLAYER_RECORD_AT_ACTION);
+    const uint32_t action = GetLE32(record + PLAYER_RECORD_AT_ACTION);
     if (action == FRAME_ROW_STAND_IN && standIn != STAND_IN_FLAGS)
         return LoadRefuse(note,
                           "player record of seat %u: action %u (tool %d's figure standing) with "
@@ -244,7 +244,7 @@ int CheckStandInFlags(const uint8_t* record, const uint8_t* tools, uint32_t coun
 int CheckHeldKinds(const uint8_t* tools, uint32_t count, uint32_t seat, LOADNOTE* note) {
     const bool standIn = HoldsTool(tools, count, TOOL_STAND_IN_ID);
     for (uint32_t i = 0; i < count; ++i) {
-        const int32_t id = (int32_t)LeGet32(tools + TOOL_RECORD_SIZE * i);
+        const int32_t id = (int32_t)GetLE32(tools + TOOL_RECORD_SIZE * i);
         const TOOLROW& row = GetToolRow(id);
         if (row.uses == 0 || ToolStandsOnBoard(id))
             return LoadRefuse(note,
@@ -329,19 +329,19 @@ int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const
     if (!record || size < PLAYER_RECORD_FIXED)
         return LoadRefuse(note, "player record of seat %u: %u bytes, at least %u expected", seat,
                           size, (unsigned)PLAYER_RECORD_FIXED);
-    const uint32_t tools = LeGet32(record + PLAYER_RECORD_AT_TOOLS);
-    const uint32_t events = LeGet32(record + PLAYER_RECORD_AT_EVENTS);
-    const uint32_t lots = LeGet32(record + PLAYER_RECORD_AT_LOTS);
+    const uint32_t tools = GetLE32(record + PLAYER_RECORD_AT_TOOLS);
+    const uint32_t events = GetLE32(record + PLAYER_RECORD_AT_EVENTS);
+    const uint32_t lots = GetLE32(record + PLAYER_RECORD_AT_LOTS);
     const uint64_t rest = RecordRest(lots, tools, events);
-    if (LeGet32(record) != rest || rest != (uint64_t)size - 4)
+    if (GetLE32(record) != rest || rest != (uint64_t)size - 4)
         return LoadRefuse(note,
                           "player record of seat %u: length word %u, %llu expected for %u lots, "
                           "%u tools and %u events, in a chunk of %u bytes",
-                          seat, LeGet32(record), (unsigned long long)rest, lots, tools, events,
+                          seat, GetLE32(record), (unsigned long long)rest, lots, tools, events,
                           size - 4);
-    const uint32_t character = LeGet32(record + PLAYER_RECORD_AT_CHARACTER);
-    const uint32_t control = LeGet32(record + PLAYER_RECORD_AT_CONTROL);
-    const uint32_t ownSeat = LeGet32(record + PLAYER_RECORD_AT_SEAT);
+    const uint32_t character = GetLE32(record + PLAYER_RECORD_AT_CHARACTER);
+    const uint32_t control = GetLE32(record + PLAYER_RECORD_AT_CONTROL);
+    const uint32_t ownSeat = GetLE32(record + PLAYER_RECORD_AT_SEAT);
     if (character >= CHARACTERS)
         return LoadRefuse(note, "player record of seat %u: character %u, 0..%u expected", seat,
                           character, (unsigned)CHARACTERS - 1);
@@ -365,23 +365,23 @@ int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const
 }
 
 bool RecordLeftGame(const uint8_t* record) {
-    return (LeGet32(record + PLAYER_RECORD_AT_FLAGS) & PF_OUT_OF_GAME) != 0;
+    return (GetLE32(record + PLAYER_RECORD_AT_FLAGS) & PF_OUT_OF_GAME) != 0;
 }
 
 bool RecordOwnsLot(const uint8_t* record, uint32_t x, uint32_t y, uint32_t kind) {
     const uint8_t* lot = record + PLAYER_RECORD_FIXED;
-    for (uint32_t i = 0; i < LeGet32(record + PLAYER_RECORD_AT_LOTS); ++i, lot += PLAYER_RECORD_LOT)
-        if (LeGet32(lot + LOT_AT_X) == x && LeGet32(lot + LOT_AT_Y) == y &&
-            LeGet32(lot + LOT_AT_KIND) == kind)
+    for (uint32_t i = 0; i < GetLE32(record + PLAYER_RECORD_AT_LOTS); ++i, lot += PLAYER_RECORD_LOT)
+        if (GetLE32(lot + LOT_AT_X) == x && GetLE32(lot + LOT_AT_Y) == y &&
+            GetLE32(lot + LOT_AT_KIND) == kind)
             return true;
     return false;
 }
 
 void RecordLotSquare(const uint8_t* record, uint32_t n, uint32_t* x, uint32_t* y, uint32_t* kind) {
     const uint8_t* lot = record + PLAYER_RECORD_FIXED + (size_t)PLAYER_RECORD_LOT * n;
-    *x = LeGet32(lot + LOT_AT_X);
-    *y = LeGet32(lot + LOT_AT_Y);
-    *kind = LeGet32(lot + LOT_AT_KIND);
+    *x = GetLE32(lot + LOT_AT_X);
+    *y = GetLE32(lot + LOT_AT_Y);
+    *kind = GetLE32(lot + LOT_AT_KIND);
 }
 
 uint8_t* PLAYER::SaveRecord() const {
@@ -391,39 +391,39 @@ uint8_t* PLAYER::SaveRecord() const {
     uint8_t* r = (uint8_t*)MemAlloc((size_t)rest + 4);
     if (!r) return nullptr;
     memset(r, 0, (size_t)rest + 4); // the reserved bytes are zeros
-    LePut32(r, (uint32_t)rest);
-    LePut32(r + PLAYER_RECORD_AT_CHARACTER, GetCharacterId());
-    LePut32(r + PLAYER_RECORD_AT_CONTROL, m_ControlType);
-    LePut32(r + PLAYER_RECORD_AT_SEAT, m_Seat);
+    SetLE32(r, (uint32_t)rest);
+    SetLE32(r + PLAYER_RECORD_AT_CHARACTER, GetCharacterId());
+    SetLE32(r + PLAYER_RECORD_AT_CONTROL, m_ControlType);
+    SetLE32(r + PLAYER_RECORD_AT_SEAT, m_Seat);
     float position[2];
     GetPosition(position);
-    LePutF32(r + PLAYER_RECORD_AT_POSITION, position[0]);
-    LePutF32(r + PLAYER_RECORD_AT_POSITION + 4, position[1]);
+    SetLEF32(r + PLAYER_RECORD_AT_POSITION, position[0]);
+    SetLEF32(r + PLAYER_RECORD_AT_POSITION + 4, position[1]);
     for (const RECORDFIELDS::WORD& w : RECORDFIELDS::kWords)
-        LePut32(r + w.at, this->*w.field);
+        SetLE32(r + w.at, this->*w.field);
     for (const RECORDFIELDS::REAL& f : RECORDFIELDS::kReals)
-        LePutF32(r + f.at, this->*f.field);
+        SetLEF32(r + f.at, this->*f.field);
     for (uint32_t i = 0; i < PLAYER_TOOL_KINDS; ++i) {
-        LePut32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i, m_ToolCounts[i]);
-        LePut32(r + PLAYER_RECORD_AT_PREFERENCES + 4 * i, (uint32_t)m_ToolPreferences[i]);
+        SetLE32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i, m_ToolCounts[i]);
+        SetLE32(r + PLAYER_RECORD_AT_PREFERENCES + 4 * i, (uint32_t)m_ToolPreferences[i]);
     }
-    LePut32(r + PLAYER_RECORD_AT_TOOLS, tools);
-    LePut32(r + PLAYER_RECORD_AT_EVENTS, events);
-    LePut32(r + PLAYER_RECORD_AT_LOTS, lots);
+    SetLE32(r + PLAYER_RECORD_AT_TOOLS, tools);
+    SetLE32(r + PLAYER_RECORD_AT_EVENTS, events);
+    SetLE32(r + PLAYER_RECORD_AT_LOTS, lots);
     memcpy(r + PLAYER_RECORD_AT_PROFILE, m_ProfileBytes, PLAYER_PROFILE_BYTES);
     for (uint32_t i = 0; i < PLAYER_ATTITUDES; ++i)
-        LePut32(r + PLAYER_RECORD_AT_ATTITUDES + 4 * i, (uint32_t)m_Attitudes[i]);
+        SetLE32(r + PLAYER_RECORD_AT_ATTITUDES + 4 * i, (uint32_t)m_Attitudes[i]);
     for (uint32_t i = 0; i < PLAYER_PARAMETERS; ++i)
-        LePut32(r + PLAYER_RECORD_AT_PARAMETERS + 4 * i, (uint32_t)m_Parameters[i]);
+        SetLE32(r + PLAYER_RECORD_AT_PARAMETERS + 4 * i, (uint32_t)m_Parameters[i]);
     uint8_t* at = r + PLAYER_RECORD_FIXED;
     for (const OWNEDLOT* lot = (const OWNEDLOT*)m_Lots.head; lot;
          lot = (const OWNEDLOT*)lot->next, at += PLAYER_RECORD_LOT) {
-        LePut32(at + LOT_AT_X, lot->x);
-        LePut32(at + LOT_AT_Y, lot->y);
-        LePut32(at + LOT_AT_WORD, lot->word);
-        LePut32(at + LOT_AT_KIND, lot->kind);
-        LePut32(at + LOT_AT_LEVEL, lot->level);
-        LePut32(at + LOT_AT_FACING, lot->facing);
+        SetLE32(at + LOT_AT_X, lot->x);
+        SetLE32(at + LOT_AT_Y, lot->y);
+        SetLE32(at + LOT_AT_WORD, lot->word);
+        SetLE32(at + LOT_AT_KIND, lot->kind);
+        SetLE32(at + LOT_AT_LEVEL, lot->level);
+        SetLE32(at + LOT_AT_FACING, lot->facing);
     }
     for (NODEOBJ* e = (NODEOBJ*)m_ToolEffects.head; e; e = (NODEOBJ*)e->link.next) {
         uint8_t* block = static_cast<TOOLOBJ*>(e)->Save();
@@ -442,31 +442,31 @@ uint8_t* PLAYER::SaveRecord() const {
 
 void PLAYER::LoadRecordFields(const uint8_t* r) {
     for (const RECORDFIELDS::WORD& w : RECORDFIELDS::kWords)
-        this->*w.field = LeGet32(r + w.at);
+        this->*w.field = GetLE32(r + w.at);
     // A fresh player takes its saved money as its constructor takes the character's: no change
     // of money in the game, so nothing for the audit.
     for (const RECORDFIELDS::REAL& f : RECORDFIELDS::kReals)
-        this->*f.field = LeGetF32(r + f.at);
+        this->*f.field = GetLEF32(r + f.at);
     for (uint32_t i = 0; i < PLAYER_TOOL_KINDS; ++i) {
-        m_ToolCounts[i] = LeGet32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i);
-        m_ToolPreferences[i] = (int32_t)LeGet32(r + PLAYER_RECORD_AT_PREFERENCES + 4 * i);
+        m_ToolCounts[i] = GetLE32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i);
+        m_ToolPreferences[i] = (int32_t)GetLE32(r + PLAYER_RECORD_AT_PREFERENCES + 4 * i);
     }
     memcpy(m_ProfileBytes, r + PLAYER_RECORD_AT_PROFILE, PLAYER_PROFILE_BYTES);
     for (uint32_t i = 0; i < PLAYER_ATTITUDES; ++i)
-        m_Attitudes[i] = (int32_t)LeGet32(r + PLAYER_RECORD_AT_ATTITUDES + 4 * i);
+        m_Attitudes[i] = (int32_t)GetLE32(r + PLAYER_RECORD_AT_ATTITUDES + 4 * i);
     for (uint32_t i = 0; i < PLAYER_PARAMETERS; ++i)
-        m_Parameters[i] = (int32_t)LeGet32(r + PLAYER_RECORD_AT_PARAMETERS + 4 * i);
+        m_Parameters[i] = (int32_t)GetLE32(r + PLAYER_RECORD_AT_PARAMETERS + 4 * i);
     // The figure comes back where it stood, not where the board position was last stored.
-    m_X = LeGetF32(r + PLAYER_RECORD_AT_POSITION);
-    m_Y = LeGetF32(r + PLAYER_RECORD_AT_POSITION + 4);
+    m_X = GetLEF32(r + PLAYER_RECORD_AT_POSITION);
+    m_Y = GetLEF32(r + PLAYER_RECORD_AT_POSITION + 4);
 }
 
 void PLAYER::LoadRecordLot(const uint8_t* entry) {
-    const uint32_t x = LeGet32(entry + LOT_AT_X), y = LeGet32(entry + LOT_AT_Y);
-    const uint32_t kind = LeGet32(entry + LOT_AT_KIND), level = LeGet32(entry + LOT_AT_LEVEL);
-    const uint32_t facing = LeGet32(entry + LOT_AT_FACING);
+    const uint32_t x = GetLE32(entry + LOT_AT_X), y = GetLE32(entry + LOT_AT_Y);
+    const uint32_t kind = GetLE32(entry + LOT_AT_KIND), level = GetLE32(entry + LOT_AT_LEVEL);
+    const uint32_t facing = GetLE32(entry + LOT_AT_FACING);
     OWNEDLOT* lot = AddOwnedLot(x, y, kind, level, facing);
-    if (lot) lot->word = LeGet32(entry + LOT_AT_WORD);
+    if (lot) lot->word = GetLE32(entry + LOT_AT_WORD);
     if (!g_Map) return;
     if (LOTSTATE* state = g_Map->GetLot(x, y)) {
         state->owner = this;
@@ -531,9 +531,9 @@ void PLAYER::RestoreStandIn(PLACEDTOOL* standIn) {
 
 int PLAYER::LoadRecord(const uint8_t* record, uint32_t size) {
     if (!record || size < PLAYER_RECORD_FIXED) return 0;
-    const uint32_t tools = LeGet32(record + PLAYER_RECORD_AT_TOOLS);
-    const uint32_t events = LeGet32(record + PLAYER_RECORD_AT_EVENTS);
-    const uint32_t lots = LeGet32(record + PLAYER_RECORD_AT_LOTS);
+    const uint32_t tools = GetLE32(record + PLAYER_RECORD_AT_TOOLS);
+    const uint32_t events = GetLE32(record + PLAYER_RECORD_AT_EVENTS);
+    const uint32_t lots = GetLE32(record + PLAYER_RECORD_AT_LOTS);
     if (RecordRest(lots, tools, events) != (uint64_t)size - 4) return 0;
     LoadRecordFields(record);
     const uint8_t* at = record + PLAYER_RECORD_FIXED;

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "engine/le_bytes.h"
 #include "engine/load_note.h"
+#include "platform/little_endian.h"
 #include "players/character_profiles.h"
 #include "players/character_table.h"
 #include "players/player.h"
@@ -52,23 +52,23 @@ const WORDRANGE kWordRanges[] = {
 
 int CheckRanges(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
     for (const WORDRANGE& w : kWordRanges) {
-        const uint32_t v = LeGet32(record + w.at);
+        const uint32_t v = GetLE32(record + w.at);
         if (v < w.low || v > w.high)
             return LoadRefuse(note, "player record of seat %u: %s %u, %u..%u expected", seat,
                               w.name, v, w.low, w.high);
     }
-    const uint32_t mode = LeGet32(record + PLAYER_RECORD_AT_ANIM_MODE);
+    const uint32_t mode = GetLE32(record + PLAYER_RECORD_AT_ANIM_MODE);
     if (mode != ANIM_WALKING && mode != ANIM_STANDING)
         return LoadRefuse(note, "player record of seat %u: animation mode %u, %u or %u expected",
                           seat, mode, (unsigned)ANIM_WALKING, (unsigned)ANIM_STANDING);
     // Every step that turns the figure sets the facing and its copy together.
-    const uint32_t facing = LeGet32(record + PLAYER_RECORD_AT_FACING),
-                   copy = LeGet32(record + PLAYER_RECORD_AT_FACING_COPY);
+    const uint32_t facing = GetLE32(record + PLAYER_RECORD_AT_FACING),
+                   copy = GetLE32(record + PLAYER_RECORD_AT_FACING_COPY);
     if (copy != facing)
         return LoadRefuse(note, "player record of seat %u: facing copy %u, the facing %u expected",
                           seat, copy, facing);
     for (uint32_t i = 0; i < PLAYER_TOOL_KINDS; ++i) {
-        const uint32_t stock = LeGet32(record + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i);
+        const uint32_t stock = GetLE32(record + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i);
         if (stock > STOCK_LIMIT)
             return LoadRefuse(note, "player record of seat %u: tool stock %u is %u, 0..%u expected",
                               seat, i, stock, (unsigned)STOCK_LIMIT);
@@ -80,26 +80,26 @@ int CheckRanges(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
 // profile bytes, and the base mask of the allowed actions and the character's marks, which the
 // player's leaving clears.
 int CheckCharacterWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
-    const uint32_t character = LeGet32(record + PLAYER_RECORD_AT_CHARACTER);
+    const uint32_t character = GetLE32(record + PLAYER_RECORD_AT_CHARACTER);
     const CHARACTERINFO& info = g_Characters[character];
-    const uint32_t faces = LeGet32(record + PLAYER_RECORD_AT_DIE_FACES);
+    const uint32_t faces = GetLE32(record + PLAYER_RECORD_AT_DIE_FACES);
     if (faces != info.dieFaces)
         return LoadRefuse(note,
                           "player record of seat %u: die faces %u, %u (character %u's die) "
                           "expected",
                           seat, faces, info.dieFaces, character);
-    const uint32_t portrait = LeGet32(record + PLAYER_RECORD_AT_PORTRAIT);
+    const uint32_t portrait = GetLE32(record + PLAYER_RECORD_AT_PORTRAIT);
     if (portrait != info.portraitBase + seat)
         return LoadRefuse(note,
                           "player record of seat %u: portrait %u, %u (character %u in seat %u) "
                           "expected",
                           seat, portrait, info.portraitBase + seat, character, seat);
-    const uint32_t flags = LeGet32(record + PLAYER_RECORD_AT_FLAGS);
+    const uint32_t flags = GetLE32(record + PLAYER_RECORD_AT_FLAGS);
     if (flags & ~(uint32_t)KNOWN_FLAGS)
         return LoadRefuse(note,
                           "player record of seat %u: status flags 0x%x, bits of 0x%x expected",
                           seat, flags, (unsigned)KNOWN_FLAGS);
-    const uint32_t mask = LeGet32(record + PLAYER_RECORD_AT_BASE_MASK);
+    const uint32_t mask = GetLE32(record + PLAYER_RECORD_AT_BASE_MASK);
     const uint32_t own = (flags & PF_OUT_OF_GAME) ? 0u : (uint32_t)ACTION_MASK | info.marks;
     if (mask != own)
         return LoadRefuse(note,

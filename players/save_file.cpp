@@ -9,10 +9,10 @@
 
 #include "board/map_save_block.h"
 #include "engine/block_list.h"
-#include "engine/le_bytes.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 #include "players/game_choices.h"
 #include "players/player_record.h"
 #include "players/save_globals_check.h"
@@ -30,11 +30,11 @@ enum : uint32_t {
 void PutCalendar(uint8_t* p, const CALENDAR& c) {
     const uint32_t words[5] = {c.month, c.day, c.year, c.weekday, c.daysElapsed};
     for (uint32_t i = 0; i < 5; ++i)
-        LePut32(p + 4 * i, words[i]);
+        SetLE32(p + 4 * i, words[i]);
 }
 
 CALENDAR GetCalendar(const uint8_t* p) {
-    return {LeGet32(p), LeGet32(p + 4), LeGet32(p + 8), LeGet32(p + 12), LeGet32(p + 16)};
+    return {GetLE32(p), GetLE32(p + 4), GetLE32(p + 8), GetLE32(p + 12), GetLE32(p + 16)};
 }
 
 // The globals' words after the two calendars, in file order, for both ways.
@@ -94,7 +94,7 @@ int IndexChunks(const uint8_t* body, uint32_t bodySize, SAVEFILE* out, LOADNOTE*
                               "save file: chunk %u's length word at body offset %u, past the "
                               "body of %u bytes",
                               k, at, bodySize);
-        const uint32_t n = LeGet32(body + at);
+        const uint32_t n = GetLE32(body + at);
         if (n > bodySize - at - 4)
             return LoadRefuse(note,
                               "save file: chunk %u of %u bytes at body offset %u, at most %u "
@@ -132,7 +132,7 @@ int CheckLotSquares(const SAVEFILE& f, LOADNOTE* note) {
     std::vector<LISTED> squares((size_t)board.width * board.height, LISTED{4, 0});
     for (uint32_t seat = 0; seat < 4; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
-        for (uint32_t i = 0; i < LeGet32(r + PLAYER_RECORD_AT_LOTS); ++i) {
+        for (uint32_t i = 0; i < GetLE32(r + PLAYER_RECORD_AT_LOTS); ++i) {
             uint32_t x = 0, y = 0, kind = 0;
             RecordLotSquare(r, i, &x, &y, &kind);
             if (!board.IsLot(x, y))
@@ -159,7 +159,7 @@ int CheckStructure(const SAVEFILE& f, const uint8_t* bytes, const char* where, u
     if (!CheckToolRecordOn(bytes, TOOL_RECORD_SIZE, 0xF, kLargestBoard, &r, nullptr)) return 1;
     const int32_t kind = StructureLotKind(r.id);
     if (kind < 0) return 1;
-    const uint32_t x = LeGet32(r.data), y = LeGet32(r.data + 4);
+    const uint32_t x = GetLE32(r.data), y = GetLE32(r.data + 4);
     if (r.userSeat >= 0 &&
         RecordOwnsLot(f.chunks[SAVE_CHUNK_PLAYERS + r.userSeat], x, y, (uint32_t)kind))
         return 1;
@@ -174,8 +174,8 @@ int CheckStructure(const SAVEFILE& f, const uint8_t* bytes, const char* where, u
 int CheckFigureSquares(const SAVEFILE& f, LOADNOTE* note) {
     for (uint32_t seat = 0; seat < 4; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
-        const float x = LeGetF32(r + PLAYER_RECORD_AT_POSITION);
-        const float y = LeGetF32(r + PLAYER_RECORD_AT_POSITION + 4);
+        const float x = GetLEF32(r + PLAYER_RECORD_AT_POSITION);
+        const float y = GetLEF32(r + PLAYER_RECORD_AT_POSITION + 4);
         // The record's own check has held both within the board.
         if (!f.board.IsOpen((uint32_t)x, (uint32_t)y))
             return LoadRefuse(note,
@@ -189,10 +189,10 @@ int CheckFigureSquares(const SAVEFILE& f, LOADNOTE* note) {
 // Whether the board block holds a structure of the lot's kind on (x, y).
 bool StructureStands(const SAVEFILE& f, uint32_t x, uint32_t y, uint32_t kind) {
     const uint8_t* b = f.chunks[SAVE_CHUNK_BOARD];
-    for (uint32_t i = 0; i < LeGet32(b + MAP_BLOCK_AT_TOOLS); ++i) {
+    for (uint32_t i = 0; i < GetLE32(b + MAP_BLOCK_AT_TOOLS); ++i) {
         const uint8_t* entry = b + MAP_BLOCK_FIXED + MAP_BLOCK_TOOL * i;
-        if (LeGet32(entry) == x && LeGet32(entry + 4) == y &&
-            StructureLotKind((int32_t)LeGet32(entry + 8)) == (int32_t)kind)
+        if (GetLE32(entry) == x && GetLE32(entry + 4) == y &&
+            StructureLotKind((int32_t)GetLE32(entry + 8)) == (int32_t)kind)
             return true;
     }
     return false;
@@ -202,7 +202,7 @@ bool StructureStands(const SAVEFILE& f, uint32_t x, uint32_t y, uint32_t kind) {
 int CheckLotStructures(const SAVEFILE& f, LOADNOTE* note) {
     for (uint32_t seat = 0; seat < 4; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
-        for (uint32_t i = 0; i < LeGet32(r + PLAYER_RECORD_AT_LOTS); ++i) {
+        for (uint32_t i = 0; i < GetLE32(r + PLAYER_RECORD_AT_LOTS); ++i) {
             uint32_t x = 0, y = 0, kind = 0;
             RecordLotSquare(r, i, &x, &y, &kind);
             if ((kind == 2 || kind == 3) && !StructureStands(f, x, y, kind))
@@ -220,14 +220,14 @@ int CheckStructures(const SAVEFILE& f, LOADNOTE* note) {
     for (uint32_t seat = 0; seat < 4; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         const uint8_t* at =
-            r + PLAYER_RECORD_FIXED + PLAYER_RECORD_LOT * LeGet32(r + PLAYER_RECORD_AT_LOTS);
+            r + PLAYER_RECORD_FIXED + PLAYER_RECORD_LOT * GetLE32(r + PLAYER_RECORD_AT_LOTS);
         char where[40];
         snprintf(where, sizeof where, "seat %u's tool effect", seat);
-        for (uint32_t i = 0; i < LeGet32(r + PLAYER_RECORD_AT_TOOLS); ++i)
+        for (uint32_t i = 0; i < GetLE32(r + PLAYER_RECORD_AT_TOOLS); ++i)
             if (!CheckStructure(f, at + TOOL_RECORD_SIZE * i, where, i, note)) return 0;
     }
     const uint8_t* b = f.chunks[SAVE_CHUNK_BOARD];
-    for (uint32_t i = 0; i < LeGet32(b + MAP_BLOCK_AT_TOOLS); ++i)
+    for (uint32_t i = 0; i < GetLE32(b + MAP_BLOCK_AT_TOOLS); ++i)
         if (!CheckStructure(f, b + MAP_BLOCK_FIXED + MAP_BLOCK_TOOL * i + 8, "board block tool", i,
                             note))
             return 0;
@@ -240,10 +240,10 @@ int CheckRecords(const SAVEFILE& f, LOADNOTE* note) {
         const uint8_t* record = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         const uint32_t size = f.chunkSizes[SAVE_CHUNK_PLAYERS + seat];
         if (!CheckPlayerRecord(record, size, seat, board, note)) return 0;
-        if (LeGet32(record + PLAYER_RECORD_AT_CHARACTER) != f.header.characters[seat])
+        if (GetLE32(record + PLAYER_RECORD_AT_CHARACTER) != f.header.characters[seat])
             return LoadRefuse(
                 note, "save file: seat %u plays character %u, the header's %u expected", seat,
-                LeGet32(record + PLAYER_RECORD_AT_CHARACTER), f.header.characters[seat]);
+                GetLE32(record + PLAYER_RECORD_AT_CHARACTER), f.header.characters[seat]);
     }
     const uint32_t current = f.globals.currentSeat;
     if (RecordLeftGame(f.chunks[SAVE_CHUNK_PLAYERS + current]))
@@ -262,7 +262,7 @@ int CheckBody(SAVEFILE* f, SAVEMAPBOARD mapBoard, LOADNOTE* note) {
     uint8_t* body = f->bytes + SAVE_HEADER_SIZE;
     const uint32_t bodySize = f->size - SAVE_HEADER_SIZE;
     UnscrambleSaveBody(body, bodySize);
-    const uint32_t length = LeGet32(body);
+    const uint32_t length = GetLE32(body);
     if ((uint64_t)length + 4 != bodySize)
         return LoadRefuse(note,
                           "save file: body length word %u asks for a body of %llu bytes, the "
@@ -287,23 +287,23 @@ void SaveSlotFileName(uint32_t slot, char* out, uint32_t size) {
 
 void WriteSaveHeader(const SAVEHEADER& h, uint8_t* b) {
     memset(b, 0, SAVE_HEADER_SIZE);
-    LePut32(b, h.headerLength);
+    SetLE32(b, h.headerLength);
     memcpy(b + 4, h.tag, SAVE_TAG_SIZE);
-    LePut32(b + 36, h.version);
+    SetLE32(b + 36, h.version);
     PutCalendar(b + 40, h.date);
-    LePut32(b + 60, h.mapNumber);
+    SetLE32(b + 60, h.mapNumber);
     for (uint32_t i = 0; i < 4; ++i)
-        LePut32(b + 64 + 4 * i, h.characters[i]);
+        SetLE32(b + 64 + 4 * i, h.characters[i]);
 }
 
 void ReadSaveHeader(const uint8_t* b, SAVEHEADER* h) {
-    h->headerLength = LeGet32(b);
+    h->headerLength = GetLE32(b);
     memcpy(h->tag, b + 4, SAVE_TAG_SIZE);
-    h->version = LeGet32(b + 36);
+    h->version = GetLE32(b + 36);
     h->date = GetCalendar(b + 40);
-    h->mapNumber = LeGet32(b + 60);
+    h->mapNumber = GetLE32(b + 60);
     for (uint32_t i = 0; i < 4; ++i)
-        h->characters[i] = LeGet32(b + 64 + 4 * i);
+        h->characters[i] = GetLE32(b + 64 + 4 * i);
 }
 
 void WriteSaveGlobals(const SAVEGLOBALS& g, uint8_t* b) {
@@ -312,13 +312,13 @@ void WriteSaveGlobals(const SAVEGLOBALS& g, uint8_t* b) {
     PutCalendar(b + 20, g.start);
     for (const GLOBALWORD& w : kGlobalWords)
         if (w.word)
-            LePut32(b + w.at, g.*w.word);
+            SetLE32(b + w.at, g.*w.word);
         else
-            LePutF32(b + w.at, g.*w.real);
-    LePut32(b + AT_GAME_LENGTH, (uint32_t)g.gameLength);
+            SetLEF32(b + w.at, g.*w.real);
+    SetLE32(b + AT_GAME_LENGTH, (uint32_t)g.gameLength);
     for (uint32_t i = 0; i < 4; ++i) {
-        LePut32(b + AT_KINDS + 4 * i, g.controllerKinds[i]);
-        LePut32(b + AT_DEVICES + 4 * i, g.controllerDevices[i]);
+        SetLE32(b + AT_KINDS + 4 * i, g.controllerKinds[i]);
+        SetLE32(b + AT_DEVICES + 4 * i, g.controllerDevices[i]);
     }
 }
 
@@ -327,13 +327,13 @@ void ReadSaveGlobals(const uint8_t* b, SAVEGLOBALS* g) {
     g->start = GetCalendar(b + 20);
     for (const GLOBALWORD& w : kGlobalWords)
         if (w.word)
-            g->*w.word = LeGet32(b + w.at);
+            g->*w.word = GetLE32(b + w.at);
         else
-            g->*w.real = LeGetF32(b + w.at);
-    g->gameLength = (int32_t)LeGet32(b + AT_GAME_LENGTH);
+            g->*w.real = GetLEF32(b + w.at);
+    g->gameLength = (int32_t)GetLE32(b + AT_GAME_LENGTH);
     for (uint32_t i = 0; i < 4; ++i) {
-        g->controllerKinds[i] = LeGet32(b + AT_KINDS + 4 * i);
-        g->controllerDevices[i] = LeGet32(b + AT_DEVICES + 4 * i);
+        g->controllerKinds[i] = GetLE32(b + AT_KINDS + 4 * i);
+        g->controllerDevices[i] = GetLE32(b + AT_DEVICES + 4 * i);
     }
 }
 
@@ -347,14 +347,14 @@ void XorBody(uint8_t* body, uint32_t size, uint32_t length) {
 
 void ScrambleSaveBody(uint8_t* body, uint32_t size) {
     if (size < 4) return;
-    XorBody(body, size, LeGet32(body));
+    XorBody(body, size, GetLE32(body));
 }
 
 void UnscrambleSaveBody(uint8_t* body, uint32_t size) {
     if (size < 4) return;
     for (uint32_t i = 0; i < 4; ++i)
         body[i] ^= (uint8_t)i;
-    const uint32_t length = LeGet32(body);
+    const uint32_t length = GetLE32(body);
     for (uint32_t i = 4; i < length && i < size; ++i)
         body[i] ^= (uint8_t)(i & 0xFF);
 }
@@ -362,7 +362,7 @@ void UnscrambleSaveBody(uint8_t* body, uint32_t size) {
 uint8_t* BuildSaveFile(const SAVEHEADER& header, const SAVEGLOBALS& globals,
                        const uint8_t* const records[4], const uint8_t* board, uint32_t* size) {
     uint8_t globalsBlock[4 + SAVE_GLOBALS_SIZE];
-    LePut32(globalsBlock, SAVE_GLOBALS_SIZE);
+    SetLE32(globalsBlock, SAVE_GLOBALS_SIZE);
     WriteSaveGlobals(globals, globalsBlock + 4);
     const uint8_t* chunks[SAVE_CHUNKS] = {globalsBlock, records[0], records[1], records[2],
                                           records[3]};

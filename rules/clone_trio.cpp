@@ -6,10 +6,10 @@
 #include "board/board_map.h"
 #include "board/map_obj.h"
 #include "board/map_walker.h"
-#include "engine/le_bytes.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/state_machine.h"
+#include "platform/little_endian.h"
 #include "players/player.h"
 #include "rules/clone_tools.h"
 #include "rules/tool_board_objects.h"
@@ -235,9 +235,9 @@ uint8_t* TOOL24::Save() const {
         if (!m_Clones[i]) continue;
         int32_t at[2];
         m_Clones[i]->GetSquare(at);
-        LePut32(bytes + AT_SQUARES + SQUARE_BYTES * i, (uint32_t)at[0]);
-        LePut32(bytes + AT_SQUARES + SQUARE_BYTES * i + 4, (uint32_t)at[1]);
-        LePut32(bytes + AT_HEADINGS + 4 * i, m_Clones[i]->GetFacing());
+        SetLE32(bytes + AT_SQUARES + SQUARE_BYTES * i, (uint32_t)at[0]);
+        SetLE32(bytes + AT_SQUARES + SQUARE_BYTES * i + 4, (uint32_t)at[1]);
+        SetLE32(bytes + AT_HEADINGS + 4 * i, m_Clones[i]->GetFacing());
     }
     return bytes;
 }
@@ -255,9 +255,9 @@ void TOOL24::Load(const TOOLRECORD* record) {
     for (int i = 0; i < TOOL24_CLONES; ++i) {
         MAPWALKER* clone = MakeClone(w, this);
         const uint8_t* square = record->figureSquares + SQUARE_BYTES * i;
-        const int32_t at[2] = {(int32_t)LeGet32(square), (int32_t)LeGet32(square + 4)};
+        const int32_t at[2] = {(int32_t)GetLE32(square), (int32_t)GetLE32(square + 4)};
         clone->SetSquare(at);
-        clone->SetFacing(LeGet32(record->figureFacings + 4 * i) & 3);
+        clone->SetFacing(GetLE32(record->figureFacings + 4 * i) & 3);
         clone->AlignHalfSquare();
         f->SetFollower(clone);
         clone->SetBlendMode(f->GetBlendMode());

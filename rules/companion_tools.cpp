@@ -4,8 +4,8 @@
 #include "rules/companion_tools.h"
 
 #include "board/map_walker.h"
-#include "engine/le_bytes.h"
 #include "engine/state_machine.h"
+#include "platform/little_endian.h"
 #include "players/player.h"
 #include "rules/tool_kinds.h"
 #include "rules/tool_record.h"
@@ -79,9 +79,9 @@ uint8_t* TOOL14::Save() const {
     if (!bytes || !m_Attached) return bytes;
     int32_t square[2] = {0, 0};
     m_Attached->GetSquare(square);
-    LePut32(bytes + AT_SQUARE, (uint32_t)square[0]);
-    LePut32(bytes + AT_SQUARE + 4, (uint32_t)square[1]);
-    LePut32(bytes + AT_HEADING, m_Attached->GetFacing());
+    SetLE32(bytes + AT_SQUARE, (uint32_t)square[0]);
+    SetLE32(bytes + AT_SQUARE + 4, (uint32_t)square[1]);
+    SetLE32(bytes + AT_HEADING, m_Attached->GetFacing());
     return bytes;
 }
 
@@ -92,7 +92,7 @@ void TOOL14::Load(const TOOLRECORD* record) {
         m_StatusFlags = STAND_IN_LATER_STATUS;
     }
     // The reader has checked the square and the heading.
-    const int32_t square[2] = {(int32_t)LeGet32(m_Data), (int32_t)LeGet32(m_Data + 4)};
+    const int32_t square[2] = {(int32_t)GetLE32(m_Data), (int32_t)GetLE32(m_Data + 4)};
     SetAttached(MakeCompanion(square), 1);
     AttachBehind(m_User ? m_User->GetWalker() : nullptr);
     // On its own square with its own heading, wherever its holder stands.

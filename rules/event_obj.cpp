@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "engine/bank_text.h"
-#include "engine/le_bytes.h"
 #include "engine/memory.h"
 #include "engine/resource_globals.h"
+#include "platform/little_endian.h"
 #include "players/game_settings.h"
 #include "players/player.h"
 #include "rules/event_indicator.h"
@@ -87,10 +87,10 @@ uint8_t* EVENTOBJ::Save() const {
     uint8_t* record = (uint8_t*)MemAlloc(EVENT_RECORD_SIZE);
     if (!record) return nullptr;
     memset(record, 0, EVENT_RECORD_SIZE);
-    LePut32(record, m_Kind);
-    LePut32(record + 4, m_Target ? m_Target->GetIndex() : EVENT_NO_SEAT);
-    LePut32(record + 8, m_DaysLeft);
-    LePut32(record + 12, m_Group);
+    SetLE32(record, m_Kind);
+    SetLE32(record + 4, m_Target ? m_Target->GetIndex() : EVENT_NO_SEAT);
+    SetLE32(record + 8, m_DaysLeft);
+    SetLE32(record + 12, m_Group);
     return record;
 }
 

@@ -2,8 +2,8 @@
 // names before anything is made of it.
 #include <cstdio>
 
-#include "engine/le_bytes.h"
 #include "engine/load_note.h"
+#include "platform/little_endian.h"
 #include "players/player.h"
 #include "rules/event_kind_table.h"
 #include "rules/event_obj.h"
@@ -25,8 +25,8 @@ int CheckEventRecord(const uint8_t* bytes, uint32_t size, uint32_t seats, EVENTR
     if (!bytes || size < EVENT_RECORD_SIZE)
         return LoadReason(why, "event record of %u bytes, %u expected", size,
                           (unsigned)EVENT_RECORD_SIZE);
-    EVENTRECORD record = {LeGet32(bytes), LeGet32(bytes + 4), LeGet32(bytes + 8),
-                          LeGet32(bytes + 12)};
+    EVENTRECORD record = {GetLE32(bytes), GetLE32(bytes + 4), GetLE32(bytes + 8),
+                          GetLE32(bytes + 12)};
     const EVENTKINDROW* row = GetEventKindRow(record.kind);
     if (!row)
         return LoadReason(why, "event kind %u, 0..%u expected", record.kind,

@@ -5,13 +5,13 @@
 
 #include "board/board_map.h"
 #include "board/map_obj.h"
-#include "engine/le_bytes.h"
 #include "engine/marker_wait.h"
 #include "engine/picture.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
 #include "engine/state_machine.h"
+#include "platform/little_endian.h"
 #include "players/player.h"
 #include "players/square_animation.h"
 #include "rules/tool_board_objects.h"
@@ -69,8 +69,8 @@ ROADTOOL::~ROADTOOL() {
 }
 
 void ROADTOOL::GetSquare(int32_t out[2]) const {
-    out[0] = (int32_t)LeGet32(m_Data);
-    out[1] = (int32_t)LeGet32(m_Data + 4);
+    out[0] = (int32_t)GetLE32(m_Data);
+    out[1] = (int32_t)GetLE32(m_Data + 4);
 }
 
 int ROADTOOL::AcceptSquare(int32_t x, int32_t y) {
@@ -208,8 +208,8 @@ uint32_t ROADTOOL::StateApply(STATEMACHINE* machine) {
     }
     const int32_t x = (int32_t)SmGetArgWord(machine, ARG_X),
                   y = (int32_t)SmGetArgWord(machine, ARG_Y);
-    LePut32(m_Data, (uint32_t)x);
-    LePut32(m_Data + 4, (uint32_t)y);
+    SetLE32(m_Data, (uint32_t)x);
+    SetLE32(m_Data + 4, (uint32_t)y);
     m_Value = (int32_t)SmGetArgWord(machine, ARG_DIRECTION);
     StandUp();
     // Road objects always stand in their square's first object slot.

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "board/board_map.h"
-#include "engine/le_bytes.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 #include "players/player.h"
 #include "rules/road_objects.h"
 #include "rules/tool_kinds.h"
@@ -53,13 +53,13 @@ enum : int32_t {
 
 // Whether the square at `xy` lies on the board.
 bool OnBoard(const uint8_t* xy, const TOOLBOARD& board) {
-    return LeGet32(xy) < board.width && LeGet32(xy + 4) < board.height;
+    return GetLE32(xy) < board.width && GetLE32(xy + 4) < board.height;
 }
 
 int SquareFault(const TOOLRECORD& r, const char* field, const uint8_t* xy, const TOOLBOARD& board,
                 LOADNOTE* why) {
     return LoadReason(why, "tool %d's %s (%u, %u), a square of the board of %u x %u expected",
-                      (int)r.id, field, LeGet32(xy), LeGet32(xy + 4), board.width, board.height);
+                      (int)r.id, field, GetLE32(xy), GetLE32(xy + 4), board.width, board.height);
 }
 
 // A kind that keeps no direction never sets its value: the constructor's 0 is saved.
@@ -73,9 +73,9 @@ int CheckNoValue(const TOOLRECORD& r, LOADNOTE* why) {
 // keeping a square, whose first two words hold it.
 int CheckNoData(const TOOLRECORD& r, uint32_t from, LOADNOTE* why) {
     for (uint32_t word = from; word < sizeof r.data / 4; ++word)
-        if (LeGet32(r.data + 4 * word) != 0)
+        if (GetLE32(r.data + 4 * word) != 0)
             return LoadReason(why, "tool %d's data word %u is 0x%x, 0 expected (its kind keeps %s)",
-                              (int)r.id, word, LeGet32(r.data + 4 * word),
+                              (int)r.id, word, GetLE32(r.data + 4 * word),
                               from ? "a square in the first two" : "none");
     return 1;
 }
@@ -98,7 +98,7 @@ int CheckKind(const TOOLRECORD& r, const TOOLBOARD& board, LOADNOTE* why) {
         for (int i = 0; i < CLONE_COUNT; ++i) {
             const uint8_t* square = r.figureSquares + CLONE_SQUARE_BYTES * i;
             if (!OnBoard(square, board)) return SquareFault(r, "figure square", square, board, why);
-            const uint32_t facing = LeGet32(r.figureFacings + 4 * i);
+            const uint32_t facing = GetLE32(r.figureFacings + 4 * i);
             if (facing > 3)
                 return LoadReason(why, "tool %d's figure facing %u, 0..3 expected", (int)r.id,
                                   facing);
@@ -131,15 +131,15 @@ int CheckUsesAndFlags(const TOOLRECORD& r, LOADNOTE* why) {
 
 TOOLRECORD Parse(const uint8_t* bytes) {
     TOOLRECORD r = {};
-    r.id = (int32_t)LeGet32(bytes + AT_ID);
-    r.userSeat = (int32_t)LeGet32(bytes + AT_USER);
-    r.targetSeat = (int32_t)LeGet32(bytes + AT_TARGET);
-    r.uses = LeGet32(bytes + AT_USES);
+    r.id = (int32_t)GetLE32(bytes + AT_ID);
+    r.userSeat = (int32_t)GetLE32(bytes + AT_USER);
+    r.targetSeat = (int32_t)GetLE32(bytes + AT_TARGET);
+    r.uses = GetLE32(bytes + AT_USES);
     memcpy(r.data, bytes + AT_DATA, sizeof r.data);
     memcpy(r.figureSquares, bytes + AT_SQUARES, sizeof r.figureSquares);
-    r.value = (int32_t)LeGet32(bytes + AT_VALUE);
+    r.value = (int32_t)GetLE32(bytes + AT_VALUE);
     memcpy(r.figureFacings, bytes + AT_FACINGS, sizeof r.figureFacings);
-    r.flagWord = LeGet32(bytes + AT_FLAGS);
+    r.flagWord = GetLE32(bytes + AT_FLAGS);
     return r;
 }
 
@@ -208,15 +208,15 @@ int ReadToolRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, TOOLR
 
 void WriteToolRecord(const TOOLRECORD* r, uint8_t* bytes) {
     memset(bytes, 0, TOOL_RECORD_SIZE);
-    LePut32(bytes + AT_ID, (uint32_t)r->id);
-    LePut32(bytes + AT_USER, (uint32_t)r->userSeat);
-    LePut32(bytes + AT_TARGET, (uint32_t)r->targetSeat);
-    LePut32(bytes + AT_USES, r->uses);
+    SetLE32(bytes + AT_ID, (uint32_t)r->id);
+    SetLE32(bytes + AT_USER, (uint32_t)r->userSeat);
+    SetLE32(bytes + AT_TARGET, (uint32_t)r->targetSeat);
+    SetLE32(bytes + AT_USES, r->uses);
     memcpy(bytes + AT_DATA, r->data, sizeof r->data);
     memcpy(bytes + AT_SQUARES, r->figureSquares, sizeof r->figureSquares);
-    LePut32(bytes + AT_VALUE, (uint32_t)r->value);
+    SetLE32(bytes + AT_VALUE, (uint32_t)r->value);
     memcpy(bytes + AT_FACINGS, r->figureFacings, sizeof r->figureFacings);
-    LePut32(bytes + AT_FLAGS, r->flagWord);
+    SetLE32(bytes + AT_FLAGS, r->flagWord);
 }
 
 uint8_t* TOOLOBJ::Save() const {

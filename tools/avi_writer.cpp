@@ -8,11 +8,6 @@
 #include "platform/little_endian.h"
 
 namespace {
-void Set32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out[at + i] = (uint8_t)(v >> (8 * i));
-}
-
 // Starts a chunk (or a list with its kind) and returns where its size goes.
 size_t Begin(std::vector<uint8_t>& out, uint32_t id, uint32_t kind = 0) {
     PutLE32(out, id);
@@ -22,7 +17,7 @@ size_t Begin(std::vector<uint8_t>& out, uint32_t id, uint32_t kind = 0) {
     return at;
 }
 void End(std::vector<uint8_t>& out, size_t sizeAt) {
-    Set32(out, sizeAt, (uint32_t)(out.size() - sizeAt - 4));
+    SetLE32(&out[sizeAt], (uint32_t)(out.size() - sizeAt - 4));
     if (out.size() & 1) out.push_back(0);
 }
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "engine/wave_image.h"
+#include "platform/little_endian.h"
 #include "tools/pack_writer.h"
 #include "tools/wave_writer.h"
 
@@ -88,7 +89,7 @@ void DieAway(std::vector<uint8_t>* pcm, size_t from) {
         double left = 1.0 - (double)(i + 1) / (double)frames;
         for (size_t side = 0; side < 2; ++side) {
             size_t at = from + 4 * i + 2 * side;
-            int16_t v = (int16_t)((*pcm)[at] | (*pcm)[at + 1] << 8);
+            int16_t v = (int16_t)GetLE16(&(*pcm)[at]);
             v = (int16_t)std::lround(v * left * left);
             (*pcm)[at] = (uint8_t)v;
             (*pcm)[at + 1] = (uint8_t)((uint16_t)v >> 8);
@@ -148,7 +149,7 @@ bool WriteCompressedCdTrack(const std::string& path, uint32_t track, uint32_t ms
     }
     std::vector<short> samples(image.length / 2);
     for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = (short)(image.samples[2 * i] | image.samples[2 * i + 1] << 8);
+        samples[i] = (short)GetLE16(image.samples + 2 * i);
     sf_count_t frames = (sf_count_t)samples.size() / 2;
     bool ok = sf_writef_short(f, samples.data(), frames) == frames;
     return sf_close(f) == 0 && ok;

@@ -5,25 +5,22 @@
 #include "engine/anim_entry.h"
 #include "engine/lzw_decoder.h"
 #include "engine/pack_file.h"
+#include "platform/little_endian.h"
 #include "tools/sample_set.h"
-
-uint32_t CheckU32(const uint8_t* p) {
-    return p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24;
-}
 
 bool ReadPack(const uint8_t* data, uint32_t size, PACKVIEW* view) {
     if (size < 2) return false;
-    int count = (int16_t)(data[0] | data[1] << 8);
+    int count = (int16_t)GetLE16(data);
     uint32_t table = 2;
     if (count == 0) {
         if (size < 2 + PACK_HEADER_SIZE) return false;
-        count = (int16_t)(data[2 + PACK_HEADER_COUNT_AT] | data[3 + PACK_HEADER_COUNT_AT] << 8);
+        count = (int16_t)GetLE16(data + 2 + PACK_HEADER_COUNT_AT);
         view->compressed = data[2 + PACK_HEADER_FLAG_AT] != 0;
         table = 2 + PACK_HEADER_SIZE;
     }
     if (count < 0 || table + 4 * ((uint64_t)count + 1) > size) return false;
     for (int i = 0; i < count; ++i) {
-        uint32_t from = CheckU32(data + table + 4 * i), to = CheckU32(data + table + 4 * i + 4);
+        uint32_t from = GetLE32(data + table + 4 * i), to = GetLE32(data + table + 4 * i + 4);
         if (from > to || to > size) return false;
         view->members.push_back({data + from, to - from});
     }
@@ -37,7 +34,7 @@ bool DecodeMember(const std::pair<const uint8_t*, uint32_t>& member, bool compre
         return true;
     }
     if (member.second < 4) return false;
-    uint32_t size = CheckU32(member.first);
+    uint32_t size = GetLE32(member.first);
     if (size > LzwMaxDecodedSize(member.second - 4)) return false;
     out->assign(size, 0);
     static LZWTABLES* s_Tables = LzwTablesCreate();

@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-uint32_t CheckU32(const uint8_t* p);
-
 // A pack in memory: its stored members (views into the file's bytes).
 struct PACKVIEW {
     bool compressed = false;

@@ -1,19 +1,10 @@
 // The font file writers and the sample fonts converted from GNU Unifont.
 #include "tools/font_writers.h"
 
+#include "platform/little_endian.h"
 #include "tools/game_text.h"
 
 namespace {
-void PutU16(std::vector<uint8_t>* out, uint32_t v) {
-    out->push_back((uint8_t)v);
-    out->push_back((uint8_t)(v >> 8));
-}
-
-void PutU32At(std::vector<uint8_t>* out, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        (*out)[at + i] = (uint8_t)(v >> (8 * i));
-}
-
 SYSGLYPH FromUnifont(const UNIGLYPH* g, bool bold) {
     int width = g ? g->width : 8;
     SYSGLYPH out = BlankSysGlyph(width + (bold ? 1 : 0), 16);
@@ -60,10 +51,10 @@ SYSGLYPH BlankSysGlyph(int width, int height) {
 
 std::vector<uint8_t> WriteSysFont(const std::vector<SYSGLYPH>& glyphs) {
     std::vector<uint8_t> out;
-    PutU16(&out, (uint32_t)glyphs.size());
+    PutLE16(out, (uint32_t)glyphs.size());
     out.resize(2 + 4 * glyphs.size());
     for (size_t i = 0; i < glyphs.size(); ++i) {
-        PutU32At(&out, 2 + 4 * i, (uint32_t)out.size());
+        SetLE32(&out[2 + 4 * i], (uint32_t)out.size());
         out.push_back(glyphs[i].width);
         out.push_back(glyphs[i].height);
         out.insert(out.end(), glyphs[i].pixels.begin(), glyphs[i].pixels.end());

@@ -3,6 +3,8 @@
 
 #include <iconv.h>
 
+#include "platform/little_endian.h"
+
 namespace {
 // Converts `in` with a fresh converter; false when the converter or the conversion fails.
 bool Convert(const char* to, const char* from, const std::string& in, std::string* out) {
@@ -54,6 +56,5 @@ uint32_t GbkToUnicode(uint8_t lead, uint8_t trail) {
     std::string in{(char)lead, (char)trail};
     std::string out;
     if (!Convert("UTF-32LE", "GBK", in, &out) || out.size() != 4) return 0;
-    return (uint32_t)(uint8_t)out[0] | (uint32_t)(uint8_t)out[1] << 8 |
-           (uint32_t)(uint8_t)out[2] << 16 | (uint32_t)(uint8_t)out[3] << 24;
+    return GetLE32((const uint8_t*)out.data());
 }

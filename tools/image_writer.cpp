@@ -2,22 +2,9 @@
 // little-endian.
 #include "tools/image_writer.h"
 
+#include "platform/little_endian.h"
+
 namespace {
-void Put16(std::vector<uint8_t>* out, uint32_t v) {
-    out->push_back((uint8_t)v);
-    out->push_back((uint8_t)(v >> 8));
-}
-
-void Put32(std::vector<uint8_t>* out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
-void Set16(std::vector<uint8_t>* out, size_t at, uint32_t v) {
-    (*out)[at] = (uint8_t)v;
-    (*out)[at + 1] = (uint8_t)(v >> 8);
-}
-
 bool SidesOk(const IMAGE8& image) {
     return image.width >= 1 && image.height >= 1 && image.width <= 32767 && image.height <= 32767 &&
            image.pixels.size() == (size_t)image.width * (size_t)image.height;
@@ -33,9 +20,9 @@ void RowRuns(const uint8_t* row, int width, std::vector<uint8_t>* out) {
             ++x;
         int n = x - start;
         if (clear) {
-            Put16(out, (uint32_t)(uint16_t)(int16_t)-n);
+            PutLE16(*out, (uint32_t)(uint16_t)(int16_t)-n);
         } else {
-            Put16(out, (uint32_t)n);
+            PutLE16(*out, (uint32_t)n);
             out->insert(out->end(), row + start, row + x);
         }
     }
@@ -64,11 +51,11 @@ std::vector<uint8_t> BuildRleData(const IMAGE8& image) {
     if (!SidesOk(image)) return out;
     out.resize((size_t)image.height * 2);
     for (int y = 0; y < image.height; ++y) {
-        Set16(&out, (size_t)y * 2, (uint32_t)out.size());
+        SetLE16(&out[(size_t)y * 2], (uint32_t)out.size());
         size_t countAt = out.size();
-        Put16(&out, 0);
+        PutLE16(out, 0);
         RowRuns(image.pixels.data() + (size_t)y * image.width, image.width, &out);
-        Set16(&out, countAt, (uint32_t)(out.size() - countAt - 2));
+        SetLE16(&out[countAt], (uint32_t)(out.size() - countAt - 2));
         if (out.size() > 0xFFFF) return {}; // the row table holds 16-bit offsets
     }
     return out;
@@ -79,18 +66,18 @@ std::vector<uint8_t> BuildImageEntry(const IMAGE8& image, IMAGEENTRYFORM form, b
     std::vector<uint8_t> out;
     if (!SidesOk(image) || (form == IMAGE_ENTRY_PLAIN && hotSpot)) return out;
     if (form == IMAGE_ENTRY_PLAIN) {
-        Put16(&out, (uint32_t)image.width);
-        Put16(&out, (uint32_t)image.height);
+        PutLE16(out, (uint32_t)image.width);
+        PutLE16(out, (uint32_t)image.height);
         out.insert(out.end(), image.pixels.begin(), image.pixels.end());
         return out;
     }
     uint32_t flags = 0x8000 | (hotSpot ? 1 : 0) | (form == IMAGE_ENTRY_RLE ? 2 : 0);
-    Put16(&out, flags);
-    Put16(&out, (uint32_t)image.width);
-    Put16(&out, (uint32_t)image.height);
+    PutLE16(out, flags);
+    PutLE16(out, (uint32_t)image.width);
+    PutLE16(out, (uint32_t)image.height);
     if (hotSpot) {
-        Put16(&out, (uint32_t)(uint16_t)hotX);
-        Put16(&out, (uint32_t)(uint16_t)hotY);
+        PutLE16(out, (uint32_t)(uint16_t)hotX);
+        PutLE16(out, (uint32_t)(uint16_t)hotY);
     }
     if (form == IMAGE_ENTRY_RLE) {
         std::vector<uint8_t> rle = BuildRleData(image);
@@ -111,13 +98,13 @@ std::vector<uint8_t> BuildPcx(const IMAGE8& image, const uint8_t* palette,
     out[1] = colourTable ? 6 : 5;
     out[2] = 1; // run-length encoding
     out[3] = 8; // bits per pixel
-    Set16(&out, 8, (uint32_t)image.width - 1);
-    Set16(&out, 10, (uint32_t)image.height - 1);
-    Set16(&out, 12, 1);
-    Set16(&out, 14, 1);
+    SetLE16(&out[8], (uint32_t)image.width - 1);
+    SetLE16(&out[10], (uint32_t)image.height - 1);
+    SetLE16(&out[12], 1);
+    SetLE16(&out[14], 1);
     out[65] = 1;
-    Set16(&out, 66, (uint32_t)image.width);
-    Set16(&out, 68, 1);
+    SetLE16(&out[66], (uint32_t)image.width);
+    SetLE16(&out[68], 1);
     for (int y = 0; y < image.height; ++y)
         PcxRow(image.pixels.data() + (size_t)y * image.width, image.width, &out);
     out.push_back(12);
@@ -131,21 +118,21 @@ namespace {
 void BmpHeaders(std::vector<uint8_t>* out, int width, int height, int bits, int colours,
                 uint32_t imageBytes) {
     uint32_t bitsAt = 14 + 40 + (uint32_t)colours * 4;
-    Put16(out, 0x4D42);
-    Put32(out, bitsAt + imageBytes);
-    Put32(out, 0);
-    Put32(out, bitsAt);
-    Put32(out, 40);
-    Put32(out, (uint32_t)width);
-    Put32(out, (uint32_t)height);
-    Put16(out, 1);
-    Put16(out, (uint32_t)bits);
-    Put32(out, 0); // no compression
-    Put32(out, imageBytes);
-    Put32(out, 2835);
-    Put32(out, 2835);
-    Put32(out, colours == 256 ? 0 : (uint32_t)colours);
-    Put32(out, 0);
+    PutLE16(*out, 0x4D42);
+    PutLE32(*out, bitsAt + imageBytes);
+    PutLE32(*out, 0);
+    PutLE32(*out, bitsAt);
+    PutLE32(*out, 40);
+    PutLE32(*out, (uint32_t)width);
+    PutLE32(*out, (uint32_t)height);
+    PutLE16(*out, 1);
+    PutLE16(*out, (uint32_t)bits);
+    PutLE32(*out, 0); // no compression
+    PutLE32(*out, imageBytes);
+    PutLE32(*out, 2835);
+    PutLE32(*out, 2835);
+    PutLE32(*out, colours == 256 ? 0 : (uint32_t)colours);
+    PutLE32(*out, 0);
 }
 } // namespace
 

@@ -1,30 +1,20 @@
 // The map and element pack writers.
 #include "tools/map_writer.h"
 
+#include "platform/little_endian.h"
 #include "tools/pack_writer.h"
 
 namespace {
 using BYTES = std::vector<uint8_t>;
 
-void Put8(BYTES* out, uint32_t v) {
-    out->push_back((uint8_t)v);
-}
-void Put16(BYTES* out, uint32_t v) {
-    Put8(out, v);
-    Put8(out, v >> 8);
-}
-void Put32(BYTES* out, uint32_t v) {
-    Put16(out, v);
-    Put16(out, v >> 16);
-}
 void PutPoint(BYTES* out, const MAPWPOINT& p) {
-    Put32(out, p.x);
-    Put32(out, p.y);
-    Put32(out, p.layer);
+    PutLE32(*out, p.x);
+    PutLE32(*out, p.y);
+    PutLE32(*out, p.layer);
 }
 void PutRegion(BYTES* out, const MAPWREGION& r) {
     for (uint32_t v : {r.x0, r.y0, r.layer0, r.x1, r.y1, r.layer1})
-        Put32(out, v);
+        PutLE32(*out, v);
 }
 } // namespace
 
@@ -61,42 +51,42 @@ BYTES BuildMapGrid(const MAPWGRID& grid) {
 
 BYTES BuildMapHeader(const MAPWHEADER& h) {
     BYTES out;
-    Put32(&out, h.elementSet);
+    PutLE32(out, h.elementSet);
     for (const MAPWPOINT& p : h.start)
         PutPoint(&out, p);
     for (uint32_t f : h.startFacing)
-        Put32(&out, f);
+        PutLE32(out, f);
     PutPoint(&out, h.site3);
     PutPoint(&out, h.site1Entry);
     PutPoint(&out, h.site1Exit);
     for (const MAPWREGION& r : h.regions)
         PutRegion(&out, r);
-    Put32(&out, h.runnerOn);
+    PutLE32(out, h.runnerOn);
     for (uint32_t v : h.runner)
-        Put32(&out, v);
-    Put32(&out, h.moverOn);
+        PutLE32(out, v);
+    PutLE32(out, h.moverOn);
     for (uint32_t v : h.mover)
-        Put32(&out, v);
-    Put32(&out, h.patrolOn);
+        PutLE32(out, v);
+    PutLE32(out, h.patrolOn);
     PutRegion(&out, h.patrol);
-    Put32(&out, h.shuttleOn);
+    PutLE32(out, h.shuttleOn);
     for (uint32_t v : h.shuttle)
-        Put32(&out, v);
-    Put32(&out, h.itemCount);
+        PutLE32(out, v);
+    PutLE32(out, h.itemCount);
     return out;
 }
 
 BYTES BuildShopRecords(const std::vector<MAPWSHOP>& shops) {
     BYTES out;
-    Put32(&out, (uint32_t)shops.size());
+    PutLE32(out, (uint32_t)shops.size());
     for (const MAPWSHOP& s : shops) {
-        Put32(&out, s.x);
-        Put32(&out, s.y);
-        Put32(&out, 0);
+        PutLE32(out, s.x);
+        PutLE32(out, s.y);
+        PutLE32(out, 0);
         for (uint32_t v : s.buy)
-            Put32(&out, v);
+            PutLE32(out, v);
         for (uint32_t v : s.sell)
-            Put32(&out, v);
+            PutLE32(out, v);
     }
     return out;
 }

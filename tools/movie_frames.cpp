@@ -3,6 +3,7 @@
 #include "tools/movie_frames.h"
 
 #include "platform/avi_file.h"
+#include "platform/little_endian.h"
 #include "platform/video_codec.h"
 
 namespace {
@@ -65,7 +66,7 @@ bool ReadMovieFrames(const std::vector<uint8_t>& avi, MOVIEFRAMES* out, std::str
         for (int y = 0; y < o.height; ++y) {
             const uint8_t* row = &pixels[(size_t)(o.height - 1 - y) * stride];
             for (int x = 0; x < o.width; ++x) {
-                uint32_t v = (uint32_t)(row[2 * x] | row[2 * x + 1] << 8);
+                uint32_t v = GetLE16(row + 2 * x);
                 uint8_t* p = &rgb[((size_t)y * o.width + x) * 3];
                 p[0] = Widen(v >> 11, 5);
                 p[1] = Widen(v >> 5 & 63, 6);

@@ -5,20 +5,11 @@
 #include <cstring>
 
 #include "engine/pack_file.h"
+#include "platform/little_endian.h"
 #include "tools/lzw_encoder.h"
 
 namespace {
 const char BANNER[] = "PLMT pack written by pelmutto-data";
-
-void PutU16(std::vector<uint8_t>* out, uint16_t v) {
-    out->push_back((uint8_t)v);
-    out->push_back((uint8_t)(v >> 8));
-}
-
-void PutU32(std::vector<uint8_t>* out, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out->push_back((uint8_t)(v >> (8 * i)));
-}
 
 void PutHeader(std::vector<uint8_t>* out, uint16_t count, bool compressed) {
     uint8_t header[PACK_HEADER_SIZE] = {};
@@ -43,15 +34,15 @@ std::vector<uint8_t> BuildPack(const std::vector<std::vector<uint8_t>>& members,
     const auto& body = options.compressed ? stored : members;
 
     std::vector<uint8_t> out;
-    PutU16(&out, header ? 0 : count);
+    PutLE16(out, header ? 0 : count);
     if (header) PutHeader(&out, count, options.compressed);
     uint64_t offset = out.size() + 4 * ((uint64_t)count + 1);
     for (const auto& m : body) {
-        PutU32(&out, (uint32_t)offset);
+        PutLE32(out, (uint32_t)offset);
         offset += m.size();
     }
     if (offset > 0xFFFFFFFFull) return {};
-    PutU32(&out, (uint32_t)offset);
+    PutLE32(out, (uint32_t)offset);
     for (const auto& m : body)
         out.insert(out.end(), m.begin(), m.end());
     return out;

@@ -1,6 +1,6 @@
 // Previews through the program's readers: image-bank entries drawn over the transparent colour
-// with the picture routines, PCX through the PCX reader, 8-bit BMP through the BMP reader and
-// the bitmap decoder that the printed pages use.
+// with the picture routines, PCX of every version through the PCX reader, 8-bit BMP through the
+// BMP reader and the bitmap decoder that the printed pages use.
 #include "tools/picture_decode.h"
 
 #include <cstring>
@@ -11,6 +11,17 @@
 #include "engine/picture.h"
 
 namespace {
+// A PCX header: manufacturer 10 and version 5 or 6, the ones read, or another version (0, 2, 3
+// or 4) with run-length coding and 1 to 8 bits a pixel, so that the PCX reader names what it
+// does not read. The fuller test of the others keeps an image entry 10 pixels wide its own.
+bool HasPcxMarker(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < PCX_HEADER_SIZE || bytes[0] != 10) return false;
+    const uint8_t version = bytes[1], bits = bytes[3];
+    if (version == 5 || version == 6) return true;
+    return version <= 4 && version != 1 && bytes[2] == 1 &&
+           (bits == 1 || bits == 2 || bits == 4 || bits == 8);
+}
+
 bool FromEntry(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::string* error) {
     uint8_t* block = (uint8_t*)MemAlloc(bytes.size() ? bytes.size() : 1);
     if (!block) return false;
@@ -85,7 +96,6 @@ bool DecodePicture(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::
     PreviewPalette(out->palette);
     out->hasPalette = false;
     if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return FromBmp(bytes, out, error);
-    if (bytes.size() >= PCX_HEADER_SIZE && bytes[0] == 10 && (bytes[1] == 5 || bytes[1] == 6))
-        return FromPcx(bytes, out, error);
+    if (HasPcxMarker(bytes)) return FromPcx(bytes, out, error);
     return FromEntry(bytes, out, error);
 }

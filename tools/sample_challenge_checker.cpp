@@ -5,6 +5,7 @@
 #include "engine/marker_wait.h"
 #include "minigames/challenge_board.h"
 #include "minigames/challenge_ranking.h"
+#include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_challenge.h"
@@ -71,7 +72,7 @@ void CheckQuestion(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
         return;
     const std::string where =
         Where("interface.dat", CHALLENGE_SAMPLE_QUESTION, "the challenge's question");
-    const uint32_t mode = CheckU32(bytes.data() + 12);
+    const uint32_t mode = GetLE32(bytes.data() + 12);
     if (mode != ANIM_MODE_ONCE && mode != ANIM_MODE_HOLD)
         faults->push_back(where + "stored to loop (mode " + std::to_string(mode) +
                           "), and its end is waited for");

@@ -3,6 +3,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/marker_wait.h"
+#include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_challenge_records.h"
@@ -81,7 +82,7 @@ void CheckCursor(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
         return;
     const std::string where =
         "interface.dat entry " + std::to_string(RECORDS_SAMPLE_CURSOR) + ": name cursor: ";
-    const uint32_t mode = CheckU32(bytes.data() + 12);
+    const uint32_t mode = GetLE32(bytes.data() + 12);
     if (mode != ANIM_MODE_HOLD)
         faults->push_back(where + "stored in mode " + std::to_string(mode) +
                           ", and it opens once and holds");

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/map_writer.h"
 #include "tools/picture_decode.h"
@@ -53,10 +54,6 @@ struct ELEMENTSET {
     std::vector<MARKERS> markers; // of each cell animation
 };
 
-uint16_t U16(const uint8_t* p) {
-    return (uint16_t)(p[0] | p[1] << 8);
-}
-
 // A picture bank of the element set: every entry a picture of the form the board forces on it
 // (run-length, or keyed raw), tiles and overlays as large as tile 0.
 void CheckPictures(const std::string& where, const PACKVIEW& bank, bool runLength, int width,
@@ -70,7 +67,7 @@ void CheckPictures(const std::string& where, const PACKVIEW& bank, bool runLengt
             faults->push_back(at + ": not a picture entry " + error);
             continue;
         }
-        uint16_t flags = U16(bytes.data());
+        uint16_t flags = GetLE16(bytes.data());
         bool rle = (flags & 0x8002) == 0x8002;
         if (runLength && !rle) faults->push_back(at + ": not run-length");
         if (!runLength && (rle || !(flags & 0x8000))) faults->push_back(at + ": not keyed");
@@ -216,7 +213,7 @@ bool ReadGrid(const std::string& where, const std::pair<const uint8_t*, uint32_t
         return false;
     }
     const uint8_t* p = member.first;
-    grid->width = CheckU32(p + 4), grid->height = CheckU32(p + 8), grid->layers = CheckU32(p + 52);
+    grid->width = GetLE32(p + 4), grid->height = GetLE32(p + 8), grid->layers = GetLE32(p + 52);
     uint64_t expected =
         MAPW_GRID_HEADER_SIZE +
         (uint64_t)grid->layers *
@@ -236,19 +233,19 @@ bool ReadGrid(const std::string& where, const std::pair<const uint8_t*, uint32_t
             MAPW_LAYER_HEADER_SIZE;
         for (uint32_t i = 0; i < grid->width * grid->height; ++i, c += MAPW_CELL_SIZE)
             grid->cells.push_back(
-                {c[0], c[4], c[12], U16(c + 2), U16(c + 6), (int32_t)CheckU32(c + 8)});
+                {c[0], c[4], c[12], GetLE16(c + 2), GetLE16(c + 6), (int32_t)GetLE32(c + 8)});
     }
     return true;
 }
 
 void ReadPoint(const uint8_t* p, uint32_t out[3]) {
     for (int k = 0; k < 3; ++k)
-        out[k] = CheckU32(p + 4 * k);
+        out[k] = GetLE32(p + 4 * k);
 }
 
 HEADERREAD ReadHeader(const uint8_t* p) {
     HEADERREAD h;
-    h.elementSet = CheckU32(p);
+    h.elementSet = GetLE32(p);
     for (int s = 0; s < 4; ++s)
         ReadPoint(p + 4 + 12 * s, h.start[s]);
     ReadPoint(p + 68, h.site3);
@@ -256,9 +253,9 @@ HEADERREAD ReadHeader(const uint8_t* p) {
     ReadPoint(p + 92, h.site1Exit);
     for (int r = 0; r < 4; ++r) {
         const uint8_t* q = p + 104 + 24 * r;
-        h.regions[r] = {CheckU32(q), CheckU32(q + 4), CheckU32(q + 12), CheckU32(q + 16)};
+        h.regions[r] = {GetLE32(q), GetLE32(q + 4), GetLE32(q + 12), GetLE32(q + 16)};
     }
-    h.items = CheckU32(p + 276);
+    h.items = GetLE32(p + 276);
     return h;
 }
 
@@ -357,11 +354,11 @@ void CheckFacilities(const std::string& name, const GRIDREAD& g, const ELEMENTSE
 // and the map has each of the squares its rules look for.
 void CheckToolPrices(const std::string& name, const std::pair<const uint8_t*, uint32_t>& member,
                      FAULTS* faults) {
-    const uint32_t count = CheckU32(member.first);
+    const uint32_t count = GetLE32(member.first);
     for (uint32_t tool = 0; tool < MAPW_SHOP_TOOLS; ++tool) {
         bool priced = false;
         for (uint32_t i = 0; i < count && !priced; ++i)
-            priced = CheckU32(member.first + 4 + MAPW_SHOP_SIZE * i + 12 + 4 * tool) != 0;
+            priced = GetLE32(member.first + 4 + MAPW_SHOP_SIZE * i + 12 + 4 * tool) != 0;
         if (!priced)
             faults->push_back(name + Format(": tool %u has no buy price in any shop", tool));
     }
@@ -476,7 +473,7 @@ bool CheckMapMembers(const std::string& name, const PACKVIEW& pack, FAULTS* faul
         ok = false;
     }
     const auto& shops = pack.members[3];
-    if (shops.second < 4 || shops.second != 4 + MAPW_SHOP_SIZE * CheckU32(shops.first)) {
+    if (shops.second < 4 || shops.second != 4 + MAPW_SHOP_SIZE * GetLE32(shops.first)) {
         faults->push_back(name + Format(" member 3: shop records of %u bytes, not 4 + 348 x their "
                                         "count",
                                         shops.second));
@@ -499,9 +496,9 @@ void CheckMapPack(const std::string& name, const BYTES& file,
         return;
     HEADERREAD header = ReadHeader(pack.members[2].first);
     std::vector<std::pair<uint32_t, uint32_t>> shops;
-    for (uint32_t i = 0; i < CheckU32(pack.members[3].first); ++i) {
+    for (uint32_t i = 0; i < GetLE32(pack.members[3].first); ++i) {
         const uint8_t* record = pack.members[3].first + 4 + MAPW_SHOP_SIZE * i;
-        shops.push_back({CheckU32(record), CheckU32(record + 4)});
+        shops.push_back({GetLE32(record), GetLE32(record + 4)});
     }
     auto set = sets.find(header.elementSet);
     if (set == sets.end()) {

@@ -10,6 +10,7 @@
 
 #include "engine/anim_entry.h"
 #include "engine/anim_seq.h"
+#include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/pack_writer.h"
 #include "tools/picture_decode.h"
@@ -307,8 +308,7 @@ void CheckAnimations(const std::vector<BYTES>& dat, const std::vector<BYTES>& sp
         for (uint32_t i = 0; i < info.imageCount; ++i) {
             const uint32_t id = info.imageIds[i];
             const bool rle = id < spr.size() && spr[id].size() >= 2 &&
-                             (spr[id][0] | spr[id][1] << 8) >= 0x8002 &&
-                             (spr[id][0] | spr[id][1] << 8) <= 0x8003;
+                             GetLE16(spr[id].data()) >= 0x8002 && GetLE16(spr[id].data()) <= 0x8003;
             if (!rle)
                 faults->push_back(Where(MG00_SAMPLE_DAT, n) + ": animation: image " +
                                   std::to_string(id) + " is no run-length image");

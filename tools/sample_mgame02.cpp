@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/anim_entry.h"
+#include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_canvas.h"
@@ -158,7 +159,7 @@ bool RacePcxAt(const std::vector<BYTES>& spr, const char* pack, int id, IMAGE8* 
 }
 
 bool IsRaceRunLength(const BYTES& bytes) {
-    const int flags = bytes.size() >= 2 ? bytes[0] | bytes[1] << 8 : 0;
+    const int flags = bytes.size() >= 2 ? GetLE16(bytes.data()) : 0;
     return flags >= 0x8002 && flags <= 0x8003;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim_entry.h"
 #include "engine/marker_wait.h"
+#include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_mgame05.h"
@@ -86,7 +87,7 @@ std::vector<bool> CheckImages(const std::vector<BYTES>& spr, FAULTS* faults) {
     std::vector<bool> rle(spr.size());
     for (size_t id = 0; id < spr.size(); ++id) {
         const BYTES& b = spr[id];
-        const int tag = b.size() >= 2 ? b[0] | b[1] << 8 : 0;
+        const int tag = b.size() >= 2 ? GetLE16(b.data()) : 0;
         DECODEDPICTURE picture;
         rle[id] = tag >= 0x8002 && tag <= 0x8003 && Decode(b, &picture);
         if (!rle[id]) {

@@ -9,6 +9,7 @@
 
 #include "engine/anim_entry.h"
 #include "engine/marker_wait.h"
+#include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_minigame_frame.h"
@@ -59,8 +60,8 @@ void DecodePictures(std::vector<MEMBER>* spr) {
         std::string error;
         if (!DecodePicture(m.bytes, &picture, &error)) continue;
         m.form = picture.form, m.image = picture.image;
-        m.rle = m.bytes.size() >= 2 && (m.bytes[0] | m.bytes[1] << 8) >= 0x8002 &&
-                (m.bytes[0] | m.bytes[1] << 8) <= 0x8003;
+        m.rle = m.bytes.size() >= 2 && GetLE16(m.bytes.data()) >= 0x8002 &&
+                GetLE16(m.bytes.data()) <= 0x8003;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/marker_wait.h"
+#include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_palette.h"
@@ -83,7 +84,7 @@ void CheckConfirmEnds(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
         return;
     const std::string where =
         "interface.dat entry " + std::to_string(PICKER_SAMPLE_CONFIRM) + ": picker confirm: ";
-    const uint32_t mode = CheckU32(bytes.data() + 12);
+    const uint32_t mode = GetLE32(bytes.data() + 12);
     if (mode != ANIM_MODE_ONCE && mode != ANIM_MODE_HOLD)
         faults->push_back(where + "stored to loop (mode " + std::to_string(mode) +
                           "), and it is played once to its end");

@@ -18,6 +18,7 @@
 #include "engine/anim_entry.h"
 #include "engine/record_looks.h"
 #include "minigames/challenge_board.h"
+#include "platform/little_endian.h"
 #include "players/character_table.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
@@ -76,10 +77,10 @@ struct GLYPH {
 // A glyph of the system font's table 0 (its background 0xFF), or an empty one.
 GLYPH SysGlyph(const std::vector<uint8_t>* font, uint8_t code) {
     GLYPH g;
-    if (!font || font->size() < 2 || code >= ((*font)[0] | (*font)[1] << 8) ||
+    if (!font || font->size() < 2 || code >= GetLE16(font->data()) ||
         font->size() < 2 + 4 * (size_t)(code + 1))
         return g;
-    const uint32_t at = CheckU32(font->data() + 2 + 4 * code);
+    const uint32_t at = GetLE32(font->data() + 2 + 4 * code);
     if (at + 2 > font->size()) return g;
     const int w = (*font)[at], h = (*font)[at + 1];
     if (at + 2 + (size_t)w * h > font->size()) return g;

@@ -13,6 +13,7 @@
 #include "engine/number_display.h"
 #include "engine/status_panel.h"
 #include "engine/wave_image.h"
+#include "platform/little_endian.h"
 #include "players/character_frames.h"
 #include "players/character_table.h"
 #include "players/coin_animations.h"
@@ -120,8 +121,7 @@ struct PICTUREFACT {
 // The print test page is printed from its 8-bit pixels and colour table.
 void CheckPrintPage(const std::string& name, size_t i, const BYTES& bytes, FAULTS* faults) {
     if (name != "bitmaps.dat" || i != 52) return;
-    if (bytes.size() < 30 || bytes[0] != 'B' || bytes[1] != 'M' ||
-        (bytes[28] | bytes[29] << 8) != 8)
+    if (bytes.size() < 30 || bytes[0] != 'B' || bytes[1] != 'M' || GetLE16(&bytes[28]) != 8)
         faults->push_back(Where(name, i) + ": picture: the print test page is not an 8-bit BMP");
 }
 
@@ -146,8 +146,8 @@ void CheckPicture(const std::string& name, size_t i, const BYTES& bytes, const c
     *fact = {picture.form, picture.image.width, picture.image.height, drawn, band, look};
     std::string want = !strcmp(content, "pcx") ? (IsBmpEntry(i) ? "bmp" : "pcx") : "image entry";
     if (picture.form != want) faults->push_back(Where(name, i) + ": picture: not " + want);
-    bool rle = bytes.size() >= 2 && (bytes[0] | bytes[1] << 8) >= 0x8002 &&
-               (bytes[0] | bytes[1] << 8) <= 0x8003;
+    bool rle =
+        bytes.size() >= 2 && GetLE16(bytes.data()) >= 0x8002 && GetLE16(bytes.data()) <= 0x8003;
     bool wantRle = !strcmp(content, "rle") || (name == "sprite2.dat" && i == 74);
     if (wantRle && !rle) faults->push_back(Where(name, i) + ": picture: not run-length");
 }
@@ -461,7 +461,7 @@ int CheckAnimation(const std::string& name, size_t id, const BYTES& bytes, uint3
     int facing;
     if (WalkingRow(name, (int)id, &small, &facing))
         CheckWalkingRow(where, bytes, m, small, facing, faults);
-    if (IsCoin(name, (int)id) && (bytes.size() < 16 || CheckU32(bytes.data() + 12) != 1))
+    if (IsCoin(name, (int)id) && (bytes.size() < 16 || GetLE32(bytes.data() + 12) != 1))
         faults->push_back(where + ": animation: a coin not played once");
     if (name == "interface.dat" && id == 32 && frames < 14)
         faults->push_back(where + ": animation: fewer than 14 frames");
@@ -869,10 +869,10 @@ void CheckVoices(const BYTES& file, FAULTS* faults) {
 
 void CheckFonts(const BYTES* sysFont, const BYTES* chiFont, FAULTS* faults) {
     if (sysFont) {
-        uint32_t count = sysFont->size() >= 2 ? ((*sysFont)[0] | (*sysFont)[1] << 8) : 0;
+        uint32_t count = sysFont->size() >= 2 ? GetLE16(sysFont->data()) : 0;
         bool ok = count >= 128 && sysFont->size() >= 2 + 4 * (size_t)count;
         for (uint32_t i = 0; ok && i < count; ++i) {
-            uint32_t at = CheckU32(sysFont->data() + 2 + 4 * i);
+            uint32_t at = GetLE32(sysFont->data() + 2 + 4 * i);
             ok = at + 2 <= sysFont->size() &&
                  at + 2 + (size_t)(*sysFont)[at] * (*sysFont)[at + 1] <= sysFont->size() &&
                  (*sysFont)[at + 1] <= 16;

@@ -11,8 +11,8 @@
 #include "board/board_map.h"
 #include "board/map_save_block.h"
 #include "engine/controller.h"
-#include "engine/le_bytes.h"
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 #include "players/character_frames.h"
 #include "players/character_table.h"
 #include "players/game_choices.h"
@@ -52,7 +52,7 @@ bool Unscramble(const std::vector<uint8_t>& file, PLAIN* out) {
     for (uint32_t k = 0; k < SAVE_CHUNKS; ++k) {
         if (at + 4 > out->bytes.size()) return false;
         out->chunks[k] = at;
-        at += 4 + LeGet32(&out->bytes[at]);
+        at += 4 + GetLE32(&out->bytes[at]);
     }
     return at == out->bytes.size();
 }
@@ -80,13 +80,13 @@ public:
         std::vector<uint8_t> copy = m_Plain.bytes;
         for (const auto& [at, value] : words) {
             if (at + 4 > copy.size()) return;
-            LePut32(&copy[at], value);
+            SetLE32(&copy[at], value);
         }
         m_Out.push_back({name, Scrambled(copy), field});
     }
     // Copies with the length word at `at` one too small and one too large.
     void Length(const std::string& name, size_t at) {
-        const uint32_t v = LeGet32(&m_Plain.bytes[at]);
+        const uint32_t v = GetLE32(&m_Plain.bytes[at]);
         Word(name + " too small", at, v - 1);
         Word(name + " too large", at, v + 1);
     }
@@ -100,7 +100,7 @@ public:
         const PLAIN& p = m_Plain;
         std::vector<uint8_t> copy(p.bytes.begin(), p.bytes.begin() + (long)p.chunks[a]);
         auto chunk = [&](uint32_t k) {
-            const size_t from = p.chunks[k], n = 4 + LeGet32(&p.bytes[from]);
+            const size_t from = p.chunks[k], n = 4 + GetLE32(&p.bytes[from]);
             copy.insert(copy.end(), p.bytes.begin() + (long)from,
                         p.bytes.begin() + (long)(from + n));
         };
@@ -108,7 +108,7 @@ public:
         for (uint32_t k = a + 1; k < b; ++k)
             chunk(k);
         chunk(a);
-        const size_t after = p.chunks[b] + 4 + LeGet32(&p.bytes[p.chunks[b]]);
+        const size_t after = p.chunks[b] + 4 + GetLE32(&p.bytes[p.chunks[b]]);
         copy.insert(copy.end(), p.bytes.begin() + (long)after, p.bytes.end());
         m_Out.push_back({name, Scrambled(copy), ""});
     }
@@ -116,8 +116,8 @@ public:
     void Map(const std::string& name, size_t globalsAt, uint32_t number,
              const std::string& field = "") {
         std::vector<uint8_t> copy = m_Plain.bytes;
-        LePut32(&copy[60], number);
-        LePut32(&copy[globalsAt], number);
+        SetLE32(&copy[60], number);
+        SetLE32(&copy[globalsAt], number);
         m_Out.push_back({name, Scrambled(copy), field});
     }
     const PLAIN& Plain() const { return m_Plain; }
@@ -139,9 +139,9 @@ void DamageRecord(DAMAGER* d, uint32_t seat) {
     d->Word(name + "character", r + PLAYER_RECORD_AT_CHARACTER, 7);
     d->Word(name + "control type", r + PLAYER_RECORD_AT_CONTROL, 2);
     d->Word(name + "seat", r + PLAYER_RECORD_AT_SEAT, (seat + 1) % 4);
-    const uint32_t lots = LeGet32(&p.bytes[r + PLAYER_RECORD_AT_LOTS]);
-    const uint32_t tools = LeGet32(&p.bytes[r + PLAYER_RECORD_AT_TOOLS]);
-    const uint32_t events = LeGet32(&p.bytes[r + PLAYER_RECORD_AT_EVENTS]);
+    const uint32_t lots = GetLE32(&p.bytes[r + PLAYER_RECORD_AT_LOTS]);
+    const uint32_t tools = GetLE32(&p.bytes[r + PLAYER_RECORD_AT_TOOLS]);
+    const uint32_t events = GetLE32(&p.bytes[r + PLAYER_RECORD_AT_EVENTS]);
     const size_t lot = r + PLAYER_RECORD_FIXED, tool = lot + LOT_SIZE * lots;
     const size_t event = tool + TOOL_RECORD_SIZE * tools;
     if (lots) {
@@ -165,8 +165,8 @@ void DamageBoard(DAMAGER* d) {
     d->Length("board length", b);
     d->Length("board A", b + MAP_BLOCK_AT_TOOLS);
     d->Length("board B", b + MAP_BLOCK_AT_ITEMS);
-    const uint32_t tools = LeGet32(&p.bytes[b + MAP_BLOCK_AT_TOOLS]);
-    const uint32_t items = LeGet32(&p.bytes[b + MAP_BLOCK_AT_ITEMS]);
+    const uint32_t tools = GetLE32(&p.bytes[b + MAP_BLOCK_AT_TOOLS]);
+    const uint32_t items = GetLE32(&p.bytes[b + MAP_BLOCK_AT_ITEMS]);
     const size_t tool = b + MAP_BLOCK_FIXED, item = tool + MAP_BLOCK_TOOL * tools;
     if (tools) {
         d->Word("board tool x", tool, 0xFFFF);
@@ -181,7 +181,7 @@ const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kInfinity = std::numeric_limits<float>::infinity();
 
 uint32_t Count(const PLAIN& p, uint32_t seat, uint32_t at) {
-    return LeGet32(&p.bytes[p.chunks[SAVE_CHUNK_PLAYERS + seat] + at]);
+    return GetLE32(&p.bytes[p.chunks[SAVE_CHUNK_PLAYERS + seat] + at]);
 }
 
 // The floats of seat 0's record: NaN, infinity and values out of their range.
@@ -233,7 +233,7 @@ void DamageToolSquares(DAMAGER* d) {
         break;
     }
     const size_t b = p.chunks[SAVE_CHUNK_BOARD];
-    const uint32_t tools = LeGet32(&p.bytes[b + MAP_BLOCK_AT_TOOLS]);
+    const uint32_t tools = GetLE32(&p.bytes[b + MAP_BLOCK_AT_TOOLS]);
     if (!tools) return;
     const size_t first = b + MAP_BLOCK_FIXED + 8;
     d->Words("board tool 0 as a road gate off the board", {{first, 6}, {first + 16, 0xFFFF}},
@@ -242,7 +242,7 @@ void DamageToolSquares(DAMAGER* d) {
              {{first, 6}, {first + 16, 0}, {first + 20, 0}, {first + 64, 7}}, "direction");
     for (uint32_t i = 0; i < tools; ++i) {
         const size_t record = first + MAP_BLOCK_TOOL * i;
-        const uint32_t id = LeGet32(&p.bytes[record]), user = LeGet32(&p.bytes[record + 4]);
+        const uint32_t id = GetLE32(&p.bytes[record]), user = GetLE32(&p.bytes[record + 4]);
         if ((id != 40 && id != 41) || user >= 4) continue;
         d->Word("board structure " + std::to_string(i) + " given to another seat", record + 4,
                 (user + 1) % 4, "board block tool");
@@ -258,7 +258,7 @@ void DamageSeats(DAMAGER* d, size_t globals) {
         // Leaving the game sets the flag and clears the base mask.
         const size_t flags = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_AT_FLAGS;
         const size_t mask = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_AT_BASE_MASK;
-        const uint32_t marked = LeGet32(&p.bytes[flags]) | PF_OUT_OF_GAME;
+        const uint32_t marked = GetLE32(&p.bytes[flags]) | PF_OUT_OF_GAME;
         const bool holds = Count(p, seat, PLAYER_RECORD_AT_LOTS) ||
                            Count(p, seat, PLAYER_RECORD_AT_TOOLS) ||
                            Count(p, seat, PLAYER_RECORD_AT_EVENTS);
@@ -280,13 +280,13 @@ void DamageSeats(DAMAGER* d, size_t globals) {
 void DamageGlobals(DAMAGER* d, size_t globals) {
     const PLAIN& p = d->Plain();
     const size_t start = globals + 20;
-    const uint32_t liveYear = LeGet32(&p.bytes[globals + 8]);
+    const uint32_t liveYear = GetLE32(&p.bytes[globals + 8]);
     d->Words("start date 30 February", {{start, 2}, {start + 4, 30}}, "start date");
     d->Word("start month 13", start, 13, "start date");
     d->Word("start a year after the live date", start + 8, liveYear + 1, "start date");
     d->Words("live date 31 April", {{globals, 4}, {globals + 4, 31}, {40, 4}, {44, 31}},
              "live date");
-    const uint32_t day = LeGet32(&p.bytes[globals + 4]);
+    const uint32_t day = GetLE32(&p.bytes[globals + 4]);
     d->Word("header day other than the globals'", 44, day % 28 + 1, "header date");
     d->Word("game length 0", globals + 72, 0, "game length");
     d->Word("game length 9", globals + 72, 9, "game length");
@@ -322,8 +322,8 @@ void DamageWordTable(DAMAGER* d, const std::string& prefix, size_t base,
 // weekday do not follow from the start, controllers and slots that do not exist.
 void DamageGlobalWords(DAMAGER* d, size_t globals) {
     const PLAIN& p = d->Plain();
-    const uint32_t elapsed = LeGet32(&p.bytes[globals + 16]);
-    const uint32_t weekday = LeGet32(&p.bytes[globals + 12]);
+    const uint32_t elapsed = GetLE32(&p.bytes[globals + 16]);
+    const uint32_t weekday = GetLE32(&p.bytes[globals + 12]);
     DamageWordTable(d, "", globals,
                     {
                         {48, 3, "rounds a day"},
@@ -385,7 +385,7 @@ void DamageRecordWords(DAMAGER* d) {
                         {PLAYER_RECORD_AT_PROFILE + 1, 0x7F, "profile byte 1"},
                     });
     // Another character's die.
-    const uint32_t character = LeGet32(&d->Plain().bytes[r + PLAYER_RECORD_AT_CHARACTER]);
+    const uint32_t character = GetLE32(&d->Plain().bytes[r + PLAYER_RECORD_AT_CHARACTER]);
     if (character < CHARACTER_COUNT)
         d->Word("seat 0 another character's die faces", r + PLAYER_RECORD_AT_DIE_FACES,
                 g_Characters[character].dieFaces == 6 ? 4 : 6, "die faces");
@@ -406,14 +406,14 @@ void DamageLotSquares(DAMAGER* d) {
             const size_t first = lotAt(seat, 0), second = lotAt(seat, 1);
             d->Words(
                 name + " lot 1 on lot 0's square",
-                {{second, LeGet32(&p.bytes[first])}, {second + 4, LeGet32(&p.bytes[first + 4])}},
+                {{second, GetLE32(&p.bytes[first])}, {second + 4, GetLE32(&p.bytes[first + 4])}},
                 name + "'s lot 1");
             twice = true;
         }
         if (lots && owner >= 0 && !shared) {
             const size_t theirs = lotAt((uint32_t)owner, 0), mine = lotAt(seat, 0);
             d->Words(name + " lot 0 on seat " + std::to_string(owner) + "'s lot 0",
-                     {{mine, LeGet32(&p.bytes[theirs])}, {mine + 4, LeGet32(&p.bytes[theirs + 4])}},
+                     {{mine, GetLE32(&p.bytes[theirs])}, {mine + 4, GetLE32(&p.bytes[theirs + 4])}},
                      name + "'s lot 0");
             shared = true;
         }
@@ -425,7 +425,7 @@ void DamageLotSquares(DAMAGER* d) {
 // the uses of one that never does; the value where the kind keeps none (or a direction past 3);
 // every flag bit.
 void DamageToolRecord(DAMAGER* d, const std::string& name, size_t tool) {
-    const int32_t id = (int32_t)LeGet32(&d->Plain().bytes[tool]);
+    const int32_t id = (int32_t)GetLE32(&d->Plain().bytes[tool]);
     const std::string of = "tool " + std::to_string(id) + "'s ";
     const uint32_t uses = GetToolRow(id).uses;
     for (uint32_t bad : {0xFFFFFFFFu, 1000000u, uses + 2})
@@ -460,7 +460,7 @@ void DamageEffects(DAMAGER* d) {
             tools = true;
         }
         if (!Count(p, seat, PLAYER_RECORD_AT_EVENTS) || events) continue;
-        const uint32_t kind = LeGet32(&p.bytes[event]);
+        const uint32_t kind = GetLE32(&p.bytes[event]);
         const std::string field = "event " + std::to_string(kind) + "'s days left";
         d->Word(name + " event 0 with 0xFFFFFFFF days left", event + 8, 0xFFFFFFFFu, field);
         if (const EVENTKINDROW* row = GetEventKindRow(kind))
@@ -469,7 +469,7 @@ void DamageEffects(DAMAGER* d) {
         events = true;
     }
     const size_t b = p.chunks[SAVE_CHUNK_BOARD];
-    if (!LeGet32(&p.bytes[b + MAP_BLOCK_AT_TOOLS])) return;
+    if (!GetLE32(&p.bytes[b + MAP_BLOCK_AT_TOOLS])) return;
     const size_t first = b + MAP_BLOCK_FIXED + 8;
     DamageToolRecord(d, "board tool 0", first);
     // A kind that is only ever held, as its kind writes it, standing on the board.
@@ -489,12 +489,12 @@ void DamageStatusFlags(DAMAGER* d, size_t globals) {
     const PLAIN& p = d->Plain();
     for (uint32_t seat = 0; seat < 4; ++seat) {
         const size_t r = p.chunks[SAVE_CHUNK_PLAYERS + seat];
-        const uint32_t flags = LeGet32(&p.bytes[r + PLAYER_RECORD_AT_FLAGS]);
+        const uint32_t flags = GetLE32(&p.bytes[r + PLAYER_RECORD_AT_FLAGS]);
         const size_t tool =
             r + PLAYER_RECORD_FIXED + LOT_SIZE * Count(p, seat, PLAYER_RECORD_AT_LOTS);
         bool standIn = false;
         for (uint32_t i = 0; i < Count(p, seat, PLAYER_RECORD_AT_TOOLS); ++i)
-            standIn |= LeGet32(&p.bytes[tool + TOOL_RECORD_SIZE * i]) == TOOL_STAND_IN_ID;
+            standIn |= GetLE32(&p.bytes[tool + TOOL_RECORD_SIZE * i]) == TOOL_STAND_IN_ID;
         if ((flags & PF_OUT_OF_GAME) || standIn) continue;
         const size_t at = r + PLAYER_RECORD_AT_FLAGS;
         const std::string name = "seat " + std::to_string(seat) + " status flags ";
@@ -513,7 +513,7 @@ bool SeatWithTwoTools(const PLAIN& p, uint32_t* seat, size_t* record, size_t* to
     for (uint32_t s = 0; s < 4; ++s) {
         const size_t r = p.chunks[SAVE_CHUNK_PLAYERS + s];
         if (Count(p, s, PLAYER_RECORD_AT_TOOLS) < 2 ||
-            (LeGet32(&p.bytes[r + PLAYER_RECORD_AT_FLAGS]) & PF_OUT_OF_GAME))
+            (GetLE32(&p.bytes[r + PLAYER_RECORD_AT_FLAGS]) & PF_OUT_OF_GAME))
             continue;
         *seat = s;
         *record = r;
@@ -544,8 +544,8 @@ void DamageStandIn(DAMAGER* d) {
     size_t r = 0, tool = 0;
     if (!SeatWithTwoTools(d->Plain(), &seat, &r, &tool)) return;
     const std::vector<uint8_t>& bytes = d->Plain().bytes;
-    const uint32_t x = (uint32_t)LeGetF32(&bytes[r + PLAYER_RECORD_AT_POSITION]);
-    const uint32_t y = (uint32_t)LeGetF32(&bytes[r + PLAYER_RECORD_AT_POSITION + 4]);
+    const uint32_t x = (uint32_t)GetLEF32(&bytes[r + PLAYER_RECORD_AT_POSITION]);
+    const uint32_t y = (uint32_t)GetLEF32(&bytes[r + PLAYER_RECORD_AT_POSITION + 4]);
     const std::string name = "seat " + std::to_string(seat) + " out of action with tool 14";
     for (const bool clones : {false, true})
         for (const uint32_t uses : {99u, 1u, 0u}) {
@@ -582,7 +582,7 @@ void DamageHeldTools(DAMAGER* d) {
         d->Words(name + "as tool " + std::to_string(id),
                  AsKind(tool, id, GetToolRow(id).uses, 1, 1),
                  "is tool " + std::to_string(id) + ", which stands on the board by itself");
-    const int32_t held = (int32_t)LeGet32(&d->Plain().bytes[tool]);
+    const int32_t held = (int32_t)GetLE32(&d->Plain().bytes[tool]);
     const std::string of = "tool " + std::to_string(held) + "'s ";
     d->Word(name + "with 0 uses", tool + 12, 0, of + "uses left 0");
     d->Word(name + "with a data word", tool + 16, 5, of + "data word 0 is 0x5");
@@ -612,12 +612,12 @@ void DamagePlaces(DAMAGER* d) {
              {{r + PLAYER_RECORD_AT_POSITION, 0}, {r + PLAYER_RECORD_AT_POSITION + 4, 0}},
              "seat 0's figure at (0, 0), on a road square");
     const size_t b = p.chunks[SAVE_CHUNK_BOARD];
-    const uint32_t tools = LeGet32(&p.bytes[b + MAP_BLOCK_AT_TOOLS]);
+    const uint32_t tools = GetLE32(&p.bytes[b + MAP_BLOCK_AT_TOOLS]);
     const size_t items = b + MAP_BLOCK_FIXED + MAP_BLOCK_TOOL * tools;
     if (tools)
         d->Word("board tool 0 keeping the square beside its entry's", b + MAP_BLOCK_FIXED + 8 + 16,
-                LeGet32(&p.bytes[b + MAP_BLOCK_FIXED]) ^ 1, "keeps the square");
-    if (LeGet32(&p.bytes[b + MAP_BLOCK_AT_ITEMS]))
+                GetLE32(&p.bytes[b + MAP_BLOCK_FIXED]) ^ 1, "keeps the square");
+    if (GetLE32(&p.bytes[b + MAP_BLOCK_AT_ITEMS]))
         d->Words("board item 0 off the roads", {{items, 0}, {items + 4, 0}},
                  "item 0 on (0, 0), a plain road square");
 }
@@ -718,7 +718,7 @@ std::vector<SAVEDAMAGE> MakeWritableSaves(const std::vector<uint8_t>& file) {
     d.Real("seat 0 in debt", r + PLAYER_RECORD_AT_CASH, -50.0f, "");
     for (uint32_t i = 0; i < Count(plain, 0, PLAYER_RECORD_AT_LOTS); ++i) {
         const size_t lot = r + PLAYER_RECORD_FIXED + LOT_SIZE * i;
-        if (LeGet32(&plain.bytes[lot + 12]) != 1) continue;
+        if (GetLE32(&plain.bytes[lot + 12]) != 1) continue;
         d.Word("seat 0's house at level 0, as the debug keys rewrite a lot", lot + 16, 0, "");
         break;
     }

@@ -3,17 +3,9 @@
 
 #include <cmath>
 
+#include "platform/little_endian.h"
+
 namespace {
-void PutU16(std::vector<uint8_t>* out, uint16_t v) {
-    out->push_back((uint8_t)v);
-    out->push_back((uint8_t)(v >> 8));
-}
-
-void PutU32(std::vector<uint8_t>* out, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out->push_back((uint8_t)(v >> (8 * i)));
-}
-
 void PutId(std::vector<uint8_t>* out, const char* id) {
     for (int i = 0; i < 4; ++i)
         out->push_back((uint8_t)id[i]);
@@ -26,7 +18,7 @@ void PutSample(std::vector<uint8_t>* out, const PLATWAVEFORMAT& f, float v) {
         if (f.bitsPerSample == 8)
             out->push_back((uint8_t)(128 + (int)std::lround(v * 127.0f)));
         else
-            PutU16(out, (uint16_t)(int16_t)std::lround(v * 32767.0f));
+            PutLE16(*out, (uint16_t)(int16_t)std::lround(v * 32767.0f));
     }
 }
 } // namespace
@@ -43,26 +35,26 @@ std::vector<uint8_t> BuildWaveImage(const PLATWAVEFORMAT& f, const std::vector<u
     uint32_t listBytes = options.listChunk ? 8 + (uint32_t)(sizeof listText - 1) : 0;
     uint32_t riffSize = 4 + 8 + options.formatChunkSize + listBytes + 8 + (uint32_t)samples.size();
     PutId(&out, "RIFF");
-    PutU32(&out, riffSize);
+    PutLE32(out, riffSize);
     PutId(&out, "WAVE");
     PutId(&out, "fmt ");
-    PutU32(&out, options.formatChunkSize);
-    PutU16(&out, f.formatTag);
-    PutU16(&out, f.channels);
-    PutU32(&out, f.samplesPerSec);
-    PutU32(&out, f.avgBytesPerSec);
-    PutU16(&out, f.blockAlign);
-    PutU16(&out, f.bitsPerSample);
-    if (options.formatChunkSize >= 18) PutU16(&out, 0);
+    PutLE32(out, options.formatChunkSize);
+    PutLE16(out, f.formatTag);
+    PutLE16(out, f.channels);
+    PutLE32(out, f.samplesPerSec);
+    PutLE32(out, f.avgBytesPerSec);
+    PutLE16(out, f.blockAlign);
+    PutLE16(out, f.bitsPerSample);
+    if (options.formatChunkSize >= 18) PutLE16(out, 0);
     for (uint32_t i = 18; i < options.formatChunkSize; ++i)
         out.push_back(0);
     if (options.listChunk) {
         PutId(&out, "LIST");
-        PutU32(&out, (uint32_t)(sizeof listText - 1));
+        PutLE32(out, (uint32_t)(sizeof listText - 1));
         out.insert(out.end(), listText, listText + sizeof listText - 1);
     }
     PutId(&out, "data");
-    PutU32(&out, (uint32_t)samples.size());
+    PutLE32(out, (uint32_t)samples.size());
     out.insert(out.end(), samples.begin(), samples.end());
     return out;
 }

@@ -4,21 +4,19 @@
 
 #include <cstring>
 
-namespace {
-uint16_t U16(const uint8_t* p) {
-    return (uint16_t)(p[0] | p[1] << 8);
-}
+#include "platform/little_endian.h"
 
+namespace {
 // Checks the row record at `offset`; the offset of the record that follows it, or 0.
 uint32_t CheckRow(const uint8_t* data, uint32_t size, uint32_t offset, int width) {
     if (offset + 2 > size) return 0;
-    uint32_t n = U16(data + offset);
+    uint32_t n = GetLE16(data + offset);
     uint32_t pos = offset + 2, end = pos + n;
     if (end > size) return 0;
     int covered = 0;
     while (covered < width) {
         if (pos + 2 > end) return 0;
-        int k = (int16_t)U16(data + pos);
+        int k = (int16_t)GetLE16(data + pos);
         pos += 2;
         if (k < 0) {
             covered += -k;
@@ -88,7 +86,7 @@ struct ROWCURSOR {
 // limit, which then ends the row; without, the row lies inside the window and no run needs it.
 template <bool BLEND, bool CLAMP>
 inline void DrawOneRun(ROWCURSOR& c, const uint8_t* table) {
-    int k = (int16_t)U16(c.run);
+    int k = (int16_t)GetLE16(c.run);
     c.run += 2;
     if (k < 0) {
         c.d -= k;
@@ -128,7 +126,7 @@ ROWCURSOR ClippedCursor(uint8_t* line, const uint8_t* run, int x, int width, int
     int end = x + width;
     int stop = end < right ? end : right;
     while (x < left && x < end) {
-        int k = (int16_t)U16(run);
+        int k = (int16_t)GetLE16(run);
         run += 2;
         if (k < 0) {
             x -= k;
@@ -146,7 +144,7 @@ ROWCURSOR ClippedCursor(uint8_t* line, const uint8_t* run, int x, int width, int
 // A row record's runs, and the record after it in `row`.
 const uint8_t* NextRow(const uint8_t*& row) {
     const uint8_t* runs = row + 2;
-    row = runs + U16(row);
+    row = runs + GetLE16(row);
     return runs;
 }
 
@@ -177,9 +175,9 @@ int RleValidate(const uint8_t* data, uint32_t size, int width, int height) {
     if (!data || width <= 0 || height <= 0 || size < 2u * (uint32_t)height) return 0;
     // A draw reads the table only for its first row and follows the byte counts from there, so
     // each row must be listed where the chain from row 0 puts it.
-    uint32_t at = U16(data);
+    uint32_t at = GetLE16(data);
     for (int row = 0; row < height; ++row) {
-        if (at < 2u * (uint32_t)height || U16(data + 2 * row) != at) return 0;
+        if (at < 2u * (uint32_t)height || GetLE16(data + 2 * row) != at) return 0;
         at = CheckRow(data, size, at, width);
         if (!at) return 0;
     }
@@ -189,7 +187,7 @@ int RleValidate(const uint8_t* data, uint32_t size, int width, int height) {
 void RleDrawRows(const PICTURE* sprite, PICTURE* dst, const BLITRECT* rect, int startX,
                  const PICCLIP* window, const uint8_t* blendTable) {
     const uint8_t* data = sprite->pixels;
-    const uint8_t* row = data + U16(data + 2 * rect->sy);
+    const uint8_t* row = data + GetLE16(data + 2 * rect->sy);
     int left = window->x, right = window->x + window->width;
     int width = sprite->width, pitch = dst->width;
     uint8_t* line = dst->pixels + (ptrdiff_t)rect->dy * pitch;

@@ -6,6 +6,7 @@
 
 #include "engine/memory.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 
 namespace {
 uint8_t* s_sysFont;
@@ -16,14 +17,10 @@ size_t s_chiSize;
 int s_table;
 int s_height;
 
-uint32_t ReadU32(const uint8_t* p) {
-    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-}
-
 // The glyph record's offset, or 0 when the record's two header bytes lie outside the file.
 uint32_t GlyphRecord(uint32_t glyph) {
     if (!s_sysFont || glyph >= s_glyphCount) return 0;
-    uint32_t offset = ReadU32(s_sysFont + 2 + 4 * glyph);
+    uint32_t offset = GetLE32(s_sysFont + 2 + 4 * glyph);
     if (offset < 2 || (uint64_t)offset + 2 > s_sysSize) return 0;
     return offset;
 }
@@ -63,7 +60,7 @@ int SetFontImages(uint8_t* sysFont, size_t sysSize, uint8_t* chiFont, size_t chi
         MemFree(chiFont);
         return 0;
     }
-    uint32_t count = (uint32_t)sysFont[0] | (uint32_t)sysFont[1] << 8;
+    uint32_t count = GetLE16(sysFont);
     if (2 + 4 * (uint64_t)count > sysSize) {
         printf("sysfont.dat: %u glyphs announced, the file is too short\n", count);
         MemFree(sysFont);

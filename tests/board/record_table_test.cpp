@@ -6,14 +6,14 @@
 
 #include <vector>
 
-#include "engine/le_bytes.h"
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 
 namespace {
 std::vector<uint8_t> RecordOf(uint32_t key, uint8_t fill) {
     std::vector<uint8_t> r(RECORD_TABLE_RECORD, fill);
-    LePut32(r.data(), 7); // any first word: the table marks the slot itself
-    LePut32(r.data() + 4, key);
+    SetLE32(r.data(), 7); // any first word: the table marks the slot itself
+    SetLE32(r.data() + 4, key);
     return r;
 }
 
@@ -46,7 +46,7 @@ TEST(RecordTableTest, SavedBlockAndItsChecks) {
     table.Add(RecordOf(6, 2).data());
     uint8_t* block = table.Save();
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ(LeGet32(block), 132u);
+    EXPECT_EQ(GetLE32(block), 132u);
     std::vector<uint8_t> good(block, block + 136);
     MemFree(block);
     RECORDTABLE copy;
@@ -62,7 +62,7 @@ TEST(RecordTableTest, SavedBlockAndItsChecks) {
                    {"a slot's marker", 16, 3}};
     for (const auto& d : kDamage) {
         std::vector<uint8_t> bad = good;
-        LePut32(&bad[d.at], d.value);
+        SetLE32(&bad[d.at], d.value);
         EXPECT_EQ(copy.Load(bad.data(), (uint32_t)bad.size()), 0) << d.what;
         EXPECT_EQ(copy.GetUsed(), 2u) << d.what << ": the table stays as it was";
     }

@@ -1,6 +1,7 @@
 // The movie player on the headless clock: the sample logo movie shows frame for frame what the
-// builder drew, its sound is streamed chunk by chunk, it ends on its last frame, and movies it
-// cannot play are reported as not open instead of crashing or dividing by zero.
+// builder drew, its sound is streamed chunk by chunk, it ends on its last frame, delta frames
+// draw over the frame before, and movies it cannot play are reported as not open instead of
+// crashing or dividing by zero.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "platform/audio_headless.h"
 #include "tests/engine/pack_fixture.h"
 #include "tests/engine/rgb565.h"
+#include "tests/support/outside_movies.h"
 #include "tools/avi_writer.h"
 #include "tools/sample_logo_movie.h"
 
@@ -177,7 +179,12 @@ TEST_F(MovieTest, MoviesThatCannotBePlayedAreNotOpen) {
     cases.push_back({"no frames", AviWriteMovie(noFrames)});
     for (const Case& c : cases) {
         Write("bad.avi", c.bytes);
+        testing::internal::CaptureStderr();
         AVIMOVIE* movie = new AVIMOVIE("bad.avi", 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (std::string(c.name) == "no audio stream") {
+            EXPECT_EQ(said, "bad.avi has no sound stream\n");
+        }
         EXPECT_EQ(0u, movie->IsOpen()) << c.name;
         EXPECT_EQ(0, movie->Start()) << c.name;
         EXPECT_EQ(0u, movie->IsPlaying()) << c.name;
@@ -186,6 +193,44 @@ TEST_F(MovieTest, MoviesThatCannotBePlayedAreNotOpen) {
     AVIMOVIE* missing = new AVIMOVIE("nothere.avi", 0);
     EXPECT_EQ(0u, missing->IsOpen());
     delete missing;
+}
+
+// Run-length movies of delta frames that jump and end lines over the pixels they keep, as a
+// converter writes them: with an index that flags only the first frame, without an index, and
+// streamed, with their sizes left at 0xFFFFFFFF and no index. Each shows every frame.
+TEST_F(MovieTest, DeltaFramesDrawOverTheFrameBeforeWithOrWithoutAnIndex) {
+    using namespace outside_movies;
+    const struct {
+        const char* what;
+        bool index, streamed;
+    } cases[] = {
+        {"indexed", true, false},
+        {"without an index", false, false},
+        {"streamed", false, true},
+    };
+    for (const auto& c : cases) {
+        DELTAMOVIE m;
+        m.index = c.index;
+        m.streamed = c.streamed;
+        Write("delta.avi", BuildDeltaMovie(m));
+        const std::vector<BYTES> pictures = DeltaMoviePictures(m);
+        AVIMOVIE* movie = new AVIMOVIE("delta.avi", 0);
+        ASSERT_EQ(1u, movie->IsOpen()) << c.what;
+        ASSERT_EQ(m.frames, movie->GetFrameCount()) << c.what;
+        ASSERT_EQ(1, movie->Start()) << c.what;
+        for (int f = 0; f < m.frames; ++f) {
+            ASSERT_EQ(f, movie->GetFrame()) << c.what;
+            std::vector<uint16_t> expected;
+            for (uint8_t i : pictures[(size_t)f]) {
+                const uint32_t rgb = MovieColour(i);
+                expected.push_back(
+                    To565({(uint8_t)(rgb >> 16), (uint8_t)(rgb >> 8), (uint8_t)rgb}));
+            }
+            EXPECT_EQ(expected, Shown(movie, m.width, m.height)) << c.what << ", frame " << f;
+            PlatHeadlessAdvance(movie->GetPeriod());
+        }
+        delete movie;
+    }
 }
 
 TEST_F(MovieTest, ALoopingMovieStartsOverAndStopEndsIt) {

@@ -157,9 +157,9 @@ TEST_F(PaletteChangeTest, DamagedChangesAreReportedAndLeftOut) {
         cut[1] = 4;
         m.paletteChanges = {AviPaletteChange(250, std::vector<PLATRGB>(10, kBrown)), cut, {0, 1}};
         Write("bad.avi", AviWriteMovie(m));
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         AVIVIDEO* movie = new AVIVIDEO("bad.avi", 0);
-        std::string said = testing::internal::GetCapturedStdout();
+        std::string said = testing::internal::GetCapturedStderr();
         ASSERT_EQ(1u, movie->IsOpen());
         EXPECT_EQ(kFrames + 1, movie->GetFrameCount());
         EXPECT_EQ("bad.avi: the palette change before frame 1 sets entries past 255; it is left "

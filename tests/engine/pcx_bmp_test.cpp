@@ -190,11 +190,14 @@ TEST_F(PcxTest, RefusalsSayWhatIsWrong) {
     PICTURE* target = CreatePicture(16, 4, 9);
     for (const auto& c : cases) {
         testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         uint8_t* palette = LoadPcxMemory(c.file.data(), target, 0, 0, 0, (uint32_t)c.file.size());
-        std::string said = testing::internal::GetCapturedStdout();
+        const std::string why = testing::internal::GetCapturedStderr();
+        const std::string said = testing::internal::GetCapturedStdout();
         EXPECT_EQ(palette, nullptr) << c.what;
         MemFree(palette);
-        EXPECT_EQ(said, "PCX file error\n" + c.line + "\n") << c.what;
+        EXPECT_EQ(said, "PCX file error\n") << c.what;
+        EXPECT_EQ(why, c.line + "\n") << c.what;
         EXPECT_EQ(Pixels(target), BYTES(64, 9)) << c.what;
     }
     // The same header with 8 bits, one plane and its marked palette is read.
@@ -251,6 +254,65 @@ TEST(BmpImage, FilesThatLieAboutTheirSizesGiveAnEmptyImage) {
         EXPECT_EQ(bmp.GetInfo(), nullptr);
         EXPECT_EQ(bmp.GetBits(), nullptr);
         EXPECT_EQ(bmp.GetWidth(), 0);
+    }
+}
+
+// Writers that leave a gap before the pixels, or write a longer colour table than they use,
+// say in the file header where the pixels start.
+TEST(BmpImage, PixelsStartWhereTheFileHeaderSays) {
+    using namespace outside;
+    BMPLAYOUT gap = PlainPicture(53, 31), longTable = PlainPicture(641, 37);
+    BMPLAYOUT codedGap = ConverterRle8(71, 5);
+    gap.gap = 64;
+    longTable.colours = 200;
+    longTable.tableEntries = 256;
+    codedGap.gap = 6;
+    const struct {
+        const char* what;
+        BMPLAYOUT layout;
+        uint32_t colours;
+    } cases[] = {
+        {"a gap of 64 bytes", gap, 64},
+        {"200 colours used of 256 written", longTable, 200},
+        {"run-length codes after a gap", codedGap, 64},
+    };
+    for (const auto& c : cases) {
+        const BYTES file = BuildBmpFile(c.layout);
+        BMPIMAGE bmp(file.data(), (uint32_t)file.size());
+        std::vector<uint8_t> rows;
+        char why[200] = "";
+        ASSERT_EQ(bmp.DecodeRows(&rows, why, sizeof why), 1) << c.what << ": " << why;
+        EXPECT_EQ(rows, ConverterRows(c.layout.width, c.layout.height)) << c.what;
+        EXPECT_EQ(bmp.GetColourCount(), c.colours) << c.what;
+    }
+}
+
+TEST(BmpImage, APixelOffsetOutsideItsPlaceIsRefusedWithALineNamingIt) {
+    using namespace outside;
+    const BYTES good = BuildBmpFile(PlainPicture(5, 2)); // pixels at 14 + 40 + 256 = 310
+    const struct {
+        uint32_t offset;
+        const char* line;
+    } cases[] = {
+        {54, "its pixel offset 54 points inside its headers and colour table, which end at byte "
+             "310"},
+        {309, "its pixel offset 309 points inside its headers and colour table, which end at byte "
+              "310"},
+        {0, "its pixel offset 0 points inside its headers and colour table, which end at byte "
+            "310"},
+        {311, "its pixel offset 311 leaves 15 bytes for 16 bytes of rows"},
+        {327, "its pixel offset 327 lies past its end (326 bytes)"},
+        {4000000000u, "its pixel offset 4000000000 lies past its end (326 bytes)"},
+    };
+    for (const auto& c : cases) {
+        BYTES file = good;
+        for (int i = 0; i < 4; ++i)
+            file[(size_t)10 + i] = (uint8_t)(c.offset >> (8 * i));
+        testing::internal::CaptureStderr();
+        BMPIMAGE bmp(file.data(), (uint32_t)file.size());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("BMP entry is damaged: ") + c.line + "\n");
+        EXPECT_EQ(bmp.GetInfo(), nullptr) << c.offset;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/app_state.h"
 #include "engine/memory.h"
 #include "engine/res_pack.h"
@@ -28,14 +30,34 @@ BYTES Tone(const PLATWAVEFORMAT& f, float hz, uint32_t ms) {
     return SynthNotes(f, {NOTE{{hz, 0, 0}, ms}}, 0.5f);
 }
 
+// The image with its RIFF and samples' sizes at 0xFFFFFFFF, as a writer streaming to a pipe
+// leaves them.
+BYTES Streamed(BYTES image) {
+    for (int i = 4; i < 8; ++i)
+        image[(size_t)i] = 0xFF;
+    for (size_t at = 12; at + 8 <= image.size();) {
+        const uint32_t size = (uint32_t)image[at + 4] | (uint32_t)image[at + 5] << 8 |
+                              (uint32_t)image[at + 6] << 16 | (uint32_t)image[at + 7] << 24;
+        if (!memcmp(&image[at], "data", 4)) {
+            for (size_t i = at + 4; i < at + 8; ++i)
+                image[i] = 0xFF;
+            break;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return image;
+}
+
 enum : uint32_t {
-    FX_SHORT,   // 100 ms, 16-bit mono
-    FX_STEREO8, // 200 ms, 8-bit stereo
-    FX_RAW,     // 4,410 raw bytes
-    FX_LISTED,  // a chunk between the format and the samples
-    FX_LONG,    // 1 s
-    FX_24BIT,   // 24-bit stereo: refused
-    FX_FLOAT,   // 32-bit float: refused
+    FX_SHORT,    // 100 ms, 16-bit mono
+    FX_STEREO8,  // 200 ms, 8-bit stereo
+    FX_RAW,      // 4,410 raw bytes
+    FX_LISTED,   // a chunk between the format and the samples
+    FX_LONG,     // 1 s
+    FX_24BIT,    // 24-bit stereo: refused
+    FX_FLOAT,    // 32-bit float: refused
+    FX_EMPTY,    // no samples: refused
+    FX_STREAMED, // 100 ms, its sizes left at 0xFFFFFFFF as a streaming writer leaves them
     FX_COUNT,
 };
 
@@ -54,6 +76,8 @@ protected:
         fx[FX_24BIT] =
             BuildWaveImage({PLAT_WAVE_FORMAT_PCM, 2, 44100, 264600, 6, 24, 0}, BYTES(60, 0x10));
         fx[FX_FLOAT] = BuildWaveImage({3, 1, 22050, 88200, 4, 32, 0}, BYTES(40, 0));
+        fx[FX_EMPTY] = BuildWaveImage(kMono16, {});
+        fx[FX_STREAMED] = Streamed(BuildWaveImage(kMono16, Tone(kMono16, 550, 100)));
         WritePack("SFX.DAT", fx);
         sound = new SOUNDOBJ();
         ASSERT_EQ(sound->Init(), 0u);
@@ -190,15 +214,26 @@ TEST_F(SoundTest, RawDataPlaysInTheFormatOfTheLastWaveStarted) {
     EXPECT_EQ(sound->PlayData(ch, nullptr, 0), 0u);
 }
 
-TEST_F(SoundTest, ASoundWithAChunkBeforeItsSamplesPlaysTheSamples) {
-    int32_t ch = sound->AllocChannel();
-    ASSERT_EQ(sound->Play(ch, FX_LISTED, 0), 1u);
-    const BYTES samples = Tone(kMono16, 220, 100);
-    ASSERT_EQ(Events(PLAT_AUDIO_EV_CREATE).size(), 1u);
-    EXPECT_EQ(Events(PLAT_AUDIO_EV_CREATE)[0].value, (int64_t)samples.size());
-    ASSERT_EQ(Events(PLAT_AUDIO_EV_PLAY).size(), 1u);
-    EXPECT_EQ(Events(PLAT_AUDIO_EV_PLAY)[0].hash,
-              PlatAudioHash(samples.data(), (uint32_t)samples.size()));
+// A chunk before the samples, or the sizes a writer streaming to a pipe leaves at 0xFFFFFFFF:
+// all the samples play.
+TEST_F(SoundTest, SoundsLaidOutByOtherWritersPlayAllTheirSamples) {
+    const struct {
+        uint32_t effect;
+        float hz;
+    } cases[] = {{FX_LISTED, 220}, {FX_STREAMED, 550}};
+    for (const auto& c : cases) {
+        PlatHeadlessClearAudioEvents();
+        int32_t ch = sound->AllocChannel();
+        ASSERT_EQ(sound->Play(ch, c.effect, 0), 1u) << c.effect;
+        const BYTES samples = Tone(kMono16, c.hz, 100);
+        ASSERT_EQ(Events(PLAT_AUDIO_EV_CREATE).size(), 1u) << c.effect;
+        EXPECT_EQ(Events(PLAT_AUDIO_EV_CREATE)[0].value, (int64_t)samples.size()) << c.effect;
+        ASSERT_EQ(Events(PLAT_AUDIO_EV_PLAY).size(), 1u) << c.effect;
+        EXPECT_EQ(Events(PLAT_AUDIO_EV_PLAY)[0].hash,
+                  PlatAudioHash(samples.data(), (uint32_t)samples.size()))
+            << c.effect;
+        sound->FreeChannel(ch);
+    }
 }
 
 TEST_F(SoundTest, AFormatTheMixerCannotPlayIsRefusedInOneLineNotABox) {
@@ -213,6 +248,32 @@ TEST_F(SoundTest, AFormatTheMixerCannotPlayIsRefusedInOneLineNotABox) {
               "sfx.dat effect 6: sound refused: 32-bit float samples are not played\n");
     EXPECT_TRUE(PlatHeadlessMessageBoxes().empty());
     EXPECT_TRUE(Events(PLAT_AUDIO_EV_CREATE).empty());
+}
+
+// A sound without samples would fail to make its buffer and open an error box at every play.
+TEST_F(SoundTest, ASoundWithoutSamplesIsRefusedInOneLineNotABox) {
+    int32_t ch = sound->AllocChannel();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(sound->Play(ch, FX_EMPTY, 0), 0u);
+    EXPECT_EQ(sound->Play(ch, FX_EMPTY, 0), 0u);
+    std::vector<std::vector<VOICEBANK>> banks(6, std::vector<VOICEBANK>(4));
+    for (uint32_t g = 0; g < 6; ++g)
+        for (uint32_t c = 0; c < 4; ++c)
+            for (uint32_t i = 0; i < 3; ++i)
+                banks[g][c].push_back(Voice(g, c, i));
+    banks[1][3][0] = BuildWaveImage(PcmFormat(1, 8000, 8), {});
+    Write("voice.dat", BuildVoiceFile(banks));
+    ASSERT_EQ(OpenVoiceBanks("voice.dat"), 1);
+    g_VoiceChannel = sound->AllocChannel();
+    PlayVoice(1, 3, 0);
+    PlayVoice(1, 3, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "sfx.dat effect 7: sound refused: no samples\n"
+              "voice.dat group 1 bank 3 voice 0: sound refused: no samples\n");
+    EXPECT_TRUE(PlatHeadlessMessageBoxes().empty());
+    EXPECT_TRUE(Events(PLAT_AUDIO_EV_CREATE).empty());
+    // The game plays on: the next sound starts.
+    EXPECT_EQ(sound->Play(ch, FX_SHORT, 0), 1u);
 }
 
 TEST_F(SoundTest, AVoiceTheMixerCannotPlayIsNamedByItsPlaceInTheVoiceFile) {

@@ -1,7 +1,8 @@
 // The RIFF/WAVE reader: the formats the builder writes are read back; the samples are found among
 // other chunks wherever the format and the data stand, images laid out by hand as other writers
-// lay them out; images that claim more than they hold, RIFF of another form and formats the mixer
-// cannot play are refused, saying why, without reading past the image; anything else is raw data.
+// lay them out, streamed ones whose sizes were never filled in; images that claim more than they
+// hold, that hold no samples, RIFF of another form and formats the mixer cannot play are refused,
+// saying why, without reading past the image; anything else is raw data.
 #include "engine/wave_image.h"
 
 #include <cstring>
@@ -187,6 +188,29 @@ TEST(WaveImage, FindsTheFormatAndTheSamplesAmongOtherChunks) {
     }
 }
 
+// A writer that streams to a pipe cannot go back to fill in its sizes: the RIFF size and the
+// samples' size stay at 0xFFFFFFFF, as ffmpeg leaves them, and the samples run to the end.
+TEST(WaveImage, StreamedSizesReadTheSamplesToTheEnd) {
+    std::vector<uint8_t> pcm(35280);
+    for (size_t i = 0; i < pcm.size(); ++i)
+        pcm[i] = (uint8_t)(i * 7 + i / 300);
+    Riff info;
+    info.Id("INFO").Chunk("ISFT", Text("Lavf59.27.100"));
+    for (size_t bytes : {pcm.size(), pcm.size() - 1}) { // an odd end has no pad byte
+        Riff r;
+        r.Chunk("fmt ", Fmt(1, 2, 44100, 16)).Chunk("LIST", info.b).Id("data").U32(0xFFFFFFFFu);
+        r.b.insert(r.b.end(), pcm.begin(), pcm.begin() + (long)bytes);
+        std::vector<uint8_t> image = r.Image();
+        for (int i = 4; i < 8; ++i)
+            image[(size_t)i] = 0xFF;
+        WAVEIMAGE w;
+        ASSERT_EQ(Parse(image, &w), WAVE_PARSE_OK) << w.refusal;
+        ASSERT_EQ(w.length, bytes);
+        EXPECT_EQ(0, memcmp(pcm.data(), w.samples, bytes));
+        EXPECT_EQ(w.samples, image.data() + image.size() - bytes);
+    }
+}
+
 TEST(WaveImage, RefusesWhatTheMixerCannotPlaySayingWhat) {
     const std::vector<uint8_t> samples(48, 0x11);
     // The extensible layout ffmpeg writes for more than two channels or more than 16 bits: the
@@ -242,7 +266,9 @@ TEST(WaveImage, DamagedLayoutsAreRefusedSayingWhat) {
         b.resize(b.size() - less);
         return b;
     };
-    Riff noData, noFormat, shortFormat, longList, twoData;
+    Riff noData, noFormat, shortFormat, longList, twoData, empty, emptyStreamed;
+    empty.Chunk("fmt ", fmt).Chunk("data", {});
+    emptyStreamed.Chunk("fmt ", fmt).Id("data").U32(0xFFFFFFFFu);
     noData.Chunk("fmt ", fmt).Chunk("LIST", Text("INFO"));
     noFormat.Chunk("JUNK", pcm).Chunk("data", pcm);
     shortFormat.Chunk("fmt ", std::vector<uint8_t>(fmt.begin(), fmt.begin() + 14))
@@ -266,6 +292,11 @@ TEST(WaveImage, DamagedLayoutsAreRefusedSayingWhat) {
         {"format cut short", cut(Riff().Chunk("fmt ", fmt).Image(), 4),
          "the format chunk is cut short"},
         {"RIFF of another form", notWave, "not a RIFF/WAVE image"},
+        {"no samples", empty.Image(), "no samples"},
+        {"no samples after a streamed size", emptyStreamed.Image(), "no samples"},
+        {"a size one short of the streamed one",
+         Riff().Chunk("fmt ", fmt).Id("data").U32(0xFFFFFFFEu).Image(),
+         "the samples are cut short"},
     };
     for (const Case& c : cases) {
         WAVEIMAGE w;

@@ -1,9 +1,11 @@
 // Writes the seed corpus of the AVI and animation-entry fuzz targets with the data builder:
-// movies in every encoding, with and without index and audio, one with palette changes, and
+// movies in every encoding, with and without index and audio, one with palette changes, delta
+// frames as a converter writes them (indexed, and streamed with its sizes left open), and
 // animation entries with parts, sounds, markers and pauses.
 #include <cstdio>
 #include <string>
 
+#include "tests/support/outside_movies.h"
 #include "tools/anim_writer.h"
 #include "tools/avi_writer.h"
 #include "tools/pack_writer.h"
@@ -48,6 +50,9 @@ int main(int argc, char** argv) {
     walk.records.push_back(AnimSound(1, 5, -2000));
     walk.records.push_back(AnimSound(3, 6, 2000, true));
     walk.records.push_back(AnimPause(5));
+    outside_movies::DELTAMOVIE delta, streamed;
+    delta.index = true;
+    streamed.streamed = true;
     ANIMWRITEENTRY empty;
     empty.frameCount = 3;
     struct SEED {
@@ -58,6 +63,8 @@ int main(int argc, char** argv) {
         {"dib8.avi", AviWriteMovie(Movie(AVI_WRITE_DIB8, 7, 5, 2, false))},
         {"dib16.avi", AviWriteMovie(Movie(AVI_WRITE_DIB16, 6, 4, 2, true))},
         {"dib24.avi", AviWriteMovie(Movie(AVI_WRITE_DIB24, 5, 3, 2, false))},
+        {"delta.avi", outside_movies::BuildDeltaMovie(delta)},
+        {"streamed.avi", outside_movies::BuildDeltaMovie(streamed)},
         {"unindexed.avi", AviWriteMovie(unindexed)},
         {"recoloured.avi", AviWriteMovie(recoloured)},
         {"walk.anim", AnimWriteEntry(walk)},

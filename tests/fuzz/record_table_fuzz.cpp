@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "board/record_table.h"
-#include "engine/le_bytes.h"
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RECORDTABLE table;
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     uint8_t* saved = table.Save();
     RECORDTABLE again;
-    if (saved && !again.Load(saved, LeGet32(saved) + 4)) __builtin_trap();
+    if (saved && !again.Load(saved, GetLE32(saved) + 4)) __builtin_trap();
     MemFree(saved);
     return 0;
 }

@@ -1,7 +1,9 @@
 # The result file: arbitrary bytes as "result.dat", read as the records scene reads it, and
-# every record listed drawn as a printed page on a recording printer. The seed corpus is written
-# by the game's own writer at test time; kept/ holds the finds, replayed with it.
+# every record listed drawn as a printed page, with the sample data's pictures, on a recording
+# printer. The seed corpus is written by the game's own writer at test time; kept/ holds the
+# finds, replayed with it.
 pelmutto_add_fuzz_target(fuzz_result_file ${CMAKE_CURRENT_SOURCE_DIR}/result_file_fuzz.cpp pelmutto_game)
+target_compile_definitions(fuzz_result_file PRIVATE PELMUTTO_BUILD_DIR="${CMAKE_BINARY_DIR}")
 add_executable(result_file_corpus ${CMAKE_CURRENT_SOURCE_DIR}/result_file_corpus.cpp)
 target_link_libraries(result_file_corpus PRIVATE pelmutto_game)
 add_test(NAME fuzz_result_file_corpus

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "board/record_table.h"
-#include "engine/le_bytes.h"
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 #include "tools/save_fixture.h"
 
 namespace {
@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
     table.Init(200);
     uint8_t record[RECORD_TABLE_RECORD] = {};
     for (uint32_t key : {5u, 7u, 5u}) {
-        LePut32(record + 4, key);
+        SetLE32(record + 4, key);
         table.Add(record);
     }
     uint8_t* saved = table.Save();
-    Write(dir + "/three.tab", saved, LeGet32(saved) + 4);
+    Write(dir + "/three.tab", saved, GetLE32(saved) + 4);
     Write(dir + "/short.tab", saved, 20);
     MemFree(saved);
     return n ? 0 : 1;

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/le_bytes.h"
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 #include "players/player.h"
 #include "rules/tool_obj.h"
 #include "rules/tool_record.h"
@@ -40,13 +40,13 @@ int main(int argc, char** argv) {
         TOOLOBJ* tool = CreateTool(id);
         tool->SetUser(user);
         uint8_t* bytes = tool->Save();
-        LePut32(bytes + 16, 5);
-        LePut32(bytes + 20, 8);
-        LePut32(bytes + 64, 3);
+        SetLE32(bytes + 16, 5);
+        SetLE32(bytes + 20, 8);
+        SetLE32(bytes + 64, 3);
         for (uint32_t i = 0; i < 3; ++i) {
-            LePut32(bytes + 28 + 12 * i, 4 - i);
-            LePut32(bytes + 32 + 12 * i, 8);
-            LePut32(bytes + 68 + 4 * i, 3);
+            SetLE32(bytes + 28 + 12 * i, 4 - i);
+            SetLE32(bytes + 32 + 12 * i, 8);
+            SetLE32(bytes + 68 + 4 * i, 3);
         }
         Write(dir + "/kept" + std::to_string(id) + ".rec", bytes, TOOL_RECORD_SIZE);
         MemFree(bytes);

@@ -1,5 +1,6 @@
 // Writes the seed corpus of the RIFF/WAVE fuzz target with the data builder: the formats the
-// player reads, a chunk before the samples, formats it refuses, an image cut short, and raw data.
+// player reads, a chunk before the samples, streamed sizes, formats it refuses, an image cut
+// short, one without samples, and raw data.
 #include <cstdio>
 #include <string>
 
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
     listed.listChunk = true;
     std::vector<uint8_t> cut = BuildWaveImage(mono16, tone);
     cut.resize(cut.size() / 2);
+    // The RIFF and samples' sizes at 0xFFFFFFFF, as a writer streaming to a pipe leaves them.
+    std::vector<uint8_t> streamed = BuildWaveImage(mono16, tone);
+    for (size_t at : {(size_t)4, streamed.size() - tone.size() - 4})
+        for (size_t i = 0; i < 4; ++i)
+            streamed[at + i] = 0xFF;
     struct SEED {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -30,6 +36,8 @@ int main(int argc, char** argv) {
         {"24bit", BuildWaveImage({PLAT_WAVE_FORMAT_PCM, 2, 22050, 132300, 6, 24, 0}, tone)},
         {"float", BuildWaveImage({3, 1, 22050, 88200, 4, 32, 0}, tone, listed)},
         {"cut", cut},
+        {"streamed", streamed},
+        {"empty", BuildWaveImage(mono16, {})},
         {"raw", tone}};
     for (const SEED& s : seeds) {
         if (!WriteBytesFile(dir + "/" + s.name + ".wav", s.bytes)) {

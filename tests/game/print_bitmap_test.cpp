@@ -1,6 +1,7 @@
 // The printer's pictures from BMP entries as converters and paint programs write them:
-// run-length coded, top-down, behind a longer info header; and the kinds the printer leaves
-// out, each named on standard error.
+// run-length coded (to the rows' padded width too), top-down, behind a longer info header or
+// with a gap before the pixels; and the kinds the printer leaves out, each named on standard
+// error.
 #include "game/print_bitmap.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,11 @@ namespace {
 using namespace outside;
 
 class PrintBitmapTest : public PackTest {};
+
+BMPLAYOUT Gapped(BMPLAYOUT l) {
+    l.gap = 64;
+    return l;
+}
 
 PLATRGB TableColour(uint32_t i) {
     return {(uint8_t)(3 * i), (uint8_t)(255 - i), (uint8_t)i};
@@ -30,6 +36,9 @@ TEST_F(PrintBitmapTest, RunLengthAndTopDownPicturesPrintAsTheirCodesSay) {
         {"run-length, version-4 header", Rle8Picture(108), 7, 4, Rle8PictureRows()},
         {"run-length shorter than its rows", ShortRlePicture(), 40, 3, ShortRlePictureRows()},
         {"top-down", TopDownPicture(), 3, 2, {1, 2, 3, 4, 5, 6}},
+        {"run-length to the padded width", PaddedRle8Picture(), 5, 3, PaddedRle8PictureRows()},
+        {"a converter's 641 columns", ConverterRle8(641, 3), 641, 3, ConverterRows(641, 3)},
+        {"a gap before the pixels", Gapped(PlainPicture(53, 31)), 53, 31, ConverterRows(53, 31)},
     };
     std::vector<BYTES> entries;
     for (const auto& c : cases)

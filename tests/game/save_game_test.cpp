@@ -12,7 +12,6 @@
 #include "board/map_save_block.h"
 #include "board/square_item.h"
 #include "engine/controller.h"
-#include "engine/le_bytes.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
 #include "engine/screen.h"
@@ -22,6 +21,7 @@
 #include "game/save_game.h"
 #include "game/system_panel.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 #include "platform/safe_write.h"
 #include "players/player_record.h"
 #include "players/save_file.h"
@@ -167,8 +167,8 @@ protected:
         TOOLOBJ* tool = CreateTool(id);
         ASSERT_NE(tool, nullptr) << id;
         tool->SetUser(user);
-        LePut32(tool->GetData(), x);
-        LePut32(tool->GetData() + 4, y);
+        SetLE32(tool->GetData(), x);
+        SetLE32(tool->GetData() + 4, y);
         g_Map->GetSquareSlots(x, y)->occupants[0] = tool;
         g_Map->AddPlacedTool(tool);
     }
@@ -183,8 +183,8 @@ protected:
         r.targetSeat = TOOL_NO_SEAT;
         r.uses = TOOL_USES_UNLIMITED;
         r.flagWord = tool->GetFlagWord(); // as the kind sets it
-        LePut32(r.data, x);
-        LePut32(r.data + 4, y);
+        SetLE32(r.data, x);
+        SetLE32(r.data + 4, y);
         tool->SetUser(g_Players[seat]);
         tool->Load(&r);
         ASSERT_EQ(StandStructure(tool), 1) << id;
@@ -232,26 +232,26 @@ TEST_F(SaveGameTest, TheFileReadFieldByField) {
     ASSERT_EQ(SaveGame(SAVE_SLOT_AUTO), 1u);
     const std::vector<uint8_t> file = SlotFile(SAVE_SLOT_AUTO);
     ASSERT_GT(file.size(), 80u + 4 * 0x13F0);
-    EXPECT_EQ(LeGet32(&file[0]), 76u);
+    EXPECT_EQ(GetLE32(&file[0]), 76u);
     EXPECT_EQ(std::string((const char*)&file[4]), "Pelmutto save data");
     EXPECT_EQ(file[4 + 31], 0);
-    EXPECT_EQ(LeGet32(&file[36]), 0x102u);
-    EXPECT_EQ(LeGet32(&file[40]), 3u) << "month";
-    EXPECT_EQ(LeGet32(&file[44]), 10u) << "day";
-    EXPECT_EQ(LeGet32(&file[60]), g_MapNumber);
+    EXPECT_EQ(GetLE32(&file[36]), 0x102u);
+    EXPECT_EQ(GetLE32(&file[40]), 3u) << "month";
+    EXPECT_EQ(GetLE32(&file[44]), 10u) << "day";
+    EXPECT_EQ(GetLE32(&file[60]), g_MapNumber);
     for (uint32_t seat = 0; seat < 4; ++seat)
-        EXPECT_EQ(LeGet32(&file[64 + 4 * seat]), g_Players[seat]->GetCharacterId());
+        EXPECT_EQ(GetLE32(&file[64 + 4 * seat]), g_Players[seat]->GetCharacterId());
     // The body: byte i stored XOR (i & 0xFF) up to L, the last four bytes plain.
     std::vector<uint8_t> body(file.begin() + 80, file.end());
     for (size_t i = 0; i + 4 < body.size(); ++i)
         body[i] ^= (uint8_t)(i & 0xFF);
-    const uint32_t L = LeGet32(&body[0]);
+    const uint32_t L = GetLE32(&body[0]);
     EXPECT_EQ(file.size(), 80u + L + 4);
-    EXPECT_EQ(LeGet32(&file[file.size() - 4]), 0u) << "chunk 9's length, stored plain";
+    EXPECT_EQ(GetLE32(&file[file.size() - 4]), 0u) << "chunk 9's length, stored plain";
     size_t at = 4;
     std::vector<uint32_t> lengths;
     for (int k = 0; k < 10; ++k) {
-        lengths.push_back(LeGet32(&body[at]));
+        lengths.push_back(GetLE32(&body[at]));
         at += 4 + lengths.back();
     }
     EXPECT_EQ(at, body.size());
@@ -263,12 +263,12 @@ TEST_F(SaveGameTest, TheFileReadFieldByField) {
         EXPECT_EQ(lengths[k], 0u);
     // The pattern repeats past 256 bytes: byte 300 of the body is stored XOR 44.
     const size_t seat1 = 4 + 4 + 152 + 4 + 0x13EC;
-    EXPECT_EQ(LeGet32(&body[seat1 + PLAYER_RECORD_AT_SEAT]), 1u);
+    EXPECT_EQ(GetLE32(&body[seat1 + PLAYER_RECORD_AT_SEAT]), 1u);
     EXPECT_EQ(file[80 + 300], body[300] ^ 44);
     // The globals: the current seat and the lead seat.
-    EXPECT_EQ(LeGet32(&body[8 + 40]), 0u);
-    EXPECT_EQ(LeGet32(&body[8 + 144]), 1u) << "the lead controller's seat";
-    EXPECT_EQ(LeGet32(&body[8 + 128 + 12]), 0xFFFFFFFFu) << "a mouse seat's device word";
+    EXPECT_EQ(GetLE32(&body[8 + 40]), 0u);
+    EXPECT_EQ(GetLE32(&body[8 + 144]), 1u) << "the lead controller's seat";
+    EXPECT_EQ(GetLE32(&body[8 + 128 + 12]), 0xFFFFFFFFu) << "a mouse seat's device word";
 }
 
 TEST_F(SaveGameTest, BoardBlockOfOneToolAndTwoItems) {
@@ -276,7 +276,7 @@ TEST_F(SaveGameTest, BoardBlockOfOneToolAndTwoItems) {
     uint32_t width = 0, height = 0;
     ASSERT_TRUE(g_Map->GetSize(&width, &height));
     uint8_t* empty = g_Map->SaveState();
-    EXPECT_EQ(LeGet32(empty), 264u);
+    EXPECT_EQ(GetLE32(empty), 264u);
     MemFree(empty);
     PlaceTool(3, 7, 6, g_Players[0]);
     for (auto [x, y] : {std::pair<uint32_t, uint32_t>{1, 9}, {10, 2}}) {
@@ -285,20 +285,20 @@ TEST_F(SaveGameTest, BoardBlockOfOneToolAndTwoItems) {
         g_Map->AddItem(item);
     }
     uint8_t* block = g_Map->SaveState();
-    EXPECT_EQ(LeGet32(block), 620u);
-    EXPECT_EQ(LeGet32(block + 4), 1u);
-    EXPECT_EQ(LeGet32(block + 8), 2u);
-    EXPECT_EQ(LeGet32(block + 268), 3u);
-    EXPECT_EQ(LeGet32(block + 272), 7u);
-    EXPECT_EQ(LeGet32(block + 276), 6u) << "the tool's record, its id first";
+    EXPECT_EQ(GetLE32(block), 620u);
+    EXPECT_EQ(GetLE32(block + 4), 1u);
+    EXPECT_EQ(GetLE32(block + 8), 2u);
+    EXPECT_EQ(GetLE32(block + 268), 3u);
+    EXPECT_EQ(GetLE32(block + 272), 7u);
+    EXPECT_EQ(GetLE32(block + 276), 6u) << "the tool's record, its id first";
     // In square order: (10, 2) before (1, 9) on any board wider than 10.
-    EXPECT_EQ(LeGet32(block + 600), 10u);
-    EXPECT_EQ(LeGet32(block + 612), 1u);
+    EXPECT_EQ(GetLE32(block + 600), 10u);
+    EXPECT_EQ(GetLE32(block + 612), 1u);
     BOARDLOTS anywhere;
     anywhere.width = width, anywhere.height = height;
     anywhere.squares.assign((size_t)width * height, BOARD_SQUARE_ANY);
     EXPECT_EQ(CheckMapSaveBlock(block, 624, anywhere, nullptr), 1);
-    LePut32(block + 612, width); // off the board
+    SetLE32(block + 612, width); // off the board
     EXPECT_EQ(CheckMapSaveBlock(block, 624, anywhere, nullptr), 0);
     MemFree(block);
 }

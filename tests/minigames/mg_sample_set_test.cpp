@@ -32,6 +32,7 @@ TEST(MgSampleSet, EveryPartFindsItsPicturesAndAnimations) {
     ASSERT_EQ(sprites.Open(MG_SPRITE_PACK_NAME, MG_SPRITE_POOL, 0), 1);
     ASSERT_EQ(anims.Open(MG_ANIM_PACK_NAME, MG_ANIM_POOL, 0), 1);
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     {
         MGCLOCK clock;
         MGNUMBER number(g_Backdrop1);
@@ -66,7 +67,8 @@ TEST(MgSampleSet, EveryPartFindsItsPicturesAndAnimations) {
             EXPECT_GT(animation.GetFrameCount(), 0u) << "animation " << a;
         }
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "a picture was reported";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a picture was reported";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     FreePicture(g_Backdrop1);
     g_Backdrop1 = nullptr;
     PlatHeadlessReset();

@@ -66,9 +66,9 @@ TEST_F(MGame01Faults, AStageThatDoesNotDecodeDrawsNothingAndTheGamePlaysOn) {
     MINIGAME* game = MakeMiniGame(1, 0);
     ASSERT_NE(game, nullptr);
     game->Start();
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_GT(RunToEnd(game), 0);
-    const std::string said = testing::internal::GetCapturedStdout();
+    const std::string said = testing::internal::GetCapturedStderr();
     const std::string line = "MGAME01.bg: picture 0 cannot be decoded\n";
     const size_t at = said.find(line);
     EXPECT_NE(at, std::string::npos) << said;

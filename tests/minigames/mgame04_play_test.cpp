@@ -121,12 +121,12 @@ TEST_F(MGame04Play, AnAirshipAndItemsThatDoNotDecodeAreNamedAndTheRaceRunsToItsE
         packs.spr[(size_t)id] = {1, 2, 3};
     ASSERT_TRUE(WriteBytesFile(data + "/" + MG04_SPRITE_PACK_NAME, BuildPack(packs.spr, {})));
     PlatSetDirs(data.c_str(), (data + "/home").c_str());
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     MINIGAME* game = MakeMiniGame(4, 1);
     ASSERT_NE(game, nullptr);
     game->Start();
     const int frames = RunToEnd(game);
-    const std::string said = testing::internal::GetCapturedStdout();
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_GT(frames, 0);
     for (const char* line :
          {"MGame04.SPR: picture 23 cannot be decoded", "MGame04.SPR: picture 24 cannot be decoded",

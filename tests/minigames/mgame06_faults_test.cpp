@@ -69,9 +69,9 @@ TEST_F(Mg06Faults, BrokenPicturesAndRunnersStillPlayToTheEnd) {
     for (DAMAGE damage : {SYMBOL_AND_BOX_BROKEN, RUNNERS_GONE}) {
         SCOPED_TRACE((int)damage);
         WriteData(damage);
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         MGAME06* game = static_cast<MGAME06*>(MakeMiniGame(MG06_GAME_INDEX, 0));
-        const std::string said = testing::internal::GetCapturedStdout();
+        const std::string said = testing::internal::GetCapturedStderr();
         ASSERT_NE(game, nullptr);
         if (damage == SYMBOL_AND_BOX_BROKEN) {
             EXPECT_NE(said.find("MGame06.SPR: picture 18 cannot be decoded"), std::string::npos);

@@ -40,11 +40,11 @@ BYTES Rows(const PLATDIB& dib) {
 
 TEST(DibRows, PlainRowsInEitherOrder) {
     const BYTES data = {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0};
-    EXPECT_EQ(Rows(Dib(3, 3, PLAT_DIB_RGB, data)), (BYTES{7, 8, 9, 4, 5, 6, 1, 2, 3}));
-    EXPECT_EQ(Rows(Dib(3, -3, PLAT_DIB_RGB, data)), (BYTES{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(Rows(Dib(3, 3, PLAT_BI_RGB, data)), (BYTES{7, 8, 9, 4, 5, 6, 1, 2, 3}));
+    EXPECT_EQ(Rows(Dib(3, -3, PLAT_BI_RGB, data)), (BYTES{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     // Rows of 4 bytes need no pad; the last row must be whole.
-    EXPECT_EQ(Rows(Dib(4, 1, PLAT_DIB_RGB, {1, 2, 3, 4})), (BYTES{1, 2, 3, 4}));
-    EXPECT_EQ(Refusal(Dib(3, 3, PLAT_DIB_RGB, BYTES(data.begin(), data.end() - 1))),
+    EXPECT_EQ(Rows(Dib(4, 1, PLAT_BI_RGB, {1, 2, 3, 4})), (BYTES{1, 2, 3, 4}));
+    EXPECT_EQ(Refusal(Dib(3, 3, PLAT_BI_RGB, BYTES(data.begin(), data.end() - 1))),
               "BMP: the rows need 12 bytes, the data holds 11");
 }
 
@@ -65,9 +65,22 @@ TEST(DibRows, RunLengthCodes) {
         {"an end of line after the last row, then nothing", 1, 1, {1, 4, 0, 0}, {4}},
         {"a jump onto the row above the top, then the end", 2, 1, {0, 2, 0, 1, 0, 1}, {0, 0}},
         {"a literal run's pad may be missing at the very end", 3, 1, {0, 3, 1, 2, 3}, {1, 2, 3}},
+        {"a counted run cut at the row's end",
+         4,
+         2,
+         {5, 1, 0, 0, 4, 2, 0, 1},
+         {2, 2, 2, 2, 1, 1, 1, 1}},
+        {"a literal run cut at the row's end",
+         4,
+         2,
+         {2, 1, 0, 3, 1, 2, 3, 0, 0, 0, 0, 1},
+         {0, 0, 0, 0, 1, 1, 1, 2}},
+        {"a run that starts at the row's end keeps nothing", 2, 1, {2, 6, 2, 0, 0, 1}, {6, 6}},
+        {"the rows of a converter, coded to their padded width", 5, 3,
+         outside::PaddedRle8Picture().data, outside::PaddedRle8PictureRows()},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Rows(Dib(c.width, c.height, PLAT_DIB_RLE8, c.codes)), c.rows) << c.what;
+        EXPECT_EQ(Rows(Dib(c.width, c.height, PLAT_BI_RLE8, c.codes)), c.rows) << c.what;
 }
 
 TEST(DibRows, DamagedRunLengthCodesAreRefused) {
@@ -76,11 +89,7 @@ TEST(DibRows, DamagedRunLengthCodesAreRefused) {
         BYTES codes;
         const char* why;
     } cases[] = {
-        {4, 2, {5, 1}, "at byte 0: a run of 5 pixels at x 0 passes the end of row 1 (width 4)"},
-        {4,
-         2,
-         {2, 1, 0, 3, 1, 2, 3, 0},
-         "at byte 2: a run of 3 pixels at x 2 passes the end of row 1 (width 4)"},
+        {4, 2, {5, 1}, "at byte 2: the data ends in row 1 of 2 (from the bottom)"},
         {4, 2, {0, 2, 5, 0}, "at byte 0: a jump to (5, 0) leaves the picture of 4 x 2"},
         {4, 2, {0, 2, 0, 3}, "at byte 0: a jump to (0, 3) leaves the picture of 4 x 2"},
         {4, 2, {0, 2, 1, 2}, "at byte 0: a jump to (1, 2) leaves the picture of 4 x 2"},
@@ -93,8 +102,21 @@ TEST(DibRows, DamagedRunLengthCodesAreRefused) {
         {4, 2, {}, "at byte 0: the data ends in row 1 of 2 (from the bottom)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Refusal(Dib(c.width, c.height, PLAT_DIB_RLE8, c.codes)),
+        EXPECT_EQ(Refusal(Dib(c.width, c.height, PLAT_BI_RLE8, c.codes)),
                   std::string("BMP: damaged run-length data ") + c.why);
+}
+
+// Converters code every row to its padded width, so each width that is not a whole number of
+// words ends its rows with a run that passes the row's end.
+TEST(DibRows, ConvertersRowsOfEveryWidthReadAsTheirPixels) {
+    for (int width : {1, 2, 3, 4, 37, 71, 639, 640, 641}) {
+        const outside::BMPLAYOUT l = outside::ConverterRle8(width, 3);
+        EXPECT_EQ(Rows(Dib(width, 3, PLAT_BI_RLE8, l.data)), outside::ConverterRows(width, 3))
+            << "width " << width;
+    }
+    // A row of 71 as the converter writes it: 71 pixels, one pad pixel, end of line.
+    EXPECT_EQ(Rows(Dib(71, 1, PLAT_BI_RLE8, {0x47, 0x2c, 0x01, 0x00, 0x00, 0x01})),
+              BYTES(71, 0x2c));
 }
 
 TEST(DibRows, KindsThatAreNotReadAreNamed) {
@@ -106,15 +128,15 @@ TEST(DibRows, KindsThatAreNotReadAreNamed) {
         {Dib(4, 2, 2, some, 4), "BMP: compression 2 is not read"},
         {Dib(4, 2, 3, some, 16), "BMP: compression 3 is not read"},
         {Dib(4, 2, 5, some, 0), "BMP: compression 5 is not read"},
-        {Dib(4, 2, PLAT_DIB_RGB, some, 1), "BMP: only 8-bit pictures are read (this one: 1-bit)"},
-        {Dib(4, 2, PLAT_DIB_RGB, some, 32), "BMP: only 8-bit pictures are read (this one: 32-bit)"},
-        {Dib(4, 2, PLAT_DIB_RLE8, some, 4), "BMP: only 8-bit pictures are read (this one: 4-bit)"},
-        {Dib(4, -2, PLAT_DIB_RLE8, some), "BMP: a top-down picture cannot be run-length coded"},
-        {Dib(0, 2, PLAT_DIB_RGB, some), "BMP: a picture of 0 x 2 pixels has no pixels"},
-        {Dib(4, 0, PLAT_DIB_RGB, some), "BMP: a picture of 4 x 0 pixels has no pixels"},
-        {Dib(4, INT32_MIN, PLAT_DIB_RLE8, some),
+        {Dib(4, 2, PLAT_BI_RGB, some, 1), "BMP: only 8-bit pictures are read (this one: 1-bit)"},
+        {Dib(4, 2, PLAT_BI_RGB, some, 32), "BMP: only 8-bit pictures are read (this one: 32-bit)"},
+        {Dib(4, 2, PLAT_BI_RLE8, some, 4), "BMP: only 8-bit pictures are read (this one: 4-bit)"},
+        {Dib(4, -2, PLAT_BI_RLE8, some), "BMP: a top-down picture cannot be run-length coded"},
+        {Dib(0, 2, PLAT_BI_RGB, some), "BMP: a picture of 0 x 2 pixels has no pixels"},
+        {Dib(4, 0, PLAT_BI_RGB, some), "BMP: a picture of 4 x 0 pixels has no pixels"},
+        {Dib(4, INT32_MIN, PLAT_BI_RLE8, some),
          "BMP: a picture of 4 x 2147483648 pixels is too large to read"},
-        {Dib(32767, 32767, PLAT_DIB_RLE8, {0, 1}),
+        {Dib(32767, 32767, PLAT_BI_RLE8, {0, 1}),
          "BMP: a picture of 32767 x 32767 pixels is too large to read"},
     };
     for (const auto& c : cases)
@@ -123,6 +145,6 @@ TEST(DibRows, KindsThatAreNotReadAreNamed) {
     std::vector<uint8_t> rows;
     EXPECT_EQ(PlatDibRows(Dib(4, 2, 3, some), &rows, nullptr, 0), 0);
     // The largest picture read: all of it 0 after an end of picture.
-    EXPECT_EQ(Rows(Dib(8192, 8192, PLAT_DIB_RLE8, {0, 1})).size(), (size_t)8192 * 8192);
+    EXPECT_EQ(Rows(Dib(8192, 8192, PLAT_BI_RLE8, {0, 1})).size(), (size_t)8192 * 8192);
 }
 } // namespace

@@ -11,8 +11,8 @@
 
 #include "board/map_walker.h"
 #include "engine/frame_wait.h"
-#include "engine/le_bytes.h"
 #include "engine/palette.h"
+#include "platform/little_endian.h"
 #include "platform/video.h"
 #include "rules/tool_kinds.h"
 #include "rules/tool_shows.h"
@@ -84,8 +84,8 @@ protected:
             delete tool;
             return nullptr;
         }
-        LePut32(tool->GetData(), (uint32_t)found[0]);
-        LePut32(tool->GetData() + 4, (uint32_t)found[1]);
+        SetLE32(tool->GetData(), (uint32_t)found[0]);
+        SetLE32(tool->GetData() + 4, (uint32_t)found[1]);
         tool->Start(TOOL_MODE_USE);
         return tool;
     }

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/le_bytes.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 #include "players/player_record.h"
 #include "rules/event_kind_table.h"
 #include "rules/event_obj.h"
@@ -20,7 +20,7 @@ enum : uint32_t { LOTS_AT = PLAYER_RECORD_FIXED };
 
 std::vector<uint8_t> Record(const PLAYER* p) {
     uint8_t* r = p->SaveRecord();
-    std::vector<uint8_t> bytes(r, r + LeGet32(r) + 4);
+    std::vector<uint8_t> bytes(r, r + GetLE32(r) + 4);
     MemFree(r);
     return bytes;
 }
@@ -58,18 +58,18 @@ protected:
 TEST_F(PlayerRecordTest, SizeAndOrderOfTheParts) {
     PLAYER* p = Place(0, 0, CONTROL_HUMAN, 4);
     EXPECT_EQ(Record(p).size(), 0x13F0u);
-    EXPECT_EQ(LeGet32(Record(p).data()), 0x13ECu);
+    EXPECT_EQ(GetLE32(Record(p).data()), 0x13ECu);
     p = Furnished();
     const std::vector<uint8_t> r = Record(p);
     ASSERT_EQ(r.size(), 0x13F0u + 560 + 324 + 272);
-    EXPECT_EQ(LeGet32(&r[PLAYER_RECORD_AT_LOTS]), 2u);
-    EXPECT_EQ(LeGet32(&r[PLAYER_RECORD_AT_TOOLS]), 1u);
-    EXPECT_EQ(LeGet32(&r[PLAYER_RECORD_AT_EVENTS]), 1u);
-    EXPECT_EQ(LeGet32(&r[PLAYER_RECORD_AT_SEAT]), 1u);
-    EXPECT_EQ(LeGet32(&r[PLAYER_RECORD_AT_CHARACTER]), 2u);
-    EXPECT_EQ(LeGet32(&r[LOTS_AT + 280 + 12]), 1u) << "the second lot's kind";
-    EXPECT_EQ(LeGet32(&r[LOTS_AT + 560]), (uint32_t)HELD_TOOL) << "the tool block follows the lots";
-    EXPECT_EQ(LeGet32(&r[LOTS_AT + 560 + 324]), LastingEvent()) << "then the event block";
+    EXPECT_EQ(GetLE32(&r[PLAYER_RECORD_AT_LOTS]), 2u);
+    EXPECT_EQ(GetLE32(&r[PLAYER_RECORD_AT_TOOLS]), 1u);
+    EXPECT_EQ(GetLE32(&r[PLAYER_RECORD_AT_EVENTS]), 1u);
+    EXPECT_EQ(GetLE32(&r[PLAYER_RECORD_AT_SEAT]), 1u);
+    EXPECT_EQ(GetLE32(&r[PLAYER_RECORD_AT_CHARACTER]), 2u);
+    EXPECT_EQ(GetLE32(&r[LOTS_AT + 280 + 12]), 1u) << "the second lot's kind";
+    EXPECT_EQ(GetLE32(&r[LOTS_AT + 560]), (uint32_t)HELD_TOOL) << "the tool block follows the lots";
+    EXPECT_EQ(GetLE32(&r[LOTS_AT + 560 + 324]), LastingEvent()) << "then the event block";
     for (size_t i = 0x400; i < 0x13F0; ++i)
         ASSERT_EQ(r[i], 0) << "reserved byte " << i;
 }
@@ -126,7 +126,7 @@ TEST_F(PlayerRecordTest, ADamagedRecordIsRefused) {
     };
     for (const auto& d : kDamage) {
         std::vector<uint8_t> bad = good;
-        LePut32(&bad[d.at], d.value);
+        SetLE32(&bad[d.at], d.value);
         LOADNOTE note = {};
         EXPECT_EQ(CheckPlayerRecord(bad.data(), (uint32_t)bad.size(), 1, board, &note), 0)
             << d.what;
@@ -163,7 +163,7 @@ TEST_F(PlayerRecordTest, StatusFlagsNoSaveHoldsAreRefused) {
     };
     for (const auto& c : kCases) {
         std::vector<uint8_t> r = *c.record;
-        LePut32(&r[PLAYER_RECORD_AT_FLAGS], LeGet32(&r[PLAYER_RECORD_AT_FLAGS]) | c.added);
+        SetLE32(&r[PLAYER_RECORD_AT_FLAGS], GetLE32(&r[PLAYER_RECORD_AT_FLAGS]) | c.added);
         LOADNOTE note = {};
         EXPECT_EQ(CheckPlayerRecord(r.data(), (uint32_t)r.size(), c.seat, board, &note),
                   c.named ? 0 : 1)
@@ -182,7 +182,7 @@ TEST_F(PlayerRecordTest, ARecordSavedWhileToolFourteenStoodIn) {
     standIn->SetUser(p);
     p->GetToolEffects().AddTail(standIn);
     std::vector<uint8_t> saved = Record(p);
-    LePut32(&saved[0x014], 12); // the action of the figure standing in
+    SetLE32(&saved[0x014], 12); // the action of the figure standing in
     delete p;
     g_Players[0] = p = CreatePlayer(0, CONTROL_HUMAN, 0);
     ASSERT_EQ(p->LoadRecord(saved.data(), (uint32_t)saved.size()), 1);
@@ -206,7 +206,7 @@ TEST_F(PlayerRecordTest, OnlyToolFourteensOwnFigureEverStandsIn) {
     }
     p->SetFlags(PF_TRANSFORMED | PF_ACTION_LOCKED);
     std::vector<uint8_t> saved = Record(p);
-    LePut32(&saved[PLAYER_RECORD_AT_ACTION], 12);
+    SetLE32(&saved[PLAYER_RECORD_AT_ACTION], 12);
     LOADNOTE note = {};
     const RECORDBOARD board = {16, 16};
     EXPECT_EQ(CheckPlayerRecord(saved.data(), (uint32_t)saved.size(), 0, board, &note), 0);
@@ -250,8 +250,8 @@ TEST_F(PlayerRecordTest, AStandInIsToldByTheFlagWhateverTheActionWord) {
         p->GetToolEffects().AddTail(standIn);
         p->SetFlags(PF_TRANSFORMED | PF_ACTION_LOCKED);
         std::vector<uint8_t> saved = Record(p);
-        LePut32(&saved[0x014], c.action);
-        LePut32(&saved[0x010], 0); // the walking row
+        SetLE32(&saved[0x014], c.action);
+        SetLE32(&saved[0x010], 0); // the walking row
         delete p;
         g_Players[0] = p = CreatePlayer(0, CONTROL_HUMAN, 0);
         ASSERT_EQ(p->LoadRecord(saved.data(), (uint32_t)saved.size()), 1) << c.what;

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/keyboard.h"
-#include "engine/le_bytes.h"
 #include "engine/state_machine.h"
 #include "platform/keys.h"
+#include "platform/little_endian.h"
 #include "players/roll_walk_state.h"
 #include "players/turn_states.h"
 #include "rules/road_objects.h"
@@ -421,9 +421,9 @@ TOOLOBJ* HoldClones(PLAYER* holder, int32_t id) {
     int32_t at[2];
     holder->GetCell(at);
     for (int i = 0; i < 3; ++i) {
-        LePut32(record.figureSquares + 12 * i, (uint32_t)(at[0] - 1 - i));
-        LePut32(record.figureSquares + 12 * i + 4, (uint32_t)at[1]);
-        LePut32(record.figureFacings + 4 * i, DIR_RIGHT);
+        SetLE32(record.figureSquares + 12 * i, (uint32_t)(at[0] - 1 - i));
+        SetLE32(record.figureSquares + 12 * i + 4, (uint32_t)at[1]);
+        SetLE32(record.figureFacings + 4 * i, DIR_RIGHT);
     }
     TOOLOBJ* tool = CreateTool(id);
     tool->SetUser(holder);
@@ -482,8 +482,8 @@ TEST_F(RollWalkTest, ClonesGoneWithTheirToolOrTheirLeavingHolderLeaveTheirSquare
 
 TEST_F(RollWalkTest, TheTransporterCarriesTheFigureAwayAndItWalksOnFromThere) {
     TOOLOBJ* transporter = CreateTool(37);
-    LePut32(transporter->GetData(), 10);
-    LePut32(transporter->GetData() + 4, 9);
+    SetLE32(transporter->GetData(), 10);
+    SetLE32(transporter->GetData() + 4, 9);
     transporter->SetValue(DIR_RIGHT);
     board->GetSquareSlots(10, 9)->occupants[0] = transporter;
     WALKPLAYER* p = Place(6, 9, DIR_RIGHT);

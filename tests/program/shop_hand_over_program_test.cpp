@@ -10,9 +10,9 @@
 #include <map>
 #include <string>
 
-#include "engine/le_bytes.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 #include "players/player.h"
 #include "players/player_record.h"
 #include "players/save_file.h"
@@ -73,11 +73,11 @@ bool FromSave(const std::string& path, const MAPSOURCE& map, HOLDINGS* out) {
         return false;
     }
     const uint8_t* r = save.chunks[SAVE_CHUNK_PLAYERS];
-    out->cash = LeGetF32(r + PLAYER_RECORD_AT_CASH);
-    out->deposit = LeGetF32(r + PLAYER_RECORD_AT_DEPOSIT);
-    out->lots = LeGet32(r + PLAYER_RECORD_AT_LOTS);
+    out->cash = GetLEF32(r + PLAYER_RECORD_AT_CASH);
+    out->deposit = GetLEF32(r + PLAYER_RECORD_AT_DEPOSIT);
+    out->lots = GetLE32(r + PLAYER_RECORD_AT_LOTS);
     for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
-        if (uint32_t n = LeGet32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * id)) out->tools[id] = n;
+        if (uint32_t n = GetLE32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * id)) out->tools[id] = n;
     FreeSaveFile(&save);
     return true;
 }

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/le_bytes.h"
 #include "engine/memory.h"
+#include "platform/little_endian.h"
 #include "tests/rules/event_act_fixture.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST_F(EventRoundTripTest, OutOfActionAndSmallPlayersStaySoAfterTheirRecordIsLoa
         const uint32_t daysLeft = held->GetDaysLeft();
         uint8_t* r = old->SaveRecord();
         ASSERT_NE(r, nullptr);
-        const std::vector<uint8_t> saved(r, r + LeGet32(r) + 4);
+        const std::vector<uint8_t> saved(r, r + GetLE32(r) + 4);
         MemFree(r);
         old->LeaveGame();
         delete old;

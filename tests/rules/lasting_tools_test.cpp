@@ -7,10 +7,10 @@
 
 #include "board/map_walker.h"
 #include "engine/frame_wait.h"
-#include "engine/le_bytes.h"
 #include "engine/memory.h"
 #include "engine/random.h"
 #include "engine/state_machine.h"
+#include "platform/little_endian.h"
 #include "players/character_frames.h"
 #include "rules/lasting_tools.h"
 #include "rules/tool_record.h"
@@ -21,7 +21,7 @@ using LastingToolsTest = LotToolTest;
 
 std::vector<uint8_t> Record(const PLAYER* p) {
     uint8_t* r = p->SaveRecord();
-    std::vector<uint8_t> bytes(r, r + LeGet32(r) + 4);
+    std::vector<uint8_t> bytes(r, r + GetLE32(r) + 4);
     MemFree(r);
     return bytes;
 }

@@ -6,9 +6,9 @@
 #include "board/board_map.h"
 #include "board/map_obj.h"
 #include "board/square_item.h"
-#include "engine/le_bytes.h"
 #include "engine/memory.h"
 #include "engine/random.h"
+#include "platform/little_endian.h"
 #include "rules/road_objects.h"
 #include "tests/rules/figure_fixture.h"
 
@@ -34,8 +34,8 @@ protected:
     TOOLOBJ* SetDown(PLAYER* user, int32_t id, int32_t x, int32_t y) {
         TOOLOBJ* tool = CreateTool(id);
         tool->SetUser(user);
-        LePut32(tool->GetData(), (uint32_t)x);
-        LePut32(tool->GetData() + 4, (uint32_t)y);
+        SetLE32(tool->GetData(), (uint32_t)x);
+        SetLE32(tool->GetData() + 4, (uint32_t)y);
         tool->Start(TOOL_MODE_USE);
         EXPECT_GT(StepToEnd(tool), 0);
         return tool;
@@ -160,7 +160,7 @@ TEST_F(RoadObjectTest, RecordsWithASquareOffTheBoardOrADirectionAboveThreeDoNotL
         TOOLOBJ* loaded = Reload(bytes);
         EXPECT_NE(loaded, nullptr) << "the record as saved loads";
         if (loaded) loaded->DeletingDtor(1);
-        LePut32(bytes + c.at, c.value);
+        SetLE32(bytes + c.at, c.value);
         TOOLRECORD record;
         EXPECT_EQ(ReadToolRecord(bytes, TOOL_RECORD_SIZE, &record), 0);
         MemFree(bytes);

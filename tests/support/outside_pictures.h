@@ -28,12 +28,25 @@ struct BMPLAYOUT {
     uint32_t colours = 0;
     uint32_t infoSize = 40; // 108 for the version-4 header that converters write by default
     BYTES data;
+    uint32_t tableEntries = 0; // entries written, where a writer writes more than it uses
+    uint32_t gap = 0;          // bytes a writer leaves between the table and the data
 };
 
-// The file: the 14-byte file header (offset of the data after the table), the info header
-// (size of the data, 2835 pixels a metre, colours used), the table, the data.
+// The sizes, the compression and the colours of a layout, its data to come.
+inline BMPLAYOUT Layout(int32_t width, int32_t height, uint32_t compression, uint32_t colours) {
+    BMPLAYOUT l;
+    l.width = width;
+    l.height = height;
+    l.compression = compression;
+    l.colours = colours;
+    return l;
+}
+
+// The file: the 14-byte file header (offset of the data), the info header (size of the data,
+// 2835 pixels a metre, colours used), the table, the gap, the data.
 inline BYTES BuildBmpFile(const BMPLAYOUT& l) {
-    const uint32_t at = 14 + l.infoSize + l.colours * 4;
+    const uint32_t entries = l.tableEntries > l.colours ? l.tableEntries : l.colours;
+    const uint32_t at = 14 + l.infoSize + entries * 4 + l.gap;
     BYTES b;
     Put16(&b, 0x4D42);
     Put32(&b, at + (uint32_t)l.data.size());
@@ -54,8 +67,9 @@ inline BYTES BuildBmpFile(const BMPLAYOUT& l) {
         Put32(&b, 0x73524742); // 'sRGB' colour space, then its end points and gamma unused
         b.insert(b.end(), 108 - 44, 0);
     }
-    for (uint32_t i = 0; i < l.colours; ++i)
+    for (uint32_t i = 0; i < entries; ++i)
         b.insert(b.end(), {(uint8_t)i, (uint8_t)(255 - i), (uint8_t)(3 * i), 0});
+    b.insert(b.end(), l.gap, 0xEE);
     b.insert(b.end(), l.data.begin(), l.data.end());
     return b;
 }
@@ -90,6 +104,68 @@ inline BYTES Rle8PictureRows() {
         10, 11, 12, 13, 7,  7,  7, //
         5,  1,  2,  3,  4,  6,  9, //
     };
+}
+
+// A 5 x 3 run-length picture coded to its padded width of 8, as converters write it: a run of
+// pad pixels that starts at the row's end, a run of 0s that takes in the pad, and a literal run
+// of six pixels from another writer that passes the row's end by one.
+inline BMPLAYOUT PaddedRle8Picture() {
+    BMPLAYOUT l = Layout(5, 3, 1, 32);
+    l.data = {
+        0x03, 0x01, 0x02, 0x02, 0x03, 0x00, 0x00, 0x00, // 1 1 1 2 2, three pad pixels
+        0x04, 0x07, 0x04, 0x00, 0x00, 0x00,             // 7 7 7 7 0, three pad pixels
+        0x00, 0x06, 21,   22,   23,   24,   25,   26,   // 21..25, one pixel past the end
+        0x00, 0x01,                                     // end of picture
+    };
+    return l;
+}
+
+inline BYTES PaddedRle8PictureRows() {
+    return {21, 22, 23, 24, 25, 7, 7, 7, 7, 0, 1, 1, 1, 2, 2};
+}
+
+// Pixel (x, y) of the pictures that ConverterRle8 codes, counted from the top row.
+inline uint8_t ConverterPixel(int x, int y) {
+    return (uint8_t)(x / 9 % 3 == 0 ? 0 : (x / 9 + y) % 5 + 40);
+}
+
+// A width x height picture coded as an image converter codes it: each row, bottom first, at its
+// padded width (a whole number of words, the pad pixels 0) in counted runs of up to 255 equal
+// pixels, an end of line after each row and an end of picture in place of the last.
+inline BMPLAYOUT ConverterRle8(int width, int height) {
+    BMPLAYOUT l = Layout(width, height, 1, 64);
+    const int padded = (width + 3) / 4 * 4;
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < padded;) {
+            const uint8_t v = x < width ? ConverterPixel(x, y) : 0;
+            int n = 1;
+            while (n < 255 && x + n < padded && (x + n < width ? ConverterPixel(x + n, y) : 0) == v)
+                ++n;
+            l.data.insert(l.data.end(), {(uint8_t)n, v});
+            x += n;
+        }
+        l.data.insert(l.data.end(), {0x00, 0x00});
+    }
+    l.data.back() = 0x01;
+    return l;
+}
+
+inline BYTES ConverterRows(int width, int height) {
+    BYTES rows;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            rows.push_back(ConverterPixel(x, y));
+    return rows;
+}
+
+// A width x height picture of ConverterPixel in plain rows, bottom first, each padded to a word.
+inline BMPLAYOUT PlainPicture(int width, int height) {
+    BMPLAYOUT l = Layout(width, height, 0, 64);
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < (width + 3) / 4 * 4; ++x)
+            l.data.push_back(x < width ? ConverterPixel(x, y) : 0);
+    }
+    return l;
 }
 
 // A 3 x 2 picture stored top row first (a negative height), rows padded to 4 bytes.

@@ -78,6 +78,13 @@ BYTES Palette() {
     return p;
 }
 
+// 200 colours used, 256 written, as some converters write the table.
+outside::BMPLAYOUT LongTable(outside::BMPLAYOUT l) {
+    l.colours = 200;
+    l.tableEntries = 256;
+    return l;
+}
+
 class PictureCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -178,6 +185,9 @@ TEST_F(PictureCommandsTest, RenderReadsRunLengthAndTopDownBmps) {
         {"rle4header.bmp", Rle8Picture(108), 7, 4, Rle8PictureRows()},
         {"short.bmp", ShortRlePicture(), 40, 3, ShortRlePictureRows()},
         {"topdown.bmp", TopDownPicture(), 3, 2, {1, 2, 3, 4, 5, 6}},
+        {"padded.bmp", PaddedRle8Picture(), 5, 3, PaddedRle8PictureRows()},
+        {"wide.bmp", ConverterRle8(71, 2), 71, 2, ConverterRows(71, 2)},
+        {"table.bmp", LongTable(PlainPicture(37, 3)), 37, 3, ConverterRows(37, 3)},
     };
     for (const auto& c : cases) {
         const std::string file = dir + "/" + c.name, png = dir + "/" + c.name + ".png";
@@ -212,6 +222,22 @@ TEST_F(PictureCommandsTest, RenderReadsRunLengthAndTopDownBmps) {
         std::string out;
         EXPECT_EQ(Tool("", "render '" + file + "' '" + dir + "/no.png'", &out), 1) << c.name;
         EXPECT_EQ(out, "render: " + c.line + "\n") << c.name;
+    }
+}
+
+// Every PCX goes to the PCX reader, whose line names the version it does not read.
+TEST_F(PictureCommandsTest, RenderNamesAPcxVersionItDoesNotRead) {
+    for (uint8_t version : {0, 2, 3, 4}) {
+        BYTES file = outside::Pcx8Picture();
+        file[1] = version;
+        const std::string name = dir + "/v" + std::to_string(version) + ".pcx";
+        ASSERT_TRUE(WriteBytesFile(name, file));
+        std::string out;
+        EXPECT_EQ(Tool("", "render '" + name + "' '" + dir + "/no.png'", &out), 1);
+        EXPECT_NE(
+            out.find("PCX: version " + std::to_string(version) + " is not read (only 5 and 6)\n"),
+            std::string::npos)
+            << out;
     }
 }
 

@@ -6,11 +6,11 @@
 #include "board/board_lots.h"
 #include "board/board_map.h"
 #include "board/map_save_block.h"
-#include "engine/le_bytes.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
 #include "engine/pack_file.h"
 #include "platform/files.h"
+#include "platform/little_endian.h"
 #include "players/player_record.h"
 #include "players/save_file.h"
 #include "tools/cli/command_table.h"
@@ -62,15 +62,15 @@ void PrintSeats(const SAVEFILE& f) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         printf("seat %u: character %u, control %u, figure at (%g, %g), cash %.0f, %u lots, %u "
                "tools, %u events\n",
-               seat, LeGet32(r + PLAYER_RECORD_AT_CHARACTER), LeGet32(r + PLAYER_RECORD_AT_CONTROL),
-               (double)LeGetF32(r + PLAYER_RECORD_AT_POSITION),
-               (double)LeGetF32(r + PLAYER_RECORD_AT_POSITION + 4),
-               (double)LeGetF32(r + PLAYER_RECORD_AT_CASH), LeGet32(r + PLAYER_RECORD_AT_LOTS),
-               LeGet32(r + PLAYER_RECORD_AT_TOOLS), LeGet32(r + PLAYER_RECORD_AT_EVENTS));
+               seat, GetLE32(r + PLAYER_RECORD_AT_CHARACTER), GetLE32(r + PLAYER_RECORD_AT_CONTROL),
+               (double)GetLEF32(r + PLAYER_RECORD_AT_POSITION),
+               (double)GetLEF32(r + PLAYER_RECORD_AT_POSITION + 4),
+               (double)GetLEF32(r + PLAYER_RECORD_AT_CASH), GetLE32(r + PLAYER_RECORD_AT_LOTS),
+               GetLE32(r + PLAYER_RECORD_AT_TOOLS), GetLE32(r + PLAYER_RECORD_AT_EVENTS));
     }
     const uint8_t* b = f.chunks[SAVE_CHUNK_BOARD];
     printf("board block: %u tools, %u items on a board of %u x %u\n",
-           LeGet32(b + MAP_BLOCK_AT_TOOLS), LeGet32(b + MAP_BLOCK_AT_ITEMS), f.board.width,
+           GetLE32(b + MAP_BLOCK_AT_TOOLS), GetLE32(b + MAP_BLOCK_AT_ITEMS), f.board.width,
            f.board.height);
 }
 

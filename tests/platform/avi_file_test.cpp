@@ -1,0 +1,68 @@
+// The AVI reader over movies laid out as a converter writes them: streamed ones whose RIFF and
+// movie list sizes were left at 0xFFFFFFFF read to the end of the file, other wrong sizes are
+// refused, and only an index makes a frame after the first a key frame.
+#include "platform/avi_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/outside_movies.h"
+
+namespace {
+using namespace outside_movies;
+
+struct OpenMovie {
+    PLATAVIFILE* file = nullptr;
+    ~OpenMovie() { PlatAviClose(file); }
+};
+
+size_t MovieListAt(const BYTES& b) {
+    for (size_t i = 0; i + 12 <= b.size(); ++i)
+        if (!memcmp(&b[i], "LIST", 4) && !memcmp(&b[i + 8], "movi", 4)) return i;
+    return 0;
+}
+
+TEST(AviFile, AStreamedMovieReadsToTheEndOfTheFile) {
+    DELTAMOVIE m;
+    m.streamed = true;
+    const BYTES file = BuildDeltaMovie(m);
+    OpenMovie o;
+    ASSERT_EQ(PLAT_AVI_OK, PlatAviOpenMemory(file.data(), file.size(), &o.file));
+    EXPECT_EQ(m.frames, PlatAviStreamLength(o.file, 0));
+    ASSERT_EQ(1470 * m.frames, PlatAviStreamLength(o.file, 1));
+    for (int f = 0; f < m.frames; ++f) {
+        BYTES sound(1470);
+        uint32_t bytes = 0;
+        ASSERT_EQ(PLAT_AVI_OK, PlatAviStreamRead(o.file, 1, 1470 * f, 1470, sound.data(),
+                                                 (uint32_t)sound.size(), &bytes, nullptr));
+        EXPECT_EQ(sound, FrameSound(f)) << "frame " << f;
+    }
+}
+
+TEST(AviFile, SizesWrongInAnyOtherWayAreRefused) {
+    DELTAMOVIE m;
+    m.streamed = true;
+    const BYTES streamed = BuildDeltaMovie(m);
+    const size_t list = MovieListAt(streamed);
+    BYTES riff = streamed, movie = streamed, cut = streamed;
+    riff[4] = 0xFE;             // a RIFF size one short of the streamed one
+    movie[list + 4] = 0xFE;     // the movie list's likewise
+    cut.resize(cut.size() - 3); // the last chunk cut short
+    for (const BYTES* b : {&riff, &movie, &cut}) {
+        PLATAVIFILE* f = nullptr;
+        EXPECT_EQ(PLAT_AVI_ERR_TRUNCATED, PlatAviOpenMemory(b->data(), b->size(), &f));
+        EXPECT_EQ(nullptr, f);
+    }
+}
+
+TEST(AviFile, OnlyTheIndexFlagsKeyFramesAfterTheFirst) {
+    for (bool index : {true, false}) {
+        DELTAMOVIE m;
+        m.index = index;
+        const BYTES file = BuildDeltaMovie(m);
+        OpenMovie o;
+        ASSERT_EQ(PLAT_AVI_OK, PlatAviOpenMemory(file.data(), file.size(), &o.file));
+        for (int f = 0; f < m.frames; ++f)
+            EXPECT_EQ(f == 0 ? 1 : 0, PlatAviIsKeyFrame(o.file, 0, f)) << index << " " << f;
+    }
+}
+} // namespace

@@ -10,6 +10,18 @@ enum : int32_t {
     RECORD_POSITION_PICTURE = 349, // + table position 0..9, of "sprite2.dat"
     RECORD_POSITIONS = 10,         // a rank byte of 10 or more: no table position
     RECORD_ROW_PICTURE = 390,      // + seat, of "sprite2.dat"
+    // The best-record scene's and the name entry's other pictures.
+    RECORD_PALETTE_SOURCE = 121, // of "bitmaps.dat": the palette of the best records
+    RECORD_CORNER_PICTURE = 378, // of "sprite2.dat"
+    RECORD_PORTRAIT_FRAME = 385,
+    RECORD_LETTER_BOX = 386, // the name's panel
+    RECORD_TOP_PICTURE = 394,
+    // The records list's rows (+ seat, of "sprite2.dat") and the code written on each, in the
+    // glyph set of the row's seat (+ seat).
+    RECORD_LIST_ROW = 670,
+    RECORD_CODE_GLYPHS = 15,
+    RECORD_CODE_X = 265,
+    RECORD_CODE_Y = 11,
 };
 
 // A PCX entry of "bitmaps.dat" (character 6's the same for every seat); none for a character

@@ -27,11 +27,6 @@
 
 namespace {
 enum : int {
-    PALETTE_SOURCE = 121,
-    TOP_PICTURE = 394,
-    PANEL = 386,
-    CORNER = 378,
-    PORTRAIT_FRAME = 385,
     EXIT_PROMPT_ANIM = 30,
     EXIT_BUTTON_ANIM = 31,
     LETTER_GLYPH = 384, // + the letter's byte, in "fonts.dat"
@@ -82,7 +77,7 @@ void Place(SLOTPICTURE* s, RESPACK* bank, int32_t id, int x, int y) {
 
 // The PCX backdrop of entry 0 under the palette of the best-record picture.
 void ShowBackdrop(int32_t backdrop) {
-    MemFree(ShowBackdropPicture(PALETTE_SOURCE));
+    MemFree(ShowBackdropPicture(RECORD_PALETTE_SOURCE));
     if (!g_Backdrop1) return;
     ClearPicture(g_Backdrop1);
     if (backdrop != RECORD_LOOK_NONE)
@@ -92,17 +87,17 @@ void ShowBackdrop(int32_t backdrop) {
 void CreateEntryZero(BESTRECORD* b) {
     const SCOREENTRY& best = b->record.topTen[0];
     ShowBackdrop(RecordBackdrop(best.character, best.seat));
-    Place(&b->top, g_Sprite2Pack, TOP_PICTURE, 200, 2);
-    Place(&b->panel, g_Sprite2Pack, PANEL, 30, 50);
+    Place(&b->top, g_Sprite2Pack, RECORD_TOP_PICTURE, 200, 2);
+    Place(&b->panel, g_Sprite2Pack, RECORD_LETTER_BOX, 30, 50);
     Place(&b->title, g_Sprite2Pack, RecordTitle(best.score, 1), 56, 1);
-    Place(&b->corner, g_Sprite2Pack, CORNER, 21, 6);
+    Place(&b->corner, g_Sprite2Pack, RECORD_CORNER_PICTURE, 21, 6);
     GLYPHPEN pen = {LETTER_GLYPH, 254, 47};
     for (int i = 0; i < 3; ++i) {
         b->letters[i] = EmptySlotPicture();
         PutSlotGlyph(&b->letters[i], &pen, best.name[i]);
     }
     Place(&b->rank, g_Sprite2Pack, RecordRank(0), 188, 112);
-    Place(&b->frame, g_Sprite2Pack, PORTRAIT_FRAME, 449, 17);
+    Place(&b->frame, g_Sprite2Pack, RECORD_PORTRAIT_FRAME, 449, 17);
     b->portrait = EmptySlotPicture();
     const int32_t portrait = RecordPortrait(best.character, best.seat);
     if (portrait != RECORD_LOOK_NONE) {

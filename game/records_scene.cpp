@@ -45,15 +45,11 @@ enum : int {
     ROW_ABOVE = 86,  // and from above
     SCROLL_STEP = 10,
     SCROLL_FRAMES = 7,
-    ROW_PICTURE = 670,  // + seat
     FACE_PICTURE = 491, // + character
     FRAME_PICTURE = 674,
     CURSOR_PICTURE = 675,
     CURSOR_Y = 154,
     CURSOR_FRAMES = 18,
-    CODE_X = 265,
-    CODE_Y = 11,
-    CODE_GLYPHS = 15, // + seat
     OPTIONS = 3,
     OPTION_PLAIN = 691,    // + option
     OPTION_SELECTED = 679, // + 3 x seat + option
@@ -137,11 +133,12 @@ const RESULTRECORD& Selected() {
 
 void DrawRecordRow(PICTURE* row, const RESULTRECORD& r) {
     if (!row) return;
-    BlitEntry(ROW_PICTURE + (int)r.result.seat, row, 0, 0);
+    BlitEntry(RECORD_LIST_ROW + (int)r.result.seat, row, 0, 0);
     BlitEntry(FACE_PICTURE + (int)r.result.characterId, row, 13, 11);
     char code[16];
     FormatResultCode(r, code, sizeof code);
-    DrawGlyphText(row, code, GlyphSetBase(CODE_GLYPHS + (int)r.result.seat), CODE_X, CODE_Y);
+    DrawGlyphText(row, code, GlyphSetBase(RECORD_CODE_GLYPHS + (int)r.result.seat), RECORD_CODE_X,
+                  RECORD_CODE_Y);
     UpdatePictureBackup(row);
 }
 

@@ -41,7 +41,6 @@ namespace {
 enum : int {
     CD_TRACK = 4,
     CD_REPEAT = 2,
-    BACKGROUND = 123, // of "bitmaps.dat"
     FIRST_OPENING = 50,
     SECOND_OPENING = 52,
     LOOP = 51,
@@ -74,7 +73,6 @@ enum : int {
     DAYS_LABEL_X = 165,
     DAYS_LABEL_Y = 15,
     DAYS_X = 72,
-    NAME_BOX = 694, // + seat
     NAME_BOX_X = 58,
     BOX_LOW = 482, // out of sight
     BOX_HIGH = 212,
@@ -89,7 +87,8 @@ enum : int {
     STEP_LEAVE = 30,
 };
 
-const PLATRECT kNameRect = {47, 95, 471, 131};
+const PLATRECT kNameRect = {WINNER_NAME_LEFT, WINNER_NAME_TOP, WINNER_NAME_RIGHT,
+                            WINNER_NAME_BOTTOM};
 
 struct WINNERSCENE {
     REGRECORD reg;
@@ -201,8 +200,8 @@ bool KeepsARecord() {
 
 void ShowNameBox() {
     WINNERSCENE& s = s_winner;
-    s.box = ShowSprite(NAME_BOX + (int)s.entry.seat, NAME_BOX_X, BOX_LOW);
-    s.clean = LoadSprite(NAME_BOX + (int)s.entry.seat);
+    s.box = ShowSprite(WINNER_NAME_BOX + (int)s.entry.seat, NAME_BOX_X, BOX_LOW);
+    s.clean = LoadSprite(WINNER_NAME_BOX + (int)s.entry.seat);
 }
 
 void RedrawName() {
@@ -280,7 +279,7 @@ void Leave(STATEMACHINE* machine) {
 
 void ShowTheWinner() {
     WINNERSCENE& s = s_winner;
-    MemFree(ShowBackdropPicture(BACKGROUND));
+    MemFree(ShowBackdropPicture(WINNER_BACKGROUND));
     StartAnimation(FIRST, FIRST_OPENING, 0, ANIM_MODE_HOLD)->Advance();
     Hold(FIRST);
     s.portrait = ShowSprite(PORTRAIT + (int)s.entry.characterId, PORTRAIT_X, PORTRAIT_Y);

@@ -3,6 +3,16 @@
 #include "game/result_file.h"
 #include "players/player_result.h"
 
+enum : int {
+    WINNER_BACKGROUND = 123, // of "bitmaps.dat", whose palette the scene shows in
+    WINNER_NAME_BOX = 694,   // + seat, of "sprite2.dat"
+    // Inside a name box: the rectangle the typed name is drawn in.
+    WINNER_NAME_LEFT = 47,
+    WINNER_NAME_TOP = 95,
+    WINNER_NAME_RIGHT = 471,
+    WINNER_NAME_BOTTOM = 131,
+};
+
 extern PLAYERRESULT g_WinnerEntry;  // the winner's entry, from the scene's arguments
 extern RESULTRECORD g_ResultRecord; // the record made once the name is typed
 

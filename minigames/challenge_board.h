@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/record_looks.h"
 
 enum : int32_t {
-    CHALLENGE_PANEL = 390, // + seat, of "sprite2.dat"
+    CHALLENGE_PANEL = RECORD_ROW_PICTURE, // + seat: the best records' rows
     CHALLENGE_PANEL_IN_X = 3,
     CHALLENGE_PANEL_LEFT_X = -637, // seats 0 and 2 come from the left
     CHALLENGE_PANEL_RIGHT_X = 643, // seats 1 and 3 from the right

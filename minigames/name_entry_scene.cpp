@@ -35,10 +35,8 @@ uint8_t g_NameEntryStep = NAME_STEP_TYPING;
 
 namespace {
 enum : int {
-    GRID_PICTURE = 116, // of "bitmaps.dat"
-    HEADING = 389,      // of "sprite2.dat": "Your name"
-    LETTER_BOX = 386,
-    PORTRAIT_FRAME = 385,
+    GRID_PICTURE = 116,    // of "bitmaps.dat"
+    HEADING = 389,         // of "sprite2.dat": "Your name"
     CURSOR_ANIMATION = 29, // of "interface.dat"
     GLYPHS = 256,          // + the character code, of "fonts.dat"
     UNDERSCORE_GLYPH = GLYPHS + '_',
@@ -96,14 +94,14 @@ void ShowPictures() {
     const uint32_t s = s_entry.seat;
     s_entry.grid = ShowKeyedPcx(GRID_PICTURE, 0, 0);
     s_entry.heading = ShowBankPicture(g_Sprite2Pack, HEADING, 218, 6);
-    s_entry.box = ShowBankPicture(g_Sprite2Pack, LETTER_BOX, 34, 47);
+    s_entry.box = ShowBankPicture(g_Sprite2Pack, RECORD_LETTER_BOX, 34, 47);
     s_entry.title = ShowBankPicture(g_Sprite2Pack, RecordTitle(s_entry.total, 1), 60, 2);
     for (PICTURE*& letter : s_entry.letters)
         letter = ShowBankPicture(g_FontsPack, UNDERSCORE_GLYPH, 0, 0);
     CentreLetters();
     s_entry.position =
         ShowBankPicture(g_Sprite2Pack, RECORD_POSITION_PICTURE + s_entry.rank, 398, 7);
-    s_entry.frame = ShowBankPicture(g_Sprite2Pack, PORTRAIT_FRAME, 472, 8);
+    s_entry.frame = ShowBankPicture(g_Sprite2Pack, RECORD_PORTRAIT_FRAME, 472, 8);
     s_entry.portrait =
         ShowKeyedPcx(RecordPortrait(ChallengePlaceCharacter(s_entry.place), s), 484, 21);
     s_entry.cursor = ShowLayerSprite(CURSOR_ANIMATION, ANIM_FLAG_LAZY | ANIM_FLAG_KEEP, s_entry.x,

@@ -11,12 +11,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 
 #include "board/ranking_panel.h"
 #include "engine/anim_entry.h"
 #include "engine/record_looks.h"
+#include "game/winner_scene.h"
 #include "minigames/challenge_board.h"
 #include "platform/little_endian.h"
 #include "players/character_table.h"
@@ -499,23 +501,14 @@ enum : int {
     // A figure's corner on the result page, from its column's left, before it rides its bar up.
     RANKING_FIGURE_X = 29,
     RANKING_FIGURE_Y = 241,
-    WINNER_SCENE_BACKGROUND = 123, // of "bitmaps.dat", whose palette the name box shows in
-    WINNER_NAME_BOX_FIRST = 694,   // of "sprite2.dat", + seat
-    NAME_RECT_LEFT = 47,           // inside a name box: where the typed name is drawn
-    NAME_RECT_TOP = 95,
-    NAME_RECT_RIGHT = 471,
-    NAME_RECT_BOTTOM = 131,
-    // The best records' first screen, of "sprite2.dat".
-    BEST_RANK_LABEL = 362,
-    BEST_TITLE_FIRST = 379, // the large titles by score
-    BEST_TITLE_LAST = 384,
-    BEST_CORNER_PICTURE = 378,
-    BEST_PORTRAIT_FRAME = 385,
-    BEST_PANEL_PICTURE = 386,
-    BEST_ROW_PICTURE = 390, // + seat
-    BEST_TOP_PICTURE = 394,
     CHALLENGE_TITLE_PALETTE = 126, // of "bitmaps.dat": the board's palette
 };
+
+// The best records' pictures, of "sprite2.dat", as the game picks them: the rank label of
+// entry 0 and the large titles, best band first.
+const int kBestRankLabel = RecordRank(0);
+const int kBestTitleFirst = RecordTitle(UINT32_MAX, 1);
+const int kBestTitleLast = RecordTitle(0, 1);
 
 // The commonest colour of a picture's pixels inside a rectangle, clear ones left out; 255 when
 // none lies there.
@@ -582,11 +575,11 @@ const double kLeastTextContrast = 4.5; // writing of the ordinary size
 // The name boxes' writing (everything but the ground, outside the name rectangle that the
 // typed name is drawn into) against the box's ground, under the winner's palette.
 void CheckNameBoxWriting(SCREENS* s, FAULTS* faults) {
-    const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_SCENE_BACKGROUND);
+    const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_BACKGROUND);
     if (!scene || !scene->hasPalette) return;
     const LUMINANCES l(scene->palette);
     for (int seat = 0; seat < 4; ++seat) {
-        const int id = WINNER_NAME_BOX_FIRST + seat;
+        const int id = WINNER_NAME_BOX + seat;
         const DECODEDPICTURE* box = s->sprite2.Get(id);
         if (!box) continue;
         const IMAGE8& image = box->image;
@@ -594,8 +587,8 @@ void CheckNameBoxWriting(SCREENS* s, FAULTS* faults) {
         int poor = -1;
         for (int y = 0; y < image.height && poor < 0; ++y)
             for (int x = 0; x < image.width && poor < 0; ++x) {
-                if (x >= NAME_RECT_LEFT && x < NAME_RECT_RIGHT && y >= NAME_RECT_TOP &&
-                    y < NAME_RECT_BOTTOM)
+                if (x >= WINNER_NAME_LEFT && x < WINNER_NAME_RIGHT && y >= WINNER_NAME_TOP &&
+                    y < WINNER_NAME_BOTTOM)
                     continue;
                 const uint8_t c = image.pixels[(size_t)y * image.width + x];
                 if (c != 255 && c != ground && !StandApart(l, c, ground, kLeastTextContrast))
@@ -631,14 +624,14 @@ struct BESTCOVER {
 // What every first screen covers: all but the large title and the portrait.
 BESTCOVER BestRecordFixedCover(SCREENS* s) {
     BESTCOVER cover;
-    cover.Mark(s->sprite2.Get(BEST_TOP_PICTURE), 200, 2);
-    cover.Mark(s->sprite2.Get(BEST_PANEL_PICTURE), 30, 50);
-    cover.Mark(s->sprite2.Get(BEST_CORNER_PICTURE), 21, 6);
-    cover.Mark(s->sprite2.Get(BEST_RANK_LABEL), 188, 112);
-    cover.Mark(s->sprite2.Get(BEST_PORTRAIT_FRAME), 449, 17);
+    cover.Mark(s->sprite2.Get(RECORD_TOP_PICTURE), 200, 2);
+    cover.Mark(s->sprite2.Get(RECORD_LETTER_BOX), 30, 50);
+    cover.Mark(s->sprite2.Get(RECORD_CORNER_PICTURE), 21, 6);
+    cover.Mark(s->sprite2.Get(kBestRankLabel), 188, 112);
+    cover.Mark(s->sprite2.Get(RECORD_PORTRAIT_FRAME), 449, 17);
     const DECODEDPICTURE* rows[4];
     for (int k = 0; k < 4; ++k)
-        rows[k] = s->sprite2.Get(BEST_ROW_PICTURE + k);
+        rows[k] = s->sprite2.Get(RECORD_ROW_PICTURE + k);
     for (int y0 : {173, 239, 305}) {
         BESTCOVER all;
         bool any = false;
@@ -731,7 +724,7 @@ enum : int {
 // The best records' first screen: its fixed pictures and the portrait, the large title by score.
 BACKDROPSCREEN BestRecordsScreen(SCREENS* s, uint32_t c, uint32_t seat, const BESTCOVER& fixed) {
     BACKDROPSCREEN screen{
-        "best records'", fixed, {{&s->sprite2, BEST_TITLE_FIRST, BEST_TITLE_LAST, 56, 1}}};
+        "best records'", fixed, {{&s->sprite2, kBestTitleFirst, kBestTitleLast, 56, 1}}};
     screen.base.Mark(s->bitmaps.Get(RecordPortrait(c, seat)), 461, 30);
     return screen;
 }
@@ -740,7 +733,7 @@ BACKDROPSCREEN BestRecordsScreen(SCREENS* s, uint32_t c, uint32_t seat, const BE
 BACKDROPSCREEN ChallengeRecordScreen(SCREENS* s, uint32_t c) {
     BACKDROPSCREEN screen{"challenge record's",
                           {},
-                          {{&s->sprite2, BEST_TITLE_FIRST, BEST_TITLE_LAST, 152, 155},
+                          {{&s->sprite2, kBestTitleFirst, kBestTitleLast, 152, 155},
                            {&s->sprite2, RECORD_POSITION_PICTURE,
                             RECORD_POSITION_PICTURE + RECORD_POSITIONS - 1, 22, 339}}};
     screen.base.Mark(s->bitmaps.Get(CHALLENGE_OVERLAY), 0, 0);
@@ -753,13 +746,13 @@ BACKDROPSCREEN ChallengeRecordScreen(SCREENS* s, uint32_t c) {
 BACKDROPSCREEN NameEntryScreen(SCREENS* s, uint32_t c, uint32_t seat) {
     BACKDROPSCREEN screen{"name entry's",
                           {},
-                          {{&s->sprite2, BEST_TITLE_FIRST, BEST_TITLE_LAST, 60, 2},
+                          {{&s->sprite2, kBestTitleFirst, kBestTitleLast, 60, 2},
                            {&s->sprite2, RECORD_POSITION_PICTURE,
                             RECORD_POSITION_PICTURE + RECORD_POSITIONS - 1, 398, 7}}};
     screen.base.Mark(s->bitmaps.Get(NAME_GRID), 0, 0);
     screen.base.Mark(s->sprite2.Get(NAME_HEADING), 218, 6);
-    screen.base.Mark(s->sprite2.Get(BEST_PANEL_PICTURE), 34, 47);
-    screen.base.Mark(s->sprite2.Get(BEST_PORTRAIT_FRAME), 472, 8);
+    screen.base.Mark(s->sprite2.Get(RECORD_LETTER_BOX), 34, 47);
+    screen.base.Mark(s->sprite2.Get(RECORD_PORTRAIT_FRAME), 472, 8);
     screen.base.Mark(s->bitmaps.Get(RecordPortrait(c, seat)), 484, 21);
     return screen;
 }
@@ -840,11 +833,8 @@ void CheckRunStandsOut(SCREENS* s, const LUMINANCES& l, const GLYPHRUN& run, int
 }
 
 enum : int {
-    BEST_PALETTE = 121,       // of "bitmaps.dat": the best records' and the records' palette
     BEST_NAME_GLYPHS = 3,     // the best records' letters
     BEST_SCORE_GLYPHS = 4,    // and digits
-    RECORD_ROW = 670,         // of "sprite2.dat", + seat: the records' rows
-    RECORD_CODE_GLYPHS = 15,  // + seat
     WINNER_BANNER = 52,       // of "interface.dat"
     WINNER_RIBBON = 53,       // + seat
     WINNER_FIGURE_GLYPHS = 9, // the winner's panels' figures
@@ -859,22 +849,22 @@ enum : int {
 // The best records' rows write the name and the score on each seat's row; the records' rows
 // their code in the seat's glyph set.
 void CheckRowWriting(SCREENS* s, FAULTS* faults) {
-    const DECODEDPICTURE* palette = s->bitmaps.Get(BEST_PALETTE);
+    const DECODEDPICTURE* palette = s->bitmaps.Get(RECORD_PALETTE_SOURCE);
     if (!palette || !palette->hasPalette || !s->fonts.IsOpen()) return;
     const LUMINANCES l(palette->palette);
     const GLYPHRUN name{"the best records' name", kLetters, 3, 384, 1};
     const GLYPHRUN score{"the best records' score", kDigits, 5, 71, 4};
-    const GLYPHRUN code{"a record's code", kDigits, 8, 265, 11};
+    const GLYPHRUN code{"a record's code", kDigits, 8, RECORD_CODE_X, RECORD_CODE_Y};
     for (int seat = 0; seat < 4; ++seat) {
-        if (const DECODEDPICTURE* row = s->sprite2.Get(BEST_ROW_PICTURE + seat)) {
+        if (const DECODEDPICTURE* row = s->sprite2.Get(RECORD_ROW_PICTURE + seat)) {
             CheckRunStandsOut(s, l, name, BEST_NAME_GLYPHS, row->image,
-                              s->sprite2.Where(BEST_ROW_PICTURE + seat), faults);
+                              s->sprite2.Where(RECORD_ROW_PICTURE + seat), faults);
             CheckRunStandsOut(s, l, score, BEST_SCORE_GLYPHS, row->image,
-                              s->sprite2.Where(BEST_ROW_PICTURE + seat), faults);
+                              s->sprite2.Where(RECORD_ROW_PICTURE + seat), faults);
         }
-        if (const DECODEDPICTURE* row = s->sprite2.Get(RECORD_ROW + seat))
+        if (const DECODEDPICTURE* row = s->sprite2.Get(RECORD_LIST_ROW + seat))
             CheckRunStandsOut(s, l, code, RECORD_CODE_GLYPHS + seat, row->image,
-                              s->sprite2.Where(RECORD_ROW + seat), faults);
+                              s->sprite2.Where(RECORD_LIST_ROW + seat), faults);
     }
 }
 
@@ -931,7 +921,7 @@ const DECODEDPICTURE* LargestImage(SCREENS* s, int animation) {
 
 // The winner's panels print their figures on the seat's ribbon.
 void CheckWinnerFigures(SCREENS* s, FAULTS* faults) {
-    const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_SCENE_BACKGROUND);
+    const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_BACKGROUND);
     if (!scene || !scene->hasPalette || !s->fonts.IsOpen()) return;
     const LUMINANCES l(scene->palette);
     const GLYPHRUN lots{"the winner's figures", kDigits, 3, 89, 18};
@@ -960,7 +950,7 @@ void TwoCommonest(const IMAGE8& image, int inset, uint8_t* first, uint8_t* secon
 // The winner's banner writes in large letters (3 to 1) on its plate, and the scene cycles
 // colours 224..231 under it: the letters stand out in every step of the cycle.
 void CheckBannerInTheCycle(SCREENS* s, FAULTS* faults) {
-    const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_SCENE_BACKGROUND);
+    const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_BACKGROUND);
     const DECODEDPICTURE* banner = LargestImage(s, WINNER_BANNER);
     if (!scene || !scene->hasPalette || !banner) return;
     uint8_t ground, ink;
@@ -1014,11 +1004,11 @@ bool TouchesMark(const IMAGE8& p, const GLYPH& g, int x, int y, int* mx, int* my
 // pixel either way).
 void CheckWritingClear(SCREENS* s, FAULTS* faults) {
     if (!s->fonts.IsOpen()) return;
-    if (const DECODEDPICTURE* panel = s->sprite2.Get(BEST_PANEL_PICTURE))
+    if (const DECODEDPICTURE* panel = s->sprite2.Get(RECORD_LETTER_BOX))
         for (const GLYPH& g : SetGlyphs(s, BEST_NAME_GLYPHS, kLetters)) {
             int x, y;
             if (!TouchesMark(panel->image, g, 254 - 30, 47 - 50, &x, &y)) continue;
-            faults->push_back(s->sprite2.Where(BEST_PANEL_PICTURE) + ": picture: the best " +
+            faults->push_back(s->sprite2.Where(RECORD_LETTER_BOX) + ": picture: the best " +
                               "records' name from (254, 47) touches a mark of the panel at " +
                               At(x, y));
             break;

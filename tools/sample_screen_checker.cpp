@@ -1084,7 +1084,7 @@ void CheckDecorationsClearOfNote(SCREENS* s, FAULTS* faults) {
     } kPanels[2] = {{"tool shop", 162, 310}, {"tool menu", 41, 194}};
     for (int id = CARD_DECORATION_FIRST; id <= CARD_DECORATION_LAST; ++id)
         for (const auto& panel : kPanels) {
-            int lowest;
+            int lowest = 0;
             if (!LowestRow(s, id, panel.card, &lowest) || lowest + 1 < panel.note + ink) continue;
             faults->push_back("Tools.dat entry " + std::to_string(id) +
                               ": picture: the card's decoration reaches row " +

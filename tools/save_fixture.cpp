@@ -267,7 +267,7 @@ void DamageToolSquares(DAMAGER* d) {
         const size_t record = first + MAP_BLOCK_TOOL * i;
         const uint32_t id = LeGet32(&p.bytes[record]),
                        user = LeGet32(&p.bytes[record + TOOL_RECORD_AT_USER]);
-        if ((id != 40 && id != 41) || user >= 4) continue;
+        if (StructureLotKind((int32_t)id) < 0 || user >= 4) continue;
         d->Word("board structure " + std::to_string(i) + " given to another seat",
                 record + TOOL_RECORD_AT_USER, (user + 1) % 4, "board block tool");
         break;

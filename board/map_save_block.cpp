@@ -16,7 +16,25 @@
 #include "rules/tool_record.h"
 
 namespace {
-enum : uint32_t { ITEM_MARKER = 1 };
+enum : uint32_t { ITEM_MARKER = 1 }; // every item's
+} // namespace
+
+const SAVEDFIELD kMapBlockFields[] = {{0, 4, 1, "length", false, 0, 0},
+                                      {MAP_BLOCK_AT_TOOLS, 4, 1, "tool count", false, 0, 0},
+                                      {MAP_BLOCK_AT_ITEMS, 4, 1, "item count", false, 0, 0}};
+const SAVEDFIELD kMapBlockToolFields[] = {
+    {MAP_BLOCK_ENTRY_AT_X, 4, 1, "x", false, 0, 0},
+    {MAP_BLOCK_ENTRY_AT_Y, 4, 1, "y", false, 0, 0},
+    {MAP_BLOCK_TOOL_AT_RECORD, TOOL_RECORD_SIZE, 1, "record", false, 0, 0}};
+const SAVEDFIELD kMapBlockItemFields[] = {
+    {MAP_BLOCK_ENTRY_AT_X, 4, 1, "x", false, 0, 0},
+    {MAP_BLOCK_ENTRY_AT_Y, 4, 1, "y", false, 0, 0},
+    {MAP_BLOCK_ITEM_AT_MARKER, 4, 1, "marker", true, ITEM_MARKER, ITEM_MARKER}};
+const SAVEDRECORD kMapBlockLayout = {kMapBlockFields, 3, MAP_BLOCK_FIXED};
+const SAVEDRECORD kMapBlockToolLayout = {kMapBlockToolFields, 3, MAP_BLOCK_TOOL};
+const SAVEDRECORD kMapBlockItemLayout = {kMapBlockItemFields, 3, MAP_BLOCK_ITEM};
+
+namespace {
 
 uint64_t BlockRest(uint64_t tools, uint64_t items) {
     return MAP_BLOCK_FIXED - 4 + MAP_BLOCK_TOOL * tools + MAP_BLOCK_ITEM * items;
@@ -27,7 +45,7 @@ int CheckSquares(const uint8_t* at, uint32_t count, uint32_t stride, uint32_t wi
                  uint32_t height, const char* kind, LOADNOTE* note) {
     uint64_t last = 0;
     for (uint32_t i = 0; i < count; ++i, at += stride) {
-        const uint32_t x = GetLE32(at), y = GetLE32(at + 4);
+        const uint32_t x = GetLE32(at), y = GetLE32(at + MAP_BLOCK_ENTRY_AT_Y);
         if (x >= width || y >= height)
             return LoadRefuse(note,
                               "board block: %s %u on (%u, %u), a square of the board of %u x %u "
@@ -66,7 +84,8 @@ int CheckMapSaveBlock(const uint8_t* block, uint32_t size, const BOARDLOTS& squa
         const uint8_t* entry = at + MAP_BLOCK_TOOL * i;
         LOADNOTE why = {};
         TOOLRECORD r;
-        if (!CheckToolRecordOn(entry + 8, TOOL_RECORD_SIZE, 0xF, board, &r, &why))
+        if (!CheckToolRecordOn(entry + MAP_BLOCK_TOOL_AT_RECORD, TOOL_RECORD_SIZE, 0xF, board, &r,
+                               &why))
             return LoadRefuse(note, "board block: tool %u: %s", i, why.text);
         // Only these stand on the board by themselves; any other held nowhere would outlive
         // the players it names when the game is taken down.
@@ -76,24 +95,25 @@ int CheckMapSaveBlock(const uint8_t* block, uint32_t size, const BOARDLOTS& squa
                               "structure (40, 41) expected",
                               i, (int)r.id);
         // Each stands in the first slot of the square it keeps.
-        if (GetLE32(r.data) != GetLE32(entry) || GetLE32(r.data + 4) != GetLE32(entry + 4))
+        if (GetLE32(r.data) != GetLE32(entry) ||
+            GetLE32(r.data + 4) != GetLE32(entry + MAP_BLOCK_ENTRY_AT_Y))
             return LoadRefuse(note,
                               "board block: tool %u (tool %d) keeps the square (%u, %u), its "
                               "entry's (%u, %u) expected",
                               i, (int)r.id, GetLE32(r.data), GetLE32(r.data + 4), GetLE32(entry),
-                              GetLE32(entry + 4));
+                              GetLE32(entry + MAP_BLOCK_ENTRY_AT_Y));
     }
     at += (size_t)MAP_BLOCK_TOOL * tools;
     if (!CheckSquares(at, items, MAP_BLOCK_ITEM, width, height, "item", note)) return 0;
     for (uint32_t i = 0; i < items; ++i, at += MAP_BLOCK_ITEM) {
-        if (GetLE32(at + 8) != ITEM_MARKER)
+        if (GetLE32(at + MAP_BLOCK_ITEM_AT_MARKER) != ITEM_MARKER)
             return LoadRefuse(note, "board block: item %u's marker %u, %u expected", i,
-                              GetLE32(at + 8), (unsigned)ITEM_MARKER);
-        if (!squares.TakesItem(GetLE32(at), GetLE32(at + 4)))
+                              GetLE32(at + MAP_BLOCK_ITEM_AT_MARKER), (unsigned)ITEM_MARKER);
+        if (!squares.TakesItem(GetLE32(at), GetLE32(at + MAP_BLOCK_ENTRY_AT_Y)))
             return LoadRefuse(note,
                               "board block: item %u on (%u, %u), a plain road square of the play "
                               "area (where items are scattered) expected",
-                              i, GetLE32(at), GetLE32(at + 4));
+                              i, GetLE32(at), GetLE32(at + MAP_BLOCK_ENTRY_AT_Y));
     }
     return 1;
 }
@@ -123,16 +143,16 @@ uint8_t* BOARDMAP::SaveState() const {
     uint8_t* at = block + MAP_BLOCK_FIXED;
     for (const NOTED& t : tools) {
         SetLE32(at, t.x);
-        SetLE32(at + 4, t.y);
+        SetLE32(at + MAP_BLOCK_ENTRY_AT_Y, t.y);
         uint8_t* record = t.tool->Save();
-        if (record) memcpy(at + 8, record, TOOL_RECORD_SIZE);
+        if (record) memcpy(at + MAP_BLOCK_TOOL_AT_RECORD, record, TOOL_RECORD_SIZE);
         MemFree(record);
         at += MAP_BLOCK_TOOL;
     }
     for (const NOTED& item : items) {
         SetLE32(at, item.x);
-        SetLE32(at + 4, item.y);
-        SetLE32(at + 8, ITEM_MARKER);
+        SetLE32(at + MAP_BLOCK_ENTRY_AT_Y, item.y);
+        SetLE32(at + MAP_BLOCK_ITEM_AT_MARKER, ITEM_MARKER);
         at += MAP_BLOCK_ITEM;
     }
     return block;
@@ -147,9 +167,10 @@ int BOARDMAP::LoadState(const uint8_t* block, uint32_t size) {
     const uint8_t* at = block + MAP_BLOCK_FIXED;
     for (uint32_t i = 0; i < tools; ++i, at += MAP_BLOCK_TOOL) {
         TOOLRECORD record;
-        TOOLOBJ* tool =
-            ReadToolRecord(at + 8, TOOL_RECORD_SIZE, &record) ? CreateTool(record.id) : nullptr;
-        SQUARESLOTS* slots = GetSquareSlots(GetLE32(at), GetLE32(at + 4));
+        TOOLOBJ* tool = ReadToolRecord(at + MAP_BLOCK_TOOL_AT_RECORD, TOOL_RECORD_SIZE, &record)
+                            ? CreateTool(record.id)
+                            : nullptr;
+        SQUARESLOTS* slots = GetSquareSlots(GetLE32(at), GetLE32(at + MAP_BLOCK_ENTRY_AT_Y));
         if (!tool || !slots || slots->occupants[0]) {
             // A square a player's structure already holds keeps it; the entry is dropped.
             if (tool) tool->DeletingDtor(1);
@@ -160,7 +181,7 @@ int BOARDMAP::LoadState(const uint8_t* block, uint32_t size) {
         AddPlacedTool(tool);
     }
     for (uint32_t i = 0; i < items; ++i, at += MAP_BLOCK_ITEM) {
-        const uint32_t x = GetLE32(at), y = GetLE32(at + 4);
+        const uint32_t x = GetLE32(at), y = GetLE32(at + MAP_BLOCK_ENTRY_AT_Y);
         SQUARESLOTS* slots = GetSquareSlots(x, y);
         if (!slots || slots->item) continue;
         SQUAREITEM* item = new SQUAREITEM(x, y, this);

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/saved_field.h"
+
 struct BOARDLOTS;
 struct LOADNOTE;
 
@@ -12,7 +14,17 @@ enum : uint32_t {
     MAP_BLOCK_ITEM = 12,   // x, y and a marker
     MAP_BLOCK_AT_TOOLS = 4,
     MAP_BLOCK_AT_ITEMS = 8,
+    // Within a tool's or an item's entry.
+    MAP_BLOCK_ENTRY_AT_X = 0,
+    MAP_BLOCK_ENTRY_AT_Y = 4,
+    MAP_BLOCK_TOOL_AT_RECORD = 8,
+    MAP_BLOCK_ITEM_AT_MARKER = 8,
 };
+
+// The fixed part's fields, a tool's entry's and an item's, by the offsets above.
+extern const SAVEDRECORD kMapBlockLayout;
+extern const SAVEDRECORD kMapBlockToolLayout;
+extern const SAVEDRECORD kMapBlockItemLayout;
 
 // Checks a block of `size` bytes (its length word included) against a board's squares: the
 // length word against the counts, every entry's square on the board and in square order, no

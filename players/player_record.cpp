@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "board/board_map.h"
 #include "board/map_walker.h"
@@ -26,12 +27,6 @@
 
 namespace {
 enum : uint32_t {
-    LOT_AT_X = 0,
-    LOT_AT_Y = 4,
-    LOT_AT_WORD = 8,
-    LOT_AT_KIND = 12,
-    LOT_AT_LEVEL = 16,
-    LOT_AT_FACING = 20,
     LOT_KINDS = 4,
     LOT_LEVELS = 5,
     FACINGS = 4,
@@ -39,7 +34,62 @@ enum : uint32_t {
     ACTION_DISABLED = 4,
     STAND_IN_FLAGS = PF_TRANSFORMED | PF_ACTION_LOCKED,
 };
+} // namespace
 
+const SAVEDFIELD kPlayerRecordFields[] = {
+    {0x000, 4, 1, "length", false, 0, 0},
+    {PLAYER_RECORD_AT_CHARACTER, 4, 1, "character", false, 0, 0},
+    {PLAYER_RECORD_AT_CONTROL, 4, 1, "control type", false, 0, 0},
+    {PLAYER_RECORD_AT_ANIM_MODE, 4, 1, "animation mode", false, 0, 0},
+    {PLAYER_RECORD_AT_WALKING_ROW, 4, 1, "walking row", false, 0, 0},
+    {PLAYER_RECORD_AT_ACTION, 4, 1, "action", false, 0, 0},
+    {PLAYER_RECORD_AT_SEAT, 4, 1, "seat", false, 0, 0},
+    {PLAYER_RECORD_AT_RESERVED1, 4, 2, "reserved", false, 0, 0},
+    {PLAYER_RECORD_AT_CASH, 4, 1, "cash", false, 0, 0},
+    {PLAYER_RECORD_AT_DEPOSIT, 4, 1, "deposit", false, 0, 0},
+    {PLAYER_RECORD_AT_INTEREST, 4, 1, "interest", false, 0, 0},
+    {PLAYER_RECORD_AT_RESERVED3, 4, 1, "reserved", false, 0, 0},
+    {PLAYER_RECORD_AT_POSITION, 4, 2, "figure position", false, 0, 0},
+    {PLAYER_RECORD_AT_TOOL_COUNTS, 4, PLAYER_TOOL_KINDS, "tool count", false, 0, 0},
+    {PLAYER_RECORD_AT_DISABLED, 4, 1, "out of action", false, 0, 0},
+    {PLAYER_RECORD_AT_BOARD_POSITION, 4, 2, "board position", false, 0, 0},
+    {PLAYER_RECORD_AT_POINTS, 4, 1, "points", false, 0, 0},
+    {PLAYER_RECORD_AT_ANIM_SET, 4, 1, "animation set", false, 0, 0},
+    {PLAYER_RECORD_AT_DIE_FACES, 4, 1, "die faces", false, 0, 0},
+    {PLAYER_RECORD_AT_RESERVED4, 4, 2, "reserved", false, 0, 0},
+    {PLAYER_RECORD_AT_SPEED, 4, 1, "speed", false, 0, 0},
+    {PLAYER_RECORD_AT_STRAIGHT_RUN, 4, 1, "straight run", false, 0, 0},
+    {PLAYER_RECORD_AT_FACING, 4, 1, "facing", false, 0, 0},
+    {PLAYER_RECORD_AT_FACING_COPY, 4, 1, "facing copy", false, 0, 0},
+    {PLAYER_RECORD_AT_BASE_MASK, 4, 1, "base mask", false, 0, 0},
+    {PLAYER_RECORD_AT_FLAGS, 4, 1, "flags", false, 0, 0},
+    {PLAYER_RECORD_AT_RESERVED6, 4, 1, "reserved", false, 0, 0},
+    {PLAYER_RECORD_AT_PORTRAIT, 4, 1, "portrait", false, 0, 0},
+    {PLAYER_RECORD_AT_TOOLS, 4, 1, "tool effect count", false, 0, 0},
+    {PLAYER_RECORD_AT_EVENTS, 4, 1, "event count", false, 0, 0},
+    {PLAYER_RECORD_AT_LOTS, 4, 1, "lot count", false, 0, 0},
+    {PLAYER_RECORD_AT_BANKRUPTCY, 4, 1, "days in debt", false, 0, 0},
+    {PLAYER_RECORD_AT_PROFILE, PLAYER_PROFILE_BYTES, 1, "profile", false, 0, 0},
+    {PLAYER_RECORD_AT_ATTITUDES, 4, PLAYER_ATTITUDES, "attitude", false, 0, 0},
+    {PLAYER_RECORD_AT_PREFERENCES, 4, PLAYER_TOOL_KINDS, "tool preference", false, 0, 0},
+    {PLAYER_RECORD_AT_PARAMETERS, 4, PLAYER_PARAMETERS, "computer parameter", false, 0, 0},
+};
+const SAVEDRECORD kPlayerRecordLayout = {kPlayerRecordFields,
+                                         sizeof kPlayerRecordFields / sizeof *kPlayerRecordFields,
+                                         PLAYER_RECORD_FIXED};
+
+const SAVEDFIELD kPlayerLotFields[] = {
+    {PLAYER_LOT_AT_X, 4, 1, "x", false, 0, 0},
+    {PLAYER_LOT_AT_Y, 4, 1, "y", false, 0, 0},
+    {PLAYER_LOT_AT_WORD, 4, 1, "word", true, 0, 0}, // buying sets it to 0, nothing changes it
+    {PLAYER_LOT_AT_KIND, 4, 1, "kind", true, 0, LOT_KINDS - 1},
+    {PLAYER_LOT_AT_LEVEL, 4, 1, "level", true, 0, LOT_LEVELS - 1},
+    {PLAYER_LOT_AT_FACING, 4, 1, "facing", true, 0, FACINGS - 1},
+};
+const SAVEDRECORD kPlayerLotLayout = {
+    kPlayerLotFields, sizeof kPlayerLotFields / sizeof *kPlayerLotFields, PLAYER_RECORD_LOT};
+
+namespace {
 // The length word a record of these counts has.
 uint64_t RecordRest(uint64_t lots, uint64_t tools, uint64_t events) {
     return PLAYER_RECORD_FIXED - 4 + PLAYER_RECORD_LOT * lots + TOOL_RECORD_SIZE * tools +
@@ -59,34 +109,32 @@ bool LotLevelOfKind(uint32_t kind, uint32_t level) {
 
 int CheckLot(const uint8_t* lot, uint32_t seat, uint32_t n, const RECORDBOARD& board,
              LOADNOTE* note) {
-    const uint32_t x = GetLE32(lot + LOT_AT_X), y = GetLE32(lot + LOT_AT_Y);
-    const uint32_t kind = GetLE32(lot + LOT_AT_KIND), level = GetLE32(lot + LOT_AT_LEVEL);
-    const uint32_t facing = GetLE32(lot + LOT_AT_FACING);
+    const uint32_t x = GetLE32(lot + PLAYER_LOT_AT_X), y = GetLE32(lot + PLAYER_LOT_AT_Y);
+    const uint32_t kind = GetLE32(lot + PLAYER_LOT_AT_KIND),
+                   level = GetLE32(lot + PLAYER_LOT_AT_LEVEL);
     if (x >= board.width || y >= board.height)
         return LoadRefuse(note,
                           "player record of seat %u: lot %u's square (%u, %u), a square of the "
                           "board of %u x %u expected",
                           seat, n, x, y, board.width, board.height);
-    if (kind >= LOT_KINDS)
-        return LoadRefuse(note, "player record of seat %u: lot %u's kind %u, 0..%u expected", seat,
-                          n, kind, (unsigned)LOT_KINDS - 1);
-    if (level >= LOT_LEVELS)
-        return LoadRefuse(note, "player record of seat %u: lot %u's level %u, 0..%u expected", seat,
-                          n, level, (unsigned)LOT_LEVELS - 1);
-    if (facing >= FACINGS)
-        return LoadRefuse(note, "player record of seat %u: lot %u's facing %u, 0..%u expected",
-                          seat, n, facing, (unsigned)FACINGS - 1);
+    for (const uint32_t at : {PLAYER_LOT_AT_KIND, PLAYER_LOT_AT_LEVEL, PLAYER_LOT_AT_FACING}) {
+        const SAVEDFIELD& f = SavedField(kPlayerLotLayout, at);
+        const uint32_t v = GetLE32(lot + at);
+        if (v < f.low || v > f.high)
+            return LoadRefuse(note, "player record of seat %u: lot %u's %s %u, %u..%u expected",
+                              seat, n, f.name, v, (unsigned)f.low, (unsigned)f.high);
+    }
     if (!LotLevelOfKind(kind, level))
         return LoadRefuse(note,
                           "player record of seat %u: lot %u of kind %u at level %u; a bare lot "
                           "(kind 0) at level 0, a building (kind 1) at 0..%u or a structure "
                           "(kinds 2, 3) at level 1 expected",
                           seat, n, kind, level, (unsigned)LOT_LEVELS - 1);
-    // Buying a lot sets its word to 0 and nothing changes it.
-    const uint32_t word = GetLE32(lot + LOT_AT_WORD);
-    if (word != 0)
-        return LoadRefuse(note, "player record of seat %u: lot %u's word %u, 0 expected", seat, n,
-                          word);
+    const uint32_t word = GetLE32(lot + PLAYER_LOT_AT_WORD);
+    const SAVEDFIELD& w = SavedField(kPlayerLotLayout, PLAYER_LOT_AT_WORD);
+    if (word < w.low || word > w.high)
+        return LoadRefuse(note, "player record of seat %u: lot %u's word %u, %u expected", seat, n,
+                          word, (unsigned)w.high);
     return 1;
 }
 
@@ -371,17 +419,17 @@ bool RecordLeftGame(const uint8_t* record) {
 bool RecordOwnsLot(const uint8_t* record, uint32_t x, uint32_t y, uint32_t kind) {
     const uint8_t* lot = record + PLAYER_RECORD_FIXED;
     for (uint32_t i = 0; i < GetLE32(record + PLAYER_RECORD_AT_LOTS); ++i, lot += PLAYER_RECORD_LOT)
-        if (GetLE32(lot + LOT_AT_X) == x && GetLE32(lot + LOT_AT_Y) == y &&
-            GetLE32(lot + LOT_AT_KIND) == kind)
+        if (GetLE32(lot + PLAYER_LOT_AT_X) == x && GetLE32(lot + PLAYER_LOT_AT_Y) == y &&
+            GetLE32(lot + PLAYER_LOT_AT_KIND) == kind)
             return true;
     return false;
 }
 
 void RecordLotSquare(const uint8_t* record, uint32_t n, uint32_t* x, uint32_t* y, uint32_t* kind) {
     const uint8_t* lot = record + PLAYER_RECORD_FIXED + (size_t)PLAYER_RECORD_LOT * n;
-    *x = GetLE32(lot + LOT_AT_X);
-    *y = GetLE32(lot + LOT_AT_Y);
-    *kind = GetLE32(lot + LOT_AT_KIND);
+    *x = GetLE32(lot + PLAYER_LOT_AT_X);
+    *y = GetLE32(lot + PLAYER_LOT_AT_Y);
+    *kind = GetLE32(lot + PLAYER_LOT_AT_KIND);
 }
 
 uint8_t* PLAYER::SaveRecord() const {
@@ -418,12 +466,12 @@ uint8_t* PLAYER::SaveRecord() const {
     uint8_t* at = r + PLAYER_RECORD_FIXED;
     for (const OWNEDLOT* lot = (const OWNEDLOT*)m_Lots.head; lot;
          lot = (const OWNEDLOT*)lot->next, at += PLAYER_RECORD_LOT) {
-        SetLE32(at + LOT_AT_X, lot->x);
-        SetLE32(at + LOT_AT_Y, lot->y);
-        SetLE32(at + LOT_AT_WORD, lot->word);
-        SetLE32(at + LOT_AT_KIND, lot->kind);
-        SetLE32(at + LOT_AT_LEVEL, lot->level);
-        SetLE32(at + LOT_AT_FACING, lot->facing);
+        SetLE32(at + PLAYER_LOT_AT_X, lot->x);
+        SetLE32(at + PLAYER_LOT_AT_Y, lot->y);
+        SetLE32(at + PLAYER_LOT_AT_WORD, lot->word);
+        SetLE32(at + PLAYER_LOT_AT_KIND, lot->kind);
+        SetLE32(at + PLAYER_LOT_AT_LEVEL, lot->level);
+        SetLE32(at + PLAYER_LOT_AT_FACING, lot->facing);
     }
     for (NODEOBJ* e = (NODEOBJ*)m_ToolEffects.head; e; e = (NODEOBJ*)e->link.next) {
         uint8_t* block = static_cast<TOOLOBJ*>(e)->Save();
@@ -462,11 +510,12 @@ void PLAYER::LoadRecordFields(const uint8_t* r) {
 }
 
 void PLAYER::LoadRecordLot(const uint8_t* entry) {
-    const uint32_t x = GetLE32(entry + LOT_AT_X), y = GetLE32(entry + LOT_AT_Y);
-    const uint32_t kind = GetLE32(entry + LOT_AT_KIND), level = GetLE32(entry + LOT_AT_LEVEL);
-    const uint32_t facing = GetLE32(entry + LOT_AT_FACING);
+    const uint32_t x = GetLE32(entry + PLAYER_LOT_AT_X), y = GetLE32(entry + PLAYER_LOT_AT_Y);
+    const uint32_t kind = GetLE32(entry + PLAYER_LOT_AT_KIND),
+                   level = GetLE32(entry + PLAYER_LOT_AT_LEVEL);
+    const uint32_t facing = GetLE32(entry + PLAYER_LOT_AT_FACING);
     OWNEDLOT* lot = AddOwnedLot(x, y, kind, level, facing);
-    if (lot) lot->word = GetLE32(entry + LOT_AT_WORD);
+    if (lot) lot->word = GetLE32(entry + PLAYER_LOT_AT_WORD);
     if (!g_Map) return;
     if (LOTSTATE* state = g_Map->GetLot(x, y)) {
         state->owner = this;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/saved_field.h"
+
 struct LOADNOTE;
 
 enum : uint32_t {
@@ -46,7 +48,18 @@ enum : uint32_t {
     PLAYER_RECORD_AT_ATTITUDES = 0x13C,
     PLAYER_RECORD_AT_PREFERENCES = 0x158, // one word a tool id
     PLAYER_RECORD_AT_PARAMETERS = 0x200,
+    // Offsets within an owned lot's entry (PLAYER_RECORD_LOT bytes, the rest zeros).
+    PLAYER_LOT_AT_X = 0,
+    PLAYER_LOT_AT_Y = 4,
+    PLAYER_LOT_AT_WORD = 8,
+    PLAYER_LOT_AT_KIND = 12,
+    PLAYER_LOT_AT_LEVEL = 16,
+    PLAYER_LOT_AT_FACING = 20,
 };
+
+// The fixed part's fields and an owned lot's, by the offsets above.
+extern const SAVEDRECORD kPlayerRecordLayout;
+extern const SAVEDRECORD kPlayerLotLayout;
 
 // The board a record is checked against: its size in squares.
 struct RECORDBOARD {

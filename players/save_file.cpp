@@ -9,6 +9,7 @@
 
 #include "board/map_save_block.h"
 #include "engine/block_list.h"
+#include "engine/controller_layout.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
 #include "platform/files.h"
@@ -16,9 +17,85 @@
 #include "players/game_choices.h"
 #include "players/player_record.h"
 #include "players/save_globals_check.h"
+#include "rules/bad_events.h"
+#include "rules/good_events.h"
+#include "rules/status_tools.h"
 #include "rules/tool_record.h"
 
 const char kSaveTag[] = "Pelmutto save data";
+
+namespace {
+enum : uint32_t { SEATS = 4 };
+constexpr float kFullPrice = (float)SHOP_FULL_PRICE;
+
+// A field the load check does not bound by fixed values.
+constexpr SAVEDFIELD Field(uint32_t at, uint32_t size, uint32_t count, const char* name) {
+    return {at, size, count, name, false, 0, 0};
+}
+constexpr SAVEDFIELD Word(uint32_t at, const char* name) {
+    return Field(at, 4, 1, name);
+}
+// A word or a float the load check holds within low..high.
+constexpr SAVEDFIELD Ranged(uint32_t at, const char* name, double low, double high) {
+    return {at, 4, 1, name, true, low, high};
+}
+
+const SAVEDFIELD kHeaderFields[] = {
+    Word(SAVE_HEADER_AT_LENGTH, "header length"),
+    Field(SAVE_HEADER_AT_TAG, 1, SAVE_TAG_SIZE, "tag"),
+    Word(SAVE_HEADER_AT_VERSION, "version"),
+    Field(SAVE_HEADER_AT_DATE, 4, SAVE_DATE_SIZE / 4, "date"),
+    Word(SAVE_HEADER_AT_MAP, "map number"),
+    Field(SAVE_HEADER_AT_CHARACTERS, 4, SEATS, "character"),
+};
+
+const SAVEDFIELD kDateFields[] = {
+    Word(SAVE_DATE_AT_MONTH, "month"),
+    Word(SAVE_DATE_AT_DAY, "day"),
+    Word(SAVE_DATE_AT_YEAR, "year"),
+    Word(SAVE_DATE_AT_WEEKDAY, "weekday"),
+    Word(SAVE_DATE_AT_DAYS_ELAPSED, "days elapsed"),
+};
+
+// The bounds: the seats, the reserved word (0 in every game), the layout row (an index of the
+// default rows), the counters of the two ten-day events, the computers player select fills in,
+// one round a day or tool 16's two. Inflation only grows from 1; the bank interest is raised
+// and cut by events by a few percent of itself at a time; the discount is a percentage; the two
+// totals sum what a game's players paid.
+const SAVEDFIELD kGlobalsFields[] = {
+    Field(SAVE_GLOBALS_AT_LIVE_DATE, 4, SAVE_DATE_SIZE / 4, "live calendar"),
+    Field(SAVE_GLOBALS_AT_START_DATE, 4, SAVE_DATE_SIZE / 4, "start calendar"),
+    Ranged(SAVE_GLOBALS_AT_CURRENT_SEAT, "current seat", 0, SEATS - 1),
+    Word(SAVE_GLOBALS_AT_MAP, "map number"),
+    Ranged(SAVE_GLOBALS_AT_ROUNDS_A_DAY, "rounds a day", 1, DOUBLED_ROUNDS),
+    Word(SAVE_GLOBALS_AT_ROUNDS_DONE, "round of the day"),
+    Word(SAVE_GLOBALS_AT_ROUND_DAYS, "days of the rounds"),
+    Ranged(SAVE_GLOBALS_AT_INFLATION, "inflation", 1.0f, 1e4f),
+    Ranged(SAVE_GLOBALS_AT_BANK_INTEREST, "bank interest", 0.0f, 1e3f),
+    Ranged(SAVE_GLOBALS_AT_RESERVED, "reserved word", 0, 0),
+    Word(SAVE_GLOBALS_AT_GAME_LENGTH, "game length"),
+    Ranged(SAVE_GLOBALS_AT_LAYOUT_ROW, "layout row", 0, LAYOUT_DEFAULT_ROWS - 1),
+    Word(SAVE_GLOBALS_AT_GENERAL_FLAG, "general flag"),
+    Word(SAVE_GLOBALS_AT_GENERAL_DATA, "general data"),
+    Ranged(SAVE_GLOBALS_AT_PAID_RENT, "paid rent total", -1e9f, 1e9f),
+    Ranged(SAVE_GLOBALS_AT_FINE_TOTAL, "fine total", -1e9f, 1e9f),
+    Word(SAVE_GLOBALS_AT_BONUS, "bonus"),
+    Ranged(SAVE_GLOBALS_AT_DISCOUNT, "tool shop discount", 0.0f, kFullPrice),
+    Ranged(SAVE_GLOBALS_AT_DISCOUNT_DAYS, "discount days", 0, SALE_DISCOUNT_DAYS),
+    Ranged(SAVE_GLOBALS_AT_BANK_CLOSED_DAYS, "bank closed days", 0, BANK_CLOSED_DAYS),
+    Field(SAVE_GLOBALS_AT_CONTROLLER_KINDS, 4, SEATS, "controller kind"),
+    Field(SAVE_GLOBALS_AT_CONTROLLER_DEVICES, 4, SEATS, "controller device"),
+    Ranged(SAVE_GLOBALS_AT_LEAD_SEAT, "lead seat", 0, SEATS - 1),
+    Ranged(SAVE_GLOBALS_AT_COMPUTERS, "computer players", 0, SEATS),
+};
+} // namespace
+
+const SAVEDRECORD kSaveHeaderLayout = {kHeaderFields, sizeof kHeaderFields / sizeof *kHeaderFields,
+                                       SAVE_HEADER_SIZE};
+const SAVEDRECORD kSaveDateLayout = {kDateFields, sizeof kDateFields / sizeof *kDateFields,
+                                     SAVE_DATE_SIZE};
+const SAVEDRECORD kSaveGlobalsLayout = {
+    kGlobalsFields, sizeof kGlobalsFields / sizeof *kGlobalsFields, SAVE_GLOBALS_SIZE};
 
 namespace {
 enum : uint32_t {
@@ -28,13 +105,17 @@ enum : uint32_t {
 };
 
 void PutCalendar(uint8_t* p, const CALENDAR& c) {
-    const uint32_t words[5] = {c.month, c.day, c.year, c.weekday, c.daysElapsed};
-    for (uint32_t i = 0; i < 5; ++i)
-        SetLE32(p + 4 * i, words[i]);
+    SetLE32(p + SAVE_DATE_AT_MONTH, c.month);
+    SetLE32(p + SAVE_DATE_AT_DAY, c.day);
+    SetLE32(p + SAVE_DATE_AT_YEAR, c.year);
+    SetLE32(p + SAVE_DATE_AT_WEEKDAY, c.weekday);
+    SetLE32(p + SAVE_DATE_AT_DAYS_ELAPSED, c.daysElapsed);
 }
 
 CALENDAR GetCalendar(const uint8_t* p) {
-    return {GetLE32(p), GetLE32(p + 4), GetLE32(p + 8), GetLE32(p + 12), GetLE32(p + 16)};
+    return {GetLE32(p + SAVE_DATE_AT_MONTH), GetLE32(p + SAVE_DATE_AT_DAY),
+            GetLE32(p + SAVE_DATE_AT_YEAR), GetLE32(p + SAVE_DATE_AT_WEEKDAY),
+            GetLE32(p + SAVE_DATE_AT_DAYS_ELAPSED)};
 }
 
 // The globals' words after the two calendars, in file order, for both ways.
@@ -44,27 +125,26 @@ struct GLOBALWORD {
     float SAVEGLOBALS::*real;
 };
 const GLOBALWORD kGlobalWords[] = {
-    {40, &SAVEGLOBALS::currentSeat, nullptr},
-    {44, &SAVEGLOBALS::mapNumber, nullptr},
-    {48, &SAVEGLOBALS::roundPerDay, nullptr},
-    {52, &SAVEGLOBALS::roundPerDayCounter, nullptr},
-    {56, &SAVEGLOBALS::roundPerDayDays, nullptr},
-    {60, nullptr, &SAVEGLOBALS::inflation},
-    {64, nullptr, &SAVEGLOBALS::bankInterest},
-    {68, &SAVEGLOBALS::reserved, nullptr},
-    {76, &SAVEGLOBALS::layoutRow, nullptr},
-    {80, &SAVEGLOBALS::generalFlag, nullptr},
-    {84, &SAVEGLOBALS::generalData, nullptr},
-    {88, nullptr, &SAVEGLOBALS::paidRentTotal},
-    {92, nullptr, &SAVEGLOBALS::totalFine},
-    {96, &SAVEGLOBALS::bonus, nullptr},
-    {100, nullptr, &SAVEGLOBALS::toolShopDiscount},
-    {104, &SAVEGLOBALS::discountDays, nullptr},
-    {108, &SAVEGLOBALS::bankClosedDays, nullptr},
-    {144, &SAVEGLOBALS::leadSeat, nullptr},
-    {148, &SAVEGLOBALS::computerPlayerCount, nullptr},
+    {SAVE_GLOBALS_AT_CURRENT_SEAT, &SAVEGLOBALS::currentSeat, nullptr},
+    {SAVE_GLOBALS_AT_MAP, &SAVEGLOBALS::mapNumber, nullptr},
+    {SAVE_GLOBALS_AT_ROUNDS_A_DAY, &SAVEGLOBALS::roundPerDay, nullptr},
+    {SAVE_GLOBALS_AT_ROUNDS_DONE, &SAVEGLOBALS::roundPerDayCounter, nullptr},
+    {SAVE_GLOBALS_AT_ROUND_DAYS, &SAVEGLOBALS::roundPerDayDays, nullptr},
+    {SAVE_GLOBALS_AT_INFLATION, nullptr, &SAVEGLOBALS::inflation},
+    {SAVE_GLOBALS_AT_BANK_INTEREST, nullptr, &SAVEGLOBALS::bankInterest},
+    {SAVE_GLOBALS_AT_RESERVED, &SAVEGLOBALS::reserved, nullptr},
+    {SAVE_GLOBALS_AT_LAYOUT_ROW, &SAVEGLOBALS::layoutRow, nullptr},
+    {SAVE_GLOBALS_AT_GENERAL_FLAG, &SAVEGLOBALS::generalFlag, nullptr},
+    {SAVE_GLOBALS_AT_GENERAL_DATA, &SAVEGLOBALS::generalData, nullptr},
+    {SAVE_GLOBALS_AT_PAID_RENT, nullptr, &SAVEGLOBALS::paidRentTotal},
+    {SAVE_GLOBALS_AT_FINE_TOTAL, nullptr, &SAVEGLOBALS::totalFine},
+    {SAVE_GLOBALS_AT_BONUS, &SAVEGLOBALS::bonus, nullptr},
+    {SAVE_GLOBALS_AT_DISCOUNT, nullptr, &SAVEGLOBALS::toolShopDiscount},
+    {SAVE_GLOBALS_AT_DISCOUNT_DAYS, &SAVEGLOBALS::discountDays, nullptr},
+    {SAVE_GLOBALS_AT_BANK_CLOSED_DAYS, &SAVEGLOBALS::bankClosedDays, nullptr},
+    {SAVE_GLOBALS_AT_LEAD_SEAT, &SAVEGLOBALS::leadSeat, nullptr},
+    {SAVE_GLOBALS_AT_COMPUTERS, &SAVEGLOBALS::computerPlayerCount, nullptr},
 };
-enum : uint32_t { AT_GAME_LENGTH = 72, AT_KINDS = 112, AT_DEVICES = 128 };
 
 int CheckHeader(const uint8_t* bytes, uint32_t size, SAVEHEADER* header, LOADNOTE* note) {
     if (size < (uint32_t)SAVE_HEADER_SIZE + MIN_BODY)
@@ -191,8 +271,9 @@ bool StructureStands(const SAVEFILE& f, uint32_t x, uint32_t y, uint32_t kind) {
     const uint8_t* b = f.chunks[SAVE_CHUNK_BOARD];
     for (uint32_t i = 0; i < GetLE32(b + MAP_BLOCK_AT_TOOLS); ++i) {
         const uint8_t* entry = b + MAP_BLOCK_FIXED + MAP_BLOCK_TOOL * i;
-        if (GetLE32(entry) == x && GetLE32(entry + 4) == y &&
-            StructureLotKind((int32_t)GetLE32(entry + 8)) == (int32_t)kind)
+        const uint8_t* tool = entry + MAP_BLOCK_TOOL_AT_RECORD;
+        if (GetLE32(entry) == x && GetLE32(entry + MAP_BLOCK_ENTRY_AT_Y) == y &&
+            StructureLotKind((int32_t)GetLE32(tool + TOOL_RECORD_AT_ID)) == (int32_t)kind)
             return true;
     }
     return false;
@@ -228,8 +309,8 @@ int CheckStructures(const SAVEFILE& f, LOADNOTE* note) {
     }
     const uint8_t* b = f.chunks[SAVE_CHUNK_BOARD];
     for (uint32_t i = 0; i < GetLE32(b + MAP_BLOCK_AT_TOOLS); ++i)
-        if (!CheckStructure(f, b + MAP_BLOCK_FIXED + MAP_BLOCK_TOOL * i + 8, "board block tool", i,
-                            note))
+        if (!CheckStructure(f, b + MAP_BLOCK_FIXED + MAP_BLOCK_TOOL * i + MAP_BLOCK_TOOL_AT_RECORD,
+                            "board block tool", i, note))
             return 0;
     return 1;
 }
@@ -287,53 +368,53 @@ void SaveSlotFileName(uint32_t slot, char* out, uint32_t size) {
 
 void WriteSaveHeader(const SAVEHEADER& h, uint8_t* b) {
     memset(b, 0, SAVE_HEADER_SIZE);
-    SetLE32(b, h.headerLength);
-    memcpy(b + 4, h.tag, SAVE_TAG_SIZE);
-    SetLE32(b + 36, h.version);
-    PutCalendar(b + 40, h.date);
-    SetLE32(b + 60, h.mapNumber);
+    SetLE32(b + SAVE_HEADER_AT_LENGTH, h.headerLength);
+    memcpy(b + SAVE_HEADER_AT_TAG, h.tag, SAVE_TAG_SIZE);
+    SetLE32(b + SAVE_HEADER_AT_VERSION, h.version);
+    PutCalendar(b + SAVE_HEADER_AT_DATE, h.date);
+    SetLE32(b + SAVE_HEADER_AT_MAP, h.mapNumber);
     for (uint32_t i = 0; i < 4; ++i)
-        SetLE32(b + 64 + 4 * i, h.characters[i]);
+        SetLE32(b + SAVE_HEADER_AT_CHARACTERS + 4 * i, h.characters[i]);
 }
 
 void ReadSaveHeader(const uint8_t* b, SAVEHEADER* h) {
-    h->headerLength = GetLE32(b);
-    memcpy(h->tag, b + 4, SAVE_TAG_SIZE);
-    h->version = GetLE32(b + 36);
-    h->date = GetCalendar(b + 40);
-    h->mapNumber = GetLE32(b + 60);
+    h->headerLength = GetLE32(b + SAVE_HEADER_AT_LENGTH);
+    memcpy(h->tag, b + SAVE_HEADER_AT_TAG, SAVE_TAG_SIZE);
+    h->version = GetLE32(b + SAVE_HEADER_AT_VERSION);
+    h->date = GetCalendar(b + SAVE_HEADER_AT_DATE);
+    h->mapNumber = GetLE32(b + SAVE_HEADER_AT_MAP);
     for (uint32_t i = 0; i < 4; ++i)
-        h->characters[i] = GetLE32(b + 64 + 4 * i);
+        h->characters[i] = GetLE32(b + SAVE_HEADER_AT_CHARACTERS + 4 * i);
 }
 
 void WriteSaveGlobals(const SAVEGLOBALS& g, uint8_t* b) {
     memset(b, 0, SAVE_GLOBALS_SIZE);
-    PutCalendar(b, g.live);
-    PutCalendar(b + 20, g.start);
+    PutCalendar(b + SAVE_GLOBALS_AT_LIVE_DATE, g.live);
+    PutCalendar(b + SAVE_GLOBALS_AT_START_DATE, g.start);
     for (const GLOBALWORD& w : kGlobalWords)
         if (w.word)
             SetLE32(b + w.at, g.*w.word);
         else
             SetLEF32(b + w.at, g.*w.real);
-    SetLE32(b + AT_GAME_LENGTH, (uint32_t)g.gameLength);
+    SetLE32(b + SAVE_GLOBALS_AT_GAME_LENGTH, (uint32_t)g.gameLength);
     for (uint32_t i = 0; i < 4; ++i) {
-        SetLE32(b + AT_KINDS + 4 * i, g.controllerKinds[i]);
-        SetLE32(b + AT_DEVICES + 4 * i, g.controllerDevices[i]);
+        SetLE32(b + SAVE_GLOBALS_AT_CONTROLLER_KINDS + 4 * i, g.controllerKinds[i]);
+        SetLE32(b + SAVE_GLOBALS_AT_CONTROLLER_DEVICES + 4 * i, g.controllerDevices[i]);
     }
 }
 
 void ReadSaveGlobals(const uint8_t* b, SAVEGLOBALS* g) {
-    g->live = GetCalendar(b);
-    g->start = GetCalendar(b + 20);
+    g->live = GetCalendar(b + SAVE_GLOBALS_AT_LIVE_DATE);
+    g->start = GetCalendar(b + SAVE_GLOBALS_AT_START_DATE);
     for (const GLOBALWORD& w : kGlobalWords)
         if (w.word)
             g->*w.word = GetLE32(b + w.at);
         else
             g->*w.real = GetLEF32(b + w.at);
-    g->gameLength = (int32_t)GetLE32(b + AT_GAME_LENGTH);
+    g->gameLength = (int32_t)GetLE32(b + SAVE_GLOBALS_AT_GAME_LENGTH);
     for (uint32_t i = 0; i < 4; ++i) {
-        g->controllerKinds[i] = GetLE32(b + AT_KINDS + 4 * i);
-        g->controllerDevices[i] = GetLE32(b + AT_DEVICES + 4 * i);
+        g->controllerKinds[i] = GetLE32(b + SAVE_GLOBALS_AT_CONTROLLER_KINDS + 4 * i);
+        g->controllerDevices[i] = GetLE32(b + SAVE_GLOBALS_AT_CONTROLLER_DEVICES + 4 * i);
     }
 }
 

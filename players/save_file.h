@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "board/board_lots.h"
+#include "engine/saved_field.h"
 #include "players/game_settings.h"
 
 struct LOADNOTE;
@@ -24,6 +25,52 @@ enum : uint32_t {
     SAVE_SLOT_RING = 10, // slots 10..15: the autosave ring
     SAVE_RING_SLOTS = 6,
 };
+
+// Where the fields of the header, of a date and of the globals (after their length word) start.
+enum : uint32_t {
+    SAVE_HEADER_AT_LENGTH = 0,
+    SAVE_HEADER_AT_TAG = 4,
+    SAVE_HEADER_AT_VERSION = 36,
+    SAVE_HEADER_AT_DATE = 40,
+    SAVE_HEADER_AT_MAP = 60,
+    SAVE_HEADER_AT_CHARACTERS = 64, // one word a seat
+    SAVE_DATE_AT_MONTH = 0,
+    SAVE_DATE_AT_DAY = 4,
+    SAVE_DATE_AT_YEAR = 8,
+    SAVE_DATE_AT_WEEKDAY = 12,
+    SAVE_DATE_AT_DAYS_ELAPSED = 16,
+    SAVE_DATE_SIZE = 20,
+    SAVE_GLOBALS_AT_LIVE_DATE = 0,
+    SAVE_GLOBALS_AT_START_DATE = 20,
+    SAVE_GLOBALS_AT_CURRENT_SEAT = 40,
+    SAVE_GLOBALS_AT_MAP = 44,
+    SAVE_GLOBALS_AT_ROUNDS_A_DAY = 48,
+    SAVE_GLOBALS_AT_ROUNDS_DONE = 52,
+    SAVE_GLOBALS_AT_ROUND_DAYS = 56,
+    SAVE_GLOBALS_AT_INFLATION = 60,
+    SAVE_GLOBALS_AT_BANK_INTEREST = 64,
+    SAVE_GLOBALS_AT_RESERVED = 68,
+    SAVE_GLOBALS_AT_GAME_LENGTH = 72,
+    SAVE_GLOBALS_AT_LAYOUT_ROW = 76,
+    SAVE_GLOBALS_AT_GENERAL_FLAG = 80,
+    SAVE_GLOBALS_AT_GENERAL_DATA = 84,
+    SAVE_GLOBALS_AT_PAID_RENT = 88,
+    SAVE_GLOBALS_AT_FINE_TOTAL = 92,
+    SAVE_GLOBALS_AT_BONUS = 96,
+    SAVE_GLOBALS_AT_DISCOUNT = 100,
+    SAVE_GLOBALS_AT_DISCOUNT_DAYS = 104,
+    SAVE_GLOBALS_AT_BANK_CLOSED_DAYS = 108,
+    SAVE_GLOBALS_AT_CONTROLLER_KINDS = 112, // one word a seat
+    SAVE_GLOBALS_AT_CONTROLLER_DEVICES = 128,
+    SAVE_GLOBALS_AT_LEAD_SEAT = 144,
+    SAVE_GLOBALS_AT_COMPUTERS = 148,
+};
+
+// The header's fields, a date's, and the globals' by the offsets above; a globals field the load
+// check holds to fixed bounds carries them (the check's own name for it).
+extern const SAVEDRECORD kSaveHeaderLayout;
+extern const SAVEDRECORD kSaveDateLayout;
+extern const SAVEDRECORD kSaveGlobalsLayout;
 
 extern const char kSaveTag[];
 

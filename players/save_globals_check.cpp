@@ -94,56 +94,52 @@ int CheckDates(const SAVEHEADER& header, const SAVEGLOBALS& g, LOADNOTE* note) {
     return CheckDaysElapsed(live, g.start, note);
 }
 
-// The globals' floats: no NaN or infinity, and within what a game reaches. Inflation only grows
-// from 1; the bank interest is raised and cut by events by a few percent of itself at a time;
-// the discount is a percentage; the two totals sum what a game's players paid.
+// The globals' floats: no NaN or infinity, and within the bounds their fields carry.
 struct GLOBALREAL {
     float SAVEGLOBALS::*real;
-    const char* name;
-    float low, high;
+    uint32_t at;
 };
 const GLOBALREAL kGlobalReals[] = {
-    {&SAVEGLOBALS::inflation, "inflation", 1.0f, 1e4f},
-    {&SAVEGLOBALS::bankInterest, "bank interest", 0.0f, 1e3f},
-    {&SAVEGLOBALS::paidRentTotal, "paid rent total", -1e9f, 1e9f},
-    {&SAVEGLOBALS::totalFine, "fine total", -1e9f, 1e9f},
-    {&SAVEGLOBALS::toolShopDiscount, "tool shop discount", 0.0f, kFullPrice},
+    {&SAVEGLOBALS::inflation, SAVE_GLOBALS_AT_INFLATION},
+    {&SAVEGLOBALS::bankInterest, SAVE_GLOBALS_AT_BANK_INTEREST},
+    {&SAVEGLOBALS::paidRentTotal, SAVE_GLOBALS_AT_PAID_RENT},
+    {&SAVEGLOBALS::totalFine, SAVE_GLOBALS_AT_FINE_TOTAL},
+    {&SAVEGLOBALS::toolShopDiscount, SAVE_GLOBALS_AT_DISCOUNT},
 };
 
 int CheckReals(const SAVEGLOBALS& g, LOADNOTE* note) {
     for (const GLOBALREAL& r : kGlobalReals) {
-        const float v = g.*r.real;
-        if (!std::isfinite(v) || v < r.low || v > r.high)
-            return LoadRefuse(note, "save file: %s %g, %g..%g expected", r.name, (double)v,
-                              (double)r.low, (double)r.high);
+        const SAVEDFIELD& f = SavedField(kSaveGlobalsLayout, r.at);
+        const float v = g.*r.real, low = (float)f.low, high = (float)f.high;
+        if (!std::isfinite(v) || v < low || v > high)
+            return LoadRefuse(note, "save file: %s %g, %g..%g expected", f.name, (double)v,
+                              (double)low, (double)high);
     }
     return 1;
 }
 
-// Words that hold a plain range: the seats, the reserved word (0 in every game), the layout row
-// (an index of the default rows), the counters of the two ten-day events, and the computers
-// player select fills in.
+// Words that hold a plain range, in the order they are checked.
 struct GLOBALWORDRANGE {
     uint32_t SAVEGLOBALS::*word;
-    const char* name;
-    uint32_t low, high;
+    uint32_t at;
 };
 const GLOBALWORDRANGE kWordRanges[] = {
-    {&SAVEGLOBALS::currentSeat, "current seat", 0, SEATS - 1},
-    {&SAVEGLOBALS::leadSeat, "lead seat", 0, SEATS - 1},
-    {&SAVEGLOBALS::reserved, "reserved word", 0, 0},
-    {&SAVEGLOBALS::layoutRow, "layout row", 0, LAYOUT_DEFAULT_ROWS - 1},
-    {&SAVEGLOBALS::discountDays, "discount days", 0, SALE_DISCOUNT_DAYS},
-    {&SAVEGLOBALS::bankClosedDays, "bank closed days", 0, BANK_CLOSED_DAYS},
-    {&SAVEGLOBALS::computerPlayerCount, "computer players", 0, SEATS},
-    {&SAVEGLOBALS::roundPerDay, "rounds a day", 1, DOUBLED_ROUNDS},
+    {&SAVEGLOBALS::currentSeat, SAVE_GLOBALS_AT_CURRENT_SEAT},
+    {&SAVEGLOBALS::leadSeat, SAVE_GLOBALS_AT_LEAD_SEAT},
+    {&SAVEGLOBALS::reserved, SAVE_GLOBALS_AT_RESERVED},
+    {&SAVEGLOBALS::layoutRow, SAVE_GLOBALS_AT_LAYOUT_ROW},
+    {&SAVEGLOBALS::discountDays, SAVE_GLOBALS_AT_DISCOUNT_DAYS},
+    {&SAVEGLOBALS::bankClosedDays, SAVE_GLOBALS_AT_BANK_CLOSED_DAYS},
+    {&SAVEGLOBALS::computerPlayerCount, SAVE_GLOBALS_AT_COMPUTERS},
+    {&SAVEGLOBALS::roundPerDay, SAVE_GLOBALS_AT_ROUNDS_A_DAY},
 };
 
 int CheckWordRanges(const SAVEGLOBALS& g, LOADNOTE* note) {
     for (const GLOBALWORDRANGE& r : kWordRanges) {
-        const uint32_t v = g.*r.word;
-        if (v < r.low || v > r.high)
-            return LoadRefuse(note, "save file: %s %u, %u..%u expected", r.name, v, r.low, r.high);
+        const SAVEDFIELD& f = SavedField(kSaveGlobalsLayout, r.at);
+        const uint32_t v = g.*r.word, low = (uint32_t)f.low, high = (uint32_t)f.high;
+        if (v < low || v > high)
+            return LoadRefuse(note, "save file: %s %u, %u..%u expected", f.name, v, low, high);
     }
     return 1;
 }

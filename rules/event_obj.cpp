@@ -87,10 +87,10 @@ uint8_t* EVENTOBJ::Save() const {
     uint8_t* record = (uint8_t*)MemAlloc(EVENT_RECORD_SIZE);
     if (!record) return nullptr;
     memset(record, 0, EVENT_RECORD_SIZE);
-    SetLE32(record, m_Kind);
-    SetLE32(record + 4, m_Target ? m_Target->GetIndex() : EVENT_NO_SEAT);
-    SetLE32(record + 8, m_DaysLeft);
-    SetLE32(record + 12, m_Group);
+    SetLE32(record + EVENT_RECORD_AT_KIND, m_Kind);
+    SetLE32(record + EVENT_RECORD_AT_SEAT, m_Target ? m_Target->GetIndex() : EVENT_NO_SEAT);
+    SetLE32(record + EVENT_RECORD_AT_DAYS_LEFT, m_DaysLeft);
+    SetLE32(record + EVENT_RECORD_AT_GROUP, m_Group);
     return record;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/node_list.h"
+#include "engine/saved_field.h"
 
 class PLAYER;
 class EVENTINDICATOR;
@@ -22,7 +23,15 @@ enum : uint32_t {
     EVENT_CLASS_TRANSFORM = 0x2,   // added for the transforming kind 21
     // An event held from between its holder's turns gets these days more (as a tool its uses).
     EVENT_LATE_ARRIVAL_DAYS = 1,
+    // Where a held event's saved fields start; the rest of its record is zeros.
+    EVENT_RECORD_AT_KIND = 0,
+    EVENT_RECORD_AT_SEAT = 4,
+    EVENT_RECORD_AT_DAYS_LEFT = 8,
+    EVENT_RECORD_AT_GROUP = 12,
 };
+
+// A held event's saved fields, by the offsets above.
+extern const SAVEDRECORD kEventRecordLayout;
 
 enum : uint32_t {
     EVENT_GET_TOOL = 0,

@@ -9,6 +9,15 @@
 #include "rules/event_obj.h"
 #include "rules/tool_record.h"
 
+const SAVEDFIELD kEventRecordFields[] = {
+    {EVENT_RECORD_AT_KIND, 4, 1, "kind", true, 0, EVENT_KIND_COUNT - 1},
+    {EVENT_RECORD_AT_SEAT, 4, 1, "seat", false, 0, 0},
+    {EVENT_RECORD_AT_DAYS_LEFT, 4, 1, "days left", false, 0, 0},
+    {EVENT_RECORD_AT_GROUP, 4, 1, "group", false, 0, 0},
+};
+const SAVEDRECORD kEventRecordLayout = {
+    kEventRecordFields, sizeof kEventRecordFields / sizeof *kEventRecordFields, EVENT_RECORD_SIZE};
+
 int ReadEventRecord(const uint8_t* bytes, uint32_t size, EVENTRECORD* out) {
     return ReadEventRecordFor(bytes, size, SeatsWithPlayers(), out);
 }
@@ -25,12 +34,13 @@ int CheckEventRecord(const uint8_t* bytes, uint32_t size, uint32_t seats, EVENTR
     if (!bytes || size < EVENT_RECORD_SIZE)
         return LoadReason(why, "event record of %u bytes, %u expected", size,
                           (unsigned)EVENT_RECORD_SIZE);
-    EVENTRECORD record = {GetLE32(bytes), GetLE32(bytes + 4), GetLE32(bytes + 8),
-                          GetLE32(bytes + 12)};
+    EVENTRECORD record = {
+        GetLE32(bytes + EVENT_RECORD_AT_KIND), GetLE32(bytes + EVENT_RECORD_AT_SEAT),
+        GetLE32(bytes + EVENT_RECORD_AT_DAYS_LEFT), GetLE32(bytes + EVENT_RECORD_AT_GROUP)};
     const EVENTKINDROW* row = GetEventKindRow(record.kind);
     if (!row)
         return LoadReason(why, "event kind %u, 0..%u expected", record.kind,
-                          (unsigned)EVENT_KIND_COUNT - 1);
+                          (unsigned)SavedField(kEventRecordLayout, EVENT_RECORD_AT_KIND).high);
     if (record.seat != EVENT_NO_SEAT && (record.seat >= 4 || !((seats >> record.seat) & 1)))
         return LoadReason(why, "event %u's seat %u, -1 or a player's seat expected", record.kind,
                           record.seat);

@@ -15,19 +15,21 @@
 #include "rules/tool_obj.h"
 #include "rules/trap_tools.h"
 
-namespace {
-enum : uint32_t {
-    AT_ID = 0,
-    AT_USER = 4,
-    AT_TARGET = 8,
-    AT_USES = 12,
-    AT_DATA = 16,
-    AT_SQUARES = 28,
-    AT_VALUE = 64,
-    AT_FACINGS = 68,
-    AT_FLAGS = 80,
+const SAVEDFIELD kToolRecordFields[] = {
+    {TOOL_RECORD_AT_ID, 4, 1, "id", true, 0, TOOL_KIND_COUNT - 1},
+    {TOOL_RECORD_AT_USER, 4, 1, "user seat", false, 0, 0},
+    {TOOL_RECORD_AT_TARGET, 4, 1, "target seat", false, 0, 0},
+    {TOOL_RECORD_AT_USES, 4, 1, "uses", false, 0, 0},
+    {TOOL_RECORD_AT_DATA, 1, TOOL_RECORD_DATA, "data", false, 0, 0},
+    {TOOL_RECORD_AT_SQUARES, 1, TOOL_RECORD_FIGURE_SQUARES, "figure squares", false, 0, 0},
+    {TOOL_RECORD_AT_VALUE, 4, 1, "value", false, 0, 0},
+    {TOOL_RECORD_AT_FACINGS, 1, TOOL_RECORD_FIGURE_FACINGS, "figure facings", false, 0, 0},
+    {TOOL_RECORD_AT_FLAGS, 4, 1, "flag word", false, 0, 0},
 };
+const SAVEDRECORD kToolRecordLayout = {
+    kToolRecordFields, sizeof kToolRecordFields / sizeof *kToolRecordFields, TOOL_RECORD_SIZE};
 
+namespace {
 bool SeatOk(int32_t seat, uint32_t seats) {
     return seat == TOOL_NO_SEAT || (seat >= 0 && seat < 4 && ((seats >> seat) & 1));
 }
@@ -48,7 +50,6 @@ enum : int32_t {
     ID_STRUCTURE_FIRST = 40,
     ID_STRUCTURE_LAST = 41,
     CLONE_COUNT = 3,
-    CLONE_SQUARE_BYTES = 12,
 };
 
 // Whether the square at `xy` lies on the board.
@@ -82,30 +83,25 @@ int CheckNoData(const TOOLRECORD& r, uint32_t from, LOADNOTE* why) {
 
 // The squares and directions that the kinds keeping figures or objects on the board saved.
 int CheckKind(const TOOLRECORD& r, const TOOLBOARD& board, LOADNOTE* why) {
-    switch (r.id) {
-    case ID_ROAD_GATE:
-    case ID_TRANSPORTER:
-    case ID_STAND_IN:
-    case ID_STRUCTURE_FIRST:
-    case ID_STRUCTURE_LAST:
+    if (ToolKeepsDirection(r.id)) {
         if (!OnBoard(r.data, board)) return SquareFault(r, "square", r.data, board, why);
         if (!CheckNoData(r, 2, why)) return 0;
         if ((uint32_t)r.value > 3)
             return LoadReason(why, "tool %d's direction %d, 0..3 expected", (int)r.id,
                               (int)r.value);
         return 1;
-    case ID_CLONES:
+    }
+    if (r.id == ID_CLONES) {
         for (int i = 0; i < CLONE_COUNT; ++i) {
-            const uint8_t* square = r.figureSquares + CLONE_SQUARE_BYTES * i;
+            const uint8_t* square = r.figureSquares + TOOL_RECORD_FIGURE_SQUARE * i;
             if (!OnBoard(square, board)) return SquareFault(r, "figure square", square, board, why);
             const uint32_t facing = GetLE32(r.figureFacings + 4 * i);
             if (facing > 3)
                 return LoadReason(why, "tool %d's figure facing %u, 0..3 expected", (int)r.id,
                                   facing);
         }
-        return CheckNoData(r, 0, why) && CheckNoValue(r, why);
-    default: return CheckNoData(r, 0, why) && CheckNoValue(r, why);
     }
+    return CheckNoData(r, 0, why) && CheckNoValue(r, why);
 }
 
 // The uses and the flag word as the kind's constructor sets them and its use changes them: the
@@ -131,15 +127,15 @@ int CheckUsesAndFlags(const TOOLRECORD& r, LOADNOTE* why) {
 
 TOOLRECORD Parse(const uint8_t* bytes) {
     TOOLRECORD r = {};
-    r.id = (int32_t)GetLE32(bytes + AT_ID);
-    r.userSeat = (int32_t)GetLE32(bytes + AT_USER);
-    r.targetSeat = (int32_t)GetLE32(bytes + AT_TARGET);
-    r.uses = GetLE32(bytes + AT_USES);
-    memcpy(r.data, bytes + AT_DATA, sizeof r.data);
-    memcpy(r.figureSquares, bytes + AT_SQUARES, sizeof r.figureSquares);
-    r.value = (int32_t)GetLE32(bytes + AT_VALUE);
-    memcpy(r.figureFacings, bytes + AT_FACINGS, sizeof r.figureFacings);
-    r.flagWord = GetLE32(bytes + AT_FLAGS);
+    r.id = (int32_t)GetLE32(bytes + TOOL_RECORD_AT_ID);
+    r.userSeat = (int32_t)GetLE32(bytes + TOOL_RECORD_AT_USER);
+    r.targetSeat = (int32_t)GetLE32(bytes + TOOL_RECORD_AT_TARGET);
+    r.uses = GetLE32(bytes + TOOL_RECORD_AT_USES);
+    memcpy(r.data, bytes + TOOL_RECORD_AT_DATA, sizeof r.data);
+    memcpy(r.figureSquares, bytes + TOOL_RECORD_AT_SQUARES, sizeof r.figureSquares);
+    r.value = (int32_t)GetLE32(bytes + TOOL_RECORD_AT_VALUE);
+    memcpy(r.figureFacings, bytes + TOOL_RECORD_AT_FACINGS, sizeof r.figureFacings);
+    r.flagWord = GetLE32(bytes + TOOL_RECORD_AT_FLAGS);
     return r;
 }
 
@@ -160,6 +156,11 @@ uint32_t SeatsWithPlayers() {
     return seats;
 }
 
+bool ToolKeepsDirection(int32_t id) {
+    return id == ID_ROAD_GATE || id == ID_TRANSPORTER || id == ID_STAND_IN ||
+           id == ID_STRUCTURE_FIRST || id == ID_STRUCTURE_LAST;
+}
+
 int32_t StructureLotKind(int32_t id) {
     return id == ID_STRUCTURE_FIRST ? 3 : id == ID_STRUCTURE_LAST ? 2 : -1;
 }
@@ -176,8 +177,9 @@ int CheckToolRecordOn(const uint8_t* bytes, uint32_t size, uint32_t seats, const
         return LoadReason(why, "tool record of %u bytes, %u expected", size,
                           (unsigned)TOOL_RECORD_SIZE);
     const TOOLRECORD r = Parse(bytes);
-    if ((uint32_t)r.id >= (uint32_t)TOOL_KIND_COUNT)
-        return LoadReason(why, "tool id %d, 0..%d expected", (int)r.id, (int)TOOL_KIND_COUNT - 1);
+    const SAVEDFIELD& id = SavedField(kToolRecordLayout, TOOL_RECORD_AT_ID);
+    if (r.id < id.low || r.id > id.high)
+        return LoadReason(why, "tool id %d, %d..%d expected", (int)r.id, (int)id.low, (int)id.high);
     if (!SeatOk(r.userSeat, seats))
         return LoadReason(why, "tool %d's user seat %d, -1 or a player's seat expected", (int)r.id,
                           (int)r.userSeat);
@@ -208,15 +210,15 @@ int ReadToolRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, TOOLR
 
 void WriteToolRecord(const TOOLRECORD* r, uint8_t* bytes) {
     memset(bytes, 0, TOOL_RECORD_SIZE);
-    SetLE32(bytes + AT_ID, (uint32_t)r->id);
-    SetLE32(bytes + AT_USER, (uint32_t)r->userSeat);
-    SetLE32(bytes + AT_TARGET, (uint32_t)r->targetSeat);
-    SetLE32(bytes + AT_USES, r->uses);
-    memcpy(bytes + AT_DATA, r->data, sizeof r->data);
-    memcpy(bytes + AT_SQUARES, r->figureSquares, sizeof r->figureSquares);
-    SetLE32(bytes + AT_VALUE, (uint32_t)r->value);
-    memcpy(bytes + AT_FACINGS, r->figureFacings, sizeof r->figureFacings);
-    SetLE32(bytes + AT_FLAGS, r->flagWord);
+    SetLE32(bytes + TOOL_RECORD_AT_ID, (uint32_t)r->id);
+    SetLE32(bytes + TOOL_RECORD_AT_USER, (uint32_t)r->userSeat);
+    SetLE32(bytes + TOOL_RECORD_AT_TARGET, (uint32_t)r->targetSeat);
+    SetLE32(bytes + TOOL_RECORD_AT_USES, r->uses);
+    memcpy(bytes + TOOL_RECORD_AT_DATA, r->data, sizeof r->data);
+    memcpy(bytes + TOOL_RECORD_AT_SQUARES, r->figureSquares, sizeof r->figureSquares);
+    SetLE32(bytes + TOOL_RECORD_AT_VALUE, (uint32_t)r->value);
+    memcpy(bytes + TOOL_RECORD_AT_FACINGS, r->figureFacings, sizeof r->figureFacings);
+    SetLE32(bytes + TOOL_RECORD_AT_FLAGS, r->flagWord);
 }
 
 uint8_t* TOOLOBJ::Save() const {

@@ -3,11 +3,28 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/saved_field.h"
+
 enum : uint32_t {
     TOOL_RECORD_SIZE = 324,
+    TOOL_RECORD_DATA = 12,
     TOOL_RECORD_FIGURE_SQUARES = 36, // tool 24 keeps the squares of its figures here
     TOOL_RECORD_FIGURE_FACINGS = 12, // and their facings here
+    TOOL_RECORD_FIGURE_SQUARE = 12,  // each figure's square: x, y and a word
+    // Where each field starts; the rest of the record is zeros.
+    TOOL_RECORD_AT_ID = 0,
+    TOOL_RECORD_AT_USER = 4,
+    TOOL_RECORD_AT_TARGET = 8,
+    TOOL_RECORD_AT_USES = 12,
+    TOOL_RECORD_AT_DATA = 16, // a kind keeping a square holds it in the first two words
+    TOOL_RECORD_AT_SQUARES = 28,
+    TOOL_RECORD_AT_VALUE = 64, // the direction, for a kind that keeps one
+    TOOL_RECORD_AT_FACINGS = 68,
+    TOOL_RECORD_AT_FLAGS = 80,
 };
+
+// The record's fields, by the offsets above.
+extern const SAVEDRECORD kToolRecordLayout;
 
 enum : int32_t { TOOL_NO_SEAT = -1 };
 
@@ -25,7 +42,7 @@ struct TOOLRECORD {
     int32_t userSeat;   // 0..3, or TOOL_NO_SEAT
     int32_t targetSeat; // 0..3, or TOOL_NO_SEAT
     uint32_t uses;
-    uint8_t data[12];
+    uint8_t data[TOOL_RECORD_DATA];
     uint8_t figureSquares[TOOL_RECORD_FIGURE_SQUARES];
     int32_t value;
     uint8_t figureFacings[TOOL_RECORD_FIGURE_FACINGS];
@@ -48,6 +65,9 @@ int ReadToolRecordFor(const uint8_t* bytes, uint32_t size, uint32_t seats, TOOLR
 // value in `why` (not printed).
 int CheckToolRecordOn(const uint8_t* bytes, uint32_t size, uint32_t seats, const TOOLBOARD& board,
                       TOOLRECORD* out, LOADNOTE* why);
+// Whether the kind keeps a square in its data words and a direction 0..3 in its value: the road
+// objects, tool 14's stand-in and the structures.
+bool ToolKeepsDirection(int32_t id);
 // The kind of lot a structure tool stands on (3 for tool 40, 2 for tool 41); -1 for other tools.
 int32_t StructureLotKind(int32_t id);
 // Whether tools of the kind ever stand on the board by themselves, as the board's save block

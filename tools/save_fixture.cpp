@@ -36,6 +36,16 @@ enum : uint32_t {
     OTHER_MAP = 1, // a sample map of map 0's size whose lots lie elsewhere
 };
 
+constexpr size_t kHeaderDate = SAVE_HEADER_AT_DATE; // the header's copy of the live date
+
+// The first value past the range the load check holds a record's field to.
+uint32_t PastRange(const SAVEDRECORD& record, uint32_t at) {
+    return (uint32_t)SavedField(record, at).high + 1;
+}
+uint32_t Past(uint32_t globalsAt) {
+    return PastRange(kSaveGlobalsLayout, globalsAt);
+}
+
 // The plain file: header as stored, body unscrambled, and where its chunks start.
 struct PLAIN {
     std::vector<uint8_t> bytes;
@@ -116,7 +126,7 @@ public:
     void Map(const std::string& name, size_t globalsAt, uint32_t number,
              const std::string& field = "") {
         std::vector<uint8_t> copy = m_Plain.bytes;
-        SetLE32(&copy[60], number);
+        SetLE32(&copy[SAVE_HEADER_AT_MAP], number);
         SetLE32(&copy[globalsAt], number);
         m_Out.push_back({name, Scrambled(copy), field});
     }
@@ -146,17 +156,21 @@ void DamageRecord(DAMAGER* d, uint32_t seat) {
     const size_t event = tool + TOOL_RECORD_SIZE * tools;
     if (lots) {
         d->Word(name + "lot x", lot, 0xFFFF);
-        d->Word(name + "lot y", lot + 4, 0xFFFF);
-        d->Word(name + "lot kind", lot + 12, 4);
-        d->Word(name + "lot level", lot + 16, 5);
-        d->Word(name + "lot facing", lot + 20, 4);
-        d->Word(name + "lot word", lot + 8, 5, "lot 0's word");
+        d->Word(name + "lot y", lot + PLAYER_LOT_AT_Y, 0xFFFF);
+        d->Word(name + "lot kind", lot + PLAYER_LOT_AT_KIND,
+                PastRange(kPlayerLotLayout, PLAYER_LOT_AT_KIND));
+        d->Word(name + "lot level", lot + PLAYER_LOT_AT_LEVEL,
+                PastRange(kPlayerLotLayout, PLAYER_LOT_AT_LEVEL));
+        d->Word(name + "lot facing", lot + PLAYER_LOT_AT_FACING,
+                PastRange(kPlayerLotLayout, PLAYER_LOT_AT_FACING));
+        d->Word(name + "lot word", lot + PLAYER_LOT_AT_WORD, 5, "lot 0's word");
     }
     if (tools) {
-        d->Word(name + "tool id", tool, 44);
-        d->Word(name + "tool user", tool + 4, 4);
+        d->Word(name + "tool id", tool, PastRange(kToolRecordLayout, TOOL_RECORD_AT_ID));
+        d->Word(name + "tool user", tool + TOOL_RECORD_AT_USER, 4);
     }
-    if (events) d->Word(name + "event kind", event, 35);
+    if (events)
+        d->Word(name + "event kind", event, PastRange(kEventRecordLayout, EVENT_RECORD_AT_KIND));
 }
 
 void DamageBoard(DAMAGER* d) {
@@ -170,11 +184,12 @@ void DamageBoard(DAMAGER* d) {
     const size_t tool = b + MAP_BLOCK_FIXED, item = tool + MAP_BLOCK_TOOL * tools;
     if (tools) {
         d->Word("board tool x", tool, 0xFFFF);
-        d->Word("board tool id", tool + 8, 44);
+        d->Word("board tool id", tool + MAP_BLOCK_TOOL_AT_RECORD,
+                PastRange(kToolRecordLayout, TOOL_RECORD_AT_ID));
     }
     if (items) {
-        d->Word("board item y", item + 4, 0xFFFF);
-        d->Word("board item marker 0", item + 8, 0, "item 0's marker");
+        d->Word("board item y", item + MAP_BLOCK_ENTRY_AT_Y, 0xFFFF);
+        d->Word("board item marker 0", item + MAP_BLOCK_ITEM_AT_MARKER, 0, "item 0's marker");
     }
 }
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -227,25 +242,34 @@ void DamageToolSquares(DAMAGER* d) {
             r + PLAYER_RECORD_FIXED + LOT_SIZE * Count(p, seat, PLAYER_RECORD_AT_LOTS);
         const std::string name = "seat " + std::to_string(seat) + " tool effect 0 ";
         d->Words(name + "as tool 14 off the board",
-                 {{tool, 14}, {tool + 16, 0x7FFFFFFF}, {tool + 20, 0x637E}}, "tool effect 0");
+                 {{tool, 14},
+                  {tool + TOOL_RECORD_AT_DATA, 0x7FFFFFFF},
+                  {tool + TOOL_RECORD_AT_DATA + 4, 0x637E}},
+                 "tool effect 0");
         d->Words(name + "as tool 24 with a figure off the board",
-                 {{tool, 24}, {tool + 28 + 12, 0xFFFF}}, "figure square");
+                 {{tool, 24}, {tool + TOOL_RECORD_AT_SQUARES + TOOL_RECORD_FIGURE_SQUARE, 0xFFFF}},
+                 "figure square");
         break;
     }
     const size_t b = p.chunks[SAVE_CHUNK_BOARD];
     const uint32_t tools = GetLE32(&p.bytes[b + MAP_BLOCK_AT_TOOLS]);
     if (!tools) return;
-    const size_t first = b + MAP_BLOCK_FIXED + 8;
-    d->Words("board tool 0 as a road gate off the board", {{first, 6}, {first + 16, 0xFFFF}},
-             "board block: tool 0");
+    const size_t first = b + MAP_BLOCK_FIXED + MAP_BLOCK_TOOL_AT_RECORD;
+    d->Words("board tool 0 as a road gate off the board",
+             {{first, 6}, {first + TOOL_RECORD_AT_DATA, 0xFFFF}}, "board block: tool 0");
     d->Words("board tool 0 as a road gate facing 7",
-             {{first, 6}, {first + 16, 0}, {first + 20, 0}, {first + 64, 7}}, "direction");
+             {{first, 6},
+              {first + TOOL_RECORD_AT_DATA, 0},
+              {first + TOOL_RECORD_AT_DATA + 4, 0},
+              {first + TOOL_RECORD_AT_VALUE, 7}},
+             "direction");
     for (uint32_t i = 0; i < tools; ++i) {
         const size_t record = first + MAP_BLOCK_TOOL * i;
-        const uint32_t id = GetLE32(&p.bytes[record]), user = GetLE32(&p.bytes[record + 4]);
-        if ((id != 40 && id != 41) || user >= 4) continue;
-        d->Word("board structure " + std::to_string(i) + " given to another seat", record + 4,
-                (user + 1) % 4, "board block tool");
+        const uint32_t id = GetLE32(&p.bytes[record]),
+                       user = GetLE32(&p.bytes[record + TOOL_RECORD_AT_USER]);
+        if (StructureLotKind((int32_t)id) < 0 || user >= 4) continue;
+        d->Word("board structure " + std::to_string(i) + " given to another seat",
+                record + TOOL_RECORD_AT_USER, (user + 1) % 4, "board block tool");
         break;
     }
 }
@@ -269,7 +293,8 @@ void DamageSeats(DAMAGER* d, size_t globals) {
             left = true;
         } else if (!holds && !current) {
             d->Words(name + " left the game and is the current seat",
-                     {{flags, marked}, {mask, 0}, {globals + 40, seat}}, "current seat");
+                     {{flags, marked}, {mask, 0}, {globals + SAVE_GLOBALS_AT_CURRENT_SEAT, seat}},
+                     "current seat");
             current = true;
         }
     }
@@ -279,27 +304,34 @@ void DamageSeats(DAMAGER* d, size_t globals) {
 // not offer, and the globals' floats.
 void DamageGlobals(DAMAGER* d, size_t globals) {
     const PLAIN& p = d->Plain();
-    const size_t start = globals + 20;
-    const uint32_t liveYear = GetLE32(&p.bytes[globals + 8]);
-    d->Words("start date 30 February", {{start, 2}, {start + 4, 30}}, "start date");
+    const size_t live = globals + SAVE_GLOBALS_AT_LIVE_DATE;
+    const size_t start = globals + SAVE_GLOBALS_AT_START_DATE;
+    const uint32_t liveYear = GetLE32(&p.bytes[live + SAVE_DATE_AT_YEAR]);
+    d->Words("start date 30 February", {{start, 2}, {start + SAVE_DATE_AT_DAY, 30}}, "start date");
     d->Word("start month 13", start, 13, "start date");
-    d->Word("start a year after the live date", start + 8, liveYear + 1, "start date");
-    d->Words("live date 31 April", {{globals, 4}, {globals + 4, 31}, {40, 4}, {44, 31}},
+    d->Word("start a year after the live date", start + SAVE_DATE_AT_YEAR, liveYear + 1,
+            "start date");
+    d->Words("live date 31 April",
+             {{live + SAVE_DATE_AT_MONTH, 4},
+              {live + SAVE_DATE_AT_DAY, 31},
+              {kHeaderDate + SAVE_DATE_AT_MONTH, 4},
+              {kHeaderDate + SAVE_DATE_AT_DAY, 31}},
              "live date");
-    const uint32_t day = GetLE32(&p.bytes[globals + 4]);
-    d->Word("header day other than the globals'", 44, day % 28 + 1, "header date");
-    d->Word("game length 0", globals + 72, 0, "game length");
-    d->Word("game length 9", globals + 72, 9, "game length");
+    const uint32_t day = GetLE32(&p.bytes[live + SAVE_DATE_AT_DAY]);
+    d->Word("header day other than the globals'", kHeaderDate + SAVE_DATE_AT_DAY, day % 28 + 1,
+            "header date");
+    d->Word("game length 0", globals + SAVE_GLOBALS_AT_GAME_LENGTH, 0, "game length");
+    d->Word("game length 9", globals + SAVE_GLOBALS_AT_GAME_LENGTH, 9, "game length");
     const struct {
         uint32_t at;
         const char* field;
         float value;
     } kReals[] = {
-        {60, "inflation", kNaN},
-        {64, "bank interest", kInfinity},
-        {88, "paid rent total", kNaN},
-        {92, "fine total", -kInfinity},
-        {100, "tool shop discount", 500.0f},
+        {SAVE_GLOBALS_AT_INFLATION, "inflation", kNaN},
+        {SAVE_GLOBALS_AT_BANK_INTEREST, "bank interest", kInfinity},
+        {SAVE_GLOBALS_AT_PAID_RENT, "paid rent total", kNaN},
+        {SAVE_GLOBALS_AT_FINE_TOTAL, "fine total", -kInfinity},
+        {SAVE_GLOBALS_AT_DISCOUNT, "tool shop discount", 500.0f},
     };
     for (const auto& f : kReals)
         d->Real(std::string(f.field) + " " + std::to_string(f.value), globals + f.at, f.value,
@@ -322,39 +354,52 @@ void DamageWordTable(DAMAGER* d, const std::string& prefix, size_t base,
 // weekday do not follow from the start, controllers and slots that do not exist.
 void DamageGlobalWords(DAMAGER* d, size_t globals) {
     const PLAIN& p = d->Plain();
-    const uint32_t elapsed = GetLE32(&p.bytes[globals + 16]);
-    const uint32_t weekday = GetLE32(&p.bytes[globals + 12]);
-    DamageWordTable(d, "", globals,
-                    {
-                        {48, 3, "rounds a day"},
-                        {48, 0, "rounds a day"},
-                        {52, 1, "rounds done today"},
-                        {56, 4, "days left of the rounds a day"},
-                        {36, 5, "start date's days elapsed"},
-                        {68, 1, "reserved word"},
-                        {76, 5, "layout row"},
-                        {80, 0x20, "general flag"},
-                        {84, 6, "general data"},
-                        {96, 75, "bonus"},
-                        {96, 500, "bonus"},
-                        {104, 11, "discount days"},
-                        {104, 3, "discount days"}, // a sale's days with the full price
-                        {108, 11, "bank closed days"},
-                        {112, 7, "controller kind of seat 0"},
-                        {116, 9, "controller kind of seat 1"},
-                        {148, 9, "computer players"},
-                        {148, 5, "computer players"},
-                    });
+    const size_t live = globals + SAVE_GLOBALS_AT_LIVE_DATE;
+    const uint32_t elapsed = GetLE32(&p.bytes[live + SAVE_DATE_AT_DAYS_ELAPSED]);
+    const uint32_t weekday = GetLE32(&p.bytes[live + SAVE_DATE_AT_WEEKDAY]);
+    DamageWordTable(
+        d, "", globals,
+        {
+            {SAVE_GLOBALS_AT_ROUNDS_A_DAY, Past(SAVE_GLOBALS_AT_ROUNDS_A_DAY), "rounds a day"},
+            {SAVE_GLOBALS_AT_ROUNDS_A_DAY, 0, "rounds a day"},
+            {SAVE_GLOBALS_AT_ROUNDS_DONE, 1, "rounds done today"},
+            {SAVE_GLOBALS_AT_ROUND_DAYS, 4, "days left of the rounds a day"},
+            {SAVE_GLOBALS_AT_START_DATE + SAVE_DATE_AT_DAYS_ELAPSED, 5,
+             "start date's days elapsed"},
+            {SAVE_GLOBALS_AT_RESERVED, Past(SAVE_GLOBALS_AT_RESERVED), "reserved word"},
+            {SAVE_GLOBALS_AT_LAYOUT_ROW, Past(SAVE_GLOBALS_AT_LAYOUT_ROW), "layout row"},
+            {SAVE_GLOBALS_AT_GENERAL_FLAG, 0x20, "general flag"},
+            {SAVE_GLOBALS_AT_GENERAL_DATA, 6, "general data"},
+            {SAVE_GLOBALS_AT_BONUS, 75, "bonus"},
+            {SAVE_GLOBALS_AT_BONUS, 500, "bonus"},
+            {SAVE_GLOBALS_AT_DISCOUNT_DAYS, Past(SAVE_GLOBALS_AT_DISCOUNT_DAYS), "discount days"},
+            // A sale's days with the full price.
+            {SAVE_GLOBALS_AT_DISCOUNT_DAYS, 3, "discount days"},
+            {SAVE_GLOBALS_AT_BANK_CLOSED_DAYS, Past(SAVE_GLOBALS_AT_BANK_CLOSED_DAYS),
+             "bank closed days"},
+            {SAVE_GLOBALS_AT_CONTROLLER_KINDS, 7, "controller kind of seat 0"},
+            {SAVE_GLOBALS_AT_CONTROLLER_KINDS + 4, 9, "controller kind of seat 1"},
+            {SAVE_GLOBALS_AT_COMPUTERS, 9, "computer players"},
+            {SAVE_GLOBALS_AT_COMPUTERS, Past(SAVE_GLOBALS_AT_COMPUTERS), "computer players"},
+        });
     // A keyboard seat with key set 3, a joystick seat with joystick 4.
-    d->Words("controller device of seat 2 key set 3", {{globals + 120, 0}, {globals + 136, 3}},
+    d->Words("controller device of seat 2 key set 3",
+             {{globals + SAVE_GLOBALS_AT_CONTROLLER_KINDS + 8, 0},
+              {globals + SAVE_GLOBALS_AT_CONTROLLER_DEVICES + 8, 3}},
              "controller device of seat 2");
-    d->Words("controller device of seat 2 joystick 4", {{globals + 120, 1}, {globals + 136, 4}},
+    d->Words("controller device of seat 2 joystick 4",
+             {{globals + SAVE_GLOBALS_AT_CONTROLLER_KINDS + 8, 1},
+              {globals + SAVE_GLOBALS_AT_CONTROLLER_DEVICES + 8, 4}},
              "controller device of seat 2");
     // The header holds the live date too: both changed, so that only the days disagree.
-    d->Words("live date's days elapsed one more", {{globals + 16, elapsed + 1}, {56, elapsed + 1}},
+    d->Words("live date's days elapsed one more",
+             {{live + SAVE_DATE_AT_DAYS_ELAPSED, elapsed + 1},
+              {kHeaderDate + SAVE_DATE_AT_DAYS_ELAPSED, elapsed + 1}},
              "live date's days elapsed");
     d->Words("live date's weekday one on",
-             {{globals + 12, (weekday + 1) % 7}, {52, (weekday + 1) % 7}}, "live date's weekday");
+             {{live + SAVE_DATE_AT_WEEKDAY, (weekday + 1) % 7},
+              {kHeaderDate + SAVE_DATE_AT_WEEKDAY, (weekday + 1) % 7}},
+             "live date's weekday");
 }
 
 // Seat 0's record words at values no player writes.
@@ -404,16 +449,17 @@ void DamageLotSquares(DAMAGER* d) {
         const std::string name = "seat " + std::to_string(seat);
         if (lots >= 2 && !twice) {
             const size_t first = lotAt(seat, 0), second = lotAt(seat, 1);
-            d->Words(
-                name + " lot 1 on lot 0's square",
-                {{second, GetLE32(&p.bytes[first])}, {second + 4, GetLE32(&p.bytes[first + 4])}},
-                name + "'s lot 1");
+            d->Words(name + " lot 1 on lot 0's square",
+                     {{second, GetLE32(&p.bytes[first])},
+                      {second + PLAYER_LOT_AT_Y, GetLE32(&p.bytes[first + PLAYER_LOT_AT_Y])}},
+                     name + "'s lot 1");
             twice = true;
         }
         if (lots && owner >= 0 && !shared) {
             const size_t theirs = lotAt((uint32_t)owner, 0), mine = lotAt(seat, 0);
             d->Words(name + " lot 0 on seat " + std::to_string(owner) + "'s lot 0",
-                     {{mine, GetLE32(&p.bytes[theirs])}, {mine + 4, GetLE32(&p.bytes[theirs + 4])}},
+                     {{mine, GetLE32(&p.bytes[theirs])},
+                      {mine + PLAYER_LOT_AT_Y, GetLE32(&p.bytes[theirs + PLAYER_LOT_AT_Y])}},
                      name + "'s lot 0");
             shared = true;
         }
@@ -429,19 +475,21 @@ void DamageToolRecord(DAMAGER* d, const std::string& name, size_t tool) {
     const std::string of = "tool " + std::to_string(id) + "'s ";
     const uint32_t uses = GetToolRow(id).uses;
     for (uint32_t bad : {0xFFFFFFFFu, 1000000u, uses + 2})
-        d->Word(name + " with " + std::to_string(bad) + " uses", tool + 12, bad, of + "uses left");
+        d->Word(name + " with " + std::to_string(bad) + " uses", tool + TOOL_RECORD_AT_USES, bad,
+                of + "uses left");
     d->Words(name + " as tool 11 with 10 uses",
              {{tool, 11},
-              {tool + 12, TOOL_USES_UNLIMITED},
-              {tool + 16, 0}, // tool 11 keeps no square in its data words
-              {tool + 20, 0},
-              {tool + 64, 0},
-              {tool + 80, ToolKindFlagWord(11)}},
+              {tool + TOOL_RECORD_AT_USES, TOOL_USES_UNLIMITED},
+              {tool + TOOL_RECORD_AT_DATA, 0}, // tool 11 keeps no square in its data words
+              {tool + TOOL_RECORD_AT_DATA + 4, 0},
+              {tool + TOOL_RECORD_AT_VALUE, 0},
+              {tool + TOOL_RECORD_AT_FLAGS, ToolKindFlagWord(11)}},
              "tool 11's uses left");
-    const bool faces = id == 6 || id == 14 || id == 37 || id == 40 || id == 41;
-    d->Word(name + " with the value 0x7FFFFFFF", tool + 64, 0x7FFFFFFFu,
+    const bool faces = ToolKeepsDirection(id);
+    d->Word(name + " with the value 0x7FFFFFFF", tool + TOOL_RECORD_AT_VALUE, 0x7FFFFFFFu,
             of + (faces ? "direction" : "value"));
-    d->Word(name + " with the flag word 0xFFFFFFFF", tool + 80, 0xFFFFFFFFu, of + "flag word");
+    d->Word(name + " with the flag word 0xFFFFFFFF", tool + TOOL_RECORD_AT_FLAGS, 0xFFFFFFFFu,
+            of + "flag word");
 }
 
 // Held effects and board tools at values their kinds never reach: an event's days left at the
@@ -462,24 +510,25 @@ void DamageEffects(DAMAGER* d) {
         if (!Count(p, seat, PLAYER_RECORD_AT_EVENTS) || events) continue;
         const uint32_t kind = GetLE32(&p.bytes[event]);
         const std::string field = "event " + std::to_string(kind) + "'s days left";
-        d->Word(name + " event 0 with 0xFFFFFFFF days left", event + 8, 0xFFFFFFFFu, field);
+        d->Word(name + " event 0 with 0xFFFFFFFF days left", event + EVENT_RECORD_AT_DAYS_LEFT,
+                0xFFFFFFFFu, field);
         if (const EVENTKINDROW* row = GetEventKindRow(kind))
-            d->Word(name + " event 0 two days past its kind's", event + 8, row->duration + 2,
-                    field);
+            d->Word(name + " event 0 two days past its kind's", event + EVENT_RECORD_AT_DAYS_LEFT,
+                    row->duration + 2, field);
         events = true;
     }
     const size_t b = p.chunks[SAVE_CHUNK_BOARD];
     if (!GetLE32(&p.bytes[b + MAP_BLOCK_AT_TOOLS])) return;
-    const size_t first = b + MAP_BLOCK_FIXED + 8;
+    const size_t first = b + MAP_BLOCK_FIXED + MAP_BLOCK_TOOL_AT_RECORD;
     DamageToolRecord(d, "board tool 0", first);
     // A kind that is only ever held, as its kind writes it, standing on the board.
     d->Words("board tool 0 as tool 11 as it starts",
              {{first, 11},
-              {first + 12, GetToolRow(11).uses},
-              {first + 16, 0},
-              {first + 20, 0},
-              {first + 64, 0},
-              {first + 80, ToolKindFlagWord(11)}},
+              {first + TOOL_RECORD_AT_USES, GetToolRow(11).uses},
+              {first + TOOL_RECORD_AT_DATA, 0},
+              {first + TOOL_RECORD_AT_DATA + 4, 0},
+              {first + TOOL_RECORD_AT_VALUE, 0},
+              {first + TOOL_RECORD_AT_FLAGS, ToolKindFlagWord(11)}},
              "is tool 11, a road object (6, 37) or a structure (40, 41) expected");
 }
 
@@ -504,7 +553,7 @@ void DamageStatusFlags(DAMAGER* d, size_t globals) {
         d->Word(name + "action locked alone", at, flags | PF_ACTION_LOCKED, "stand-in bits");
         break;
     }
-    d->Word("general flag with a tool's card showing", globals + 80,
+    d->Word("general flag with a tool's card showing", globals + SAVE_GLOBALS_AT_GENERAL_FLAG,
             GENFLAG_NORMAL_SPEED | GENFLAG_TOOL_IN_USE, "general flag");
 }
 
@@ -528,12 +577,12 @@ bool SeatWithTwoTools(const PLAIN& p, uint32_t* seat, size_t* record, size_t* to
 std::vector<std::pair<size_t, uint32_t>> AsKind(size_t tool, int32_t id, uint32_t uses,
                                                 uint32_t x = 0, uint32_t y = 0) {
     return {{tool, (uint32_t)id},
-            {tool + 12, uses},
-            {tool + 16, x},
-            {tool + 20, y},
-            {tool + 24, 0},
-            {tool + 64, 0},
-            {tool + 80, ToolKindFlagWord(id)}};
+            {tool + TOOL_RECORD_AT_USES, uses},
+            {tool + TOOL_RECORD_AT_DATA, x},
+            {tool + TOOL_RECORD_AT_DATA + 4, y},
+            {tool + TOOL_RECORD_AT_DATA + 8, 0},
+            {tool + TOOL_RECORD_AT_VALUE, 0},
+            {tool + TOOL_RECORD_AT_FLAGS, ToolKindFlagWord(id)}};
 }
 
 // Tool 14 on a player put out of action, as a save never holds it: with its uses left at 99 or
@@ -584,8 +633,8 @@ void DamageHeldTools(DAMAGER* d) {
                  "is tool " + std::to_string(id) + ", which stands on the board by itself");
     const int32_t held = (int32_t)GetLE32(&d->Plain().bytes[tool]);
     const std::string of = "tool " + std::to_string(held) + "'s ";
-    d->Word(name + "with 0 uses", tool + 12, 0, of + "uses left 0");
-    d->Word(name + "with a data word", tool + 16, 5, of + "data word 0 is 0x5");
+    d->Word(name + "with 0 uses", tool + TOOL_RECORD_AT_USES, 0, of + "uses left 0");
+    d->Word(name + "with a data word", tool + TOOL_RECORD_AT_DATA, 5, of + "data word 0 is 0x5");
     for (const auto& [at, what] :
          {std::pair<uint32_t, const char*>{PLAYER_RECORD_AT_DEPOSIT, "deposit -1, 0.."},
           {PLAYER_RECORD_AT_INTEREST, "interest -1, 0.."},
@@ -602,8 +651,11 @@ void DamagePlaces(DAMAGER* d) {
         if (!Count(p, seat, PLAYER_RECORD_AT_LOTS)) continue;
         const size_t lot = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_FIXED;
         const std::string name = "seat " + std::to_string(seat) + "'s lot 0";
-        d->Words(name + " bare at level 3", {{lot + 12, 0}, {lot + 16, 3}}, "of kind 0 at level 3");
-        d->Words(name + " a structure's with none on it", {{lot + 12, 3}, {lot + 16, 1}},
+        d->Words(name + " bare at level 3",
+                 {{lot + PLAYER_LOT_AT_KIND, 0}, {lot + PLAYER_LOT_AT_LEVEL, 3}},
+                 "of kind 0 at level 3");
+        d->Words(name + " a structure's with none on it",
+                 {{lot + PLAYER_LOT_AT_KIND, 3}, {lot + PLAYER_LOT_AT_LEVEL, 1}},
                  "is of kind 3, with a structure of its kind standing on it");
         break;
     }
@@ -615,10 +667,11 @@ void DamagePlaces(DAMAGER* d) {
     const uint32_t tools = GetLE32(&p.bytes[b + MAP_BLOCK_AT_TOOLS]);
     const size_t items = b + MAP_BLOCK_FIXED + MAP_BLOCK_TOOL * tools;
     if (tools)
-        d->Word("board tool 0 keeping the square beside its entry's", b + MAP_BLOCK_FIXED + 8 + 16,
+        d->Word("board tool 0 keeping the square beside its entry's",
+                b + MAP_BLOCK_FIXED + MAP_BLOCK_TOOL_AT_RECORD + TOOL_RECORD_AT_DATA,
                 GetLE32(&p.bytes[b + MAP_BLOCK_FIXED]) ^ 1, "keeps the square");
     if (GetLE32(&p.bytes[b + MAP_BLOCK_AT_ITEMS]))
-        d->Words("board item 0 off the roads", {{items, 0}, {items + 4, 0}},
+        d->Words("board item 0 off the roads", {{items, 0}, {items + MAP_BLOCK_ENTRY_AT_Y, 0}},
                  "item 0 on (0, 0), a plain road square");
 }
 
@@ -631,14 +684,14 @@ void DamageLotsAndMap(DAMAGER* d, size_t globals) {
         if (!Count(p, seat, PLAYER_RECORD_AT_LOTS)) continue;
         const size_t lot = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_FIXED;
         const std::string name = "seat " + std::to_string(seat) + "'s lot 0";
-        d->Words(name + " on (0, 0)", {{lot, 0}, {lot + 4, 0}},
+        d->Words(name + " on (0, 0)", {{lot, 0}, {lot + PLAYER_LOT_AT_Y, 0}},
                  name + " on (0, 0), a lot square of map");
         break;
     }
-    d->Map("relabelled to map " + std::to_string(OTHER_MAP), globals + 44, OTHER_MAP,
-           "a lot square of map " + std::to_string(OTHER_MAP));
+    d->Map("relabelled to map " + std::to_string(OTHER_MAP), globals + SAVE_GLOBALS_AT_MAP,
+           OTHER_MAP, "a lot square of map " + std::to_string(OTHER_MAP));
     for (uint32_t number : {(uint32_t)SAMPLE_GALLERY_MAP, (uint32_t)MAP_FILE_LIMIT})
-        d->Map("relabelled to map " + std::to_string(number), globals + 44, number,
+        d->Map("relabelled to map " + std::to_string(number), globals + SAVE_GLOBALS_AT_MAP, number,
                "map " + std::to_string(number) + ", 0..19 (the maps map select offers)");
 }
 
@@ -677,11 +730,12 @@ std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file) {
         d.Cut("cut at chunk " + std::to_string(k), plain.chunks[k]);
     d.Cut("cut before the last byte", file.size() - 1);
     const size_t globals = plain.chunks[SAVE_CHUNK_GLOBALS] + 4;
-    d.Word("current seat", globals + 40, 4);
-    d.Word("lead seat", globals + 144, 4);
-    d.Word("month", globals, 13);
-    d.Word("map of the header only", 60, MISSING_MAP);
-    d.Map("missing map", globals + 44, MISSING_MAP);
+    d.Word("current seat", globals + SAVE_GLOBALS_AT_CURRENT_SEAT,
+           Past(SAVE_GLOBALS_AT_CURRENT_SEAT));
+    d.Word("lead seat", globals + SAVE_GLOBALS_AT_LEAD_SEAT, Past(SAVE_GLOBALS_AT_LEAD_SEAT));
+    d.Word("month", globals + SAVE_GLOBALS_AT_LIVE_DATE + SAVE_DATE_AT_MONTH, 13);
+    d.Word("map of the header only", SAVE_HEADER_AT_MAP, MISSING_MAP);
+    d.Map("missing map", globals + SAVE_GLOBALS_AT_MAP, MISSING_MAP);
     for (uint32_t seat = 0; seat < 4; ++seat)
         DamageRecord(&d, seat);
     DamageBoard(&d);
@@ -710,16 +764,18 @@ std::vector<SAVEDAMAGE> MakeWritableSaves(const std::vector<uint8_t>& file) {
     const size_t globals = plain.chunks[SAVE_CHUNK_GLOBALS] + 4;
     std::vector<std::pair<size_t, uint32_t>> mouse;
     for (size_t seat = 0; seat < 4; ++seat) {
-        mouse.push_back({globals + 112 + 4 * seat, CTRL_MOUSE});
-        mouse.push_back({globals + 128 + 4 * seat, 0xFFFFFFFFu}); // a mouse has no number
+        mouse.push_back({globals + SAVE_GLOBALS_AT_CONTROLLER_KINDS + 4 * seat, CTRL_MOUSE});
+        mouse.push_back({globals + SAVE_GLOBALS_AT_CONTROLLER_DEVICES + 4 * seat,
+                         0xFFFFFFFFu}); // a mouse has no number
     }
     d.Words("every seat on the mouse, as the single controller option plays", mouse, "");
     const size_t r = plain.chunks[SAVE_CHUNK_PLAYERS];
     d.Real("seat 0 in debt", r + PLAYER_RECORD_AT_CASH, -50.0f, "");
     for (uint32_t i = 0; i < Count(plain, 0, PLAYER_RECORD_AT_LOTS); ++i) {
         const size_t lot = r + PLAYER_RECORD_FIXED + LOT_SIZE * i;
-        if (GetLE32(&plain.bytes[lot + 12]) != 1) continue;
-        d.Word("seat 0's house at level 0, as the debug keys rewrite a lot", lot + 16, 0, "");
+        if (GetLE32(&plain.bytes[lot + PLAYER_LOT_AT_KIND]) != 1) continue;
+        d.Word("seat 0's house at level 0, as the debug keys rewrite a lot",
+               lot + PLAYER_LOT_AT_LEVEL, 0, "");
         break;
     }
     return d.Take();
@@ -755,7 +811,7 @@ std::vector<uint8_t> SaveOfMapZero(uint32_t current, const std::vector<int>& sea
         tool->SetUser(g_Players[0]);
         g_Players[0]->GetToolEffects().AddTail(tool);
     }
-    for (uint32_t kind = 0; kind < 35; ++kind)
+    for (uint32_t kind = 0; kind < EVENT_KIND_COUNT; ++kind)
         if (const EVENTKINDROW* row = GetEventKindRow(kind); row && row->duration) {
             g_Players[1]->GetEventEffects().AddTail(CreateEvent(kind)); // the first that lasts
             break;

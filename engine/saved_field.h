@@ -1,0 +1,25 @@
+// The layout of a record that a saved game keeps, written once for its writer, its reader, its
+// load check and every tool that names its bytes.
+#pragma once
+#include <cstdint>
+
+// A run of `count` fields of `size` bytes each from `at` (one field when count is 1). Where the
+// load check holds the field to fixed bounds, `ranged` is set and the field lies in low..high.
+struct SAVEDFIELD {
+    uint32_t at, size, count;
+    const char* name;
+    bool ranged;
+    double low, high;
+};
+
+struct SAVEDRECORD {
+    const SAVEDFIELD* fields;
+    uint32_t count;
+    uint32_t size; // the bytes the fields lie in
+};
+
+// The field whose bytes hold `at`; null in a gap between fields or past the last.
+const SAVEDFIELD* SavedFieldHolding(const SAVEDRECORD& record, uint32_t at);
+// The field that starts at `at`. The record's own names are the only offsets given, so a miss
+// is a fault of the layout: it yields an unranged field named "unknown field".
+const SAVEDFIELD& SavedField(const SAVEDRECORD& record, uint32_t at);

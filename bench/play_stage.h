@@ -103,7 +103,7 @@ struct PLAYSTAGE {
         g_Map = new BOARDMAP(file);
         PackClose(file);
         g_TurnOrder.Init();
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             PLAYER* p = CreatePlayer(seat, CONTROL_COMPUTER, seat);
             MAPPOINT start{};
             g_Map->GetStartPoint(seat, &start);

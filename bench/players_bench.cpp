@@ -108,7 +108,7 @@ struct FRAMEBENCH {
         board->GetViewOrigin(&ox, &oy);
         board->SetViewOrigin(ox, oy);
         board->RedrawTerrain(0);
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             MAPPOINT start{};
             board->GetStartPoint(seat, &start);
             players[seat] = CreatePlayer(seat, CONTROL_COMPUTER, seat);

@@ -125,7 +125,7 @@ void RegRecordToBytes(const REGRECORD* r, uint8_t bytes[REGRECORD_SIZE]) {
         Put32(e + 12, r->topTen[i].character);
     }
     Put32(bytes + 164, r->layoutSaved);
-    for (uint32_t s = 0; s < 4; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         Put32(bytes + 168 + 8 * s, r->layout[s].kind);
         Put32(bytes + 172 + 8 * s, r->layout[s].argument);
     }
@@ -144,7 +144,7 @@ void RegRecordFromBytes(const uint8_t bytes[REGRECORD_SIZE], REGRECORD* r) {
         r->topTen[i].character = Get32(e + 12);
     }
     r->layoutSaved = Get32(bytes + 164);
-    for (uint32_t s = 0; s < 4; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         r->layout[s].kind = Get32(bytes + 168 + 8 * s);
         r->layout[s].argument = Get32(bytes + 172 + 8 * s);
     }

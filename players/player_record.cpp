@@ -10,6 +10,7 @@
 
 #include "board/board_map.h"
 #include "board/map_walker.h"
+#include "engine/game_counts.h"
 #include "engine/le_bytes.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
@@ -33,9 +34,7 @@ enum : uint32_t {
     LOT_AT_LEVEL = 16,
     LOT_AT_FACING = 20,
     LOT_KINDS = 4,
-    LOT_LEVELS = 5,
     FACINGS = 4,
-    CHARACTERS = 7,
     ACTION_DISABLED = 4,
     STAND_IN_FLAGS = PF_TRANSFORMED | PF_ACTION_LOCKED,
 };
@@ -52,7 +51,7 @@ uint64_t RecordRest(uint64_t lots, uint64_t tools, uint64_t events) {
 bool LotLevelOfKind(uint32_t kind, uint32_t level) {
     switch (kind) {
     case 0: return level == 0;
-    case 1: return level < LOT_LEVELS;
+    case 1: return level < LOT_LEVEL_COUNT;
     default: return level == 1;
     }
 }
@@ -70,9 +69,9 @@ int CheckLot(const uint8_t* lot, uint32_t seat, uint32_t n, const RECORDBOARD& b
     if (kind >= LOT_KINDS)
         return LoadRefuse(note, "player record of seat %u: lot %u's kind %u, 0..%u expected", seat,
                           n, kind, (unsigned)LOT_KINDS - 1);
-    if (level >= LOT_LEVELS)
+    if (level >= LOT_LEVEL_COUNT)
         return LoadRefuse(note, "player record of seat %u: lot %u's level %u, 0..%u expected", seat,
-                          n, level, (unsigned)LOT_LEVELS - 1);
+                          n, level, (unsigned)LOT_TOP_LEVEL);
     if (facing >= FACINGS)
         return LoadRefuse(note, "player record of seat %u: lot %u's facing %u, 0..%u expected",
                           seat, n, facing, (unsigned)FACINGS - 1);
@@ -81,7 +80,7 @@ int CheckLot(const uint8_t* lot, uint32_t seat, uint32_t n, const RECORDBOARD& b
                           "player record of seat %u: lot %u of kind %u at level %u; a bare lot "
                           "(kind 0) at level 0, a building (kind 1) at 0..%u or a structure "
                           "(kinds 2, 3) at level 1 expected",
-                          seat, n, kind, level, (unsigned)LOT_LEVELS - 1);
+                          seat, n, kind, level, (unsigned)LOT_TOP_LEVEL);
     // Buying a lot sets its word to 0 and nothing changes it.
     const uint32_t word = LeGet32(lot + LOT_AT_WORD);
     if (word != 0)
@@ -167,7 +166,7 @@ struct WORDRUN {
 };
 const WORDRUN kComputerWords[] = {
     {PLAYER_RECORD_AT_PARAMETERS, PLAYER_PARAMETERS, "computer parameter", 100000},
-    {PLAYER_RECORD_AT_PREFERENCES, PLAYER_TOOL_KINDS, "tool preference", 10000000},
+    {PLAYER_RECORD_AT_PREFERENCES, CARRIED_TOOL_KINDS, "tool preference", 10000000},
     {PLAYER_RECORD_AT_ATTITUDES, PLAYER_ATTITUDES, "attitude", 10000000},
 };
 
@@ -342,9 +341,9 @@ int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const
     const uint32_t character = LeGet32(record + PLAYER_RECORD_AT_CHARACTER);
     const uint32_t control = LeGet32(record + PLAYER_RECORD_AT_CONTROL);
     const uint32_t ownSeat = LeGet32(record + PLAYER_RECORD_AT_SEAT);
-    if (character >= CHARACTERS)
+    if (character >= CHARACTER_COUNT)
         return LoadRefuse(note, "player record of seat %u: character %u, 0..%u expected", seat,
-                          character, (unsigned)CHARACTERS - 1);
+                          character, (unsigned)CHARACTER_COUNT - 1);
     if (control > CONTROL_COMPUTER)
         return LoadRefuse(note, "player record of seat %u: control type %u, 0..%u expected", seat,
                           control, (unsigned)CONTROL_COMPUTER);
@@ -403,7 +402,7 @@ uint8_t* PLAYER::SaveRecord() const {
         LePut32(r + w.at, this->*w.field);
     for (const RECORDFIELDS::REAL& f : RECORDFIELDS::kReals)
         LePutF32(r + f.at, this->*f.field);
-    for (uint32_t i = 0; i < PLAYER_TOOL_KINDS; ++i) {
+    for (uint32_t i = 0; i < CARRIED_TOOL_KINDS; ++i) {
         LePut32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i, m_ToolCounts[i]);
         LePut32(r + PLAYER_RECORD_AT_PREFERENCES + 4 * i, (uint32_t)m_ToolPreferences[i]);
     }
@@ -447,7 +446,7 @@ void PLAYER::LoadRecordFields(const uint8_t* r) {
     // of money in the game, so nothing for the audit.
     for (const RECORDFIELDS::REAL& f : RECORDFIELDS::kReals)
         this->*f.field = LeGetF32(r + f.at);
-    for (uint32_t i = 0; i < PLAYER_TOOL_KINDS; ++i) {
+    for (uint32_t i = 0; i < CARRIED_TOOL_KINDS; ++i) {
         m_ToolCounts[i] = LeGet32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i);
         m_ToolPreferences[i] = (int32_t)LeGet32(r + PLAYER_RECORD_AT_PREFERENCES + 4 * i);
     }

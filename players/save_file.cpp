@@ -130,7 +130,7 @@ int CheckLotSquares(const SAVEFILE& f, LOADNOTE* note) {
     };
     const BOARDLOTS& board = f.board;
     std::vector<LISTED> squares((size_t)board.width * board.height, LISTED{4, 0});
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         for (uint32_t i = 0; i < LeGet32(r + PLAYER_RECORD_AT_LOTS); ++i) {
             uint32_t x = 0, y = 0, kind = 0;
@@ -141,7 +141,7 @@ int CheckLotSquares(const SAVEFILE& f, LOADNOTE* note) {
                                   "expected",
                                   seat, i, x, y, f.globals.mapNumber);
             LISTED& there = squares[(size_t)y * board.width + x];
-            if (there.seat < 4)
+            if (there.seat < SEAT_COUNT)
                 return LoadRefuse(note,
                                   "save file: seat %u's lot %u on (%u, %u), a square no other lot "
                                   "lists expected (seat %u's lot %u lists it)",
@@ -172,7 +172,7 @@ int CheckStructure(const SAVEFILE& f, const uint8_t* bytes, const char* where, u
 // Every figure stands on a square figures can stand on: a walk, a warp and a site's entry all
 // end on one, and a load puts the figure back where it stood.
 int CheckFigureSquares(const SAVEFILE& f, LOADNOTE* note) {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         const float x = LeGetF32(r + PLAYER_RECORD_AT_POSITION);
         const float y = LeGetF32(r + PLAYER_RECORD_AT_POSITION + 4);
@@ -200,7 +200,7 @@ bool StructureStands(const SAVEFILE& f, uint32_t x, uint32_t y, uint32_t kind) {
 
 // A lot of a structure's kind has its structure standing on it: the two come and go together.
 int CheckLotStructures(const SAVEFILE& f, LOADNOTE* note) {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         for (uint32_t i = 0; i < LeGet32(r + PLAYER_RECORD_AT_LOTS); ++i) {
             uint32_t x = 0, y = 0, kind = 0;
@@ -217,7 +217,7 @@ int CheckLotStructures(const SAVEFILE& f, LOADNOTE* note) {
 }
 
 int CheckStructures(const SAVEFILE& f, LOADNOTE* note) {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         const uint8_t* at =
             r + PLAYER_RECORD_FIXED + PLAYER_RECORD_LOT * LeGet32(r + PLAYER_RECORD_AT_LOTS);
@@ -236,7 +236,7 @@ int CheckStructures(const SAVEFILE& f, LOADNOTE* note) {
 
 int CheckRecords(const SAVEFILE& f, LOADNOTE* note) {
     const RECORDBOARD board = {f.board.width, f.board.height};
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* record = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         const uint32_t size = f.chunkSizes[SAVE_CHUNK_PLAYERS + seat];
         if (!CheckPlayerRecord(record, size, seat, board, note)) return 0;
@@ -292,7 +292,7 @@ void WriteSaveHeader(const SAVEHEADER& h, uint8_t* b) {
     LePut32(b + 36, h.version);
     PutCalendar(b + 40, h.date);
     LePut32(b + 60, h.mapNumber);
-    for (uint32_t i = 0; i < 4; ++i)
+    for (uint32_t i = 0; i < SEAT_COUNT; ++i)
         LePut32(b + 64 + 4 * i, h.characters[i]);
 }
 
@@ -316,7 +316,7 @@ void WriteSaveGlobals(const SAVEGLOBALS& g, uint8_t* b) {
         else
             LePutF32(b + w.at, g.*w.real);
     LePut32(b + AT_GAME_LENGTH, (uint32_t)g.gameLength);
-    for (uint32_t i = 0; i < 4; ++i) {
+    for (uint32_t i = 0; i < SEAT_COUNT; ++i) {
         LePut32(b + AT_KINDS + 4 * i, g.controllerKinds[i]);
         LePut32(b + AT_DEVICES + 4 * i, g.controllerDevices[i]);
     }
@@ -331,7 +331,7 @@ void ReadSaveGlobals(const uint8_t* b, SAVEGLOBALS* g) {
         else
             g->*w.real = LeGetF32(b + w.at);
     g->gameLength = (int32_t)LeGet32(b + AT_GAME_LENGTH);
-    for (uint32_t i = 0; i < 4; ++i) {
+    for (uint32_t i = 0; i < SEAT_COUNT; ++i) {
         g->controllerKinds[i] = LeGet32(b + AT_KINDS + 4 * i);
         g->controllerDevices[i] = LeGet32(b + AT_DEVICES + 4 * i);
     }
@@ -360,7 +360,8 @@ void UnscrambleSaveBody(uint8_t* body, uint32_t size) {
 }
 
 uint8_t* BuildSaveFile(const SAVEHEADER& header, const SAVEGLOBALS& globals,
-                       const uint8_t* const records[4], const uint8_t* board, uint32_t* size) {
+                       const uint8_t* const records[SEAT_COUNT], const uint8_t* board,
+                       uint32_t* size) {
     uint8_t globalsBlock[4 + SAVE_GLOBALS_SIZE];
     LePut32(globalsBlock, SAVE_GLOBALS_SIZE);
     WriteSaveGlobals(globals, globalsBlock + 4);

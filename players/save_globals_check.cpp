@@ -8,6 +8,7 @@
 
 #include "engine/controller.h"
 #include "engine/controller_layout.h"
+#include "engine/game_counts.h"
 #include "engine/load_note.h"
 #include "players/game_choices.h"
 #include "players/game_settings.h"
@@ -18,7 +19,6 @@
 
 namespace {
 enum : uint32_t {
-    SEATS = 4,
     // Bits a save keeps: the load, quit and ranking requests of the saving frame are not written,
     // and a tool's card is never showing when the round end or the system menu saves.
     SAVED_FLAG_BITS = GENFLAG_NORMAL_SPEED,
@@ -129,13 +129,13 @@ struct GLOBALWORDRANGE {
     uint32_t low, high;
 };
 const GLOBALWORDRANGE kWordRanges[] = {
-    {&SAVEGLOBALS::currentSeat, "current seat", 0, SEATS - 1},
-    {&SAVEGLOBALS::leadSeat, "lead seat", 0, SEATS - 1},
+    {&SAVEGLOBALS::currentSeat, "current seat", 0, SEAT_COUNT - 1},
+    {&SAVEGLOBALS::leadSeat, "lead seat", 0, SEAT_COUNT - 1},
     {&SAVEGLOBALS::reserved, "reserved word", 0, 0},
     {&SAVEGLOBALS::layoutRow, "layout row", 0, LAYOUT_DEFAULT_ROWS - 1},
     {&SAVEGLOBALS::discountDays, "discount days", 0, SALE_DISCOUNT_DAYS},
     {&SAVEGLOBALS::bankClosedDays, "bank closed days", 0, BANK_CLOSED_DAYS},
-    {&SAVEGLOBALS::computerPlayerCount, "computer players", 0, SEATS},
+    {&SAVEGLOBALS::computerPlayerCount, "computer players", 0, SEAT_COUNT},
     {&SAVEGLOBALS::roundPerDay, "rounds a day", 1, DOUBLED_ROUNDS},
 };
 
@@ -187,7 +187,7 @@ int CheckEconomy(const SAVEGLOBALS& g, LOADNOTE* note) {
 // A seat's controller as the writer sees it: a keyboard's key set, a joystick's number; a mouse
 // has no number and a seat without a controller is filled on load, so their words are ignored.
 int CheckControllers(const SAVEGLOBALS& g, LOADNOTE* note) {
-    for (uint32_t seat = 0; seat < SEATS; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint32_t kind = g.controllerKinds[seat], device = g.controllerDevices[seat];
         if (kind != CTRL_KEYBOARD && kind != CTRL_JOYSTICK && kind != CTRL_MOUSE &&
             kind != CTRL_NONE)

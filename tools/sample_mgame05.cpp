@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/game_counts.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
 #include "tools/sprite_bank.h"
@@ -273,7 +274,7 @@ void AddSampleMgame05Packs(std::vector<SAMPLEPACK>* packs) {
     for (int kind = 0; kind < 4; ++kind) // 0 and 2 unlit, 1 the tick, 3 the cross
         dat[kind] = LampAnimation(&bank, kind % 2 ? (kind == 1 ? 1 : 2) : 0);
     for (int s = 0; s < 3; ++s)
-        for (int seat = 0; seat < 4; ++seat)
+        for (int seat = 0; seat < SEAT_COUNT; ++seat)
             dat[4 + seat + 4 * s] = ChoiceAnimation(&bank, seat, s);
     for (int s = 0; s < 3; ++s)
         for (int state = 0; state < 2; ++state)

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/game_counts.h"
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
@@ -218,7 +219,7 @@ std::vector<std::vector<uint8_t>> BuildImagesAndAnimations(std::vector<std::vect
     std::vector<std::vector<uint8_t>> images;
     SPRITEBANK bank(&images);
     dat->resize(MG07_DAT_COUNT);
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         (*dat)[0 + seat] = Loop(&bank, seat, POSE_UP, RISE_FRAMES, true);
         (*dat)[4 + seat] = Loop(&bank, seat, POSE_TURN, APEX_FRAMES, false);
         (*dat)[8 + seat] = Loop(&bank, seat, POSE_DOWN, RISE_FRAMES, true);

@@ -269,7 +269,7 @@ void CheckFiguresApart(SCREENS* s, const std::vector<STATEMENTFIGURE>& figures, 
         int box[4];
     };
     std::vector<BOX> boxes;
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         for (const STATEMENTFIGURE& f : figures) {
             BOX b{seat, &f, {}};
             WidestBox(s->Digits(f, RANKING_STATEMENT_GLYPHS), f, seat * RANKING_COLUMN_WIDTH,
@@ -351,13 +351,13 @@ void CheckFiguresStandOut(SCREENS* s, const LUMINANCES& l, const std::string& pa
 void CheckStatement(SCREENS* s, FAULTS* faults) {
     const std::vector<STATEMENTFIGURE> figures = StatementFigures();
     if (s->sprite2.IsOpen() && s->fonts.IsOpen())
-        for (int seat = 0; seat < 4; ++seat)
+        for (int seat = 0; seat < SEAT_COUNT; ++seat)
             CheckFacesClear(s, seat, figures, faults);
     if (s->fonts.IsOpen()) CheckFiguresApart(s, figures, faults);
     const DECODEDPICTURE* page = s->bitmaps.Get(RANKING_PANEL_PICTURE);
     if (!page || !page->hasPalette || !s->fonts.IsOpen()) return;
     const LUMINANCES l(page->palette);
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         std::vector<STATEMENTFIGURE> glyphs, counts;
         for (const STATEMENTFIGURE& f : figures)
             (f.count ? counts : glyphs).push_back(f);
@@ -369,7 +369,7 @@ void CheckStatement(SCREENS* s, FAULTS* faults) {
                                  (void*)page, faults);
     }
     if (!s->sprite2.IsOpen()) return;
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         FOOTVIEW view{s, s->sprite2.Get(RANKING_FOOT_PICTURE + seat), seat};
         if (!view.foot) continue;
         for (int set : {kResultSeatGlyphs[seat], (int)RANKING_DEBT_GLYPHS})
@@ -530,7 +530,7 @@ std::string Ratio(double contrast) {
 std::vector<int> DrawnResultPages() {
     std::vector<int> pages;
     for (uint32_t c = 0; c + 1 < CHARACTER_COUNT; ++c)
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             pages.push_back(RankingBackground(c, seat));
     return pages;
 }
@@ -549,7 +549,7 @@ void CheckFiguresOnGround(SCREENS* s, FAULTS* faults) {
             if (!figure) continue;
             const IMAGE8& body = figure->image;
             const uint8_t colour = CommonestIn(body, 0, 0, body.width, body.height);
-            for (int seat = 0; seat < 4 && !found && colour != 255; ++seat) {
+            for (int seat = 0; seat < SEAT_COUNT && !found && colour != 255; ++seat) {
                 const int x = seat * RANKING_COLUMN_WIDTH + RANKING_FIGURE_X;
                 const int top = (int)RANKING_FIGURE_Y - (int)RANKING_BAR_REACH;
                 const uint8_t ground =
@@ -575,7 +575,7 @@ void CheckNameBoxWriting(SCREENS* s, FAULTS* faults) {
     const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_SCENE_BACKGROUND);
     if (!scene || !scene->hasPalette) return;
     const LUMINANCES l(scene->palette);
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const int id = WINNER_NAME_BOX_FIRST + seat;
         const DECODEDPICTURE* box = s->sprite2.Get(id);
         if (!box) continue;
@@ -684,7 +684,7 @@ bool CutMark(const IMAGE8& page, const BESTCOVER& cover, int* atX, int* atY) {
 void CheckBestRecordBackdrops(SCREENS* s, FAULTS* faults) {
     const BESTCOVER fixed = BestRecordFixedCover(s);
     for (uint32_t c = 0; c + 1 < CHARACTER_COUNT; ++c)
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             const int id = RankingBackground(c, seat);
             const DECODEDPICTURE* page = s->bitmaps.Get(id);
             if (!page) continue;

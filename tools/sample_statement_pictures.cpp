@@ -101,7 +101,7 @@ IMAGE8 StatementPage() {
     FillRect(&page, 0, 0, 640, TITLE_HEIGHT, SampleColour(20, 24, 48));
     DrawTextCentred(&page, 0, 0, 640, TITLE_HEIGHT, "Monthly statement",
                     SampleColour(255, 230, 120), 1, COLOUR_BLACK);
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         StatementColumn(&page, seat);
     return page;
 }

@@ -53,7 +53,7 @@ protected:
     }
     void SeatPlayers() {
         g_Map = board;
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             g_Players[seat] = CreatePlayer(kCharacters[seat], CONTROL_HUMAN, seat);
             const float at[2] = {(float)kSquares[seat][0], (float)kSquares[seat][1]};
             g_Players[seat]->SetPosition(at);
@@ -114,7 +114,7 @@ protected:
 TEST_F(OverviewPanelTest, EachSeatHasItsPanelAndOpeningAnimation) {
     SeatPlayers();
     const int animations[4] = {2, 62, 63, 64};
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         OVERVIEWPANEL panel;
         ASSERT_EQ(panel.Open(g_Players[seat]), 1);
         EXPECT_EQ(panel.GetOwner(), g_Players[seat]);
@@ -187,7 +187,7 @@ TEST_F(OverviewPanelTest, PortraitsAndTheTrimmedMiniMapSitAtTheirPoints) {
     EXPECT_EQ(r.dx, 216 - 39 / 2);
     EXPECT_EQ(r.dy, 234 - 35 / 2);
     // The panel opens with the markers shown, and its backup holds them.
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         EXPECT_EQ(PanelAtSquare(panel, kSquares[seat]),
                   MapAtSquare(panel.GetMiniMap(1), kSquares[seat]));
     RestorePictureFromBackup(panel.GetPicture());
@@ -259,7 +259,7 @@ TEST_F(OverviewPanelTest, CaptureOfThePanelOverTheSampleMap) {
     g_Screen->StorePalette((const PALETTE*)board->GetPalette());
     g_Map = board;
     const uint32_t characters[4] = {0, 2, 4, 6};
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         SeatOnStartSquare(board, seat, characters[seat], CONTROL_HUMAN)->SetController(&pad);
     g_Players[1]->GetWalker()->CenterViewOnSquare();
     board->RedrawTerrain(0);

@@ -183,7 +183,7 @@ TEST_F(RankingPanelTest, AToolsStatementPaysTheWholeValueAndKeepsTheInterest) {
 // Four computer players: the statement closes after 50 frames and the result page as soon as
 // its bars have grown; a human's statement waits for a button.
 TEST_F(RankingPanelTest, WhoClosesThePages) {
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         Player(seat, CONTROL_COMPUTER, 1000.0f * (seat + 1), 0.0f, 0.0f);
     RANKINGPANEL panel;
     panel.Open(nullptr, &pad);

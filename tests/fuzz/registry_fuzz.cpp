@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     REGRECORD record = {};
     if (LoadRegRecord(&record) && record.layoutSaved) {
         uint32_t kinds[4], devices[4];
-        for (int seat = 0; seat < 4; ++seat) {
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
             kinds[seat] = record.layout[seat].kind;
             devices[seat] = record.layout[seat].argument;
         }

@@ -165,7 +165,7 @@ TEST_F(ControllerSetup, AChangeIsAppliedAndStoredEvenBackOnTheDefaultRow) {
     EXPECT_EQ(r.layoutSaved, 1u);
     const CONTROLLERPAIR kDefault[4] = {
         {CTRL_KEYBOARD, 0}, {CTRL_MOUSE, 0}, {CTRL_KEYBOARD, 1}, {CTRL_KEYBOARD, 2}};
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         EXPECT_EQ(r.layout[seat].kind, kDefault[seat].kind) << seat;
         EXPECT_EQ(r.layout[seat].argument, kDefault[seat].argument) << seat;
     }

@@ -37,7 +37,7 @@ protected:
     // Four players in seat order and turn order, controlled as given, each with `cash`.
     void SeatPlayers(const uint32_t (&control)[4], float cash = 1000.0f) {
         DeletePlayers();
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             g_Players[seat] = CreatePlayer(seat, control[seat], seat);
             const MONEYREC m = {cash, 0.0f, 0.0f, 0.0f};
             g_Players[seat]->SetMoney(&m);
@@ -216,7 +216,7 @@ TEST_F(RoundEndTest, TheRulesThatEndTheGame) {
     };
     for (const auto& c : kCases) {
         SeatPlayers(c.control);
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             const uint32_t marks = c.marks[seat];
             if (marks & OUT) g_Players[seat]->SetFlags(PF_OUT_OF_GAME);
             if (marks & HUMAN_SEAT) g_Players[seat]->SetFlags(PF_HUMAN);

@@ -70,7 +70,7 @@ std::vector<uint8_t> Comparable(std::vector<uint8_t> file) {
         return {};
     }
     std::vector<uint8_t> plain(f.bytes, f.bytes + f.size);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const size_t at = (size_t)(f.chunks[SAVE_CHUNK_PLAYERS + seat] - f.bytes);
         for (uint32_t i = 0; i < 8; ++i)
             plain[at + PLAYER_RECORD_AT_BOARD_POSITION + i] = 0;
@@ -118,7 +118,7 @@ protected:
     // With `leaver` false all four play on, as a table of computers does past a round end.
     void PlayLiveGame(bool leaver = true) {
         StartGame();
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             g_Players[seat]->SetController(g_SlotControllers[seat]);
         SetFastPlay(true);
         for (int frame = 0; frame < 20000 && g_DayCount < 3; ++frame)
@@ -239,7 +239,7 @@ TEST_F(SaveGameTest, TheFileReadFieldByField) {
     EXPECT_EQ(LeGet32(&file[40]), 3u) << "month";
     EXPECT_EQ(LeGet32(&file[44]), 10u) << "day";
     EXPECT_EQ(LeGet32(&file[60]), g_MapNumber);
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         EXPECT_EQ(LeGet32(&file[64 + 4 * seat]), g_Players[seat]->GetCharacterId());
     // The body: byte i stored XOR (i & 0xFF) up to L, the last four bytes plain.
     std::vector<uint8_t> body(file.begin() + 80, file.end());

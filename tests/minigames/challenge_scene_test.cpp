@@ -97,7 +97,7 @@ protected:
         CONTROLLER* all[4] = {seats_[0], seats_[1], seats_[2], seats_[3]};
         g_AnyController->SetControllers(all);
         ASSERT_EQ(g_ChallengePlayers[0].place & CHALLENGE_PLACE_COMPUTER, 0);
-        for (int seat = 1; seat < 4; ++seat)
+        for (int seat = 1; seat < SEAT_COUNT; ++seat)
             ASSERT_NE(g_ChallengePlayers[seat].place & CHALLENGE_PLACE_COMPUTER, 0);
     }
     // Frames until the step is `step` (at most `limit`); the frames run, or -1.
@@ -274,7 +274,7 @@ TEST_F(Challenge, TheBestSeatTiesLowMayBeAComputerAndThePersonsAreRanked) {
         EXPECT_EQ(SmGetArgWord(machine_, 0), 0u);
         const uint32_t total = 8u * (uint32_t)c.prizes[0] + 1000u;
         EXPECT_EQ(g_ChallengePlayers[0].rank, c.rank);
-        for (int seat = 1; seat < 4; ++seat)
+        for (int seat = 1; seat < SEAT_COUNT; ++seat)
             EXPECT_EQ(g_ChallengePlayers[seat].rank, CHALLENGE_NOT_RANKED) << "a computer";
         REGRECORD stored;
         ASSERT_EQ(LoadRegRecord(&stored), 1);

@@ -70,7 +70,7 @@ TEST_F(MGame02Play, ComputersRaceToTheLineHeardUntilTheFinishAndTheScenesPay15Ti
         EXPECT_EQ(laterSteps, 0) << "no footstep from the finish on";
         EXPECT_LE(playFrames, MG02_TIME_LIMIT);
         EXPECT_GT(race->GetRace().GetFinishCount(), 0);
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             MG02RUNNER* runner = race->GetRunner(seat);
             ASSERT_NE(runner, nullptr) << "runners live until the game goes";
             (fromScenes ? scenes : board)[seat] = game->GetPrize(seat);
@@ -87,7 +87,7 @@ TEST_F(MGame02Play, ComputersRaceToTheLineHeardUntilTheFinishAndTheScenesPay15Ti
                   factor * (race->GetRunner((uint32_t)first)->GetFinishTime() / 10));
         delete game;
     }
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         EXPECT_GT(board[seat], 0) << seat;
         EXPECT_EQ(scenes[seat], MG_SCENES_FACTOR * board[seat]) << "the same race, seeded alike";
         EXPECT_EQ(scenesBonus[seat] % MG_SCENES_FACTOR, 0);
@@ -106,7 +106,7 @@ TEST_F(MGame02Play, WithoutRunnersTheRaceEndsInItsFirstFrameAndPaysNothing) {
         Frame(game);
     }
     EXPECT_EQ(playFrames, 1);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         EXPECT_EQ(game->GetPrize(seat), 0) << seat;
         EXPECT_EQ(game->GetBonus(seat), 0) << seat;
     }

@@ -61,7 +61,7 @@ TEST_F(Mgame03Money, TwentyPointsShow002100FromTheScenes) {
     }
     EXPECT_TRUE(shown);
     EXPECT_EQ(game.GetPrize(0), 2100);
-    for (uint32_t seat = 1; seat < 4; ++seat)
+    for (uint32_t seat = 1; seat < SEAT_COUNT; ++seat)
         EXPECT_EQ(game.GetPrize(seat), 0) << seat;
 }
 

@@ -155,7 +155,7 @@ TEST_F(Mg04Flyer, AGuardingRunnerIsPassedByAndHitLaterInTheSameDrop) {
     for (uint32_t lane = 0; lane < 4; ++lane)
         (flyer.IsGoodItem(lane) ? good : bad) = lane;
     MG04RUNNER* runners[4] = {};
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         runners[seat] = new MG04RUNNER((uint8_t)seat, &sprites, &anims, MG_COURSE_START);
     flyer.SetState(MG04_FLYER_DROPPING);
     // Every item just below its runner (screen y 226); the bad item's runner guards.

@@ -94,7 +94,7 @@ protected:
         g_FramePeriod = 0;
         g_CurrentPlayer = nullptr;
         const uint32_t characters[4] = {2, 5, 0, 6};
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             PLAYER* p = Seat(seat, characters[seat], seat < 2 ? CONTROL_HUMAN : CONTROL_COMPUTER,
                              2 + 3 * seat);
             p->SetController(&pads[seat]);

@@ -45,7 +45,7 @@ protected:
     // The frames the results waited for a button: all seats are the computer's when `person`
     // is false, else seat 0's button comes after 30 frames of waiting.
     int WaitFrames(bool person) {
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             g_Players[seat]->SetControlType(person && seat == 0 ? CONTROL_HUMAN : CONTROL_COMPUTER);
         const int32_t prizes[4] = {10, 20, 30, 40};
         TESTMINIGAME game(0, prizes, kNoBonus);

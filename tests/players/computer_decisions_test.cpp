@@ -101,9 +101,9 @@ TEST(ComputerDecisions, TheBankKeepsTheProfilesCashInHand) {
 TEST(ComputerDecisions, TheShopBuysByPreferenceWithinItsBudget) {
     int32_t params[PROFILE_PARAM_COUNT] = {};
     params[CP_SHOP_CASH_SHARE] = 10; // a budget of 500 from 5000
-    int32_t prefs[COMPUTER_TOOL_KINDS] = {};
-    uint32_t held[COMPUTER_TOOL_KINDS] = {};
-    float prices[COMPUTER_TOOL_KINDS] = {};
+    int32_t prefs[CARRIED_TOOL_KINDS] = {};
+    uint32_t held[CARRIED_TOOL_KINDS] = {};
+    float prices[CARRIED_TOOL_KINDS] = {};
     // Preferred first: 9 (held twice), 4 (not sold), 7 and 3 (equal: the lower id first), 8
     // (dearer than what is left), 1, 2.
     const int32_t order[][2] = {{9, 90}, {4, 80}, {3, 70}, {7, 70}, {8, 60}, {1, 50}, {2, 40}};
@@ -127,7 +127,7 @@ TEST(ComputerDecisions, TheShopBuysByPreferenceWithinItsBudget) {
     };
     for (const auto& c : cases) {
         params[CP_SHOP_MOST_TOOLS] = c.most;
-        uint32_t bought[COMPUTER_TOOL_KINDS];
+        uint32_t bought[CARRIED_TOOL_KINDS];
         const uint32_t n = ComputerShopPurchases(params, prefs, held, prices, c.cash, bought);
         EXPECT_EQ(std::vector<uint32_t>(bought, bought + n), c.bought) << c.most << " " << c.cash;
     }

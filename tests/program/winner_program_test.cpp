@@ -72,7 +72,7 @@ void WriteLastDaySave(const std::string& home) {
     ASSERT_NE(pack, nullptr);
     g_Map = new BOARDMAP(pack);
     PackClose(pack);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = CreatePlayer(seat, seat ? CONTROL_COMPUTER : CONTROL_HUMAN, seat);
         MAPPOINT start{};
         ASSERT_TRUE(g_Map->GetStartPoint(seat, &start));
@@ -194,10 +194,10 @@ TEST(WinnerProgram, ALoadedLastDayEndsInTheRecordThePrintAndTheSeventhCharacter)
     EXPECT_EQ(r.result.characterId, 0u);
     EXPECT_EQ(r.result.seat, 0u);
     EXPECT_EQ(ResultRankIndex(r), 0);
-    uint32_t lots[RESULT_LOT_LEVELS] = {};
+    uint32_t lots[LOT_LEVEL_COUNT] = {};
     for (const auto& [kind, level] : kWinnerLots)
         ++lots[level];
-    for (uint32_t level = 0; level < RESULT_LOT_LEVELS; ++level)
+    for (uint32_t level = 0; level < LOT_LEVEL_COUNT; ++level)
         EXPECT_EQ(r.result.lots[level], lots[level]) << level;
 
     REGRECORD reg{};

@@ -66,7 +66,7 @@ const FIELD kPlayer[] = {
     {PLAYER_RECORD_AT_INTEREST, 4, 1, "interest"},
     {PLAYER_RECORD_AT_RESERVED3, 4, 1, "reserved"},
     {PLAYER_RECORD_AT_POSITION, 4, 2, "figure position"},
-    {PLAYER_RECORD_AT_TOOL_COUNTS, 4, PLAYER_TOOL_KINDS, "tool count"},
+    {PLAYER_RECORD_AT_TOOL_COUNTS, 4, CARRIED_TOOL_KINDS, "tool count"},
     {PLAYER_RECORD_AT_DISABLED, 4, 1, "out of action"},
     {PLAYER_RECORD_AT_BOARD_POSITION, 4, 2, "board position"},
     {PLAYER_RECORD_AT_POINTS, 4, 1, "points"},
@@ -87,7 +87,7 @@ const FIELD kPlayer[] = {
     {PLAYER_RECORD_AT_BANKRUPTCY, 4, 1, "days in debt"},
     {PLAYER_RECORD_AT_PROFILE, PLAYER_PROFILE_BYTES, 1, "profile"},
     {PLAYER_RECORD_AT_ATTITUDES, 4, PLAYER_ATTITUDES, "attitude"},
-    {PLAYER_RECORD_AT_PREFERENCES, 4, PLAYER_TOOL_KINDS, "tool preference"},
+    {PLAYER_RECORD_AT_PREFERENCES, 4, CARRIED_TOOL_KINDS, "tool preference"},
     {PLAYER_RECORD_AT_PARAMETERS, 4, PLAYER_PARAMETERS, "computer parameter"},
 };
 

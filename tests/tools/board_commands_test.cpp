@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "engine/game_counts.h"
 #include "engine/wave_image.h"
 #include "platform/audio_headless.h"
 #include "tests/support/builder_tool.h"
@@ -149,7 +150,7 @@ TEST_F(BoardCommandsTest, TheSeatsStatusPageShowsEachColumnsPortraitAndCash) {
     const int left = (640 - sheet.width) / 2, top = (480 - sheet.height) / 2;
     const int characters[4] = {0, 3, 4, 5};
     std::vector<uint8_t> cash[4];
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         SCOPED_TRACE(seat);
         IMAGE8 face = SamplePicture("sprite2.dat", 433u + 7u * seat + characters[seat]);
         ASSERT_GT(face.width, 0);

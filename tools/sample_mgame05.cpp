@@ -250,7 +250,7 @@ IMAGE8 PlayField() {
     IMAGE8 field = NewImage(FIELD_WIDTH, FIELD_HEIGHT, SampleColour(30, 70, 70));
     for (int y = 0; y < FIELD_HEIGHT; y += 8)
         FillRect(&field, 0, y, FIELD_WIDTH, 1, SampleColour(36, 80, 80));
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         const int x = LANE_X + LANE_STEP * s;
         IMAGE8 lamp = Lamp(0, 0);
         DrawImage(&field, lamp, x, LAMP_Y, true);

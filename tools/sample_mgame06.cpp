@@ -125,7 +125,7 @@ IMAGE8 QuestionBox(int seat) {
 
 IMAGE8 Field() {
     IMAGE8 field = NewImage(FIELD_WIDTH, FIELD_HEIGHT, SampleColour(24, 32, 72));
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         const int x = LANE_X + MG06_LANE_WIDTH * s;
         FillRect(&field, x, 0, MG06_LANE_WIDTH - 1, FIELD_HEIGHT, Shade(SeatColour(s), 35));
         FrameRect(&field, x, 0, MG06_LANE_WIDTH - 1, FIELD_HEIGHT, SeatColour(s));

@@ -205,7 +205,7 @@ IMAGE8 Label(int k) {
 
 IMAGE8 Field() {
     IMAGE8 field = NewImage(FIELD_WIDTH, FIELD_HEIGHT, SampleColour(30, 40, 80));
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         const int x = SHAFT_X + SHAFT_STEP * s;
         FrameRect(&field, x - 2, 0, W + 4, FIELD_HEIGHT, SeatColour(s), 2);
     }

@@ -510,7 +510,7 @@ void DamageStatusFlags(DAMAGER* d, size_t globals) {
 
 // The first seat in the game that holds two tools, and where its record and tools start.
 bool SeatWithTwoTools(const PLAIN& p, uint32_t* seat, size_t* record, size_t* tool) {
-    for (uint32_t s = 0; s < 4; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         const size_t r = p.chunks[SAVE_CHUNK_PLAYERS + s];
         if (Count(p, s, PLAYER_RECORD_AT_TOOLS) < 2 ||
             (LeGet32(&p.bytes[r + PLAYER_RECORD_AT_FLAGS]) & PF_OUT_OF_GAME))

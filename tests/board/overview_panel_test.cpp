@@ -81,7 +81,7 @@ protected:
     bool Drawn(OVERVIEWPANEL& panel, int x, int y) const {
         const BLITRECT& r = panel.GetMiniMapRect();
         if (x >= r.dx && x < r.dx + r.w && y >= r.dy && y < r.dy + r.h) return true;
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < SEAT_COUNT; ++k)
             if (x >= kPortraitAt[k][0] && x < kPortraitAt[k][0] + portraitSize[k][0] &&
                 y >= kPortraitAt[k][1] && y < kPortraitAt[k][1] + portraitSize[k][1])
                 return true;
@@ -166,7 +166,7 @@ TEST_F(OverviewPanelTest, PortraitsAndTheTrimmedMiniMapSitAtTheirPoints) {
     OVERVIEWPANEL panel;
     ASSERT_EQ(panel.Open(g_Players[2]), 1);
     BYTES page = Pixels(panel.GetPicture());
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < SEAT_COUNT; ++k) {
         PICTURE* portrait = LoadPackPicture(g_Sprite2Pack, 619 + kCharacters[k]);
         ASSERT_NE(portrait, nullptr);
         EXPECT_EQ(

@@ -310,7 +310,7 @@ TEST_F(ControllerTest, DefaultLayoutByJoystickCountAndSingleController) {
             CONTROLLER* seats[4] = {};
             CreateDefaultSeatControllers(seats);
             EXPECT_EQ(g_JoystickCount, c.joysticks > 4 ? 4u : c.joysticks);
-            for (int s = 0; s < 4; ++s) {
+            for (int s = 0; s < SEAT_COUNT; ++s) {
                 const Seat& want = c.seats[single ? 0 : s];
                 ASSERT_NE(seats[s], nullptr);
                 EXPECT_EQ(seats[s]->GetKind(), want.kind) << "seat " << s;

@@ -18,7 +18,7 @@ struct Seat {
 };
 
 void ExpectSeats(const Seat expected[4]) {
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         ASSERT_NE(g_SlotControllers[s], nullptr) << "seat " << s;
         EXPECT_EQ(g_SlotControllers[s]->GetKind(), expected[s].kind) << "seat " << s;
         if (expected[s].kind != CTRL_MOUSE) {

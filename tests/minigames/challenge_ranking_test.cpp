@@ -33,7 +33,7 @@ TEST(ChallengeRanking, BoardRowsAndTheBestSeatTieBySeat) {
         uint32_t sorted[4];
         uint8_t rows[4];
         ChallengeBoardRows(c.totals, sorted, rows);
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             EXPECT_EQ(rows[s], c.rows[s]) << "seat " << s << " of case " << c.totals[0];
             EXPECT_EQ(sorted[c.rows[s]], c.totals[s]);
         }
@@ -94,11 +94,11 @@ TEST(ChallengeRanking, HumansEnterTheDefaultTableAndTheRankBytesFollowTheirEntri
         REGRECORD record;
         BuildDefaultRegRecord(&record);
         CHALLENGEPLAYER seats[4];
-        for (int s = 0; s < 4; ++s)
+        for (int s = 0; s < SEAT_COUNT; ++s)
             seats[s] = {7, c.places[s], c.totals[s]};
         uint32_t owners[10];
         RankChallengeSeats(&record, seats, owners);
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             EXPECT_EQ(seats[s].rank, c.ranks[s]) << "seat " << s;
             EXPECT_EQ(seats[s].total, c.totals[s]);
         }

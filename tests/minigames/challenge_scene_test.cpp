@@ -51,7 +51,7 @@ public:
         ++m_Frames;
         if (m_Frames == 2 && m_FinishCallback) m_FinishCallback(1, m_FinishArg);
         if (m_Frames != 3) return 0;
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             m_Prize[s] = s_prizes[m_Index][s];
             m_Bonus[s] = s_bonuses[m_Index][s];
         }
@@ -139,7 +139,7 @@ TEST_F(Challenge, TotalsSumFifteenTimesEachGamesPrizeAndBonus) {
     seats_[0]->Hold(0);
     ASSERT_EQ(g_ChallengeStep, CHALLENGE_STEP_SLIDE_IN) << frames << " frames";
     EXPECT_EQ(g_ChallengeGame, nullptr);
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         const uint32_t expected = 15u * (uint32_t)(prizes[s] + bonuses[s]);
         EXPECT_EQ(g_ChallengePlayers[s].total, expected) << "seat " << s;
         EXPECT_EQ(g_ChallengeBaseTotals[s], expected);
@@ -177,22 +177,22 @@ TEST_F(Challenge, BoardPanelsSlideInTakeTheRowsTiesBySeatAndStandAfter24Frames) 
     OpenChallenge();
     ASSERT_GT(RunUntilStep(CHALLENGE_STEP_SLIDE_IN), 0);
     const CHALLENGEBOARD& b = g_ChallengeBoard;
-    for (uint32_t s = 0; s < 4; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         ASSERT_NE(b.panels[s], nullptr);
         EXPECT_EQ(b.x[s], s % 2 ? 643 : -637);
         EXPECT_EQ(b.y[s], ChallengeRowY(s));
     }
     EXPECT_EQ(RunUntilStep(CHALLENGE_STEP_REORDER), 32);
     const uint8_t rows[4] = {3, 0, 1, 2};
-    for (uint32_t s = 0; s < 4; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         EXPECT_EQ(b.x[s], 3);
         EXPECT_EQ(g_ChallengePlayers[s].rank, rows[s]);
     }
     const uint32_t sorted[4] = {30, 30, 20, 10};
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < SEAT_COUNT; ++k)
         EXPECT_EQ(g_ChallengeSorted[k], sorted[k]);
     Frames(18); // the longest move, row 0 to row 3, takes 18 frames
-    for (uint32_t s = 0; s < 4; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         EXPECT_EQ(b.y[s], ChallengeRowY(rows[s])) << "seat " << s;
         EXPECT_EQ(b.panels[s]->y, ChallengeRowY(rows[s]));
     }

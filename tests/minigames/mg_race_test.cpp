@@ -26,7 +26,7 @@ const int kNone = 1000000; // no runner in that seat
 struct FIELD {
     FAKERACER* seats[4] = {};
     explicit FIELD(const int (&heights)[4]) {
-        for (int s = 0; s < 4; ++s)
+        for (int s = 0; s < SEAT_COUNT; ++s)
             if (heights[s] != kNone) seats[s] = new FAKERACER(heights[s], heights[s] + 5000);
     }
     ~FIELD() {
@@ -34,7 +34,7 @@ struct FIELD {
             delete r;
     }
     void Sync() {
-        for (int s = 0; s < 4; ++s)
+        for (int s = 0; s < SEAT_COUNT; ++s)
             all[s] = seats[s];
     }
     MGRACER* all[4] = {};
@@ -56,7 +56,7 @@ TEST(MgRace, PlacesByHeightTiesInSeatOrderAndTheLeaderSkipsASeatPastTheTop) {
         field.Sync();
         MGRACE race;
         race.Follow(field.all);
-        for (uint32_t k = 0; k < 4; ++k)
+        for (uint32_t k = 0; k < SEAT_COUNT; ++k)
             EXPECT_EQ(race.GetPlace(k), c.order[k]) << "place " << k << " of " << c.heights[0];
         EXPECT_EQ(race.GetLeader(), c.leader) << c.heights[0];
     }
@@ -158,7 +158,7 @@ TEST(MgRace, ThePrizeIsPointsTimesSixThePlacingBonusAndATenthOfTheFramesLeft) {
         g_Inflation = c.inflation;
         FAKERACER* seats[4] = {};
         MGRACER* runners[4] = {};
-        for (int s = 0; s < 4; ++s)
+        for (int s = 0; s < SEAT_COUNT; ++s)
             if (c.takesPart[s])
                 runners[s] = seats[s] = new FAKERACER(300, 0, c.points[s], c.timeBonus[s]);
         MGRACE race;
@@ -167,12 +167,12 @@ TEST(MgRace, ThePrizeIsPointsTimesSixThePlacingBonusAndATenthOfTheFramesLeft) {
             race.NoteFinishers(runners);
         }
         int32_t prize[4], bonus[4];
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             prize[s] = runners[s] ? runners[s]->GetPoints() : -1;
             bonus[s] = runners[s] ? runners[s]->GetTimeBonus() : 0;
         }
         race.Pay(runners, c.takesPart, prize, bonus);
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             EXPECT_EQ(prize[s], c.prize[s]) << "seat " << s << " at " << c.inflation;
             EXPECT_EQ(bonus[s], c.bonus[s]) << "seat " << s << " at " << c.inflation;
             if (seats[s]) {

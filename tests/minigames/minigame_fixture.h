@@ -26,7 +26,7 @@ public:
     TESTMINIGAME(int32_t fromScenes, const int32_t prizes[4], const int32_t bonuses[4])
         : MINIGAME(fromScenes) {
         m_GameIndex = 3;
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             m_Give[s] = prizes[s];
             m_GiveBonus[s] = bonuses[s];
         }
@@ -65,7 +65,7 @@ protected:
         m->request = 0;
         m_Clock->Tick();
         if (!m_Clock->IsTimeUp()) return 1;
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             m_Prize[s] = m_TakesPart[s] ? m_Give[s] : 0;
             m_Bonus[s] = m_TakesPart[s] ? m_GiveBonus[s] : 0;
         }

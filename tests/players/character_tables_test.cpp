@@ -28,7 +28,7 @@ struct CHARACTERROW {
 };
 
 // clang-format off
-const CHARACTERROW kCharacterRows[7] = {
+const CHARACTERROW kCharacterRows[CHARACTER_COUNT] = {
     {"Pelmutto",        "PLAYER_PELMUTTO",       23, 1000.0f, 0x0,        6, START_TOOLS_DRAWN, 0, {},       -1},
     {"Kelvar",          "PLAYER_KELVAR",         27, 1000.0f, 0x11000000, 6, START_TOOLS_NONE,  1, {36},     -1},
     {"Pirali",          "PLAYER_PIRALI",         31, 1000.0f, 0x0,        6, START_TOOLS_DRAWN, 0, {},       -1},

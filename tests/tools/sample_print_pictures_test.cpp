@@ -92,7 +92,7 @@ TEST_F(SamplePrintPicturesTest, EachSeatsAndCharactersInkReadsOnWhite) {
         const uint8_t* c = SamplePalette() + InkOnWhite(SeatColour(seat)) * 3;
         EXPECT_GE(ContrastOnWhite(c[0] * 4, c[1] * 4, c[2] * 4), 4.5) << "seat " << seat;
     }
-    for (int character = 0; character < 7; ++character) {
+    for (int character = 0; character < CHARACTER_COUNT; ++character) {
         const uint8_t* c = SamplePalette() + InkOnWhite(CharacterColour(character)) * 3;
         EXPECT_GE(ContrastOnWhite(c[0] * 4, c[1] * 4, c[2] * 4), 4.5) << "character " << character;
     }

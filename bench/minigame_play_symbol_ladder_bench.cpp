@@ -23,7 +23,7 @@ struct LADDERFRAME {
     NODELIST objects;
     PICTURE* symbols[MG06_SYMBOL_PICTURES] = {};
     PICTURE* background = nullptr;
-    MG06LANE* lanes[4] = {};
+    MG06LANE* lanes[SEAT_COUNT] = {};
 
     int Open() {
         if (!sprites.Open(MG06_SPRITE_PACK_NAME, MG06_SPRITE_POOL, 0) ||

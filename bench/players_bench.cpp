@@ -86,7 +86,7 @@ BENCHMARK(BM_TotalAssetsOf40Lots)->Unit(benchmark::kMicrosecond);
 // calendar badge drawn over it.
 struct FRAMEBENCH {
     BOARDMAP* board = nullptr;
-    PLAYER* players[4] = {};
+    PLAYER* players[SEAT_COUNT] = {};
     NUMBERDISPLAY* cash = nullptr;
     NUMBERDISPLAY* points = nullptr;
     BADGESPRITE* badge = nullptr;

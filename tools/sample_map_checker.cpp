@@ -205,7 +205,7 @@ struct REGIONREAD {
 
 struct HEADERREAD {
     uint32_t elementSet, items;
-    uint32_t start[4][3], site3[3], site1Entry[3], site1Exit[3];
+    uint32_t start[SEAT_COUNT][3], site3[3], site1Entry[3], site1Exit[3];
     REGIONREAD regions[4];
 };
 

@@ -34,7 +34,7 @@ enum : int {
     FALL_FRAMES = 4,
 };
 
-const int kTrapdoorX[4] = {41, 195, 352, 483}; // where the game shows the trapdoors
+const int kTrapdoorX[SEAT_COUNT] = {41, 195, 352, 483}; // where the game shows the trapdoors
 
 // The pose's arm, 0 the left and 1 the right, and the pose bit it stands for.
 int ArmBit(int arm) {

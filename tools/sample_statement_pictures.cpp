@@ -221,7 +221,7 @@ std::string Size(const PICTURESIZE& p) {
 }
 } // namespace
 
-const int kResultSeatGlyphs[4] = {7, 6, 5, 8};
+const int kResultSeatGlyphs[SEAT_COUNT] = {7, 6, 5, 8};
 
 std::vector<STATEMENTFIGURE> StatementFigures() {
     std::vector<STATEMENTFIGURE> figures;

@@ -11,7 +11,7 @@
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
 
-const int kOverviewPortrait[4][2] = {{69, 147}, {329, 147}, {69, 287}, {329, 287}};
+const int kOverviewPortrait[SEAT_COUNT][2] = {{69, 147}, {329, 147}, {69, 287}, {329, 287}};
 
 namespace {
 constexpr int USE_TOOL_WIDTH = 432; // the opening animation's place (46, 0) is its left edge

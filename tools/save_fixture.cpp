@@ -761,7 +761,7 @@ std::vector<uint8_t> SaveOfMapZero(uint32_t current, const std::vector<int>& sea
             break;
         }
     BOARDMAP board(nullptr);
-    uint8_t* records[4];
+    uint8_t* records[SEAT_COUNT];
     for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         records[seat] = g_Players[seat]->SaveRecord();
     uint8_t* block = board.SaveState();

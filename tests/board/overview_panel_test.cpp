@@ -18,9 +18,9 @@
 #include "tests/support/script_pad.h"
 
 namespace {
-const uint32_t kCharacters[4] = {3, 0, 6, 1};
-const int32_t kSquares[4][2] = {{12, 6}, {14, 8}, {15, 10}, {11, 7}};
-const int kPortraitAt[4][2] = {{69, 147}, {329, 147}, {69, 287}, {329, 287}};
+const uint32_t kCharacters[SEAT_COUNT] = {3, 0, 6, 1};
+const int32_t kSquares[SEAT_COUNT][2] = {{12, 6}, {14, 8}, {15, 10}, {11, 7}};
+const int kPortraitAt[SEAT_COUNT][2] = {{69, 147}, {329, 147}, {69, 287}, {329, 287}};
 
 class OverviewPanelTest : public BoardTest {
 protected:
@@ -104,7 +104,7 @@ protected:
     }
 
     SCRIPTPAD pad;
-    int portraitSize[4][2] = {};
+    int portraitSize[SEAT_COUNT][2] = {};
     const std::pair<RESPACK**, const char*> kPacks[6] = {
         {&g_BitmapsPack, "bitmaps.dat"}, {&g_Sprite1Pack, "sprite1.dat"},
         {&g_Sprite2Pack, "sprite2.dat"}, {&g_InterfacePack, "interface.dat"},
@@ -113,7 +113,7 @@ protected:
 
 TEST_F(OverviewPanelTest, EachSeatHasItsPanelAndOpeningAnimation) {
     SeatPlayers();
-    const int animations[4] = {2, 62, 63, 64};
+    const int animations[SEAT_COUNT] = {2, 62, 63, 64};
     for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         OVERVIEWPANEL panel;
         ASSERT_EQ(panel.Open(g_Players[seat]), 1);
@@ -258,7 +258,7 @@ TEST_F(OverviewPanelTest, CaptureOfThePanelOverTheSampleMap) {
     g_Screen->SetLayer(0, g_Backdrop1, 0);
     g_Screen->StorePalette((const PALETTE*)board->GetPalette());
     g_Map = board;
-    const uint32_t characters[4] = {0, 2, 4, 6};
+    const uint32_t characters[SEAT_COUNT] = {0, 2, 4, 6};
     for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         SeatOnStartSquare(board, seat, characters[seat], CONTROL_HUMAN)->SetController(&pad);
     g_Players[1]->GetWalker()->CenterViewOnSquare();

@@ -190,8 +190,8 @@ public:
         *out = seats[seat];
         return 1;
     }
-    SEATSTATUS seats[4] = {};
-    bool taken[4] = {};
+    SEATSTATUS seats[SEAT_COUNT] = {};
+    bool taken[SEAT_COUNT] = {};
 };
 
 class StatusPanelTest : public HudFixture {

@@ -165,7 +165,7 @@ protected:
             used += g_Screen->GetLayerObject(slot) != nullptr;
         return used;
     }
-    SCRIPTEDCONTROLLER* seats_[4] = {};
+    SCRIPTEDCONTROLLER* seats_[SEAT_COUNT] = {};
 };
 
 TEST_F(NewGameFlowTest, OneSeatJoinsAndTheComputerFillsTheRestForEachMode) {

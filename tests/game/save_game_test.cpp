@@ -98,8 +98,9 @@ class SaveGameTest : public BoardGameTest {
 protected:
     void SetUp() override {
         BoardGameTest::SetUp();
-        const uint32_t kinds[4] = {CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_MOUSE};
-        const uint32_t devices[4] = {0, 1, 2, 0};
+        const uint32_t kinds[SEAT_COUNT] = {CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_KEYBOARD,
+                                            CTRL_MOUSE};
+        const uint32_t devices[SEAT_COUNT] = {0, 1, 2, 0};
         AssignControllers(kinds, devices);
         g_LeadController = g_SlotControllers[1];
     }
@@ -356,8 +357,8 @@ TEST_F(SaveGameTest, WhatALoadBringsBack) {
     g_GeneralFlag &= ~(GENFLAG_QUIT | GENFLAG_RANKING);
     g_AutoSaveIndex = 4;
     // The registry's layout at start-up was another one.
-    const uint32_t kinds[4] = {CTRL_MOUSE, CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_KEYBOARD};
-    const uint32_t devices[4] = {0, 2, 1, 0};
+    const uint32_t kinds[SEAT_COUNT] = {CTRL_MOUSE, CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_KEYBOARD};
+    const uint32_t devices[SEAT_COUNT] = {0, 2, 1, 0};
     AssignControllers(kinds, devices);
     machine_->Stop();
     g_FramePeriod = 4;
@@ -574,7 +575,7 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
     PULSINGPAD person;
     delete g_AnyController; // the menus answer the person's presses
     g_AnyController = new MULTICONTROLLER();
-    CONTROLLER* seats[4] = {&person, nullptr, nullptr, nullptr};
+    CONTROLLER* seats[SEAT_COUNT] = {&person, nullptr, nullptr, nullptr};
     g_AnyController->SetControllers(seats);
     ASSERT_EQ(machine_->Enter(SCENE_LOAD_SLOTS), 1u);
     bool played = false, asked = false, back = false;

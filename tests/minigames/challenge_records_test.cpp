@@ -130,7 +130,7 @@ protected:
     }
     static std::string Letters() { return std::string(g_NameLetters, 3); }
 
-    SCRIPTEDCONTROLLER* seats_[4] = {};
+    SCRIPTEDCONTROLLER* seats_[SEAT_COUNT] = {};
     RESPACK effects_;
 };
 

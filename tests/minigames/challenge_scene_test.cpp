@@ -32,8 +32,8 @@
 #include "tests/minigames/seat_scene_fixture.h"
 
 namespace {
-int32_t s_prizes[CHALLENGE_GAMES][4];
-int32_t s_bonuses[CHALLENGE_GAMES][4];
+int32_t s_prizes[CHALLENGE_GAMES][SEAT_COUNT];
+int32_t s_bonuses[CHALLENGE_GAMES][SEAT_COUNT];
 uint32_t s_missing = ~0u; // a game index the maker does not make
 int s_made = 0, s_deleted = 0;
 bool s_realFrame = false;
@@ -94,7 +94,7 @@ protected:
     void OpenChallenge() {
         ASSERT_GT(JoinSeatZero(GAMEMODE_CHALLENGE, SCENE_CHALLENGE), 0);
         // The question is answered with any seat's controller, as the program's is made.
-        CONTROLLER* all[4] = {seats_[0], seats_[1], seats_[2], seats_[3]};
+        CONTROLLER* all[SEAT_COUNT] = {seats_[0], seats_[1], seats_[2], seats_[3]};
         g_AnyController->SetControllers(all);
         ASSERT_EQ(g_ChallengePlayers[0].place & CHALLENGE_PLACE_COMPUTER, 0);
         for (int seat = 1; seat < SEAT_COUNT; ++seat)
@@ -125,7 +125,7 @@ protected:
 };
 
 TEST_F(Challenge, TotalsSumFifteenTimesEachGamesPrizeAndBonus) {
-    const int32_t prizes[4] = {3, 0, 7, 1}, bonuses[4] = {1, 2, 0, 0};
+    const int32_t prizes[SEAT_COUNT] = {3, 0, 7, 1}, bonuses[SEAT_COUNT] = {1, 2, 0, 0};
     memcpy(s_prizes[0], prizes, sizeof prizes);
     memcpy(s_bonuses[0], bonuses, sizeof bonuses);
     s_realFrame = true;
@@ -172,7 +172,7 @@ TEST_F(Challenge, AGameThatIsNotMadeCountsNothingAndItsBoardFollows) {
 }
 
 TEST_F(Challenge, BoardPanelsSlideInTakeTheRowsTiesBySeatAndStandAfter24Frames) {
-    const int32_t prizes[4] = {10, 30, 30, 20}; // rows 3, 0, 1, 2
+    const int32_t prizes[SEAT_COUNT] = {10, 30, 30, 20}; // rows 3, 0, 1, 2
     memcpy(s_prizes[0], prizes, sizeof prizes);
     OpenChallenge();
     ASSERT_GT(RunUntilStep(CHALLENGE_STEP_SLIDE_IN), 0);
@@ -183,12 +183,12 @@ TEST_F(Challenge, BoardPanelsSlideInTakeTheRowsTiesBySeatAndStandAfter24Frames) 
         EXPECT_EQ(b.y[s], ChallengeRowY(s));
     }
     EXPECT_EQ(RunUntilStep(CHALLENGE_STEP_REORDER), 32);
-    const uint8_t rows[4] = {3, 0, 1, 2};
+    const uint8_t rows[SEAT_COUNT] = {3, 0, 1, 2};
     for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         EXPECT_EQ(b.x[s], 3);
         EXPECT_EQ(g_ChallengePlayers[s].rank, rows[s]);
     }
-    const uint32_t sorted[4] = {30, 30, 20, 10};
+    const uint32_t sorted[SEAT_COUNT] = {30, 30, 20, 10};
     for (int k = 0; k < SEAT_COUNT; ++k)
         EXPECT_EQ(g_ChallengeSorted[k], sorted[k]);
     Frames(18); // the longest move, row 0 to row 3, takes 18 frames
@@ -250,7 +250,7 @@ TEST_F(Challenge, LeavingAfterTheFirstOrTheEighthGameRanksNothingAndResumesTheMe
 TEST_F(Challenge, TheBestSeatTiesLowMayBeAComputerAndThePersonsAreRanked) {
     const struct {
         const char* what;
-        int32_t prizes[4];
+        int32_t prizes[SEAT_COUNT];
         uint32_t best;
         uint8_t rank; // seat 0's
     } kCases[] = {

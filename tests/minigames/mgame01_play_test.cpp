@@ -33,7 +33,7 @@ protected:
         const int32_t differ = game->Figure(seat)->GetPose() ^ game->Leader()->GetPose();
         return differ == 1 ? (uint32_t)PAD_LEFT : differ == 2 ? (uint32_t)PAD_RIGHT : 0u;
     }
-    std::map<int, uint32_t> plan[4];
+    std::map<int, uint32_t> plan[SEAT_COUNT];
 };
 
 TEST_F(MGame01Play, CopiesOfRealPosesScoreAndFeintsAndDoublePressesFail) {

@@ -46,7 +46,7 @@ TEST_F(MGame02Play, ComputersRaceToTheLineHeardUntilTheFinishAndTheScenesPay15Ti
     AllComputers();
     const uint32_t step = EffectHash(FOOTSTEP_EFFECT, "MGame02Play.Sounds");
     ASSERT_NE(step, 0u);
-    int32_t board[4] = {}, scenes[4] = {}, scenesBonus[4] = {};
+    int32_t board[SEAT_COUNT] = {}, scenes[SEAT_COUNT] = {}, scenesBonus[SEAT_COUNT] = {};
     for (int32_t fromScenes : {0, 1}) {
         SCOPED_TRACE(fromScenes);
         SeedRandom(8);
@@ -148,7 +148,7 @@ bool RowShows(int x, const char* digits) {
 
 TEST_F(MGame02Play, TheWorkedExampleShowsFifteenTimesInTheResultsRows) {
     // 83 pushes, second over the line with 400 frames left, at inflation 1.0: 320 and 40.
-    const int32_t prizes[4] = {320, 150, 0, 60}, bonuses[4] = {40, 10, 0, 0};
+    const int32_t prizes[SEAT_COUNT] = {320, 150, 0, 60}, bonuses[SEAT_COUNT] = {40, 10, 0, 0};
     TESTMINIGAME game(1, prizes, bonuses);
     HoldButtons(1);
     game.Start();

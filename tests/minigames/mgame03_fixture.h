@@ -11,7 +11,7 @@
 class Mgame03Test : public MiniGameTest {
 protected:
     // Every seat's buttons for the next frame.
-    void SetButtons(const uint32_t buttons[4]) {
+    void SetButtons(const uint32_t buttons[SEAT_COUNT]) {
         for (uint32_t s = 0; s < SEAT_COUNT; ++s)
             pads[s].Set(0, buttons[s]);
     }

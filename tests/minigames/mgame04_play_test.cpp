@@ -42,7 +42,7 @@ protected:
 TEST_F(MGame04Play, ComputersRaceUnderTheFlyerHeardUntilTheFinishAndTheScenesPay15Times) {
     const uint32_t step = EffectHash(FOOTSTEP_EFFECT, "MGame04Play.Sounds");
     ASSERT_NE(step, 0u);
-    int32_t board[4] = {}, scenes[4] = {};
+    int32_t board[SEAT_COUNT] = {}, scenes[SEAT_COUNT] = {};
     for (int32_t fromScenes : {0, 1}) {
         SCOPED_TRACE(fromScenes);
         SeedRandom(8);

@@ -264,7 +264,7 @@ TEST_F(Mgame05, PrizesAre25TimesThePointsAndNothingForASeatOut) {
         StartPlay(c.fromScenes);
         EXPECT_EQ(game->Figure(3), nullptr) << "a seat out has no pieces";
         // Seat 0 throws whenever it can, always with the symbol that beats the rival's.
-        int32_t points[4] = {};
+        int32_t points[SEAT_COUNT] = {};
         for (int n = 0; n < 3000 && game->GetStateId() == MG_STATE_PLAY; ++n) {
             for (int s = 0; s < 3; ++s)
                 points[s] = game->Figure(s)->GetPoints();

@@ -11,8 +11,8 @@
 #include "tests/minigames/minigame_fixture.h"
 
 namespace {
-const int32_t kPrizes[4] = {120, 40, 0, 75};
-const int32_t kBonuses[4] = {5, 0, 9, 1};
+const int32_t kPrizes[SEAT_COUNT] = {120, 40, 0, 75};
+const int32_t kBonuses[SEAT_COUNT] = {5, 0, 9, 1};
 
 struct CALLBACKLOG {
     std::vector<uint32_t> codes;
@@ -136,7 +136,7 @@ TEST_F(MiniGameFrame, SeatsThatSitOutHaveNoObjectsAndWinNothing) {
             Seat(seat, seat, seat < 2 ? CONTROL_HUMAN : CONTROL_COMPUTER, 2 + 3 * seat)
                 ->SetController(&pads[seat]);
         }
-        bool sitsOut[4] = {};
+        bool sitsOut[SEAT_COUNT] = {};
         for (const auto& [seat, kind] : c.out) {
             SitOut(g_Players[seat], kind);
             sitsOut[seat] = true;

@@ -52,5 +52,5 @@ protected:
         return RunUntilScene(until, 300);
     }
 
-    SCRIPTEDCONTROLLER* seats_[4] = {};
+    SCRIPTEDCONTROLLER* seats_[SEAT_COUNT] = {};
 };

@@ -134,8 +134,8 @@ TEST_F(AimTrapStateTest, TheComputersTrapGoesToTheVictimOfItsMode) {
         SCOPED_TRACE(c.what);
         // Seats 1 to 3 play characters 5, 4 and 6, whom character 0 dislikes in that order.
         PLAYER* aiming = Place(0, c.character, CONTROL_COMPUTER, 1);
-        const uint32_t characters[4] = {c.character, 5, 4, 6};
-        const float money[4] = {10000, 1000, 3000, 2000};
+        const uint32_t characters[SEAT_COUNT] = {c.character, 5, 4, 6};
+        const float money[SEAT_COUNT] = {10000, 1000, 3000, 2000};
         for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             PLAYER* p = seat ? Place(seat, characters[seat], CONTROL_COMPUTER, 11 + seat) : aiming;
             const MONEYREC m = {money[seat], 0.0f, 0.0f, 0.0f};

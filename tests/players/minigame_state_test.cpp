@@ -25,7 +25,7 @@ enum : uint32_t { GAME_FRAMES = 12, HIDE_FRAME = 3 };
 // What the test game saw, over all the games made.
 struct GAMELOG {
     std::vector<uint32_t> made;
-    int32_t prizes[4] = {};
+    int32_t prizes[SEAT_COUNT] = {};
     uint32_t stops = 0, deleted = 0;
     uint32_t pollsAtStart = 0, pollsAtEnd = 0;
     bool hudHiddenWhileRunning = false, flagWhileRunning = false;
@@ -162,9 +162,9 @@ TEST_F(MiniGameStateTest, PrizesLandInCashAndTheBestSeatIsGlad) {
     struct CASE {
         const char* what;
         uint32_t own;
-        int32_t prizes[4];
+        int32_t prizes[SEAT_COUNT];
         uint32_t outOfGame; // a seat that has left the game, or 4
-        float paid[4];
+        float paid[SEAT_COUNT];
         uint32_t reaction;
     };
     const CASE cases[] = {
@@ -175,7 +175,7 @@ TEST_F(MiniGameStateTest, PrizesLandInCashAndTheBestSeatIsGlad) {
         {"a seat out of the game is not paid", 0, {100, 0, 500, 0}, 2, {100, 0, 0, 0}, 10},
         {"a seat without an answer is not charged", 3, {0, 0, 0, -1}, 4, {0, 0, 0, 0}, 10},
     };
-    const uint32_t characters[4] = {0, 1, 4, 5};
+    const uint32_t characters[SEAT_COUNT] = {0, 1, 4, 5};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
         for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
@@ -245,7 +245,7 @@ TEST_F(MiniGameStateTest, AGameThatCannotBeMadeIsSkipped) {
 }
 
 // The symbol duel played from the square: each seat is paid what the game gave it.
-int32_t s_DuelPrizes[4];
+int32_t s_DuelPrizes[SEAT_COUNT];
 class PAIDDUEL : public MGAME05 {
 public:
     PAIDDUEL() : MGAME05(0) {}

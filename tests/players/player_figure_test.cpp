@@ -92,7 +92,7 @@ TEST_F(PlayerFigureTest, ALockedActionStaysAndPosesGoBackToIdle) {
 }
 
 TEST_F(PlayerFigureTest, ThePlayerTakesOneOfItsSquaresFourSlots) {
-    PLAYER* others[4];
+    PLAYER* others[SEAT_COUNT];
     for (int i = 0; i < SEAT_COUNT; ++i)
         others[i] = new PLAYER(CONTROL_COMPUTER, 1);
     Placed(3, 5);

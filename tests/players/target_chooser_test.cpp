@@ -82,7 +82,7 @@ protected:
         return box;
     }
 
-    const uint32_t kCharacters[4] = {0, 1, 4, 5};
+    const uint32_t kCharacters[SEAT_COUNT] = {0, 1, 4, 5};
     SCRIPTPAD pad;
     PLAYER* chosen = nullptr;
 };

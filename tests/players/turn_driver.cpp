@@ -31,7 +31,7 @@ uint32_t PlaySceneOverTheTestsGame(STATEMACHINE* self, STATEMACHINE* machine) {
     if (MachinePhase(machine) != SM_PHASE_EXIT) return SceneBoardGame(self, machine);
     FreeBoardHud();
     BOARDMAP* board = g_Map;
-    PLAYER* players[4];
+    PLAYER* players[SEAT_COUNT];
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         players[seat] = g_Players[seat];
         if (players[seat]) g_TurnOrder.Remove(players[seat]);

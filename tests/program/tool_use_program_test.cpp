@@ -44,7 +44,7 @@ struct TOOLRUN {
     const char* name;
     std::vector<std::string> choice;
     std::vector<std::pair<int, const char*>> captures;
-    int seatTools[4];
+    int seatTools[SEAT_COUNT];
     int boardTools;
     bool heldByUser; // the players view lists it among seat 0's effects afterwards
     int movedSeat;   // the seat whose figure says the moved line, or ANY for none
@@ -237,7 +237,7 @@ struct SAVEDSEAT {
 };
 struct SAVEDGAME {
     bool checked = false;
-    SAVEDSEAT seats[4];
+    SAVEDSEAT seats[SEAT_COUNT];
     int boardTools = -1;
 };
 SAVEDGAME ReadSave(const std::string& home, const std::string& path) {

@@ -88,8 +88,8 @@ void WriteLastDaySave(const std::string& home) {
     g_GameLength = 1;
     g_ComputerPlayerCount = 3;
     // The default layout: seat 0 the arrows with Delete as button 1.
-    const uint32_t kinds[4] = {CTRL_KEYBOARD, CTRL_MOUSE, CTRL_KEYBOARD, CTRL_KEYBOARD};
-    const uint32_t devices[4] = {0, 0, 1, 2};
+    const uint32_t kinds[SEAT_COUNT] = {CTRL_KEYBOARD, CTRL_MOUSE, CTRL_KEYBOARD, CTRL_KEYBOARD};
+    const uint32_t devices[SEAT_COUNT] = {0, 0, 1, 2};
     AssignControllers(kinds, devices);
     g_LeadController = g_SlotControllers[0];
     g_CurrentPlayer = g_Players[0];

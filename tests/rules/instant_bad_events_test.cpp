@@ -59,8 +59,8 @@ TEST_F(InstantBadEventsTest, LossesAndTaxesTakeTheirAmountsAndPayBackTheirPrices
 }
 
 TEST_F(InstantBadEventsTest, TheShareLeavesEveryoneTheMeanOfThePositiveCash) {
-    const float cash[4] = {1000.0f, -500.0f, 200.0f, 300.0f};
-    PLAYER* players[4];
+    const float cash[SEAT_COUNT] = {1000.0f, -500.0f, 200.0f, 300.0f};
+    PLAYER* players[SEAT_COUNT];
     for (uint32_t s = 0; s < SEAT_COUNT; ++s)
         players[s] = Computer(s, s, 2 + 3 * s, cash[s]);
     auto share = Make(EVENT_SHARE_MONEY);
@@ -71,7 +71,7 @@ TEST_F(InstantBadEventsTest, TheShareLeavesEveryoneTheMeanOfThePositiveCash) {
         EXPECT_FLOAT_EQ(Cash(p), 375.0f);
     // Seat 0 lost by the share and says a line of reaction 3 (lines 6..9); the others gained
     // and say one of reaction 2 (lines 2..5), the drawer too.
-    const uint32_t kFirst[4] = {6, 2, 2, 2};
+    const uint32_t kFirst[SEAT_COUNT] = {6, 2, 2, 2};
     for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         SCOPED_TRACE(s);
         std::vector<uint32_t> heard; // the character's spoken lines (1..26) that were played

@@ -12,7 +12,7 @@
 
 namespace {
 // Each seat's line "seat S prize P bonus B"; false when one is missing.
-bool ReadPrizeLines(const std::string& out, long prize[4], long bonus[4]) {
+bool ReadPrizeLines(const std::string& out, long prize[SEAT_COUNT], long bonus[SEAT_COUNT]) {
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const std::string head = "seat " + std::to_string(seat) + " prize ";
         const size_t at = out.find(head);
@@ -38,7 +38,7 @@ TEST(MiniGameCommand, ComputerSeatsPlayThroughAndThePrizesArePrinted) {
                                         "PELMUTTO_VIDEO=headless PELMUTTO_AUDIO=headless "
                                         "PELMUTTO_SEED=4 PELMUTTO_MAX_FRAMES=5000");
         EXPECT_EQ(run.code, 0) << run.out;
-        long prize[4], bonus[4], paid = 0;
+        long prize[SEAT_COUNT], bonus[SEAT_COUNT], paid = 0;
         ASSERT_TRUE(ReadPrizeLines(run.out, prize, bonus)) << run.out;
         for (int seat = 0; seat < SEAT_COUNT; ++seat) {
             EXPECT_GE(prize[seat], 0) << seat;

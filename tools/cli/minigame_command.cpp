@@ -25,7 +25,7 @@ enum : int { MENU_PICTURE = 54 };
 
 struct MINIGAMEOPTIONS {
     int game = 0;
-    int characters[4] = {0, 1, 2, 3};
+    int characters[SEAT_COUNT] = {0, 1, 2, 3};
     int people = 1;
     int fromScenes = 0;
 };

@@ -75,8 +75,8 @@ void CreateScreenObjects() {
 void CreateSeatControllers(const REGRECORD& record) {
     CreateDefaultSeatControllers(g_SlotControllers);
     if (record.layoutSaved) {
-        uint32_t kinds[4], arguments[4];
-        for (int seat = 0; seat < 4; ++seat) {
+        uint32_t kinds[SEAT_COUNT], arguments[SEAT_COUNT];
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
             kinds[seat] = record.layout[seat].kind;
             arguments[seat] = record.layout[seat].argument;
         }

@@ -24,10 +24,10 @@ void BM_ChallengeBoardFrame(benchmark::State& state) {
         opened[i]->Open(names[i], 1 << 22, 0);
     }
     MiniGameChallengeCallback(1, nullptr); // the board's backdrop
-    const int32_t results[4] = {1500, 30750, 420, 9000};
-    const uint32_t totals[4] = {1500, 61500, 420, 27000};
-    const uint8_t places[4] = {0, 0x81, 0x84, 0x86};
-    const uint8_t rows[4] = {2, 0, 3, 1};
+    const int32_t results[SEAT_COUNT] = {1500, 30750, 420, 9000};
+    const uint32_t totals[SEAT_COUNT] = {1500, 61500, 420, 27000};
+    const uint8_t places[SEAT_COUNT] = {0, 0x81, 0x84, 0x86};
+    const uint8_t rows[SEAT_COUNT] = {2, 0, 3, 1};
     ShowChallengePanels(results, totals, places);
     bool sliding = true;
     MeasureFrameShare(

@@ -41,7 +41,7 @@ struct DECISIONBENCH {
         g_Map = new BOARDMAP(pack);
         PackClose(pack);
         SeedRandom(5);
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             PLAYER* p = CreatePlayer(seat + 1, CONTROL_COMPUTER, seat);
             const float at[2] = {(float)(6 + 9 * seat), 4.0f};
             p->SetPosition(at);
@@ -69,7 +69,7 @@ DECISIONBENCH& Bench() {
 // Each decision starts from the same preferences and attitudes; an accepted tool is deleted.
 void BM_ComputerDecision20Tools(benchmark::State& state) {
     PLAYER* me = Bench().me;
-    int32_t prefs[PLAYER_TOOL_KINDS], attitudes[PLAYER_ATTITUDES];
+    int32_t prefs[CARRIED_TOOL_KINDS], attitudes[PLAYER_ATTITUDES];
     memcpy(prefs, me->GetToolPreferences(), sizeof prefs);
     memcpy(attitudes, me->GetAttitudes(), sizeof attitudes);
     GAMEDECISIONWORLD world(me);

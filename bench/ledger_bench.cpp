@@ -125,7 +125,7 @@ BENCHMARK(BM_RentOfTheTownsLongestChain)->Unit(benchmark::kMicrosecond);
 // The answers of the ledger soak, shortened: yes or no, build, sell or cancel, the cards.
 void ScriptAnswers(TURNDRIVER& driver) {
     const PADSCRIPT yes = AnswerQuestion(0, 0), no = AnswerQuestion(PAD_RIGHT, 1);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         ANSWERPOLICY& a = driver.pads[seat].answers;
         a.Set(TURN_BUY_LOT, {yes, seat % 2 ? no : yes});
         a.Set(TURN_OWN_LOT, {AnswerQuestion(PAD_LEFT, 2), AnswerQuestion(PAD_RIGHT, 1 + seat % 2)});
@@ -148,7 +148,7 @@ void BM_LedgerSoakTurns(benchmark::State& state) {
         SeedRandom(20261215);
         BOARDMAP* board = LoadSampleMap(0);
         g_Map = board;
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             SeatOnStartSquare(board, seat, seat, CONTROL_HUMAN);
         TURNDRIVER* driver = new TURNDRIVER();
         ScriptAnswers(*driver);

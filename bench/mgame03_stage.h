@@ -26,8 +26,8 @@ struct MGAME03STAGE {
         memcpy(master.v, SamplePalette(), sizeof master.v);
         PalSetPalette(&master);
         BuildBlendTables(&master);
-        const uint32_t characters[4] = {2, 5, 0, 6};
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        const uint32_t characters[SEAT_COUNT] = {2, 5, 0, 6};
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             g_Players[seat] = CreatePlayer(characters[seat], CONTROL_COMPUTER, seat);
         return NewGame();
     }

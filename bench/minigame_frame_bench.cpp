@@ -27,8 +27,8 @@ struct MGFRAME {
     PICTURE* panel = nullptr;
     PICTURE* digits[MG_DIGIT_PICTURES] = {};
     MGCLOCK* clock = nullptr;
-    MGPANEL* panels[MG_SEATS] = {};
-    MGMARKER* markers[MG_SEATS] = {};
+    MGPANEL* panels[SEAT_COUNT] = {};
+    MGMARKER* markers[SEAT_COUNT] = {};
     NODELIST objects;
     MGTRANSITION* wipe = nullptr;
 
@@ -40,7 +40,7 @@ struct MGFRAME {
         background = CreatePictureLike(g_Backdrop1, 40);
         LoadMiniGamePictures(&sprites, MG_PIC_SCORE_DIGITS, MG_DIGIT_PICTURES, digits,
                              PIC_COLORKEY);
-        for (int s = 0; s < MG_SEATS; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             panels[s] = new MGPANEL(s, &sprites, digits);
             panels[s]->SetGamePicture(3);
             panels[s]->SetState(MGPANEL_SHOWN);
@@ -70,7 +70,7 @@ struct MGFRAME {
     void Close() {
         if (wipe) g_Screen->RemoveObject(static_cast<NODEOBJ*>(wipe));
         delete wipe;
-        for (int s = 0; s < MG_SEATS; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             delete markers[s];
             delete panels[s];
         }

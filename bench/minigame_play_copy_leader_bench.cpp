@@ -21,8 +21,8 @@ struct COPYLEADER : MGPLAYSTAGE {
     RESPACK bg, spr, dat;
     PICTURE* stage = nullptr;
     MG01LEADER* leader = nullptr;
-    MG01FIGURE* figures[MG_SEATS] = {};
-    MG01TRAPDOOR* trapdoors[MG_SEATS] = {};
+    MG01FIGURE* figures[SEAT_COUNT] = {};
+    MG01TRAPDOOR* trapdoors[SEAT_COUNT] = {};
     MG01FRONT* front = nullptr;
     int frame = 0;
 
@@ -34,7 +34,7 @@ struct COPYLEADER : MGPLAYSTAGE {
         objects.Init();
         front = new MG01FRONT(&spr, &dat, &objects);
         leader = new MG01LEADER(&spr, &dat, &objects);
-        for (int s = 0; s < MG_SEATS; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             figures[s] = new MG01FIGURE(s, &spr, &dat, &objects);
             trapdoors[s] = new MG01TRAPDOOR(s, &spr, &dat, &objects);
             trapdoors[s]->SetOpen(0, 0);
@@ -44,7 +44,7 @@ struct COPYLEADER : MGPLAYSTAGE {
     void Close() {
         delete leader;
         delete front;
-        for (int s = 0; s < MG_SEATS; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             delete figures[s];
             delete trapdoors[s];
         }
@@ -58,10 +58,10 @@ struct COPYLEADER : MGPLAYSTAGE {
         BlitPicture(stage, g_Backdrop1, &field);
         if (frame % 12 == 0) leader->NewPose();
         leader->FeintStep();
-        for (int s = 0; s < MG_SEATS; ++s)
+        for (int s = 0; s < SEAT_COUNT; ++s)
             if (figures[s]->GetState() != 3 || figures[s]->AnimationEnded())
                 figures[s]->Turn((frame + s) % 2 ? PAD_LEFT : PAD_RIGHT);
-        if (frame % 30 == 0) trapdoors[frame / 30 % MG_SEATS]->SetOpen(frame / 120 % 2, 1);
+        if (frame % 30 == 0) trapdoors[frame / 30 % SEAT_COUNT]->SetOpen(frame / 120 % 2, 1);
         AdvanceObjects();
         DrawPanels();
     }

@@ -30,7 +30,7 @@ MINIGAME* RaceInPlay() {
 void BM_MiniGamePlay_flyer_race(benchmark::State& state) {
     OpenBenchScreen(PELMUTTO_BUILD_DIR "/data", "/tmp/pelmutto-bench-flyer-race");
     g_Screen->SetLayer(1, g_Backdrop1, 0);
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         g_Players[seat] = CreatePlayer(seat, CONTROL_COMPUTER, seat);
     MINIGAME* game = RaceInPlay();
     if (!game) {

@@ -19,7 +19,7 @@ void BM_MiniGamePlay_high_bounce(benchmark::State& state) {
     OpenBenchScreen(PELMUTTO_BUILD_DIR "/data", "/tmp/pelmutto-bench-high-bounce");
     g_Screen->SetLayer(1, g_Backdrop1, 0);
     SeedRandom(7);
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         g_Players[seat] = CreatePlayer(seat, CONTROL_COMPUTER, seat);
     MGAME07* game = new MGAME07(0);
     if (!game->IsMade()) {
@@ -40,7 +40,7 @@ void BM_MiniGamePlay_high_bounce(benchmark::State& state) {
             });
     }
     delete game;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         delete g_Players[seat];
         g_Players[seat] = nullptr;
     }

@@ -19,7 +19,7 @@ const double kFrameMs = 30.0;
 void BM_MiniGamePlay_mashing_race(benchmark::State& state) {
     OpenBenchScreen(PELMUTTO_BUILD_DIR "/data", "/tmp/pelmutto-bench-mashing-race");
     g_Screen->SetLayer(1, g_Backdrop1, 0);
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         g_Players[seat] = CreatePlayer(seat, CONTROL_COMPUTER, seat);
     MINIGAME* game = MakeMiniGame(2, 1);
     if (game) {

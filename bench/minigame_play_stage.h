@@ -22,7 +22,7 @@ struct MGPLAYSTAGE {
     RESPACK frameSprites;
     PICTURE* panel = nullptr;
     PICTURE* digits[MG_DIGIT_PICTURES] = {};
-    MGPANEL* panels[MG_SEATS] = {};
+    MGPANEL* panels[SEAT_COUNT] = {};
     NODELIST objects;
 
     // The frame's pack, the bottom panel and its digits, and four shown panels of the game's
@@ -32,7 +32,7 @@ struct MGPLAYSTAGE {
         panel = LoadMiniGamePicture(&frameSprites, MG_PIC_PANEL, PIC_OPAQUE);
         LoadMiniGamePictures(&frameSprites, MG_PIC_SCORE_DIGITS, MG_DIGIT_PICTURES, digits,
                              PIC_COLORKEY);
-        for (int s = 0; s < MG_SEATS; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             panels[s] = new MGPANEL(s, &frameSprites, digits);
             panels[s]->SetGamePicture(gamePicture);
             panels[s]->SetState(MGPANEL_SHOWN);

@@ -20,10 +20,10 @@ namespace {
 struct DUELFRAME : MGPLAYSTAGE {
     RESPACK field, sprites, anims;
     PICTURE* backdrop = nullptr;
-    MG05FIGURE* figures[MG_SEATS] = {};
-    MG05RIVAL* rivals[MG_SEATS] = {};
-    MG05SIGN* signs[MG_SEATS] = {};
-    MG05CHOICE* choices[MG_SEATS] = {};
+    MG05FIGURE* figures[SEAT_COUNT] = {};
+    MG05RIVAL* rivals[SEAT_COUNT] = {};
+    MG05SIGN* signs[SEAT_COUNT] = {};
+    MG05CHOICE* choices[SEAT_COUNT] = {};
 
     int Open() {
         if (!OpenPanels(5, 7) || !field.Open(MG05_BG_PACK_NAME, MG05_BG_POOL, 0) ||
@@ -31,7 +31,7 @@ struct DUELFRAME : MGPLAYSTAGE {
             !anims.Open(MG05_DAT_PACK_NAME, MG05_DAT_POOL, 0))
             return 0;
         backdrop = LoadMiniGamePicture(&field, 0, PIC_OPAQUE);
-        for (int s = 0; s < MG_SEATS; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             figures[s] = new MG05FIGURE(s, &sprites, &anims, &objects);
             rivals[s] = new MG05RIVAL(s, &sprites, &anims, &objects);
             choices[s] = new MG05CHOICE(s, &sprites, &anims, &objects);
@@ -42,7 +42,7 @@ struct DUELFRAME : MGPLAYSTAGE {
     }
     // Every lane throws again, its rival holds up a symbol and its lamp lights.
     void Restart() {
-        for (int s = 0; s < MG_SEATS; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             figures[s]->SetState(1, s % 3, MG05_ANIM_FIGURE);
             rivals[s]->Shuffle();
             signs[s]->SetEffect(0, s % 2 ? MG05_ANIM_SIGN_LOSS : MG05_ANIM_SIGN_WIN);
@@ -50,7 +50,7 @@ struct DUELFRAME : MGPLAYSTAGE {
         }
     }
     void Close() {
-        for (int s = 0; s < MG_SEATS; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             delete figures[s];
             delete rivals[s];
             delete signs[s];

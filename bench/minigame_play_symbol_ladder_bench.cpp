@@ -23,7 +23,7 @@ struct LADDERFRAME {
     NODELIST objects;
     PICTURE* symbols[MG06_SYMBOL_PICTURES] = {};
     PICTURE* background = nullptr;
-    MG06LANE* lanes[4] = {};
+    MG06LANE* lanes[SEAT_COUNT] = {};
 
     int Open() {
         if (!sprites.Open(MG06_SPRITE_PACK_NAME, MG06_SPRITE_POOL, 0) ||
@@ -32,7 +32,7 @@ struct LADDERFRAME {
         for (int i = 0; i < MG06_SYMBOL_PICTURES; ++i)
             symbols[i] = LoadMg06Picture(&sprites, MG06_PIC_SYMBOLS + i);
         background = CreatePictureLike(g_Backdrop1, 40);
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             g_Players[seat] = CreatePlayer(seat, CONTROL_COMPUTER, seat);
             lanes[seat] = new MG06LANE(seat, &sprites, &anims, &objects);
             lanes[seat]->SetSymbolPictures(symbols);
@@ -41,7 +41,7 @@ struct LADDERFRAME {
         return 1;
     }
     void Close() {
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             delete lanes[seat];
             delete g_Players[seat];
             g_Players[seat] = nullptr;
@@ -59,7 +59,7 @@ struct LADDERFRAME {
         BlitPicture(background, g_Backdrop1, &corner);
         const int16_t saved = g_Backdrop1->clip.height;
         g_Backdrop1->clip.height = (int16_t)MG_PLAY_HEIGHT;
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             lanes[seat]->Step();
             lanes[seat]->Draw(MG06_LANE_X + MG06_LANE_STEP * (int32_t)seat);
         }

@@ -85,7 +85,7 @@ struct PLAYSTAGE {
         OpenRemainingPacks(); // with the voice banks
         PlatDirectInputCreate(0x500, &g_DirectInput);
         CreateKeyboardDevice();
-        CONTROLLER* seats[4] = {&pad, nullptr, nullptr, nullptr};
+        CONTROLLER* seats[SEAT_COUNT] = {&pad, nullptr, nullptr, nullptr};
         g_AnyController = new MULTICONTROLLER();
         g_AnyController->SetControllers(seats);
         g_LeadController = &pad;
@@ -103,7 +103,7 @@ struct PLAYSTAGE {
         g_Map = new BOARDMAP(file);
         PackClose(file);
         g_TurnOrder.Init();
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             PLAYER* p = CreatePlayer(seat, CONTROL_COMPUTER, seat);
             MAPPOINT start{};
             g_Map->GetStartPoint(seat, &start);

@@ -86,7 +86,7 @@ BENCHMARK(BM_TotalAssetsOf40Lots)->Unit(benchmark::kMicrosecond);
 // calendar badge drawn over it.
 struct FRAMEBENCH {
     BOARDMAP* board = nullptr;
-    PLAYER* players[4] = {};
+    PLAYER* players[SEAT_COUNT] = {};
     NUMBERDISPLAY* cash = nullptr;
     NUMBERDISPLAY* points = nullptr;
     BADGESPRITE* badge = nullptr;
@@ -108,7 +108,7 @@ struct FRAMEBENCH {
         board->GetViewOrigin(&ox, &oy);
         board->SetViewOrigin(ox, oy);
         board->RedrawTerrain(0);
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             MAPPOINT start{};
             board->GetStartPoint(seat, &start);
             players[seat] = CreatePlayer(seat, CONTROL_COMPUTER, seat);

@@ -36,7 +36,7 @@ bool SavedStage() {
     uint32_t width = 0, height = 0;
     g_Map->GetSize(&width, &height);
     uint32_t lots = 0;
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         g_Players[seat] = CreatePlayer(seat, CONTROL_COMPUTER, seat);
     for (uint32_t y = 0; y < height && lots < 16; ++y)
         for (uint32_t x = 0; x < width && lots < 16; ++x)

@@ -22,8 +22,8 @@ enum : uint8_t {
     OVERVIEW_FREE_LOT = 47,
     OVERVIEW_OTHER = 2,
 };
-const uint8_t kOwnerColour[4] = {50, 60, 55, 66};
-const uint8_t kSeatMarker[4] = {48, 59, 53, 64};
+const uint8_t kOwnerColour[SEAT_COUNT] = {50, 60, 55, 66};
+const uint8_t kSeatMarker[SEAT_COUNT] = {48, 59, 53, 64};
 
 bool InRegion(const MAPREGION& r, uint32_t x, uint32_t y) {
     return x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1;
@@ -181,7 +181,7 @@ PICTURE* BOARDMAP::BuildOverviewPicture(int withPlayers) {
             if (s < m_S0 || s >= m_S1 || d < m_D0 || d >= m_D1) continue;
             dot(OverviewColour(x, y), (int32_t)x, (int32_t)y);
         }
-    for (uint32_t seat = 0; withPlayers && seat < 4; ++seat) {
+    for (uint32_t seat = 0; withPlayers && seat < SEAT_COUNT; ++seat) {
         const PLAYER* player = g_Players[seat];
         if (!player || !player->IsInGame()) continue;
         int32_t cell[2];
@@ -200,7 +200,7 @@ uint8_t BOARDMAP::OverviewColour(uint32_t x, uint32_t y) const {
     const MAPCELL* ground = GetLayerCell(x, y, 0);
     if ((ground->flags & CELL_WALKWAY) && !(ground->flags & CELL_BLOCKED)) return OVERVIEW_ROAD;
     const LOTSTATE* lot = GetLot(x, y);
-    if (lot && lot->owner && lot->owner->GetIndex() < 4)
+    if (lot && lot->owner && lot->owner->GetIndex() < SEAT_COUNT)
         return kOwnerColour[lot->owner->GetIndex()];
     return GetLandPrice(x, y) ? OVERVIEW_FREE_LOT : OVERVIEW_OTHER;
 }

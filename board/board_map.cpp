@@ -344,7 +344,7 @@ int BOARDMAP::LoadGrid(LOADER* loader, PACKFILE* pack, int member) {
 int BOARDMAP::CheckHeaderSquares(LOADER* loader) {
     const int32_t w = (int32_t)m_Grid->width, h = (int32_t)m_Grid->height;
     char fault[96] = "";
-    for (uint32_t seat = 0; seat < 4 && !fault[0]; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT && !fault[0]; ++seat) {
         const MAPPOINT& p = m_Header.start[seat];
         if (p.x >= m_Grid->width || p.y >= m_Grid->height)
             snprintf(fault, sizeof fault, "the start square of seat %u (%u, %u) is off the grid",

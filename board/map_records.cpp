@@ -61,8 +61,8 @@ void ReadShopRecord(const uint8_t* bytes, SHOPRECORD* out) {
     out->x = f.U32();
     out->y = f.U32();
     out->reserved = f.U32();
-    f.Words(out->buy, SHOP_TOOL_COUNT);
-    f.Words(out->sell, SHOP_TOOL_COUNT);
+    f.Words(out->buy, CARRIED_TOOL_KINDS);
+    f.Words(out->sell, CARRIED_TOOL_KINDS);
 }
 
 void ReadMapCell(const uint8_t* b, MAPCELL* out) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "engine/node_list.h"
 
 class PLAYER;
@@ -61,7 +62,6 @@ enum : uint32_t {
     MAPCELL_FILE_SIZE = 16,
     MAPHEADER_FILE_SIZE = 280,
     SHOPRECORD_FILE_SIZE = 348,
-    SHOP_TOOL_COUNT = 42,
     MAP_PALETTE_SIZE = 768,
     MAP_OBJECT_REMOVED = 0xFFFF, // object code of a cell whose building was taken away
 };
@@ -106,8 +106,8 @@ struct MAPREGION {
 
 struct MAPHEADER {
     uint32_t elementSet;
-    MAPPOINT start[4];
-    uint32_t startFacing[4];
+    MAPPOINT start[SEAT_COUNT];
+    uint32_t startFacing[SEAT_COUNT];
     MAPPOINT site3, site1Entry, site1Exit;
     MAPREGION regions[4]; // 0 play area, 1 site 1, 2 unused, 3 site 3
     uint32_t runnerOn, runner[3];
@@ -121,8 +121,8 @@ struct MAPHEADER {
 struct SHOPRECORD {
     uint32_t x, y;
     uint32_t reserved;
-    uint32_t buy[SHOP_TOOL_COUNT];  // 0: not sold here
-    uint32_t sell[SHOP_TOOL_COUNT]; // what the shop pays
+    uint32_t buy[CARRIED_TOOL_KINDS];  // 0: not sold here
+    uint32_t sell[CARRIED_TOOL_KINDS]; // what the shop pays
 };
 
 struct LOTSTATE {
@@ -133,7 +133,7 @@ struct LOTSTATE {
 };
 
 struct SQUARESLOTS {
-    PLAYER* players[4];
+    PLAYER* players[SEAT_COUNT];
     void* occupants[8];
     SQUAREITEM* item;
 };

@@ -4,6 +4,7 @@
 
 #include "board/board_map.h"
 #include "engine/anim_seq.h"
+#include "engine/game_counts.h"
 #include "engine/memory.h"
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
@@ -12,12 +13,10 @@
 #include "players/player.h"
 
 namespace {
-enum : int { SEATS = 4, CHARACTERS = 7 };
-
 // Where each seat's portrait goes in the panel picture.
-const int16_t kPortraitAt[SEATS][2] = {{69, 147}, {329, 147}, {69, 287}, {329, 287}};
+const int16_t kPortraitAt[SEAT_COUNT][2] = {{69, 147}, {329, 147}, {69, 287}, {329, 287}};
 // The opening animation of each seat, of g_InterfacePack.
-const int kOpeningAnimation[SEATS] = {2, 62, 63, 64};
+const int kOpeningAnimation[SEAT_COUNT] = {2, 62, 63, 64};
 } // namespace
 
 OVERVIEWPANEL::OVERVIEWPANEL() {
@@ -45,7 +44,7 @@ int OVERVIEWPANEL::Open(PLAYER* owner, CONTROLLER* controller) {
     FreeMiniMaps();
     m_Blink = 0;
     // Only the four seats have panels; anything else is shown as seat 0's.
-    const uint32_t seat = owner && owner->GetIndex() < SEATS ? owner->GetIndex() : 0;
+    const uint32_t seat = owner && owner->GetIndex() < SEAT_COUNT ? owner->GetIndex() : 0;
     m_Picture = LoadPcxPicture(g_BitmapsPack, OVERVIEW_PANEL_PICTURE + (int)seat);
     if (!m_Picture) return 0;
     DrawPortraits();
@@ -62,10 +61,10 @@ int OVERVIEWPANEL::Open(PLAYER* owner, CONTROLLER* controller) {
 }
 
 void OVERVIEWPANEL::DrawPortraits() {
-    for (int k = 0; k < SEATS; ++k) {
+    for (int k = 0; k < SEAT_COUNT; ++k) {
         const PLAYER* p = g_Players[k];
         // An empty seat, or a player without a character, has no portrait.
-        if (!p || p->GetCharacterId() >= CHARACTERS) continue;
+        if (!p || p->GetCharacterId() >= CHARACTER_COUNT) continue;
         PICTURE* portrait =
             LoadPackPicture(g_Sprite2Pack, OVERVIEW_PORTRAIT_PICTURE + p->GetCharacterId());
         BlitPictureAt(portrait, m_Picture, kPortraitAt[k][0], kPortraitAt[k][1]);

@@ -9,6 +9,7 @@
 #include "board/board_map.h"
 #include "engine/cd_music.h"
 #include "engine/controller.h"
+#include "engine/game_counts.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -24,8 +25,6 @@ RANKINGPANEL* g_RankingPanel = nullptr;
 
 namespace {
 enum : int {
-    SEATS = 4,
-    LEVELS = 5,
     PORTRAIT_X = 7,
     PORTRAIT_Y = 294,
     HEADER_X = 54,
@@ -56,9 +55,9 @@ const uint32_t kCountShadow = 0x80000005u;
 const float kMoneyShown = 999999.0f;
 const float kPointsRate = 10.0f;
 // Income factors of building levels 0..4: 5.0, then 1.5 times the one before.
-const float kIncomeFactor[LEVELS] = {5.0f, 7.5f, 11.25f, 16.875f, 25.3125f};
+const float kIncomeFactor[LOT_LEVEL_COUNT] = {5.0f, 7.5f, 11.25f, 16.875f, 25.3125f};
 // The result page's glyph sets of seats 0..3.
-const int kSeatGlyphs[SEATS] = {7, 6, 5, 8};
+const int kSeatGlyphs[SEAT_COUNT] = {7, 6, 5, 8};
 
 bool InGame(const PLAYER* p) {
     return p && p->IsInGame();
@@ -78,7 +77,7 @@ RANKINGPANEL::~RANKINGPANEL() {
 }
 
 void RANKINGPANEL::FreeSeatPictures() {
-    for (int k = 0; k < SEATS; ++k) {
+    for (int k = 0; k < SEAT_COUNT; ++k) {
         FreePicture(m_Bar[k]);
         FreePicture(m_Character[k]);
         m_Bar[k] = m_Character[k] = nullptr;
@@ -112,7 +111,7 @@ int RANKINGPANEL::Open(PLAYER* owner, CONTROLLER* lead) {
                 (int)RANKING_PANEL_PICTURE);
     }
     uint32_t humans = 0;
-    for (int k = 0; k < SEATS; ++k) {
+    for (int k = 0; k < SEAT_COUNT; ++k) {
         m_BarValue[k] = 0.0f;
         m_BarFraction[k] = 0.0f;
         PLAYER* p = g_Players[k];
@@ -136,7 +135,7 @@ int RANKINGPANEL::Open(PLAYER* owner, CONTROLLER* lead) {
     if (!m_Controller) m_AutoClose = 1;
     m_Countdown = RANKING_AUTO_CLOSE_FRAMES;
     if (m_Picture) UpdatePictureBackup(m_Picture);
-    for (int k = 0; k < SEATS; ++k)
+    for (int k = 0; k < SEAT_COUNT; ++k)
         if (InGame(g_Players[k])) m_BarValue[k] += Interest(g_Players[k]);
     if (!owner) PickController();
     m_Page = RANKING_PAGE_STATEMENT;
@@ -147,18 +146,18 @@ int RANKINGPANEL::Open(PLAYER* owner, CONTROLLER* lead) {
 void RANKINGPANEL::DrawStatement(PLAYER* p, int seat) {
     const int x0 = RANKING_COLUMN_WIDTH * seat;
     DrawSprite(RANKING_HEADER_PICTURE + p->GetCharacterId(), x0 + HEADER_X, HEADER_Y);
-    uint32_t count[LEVELS] = {};
-    float value[LEVELS] = {};
+    uint32_t count[LOT_LEVEL_COUNT] = {};
+    float value[LOT_LEVEL_COUNT] = {};
     for (const OWNEDLOT* lot = (const OWNEDLOT*)p->GetLots()->head; lot;
          lot = (const OWNEDLOT*)lot->next) {
         if (lot->kind > 1) continue; // tools' structures earn nothing
-        const uint32_t level = lot->level < LEVELS ? lot->level : LEVELS - 1;
+        const uint32_t level = lot->level < LOT_LEVEL_COUNT ? lot->level : LOT_TOP_LEVEL;
         ++count[level];
         const int32_t price = g_Map ? g_Map->GetLandPrice(lot->x, lot->y) : 0;
         value[level] += (float)price * g_Inflation * kIncomeFactor[level];
     }
     float& bar = m_BarValue[seat];
-    for (int level = 0; level < LEVELS; ++level) {
+    for (int level = 0; level < LOT_LEVEL_COUNT; ++level) {
         DrawNumber("%05d", TruncateToInt(value[level]), x0 + INCOME_X,
                    INCOME_Y + LEVEL_STEP * level, RANKING_STATEMENT_GLYPHS);
         bar += value[level];
@@ -189,7 +188,7 @@ void RANKINGPANEL::DrawStatement(PLAYER* p, int seat) {
 // The richest human by assets and statement takes the controls, so that the leader closes it.
 void RANKINGPANEL::PickController() {
     float best = 0.0f;
-    for (int k = 0; k < SEATS; ++k) {
+    for (int k = 0; k < SEAT_COUNT; ++k) {
         PLAYER* p = g_Players[k];
         if (!InGame(p) || p->GetControlType() == CONTROL_COMPUTER) continue;
         const float sum = p->TotalAssets() + m_BarValue[k];
@@ -217,10 +216,10 @@ int RANKINGPANEL::Run() {
 }
 
 void RANKINGPANEL::BuildResultPage() {
-    float sum[SEATS] = {};
+    float sum[SEAT_COUNT] = {};
     float best = 0.0f;
     m_Richest = -1;
-    for (int k = 0; k < SEATS; ++k) {
+    for (int k = 0; k < SEAT_COUNT; ++k) {
         if (!InGame(g_Players[k])) continue;
         sum[k] = g_Players[k]->TotalAssets() + m_BarValue[k];
         if (sum[k] > best) {
@@ -234,7 +233,7 @@ void RANKINGPANEL::BuildResultPage() {
                                          : RankingBackground(g_Players[m_Richest]->GetCharacterId(),
                                                              (uint32_t)m_Richest);
     if (m_Picture) MemFree(LoadPcxPack(g_BitmapsPack, background, m_Picture, 0, 0, 0));
-    for (int k = 0; k < SEATS; ++k) {
+    for (int k = 0; k < SEAT_COUNT; ++k) {
         DrawSprite(RANKING_FOOT_PICTURE + (uint32_t)k, RANKING_COLUMN_WIDTH * k, FOOT_Y);
         m_BarFraction[k] = 0.0f;
         PLAYER* p = g_Players[k];
@@ -312,7 +311,7 @@ int RANKINGPANEL::Process() {
 int RANKINGPANEL::GrowBars() {
     if (m_Picture && m_PageBackground) CopyPicture(m_Picture, m_PageBackground);
     int grew = 0;
-    for (int k = 0; k < SEATS; ++k) {
+    for (int k = 0; k < SEAT_COUNT; ++k) {
         PICTURE* bar = m_Bar[k];
         if (!bar) continue;
         PICTURE* c = m_Character[k];

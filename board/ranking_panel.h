@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "engine/popup_panel.h"
 
 class PLAYER;
@@ -38,9 +39,9 @@ enum : uint32_t {
 
 // The result-page backgrounds of `bitmaps.dat` by character 0..5 in seats 0..3; character 6
 // has RANKING_NO_CHARACTER_BACKGROUND in every seat.
-inline constexpr int kRankingBackgrounds[6][4] = {{68, 69, 70, 71}, {76, 77, 78, 79},
-                                                  {64, 65, 66, 67}, {80, 81, 82, 83},
-                                                  {84, 85, 86, 87}, {72, 73, 74, 75}};
+inline constexpr int kRankingBackgrounds[6][SEAT_COUNT] = {{68, 69, 70, 71}, {76, 77, 78, 79},
+                                                           {64, 65, 66, 67}, {80, 81, 82, 83},
+                                                           {84, 85, 86, 87}, {72, 73, 74, 75}};
 
 // The result-page background for a character 0..6 in a seat 0..3.
 inline int RankingBackground(uint32_t character, uint32_t seat) {
@@ -84,10 +85,10 @@ private:
     void FreeSeatPictures();
 
     uint32_t m_Page = RANKING_PAGE_STATEMENT;
-    float m_BarValue[4] = {};
-    PICTURE* m_Bar[4] = {};
-    PICTURE* m_Character[4] = {};
-    float m_BarFraction[4] = {};
+    float m_BarValue[SEAT_COUNT] = {};
+    PICTURE* m_Bar[SEAT_COUNT] = {};
+    PICTURE* m_Character[SEAT_COUNT] = {};
+    float m_BarFraction[SEAT_COUNT] = {};
     PICTURE* m_PageBackground = nullptr;
     uint32_t m_AutoClose = 0;
     uint32_t m_Countdown = RANKING_AUTO_CLOSE_FRAMES;

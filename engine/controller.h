@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
+
 enum : uint32_t {
     PAD_UP = 1,
     PAD_DOWN = 2,
@@ -109,10 +111,10 @@ class MULTICONTROLLER : public CONTROLLER {
 public:
     MULTICONTROLLER();
     // Copies the four seat pointers; all four must be set before the first poll.
-    void SetControllers(CONTROLLER* const seats[4]);
+    void SetControllers(CONTROLLER* const seats[SEAT_COUNT]);
     uint32_t Poll() override;
     uint32_t GetKind() override;
 
 private:
-    CONTROLLER* m_seats[4];
+    CONTROLLER* m_seats[SEAT_COUNT];
 };

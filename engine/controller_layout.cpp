@@ -48,9 +48,9 @@ CONTROLLER* CreateLayoutController(uint32_t kind, uint32_t argument) {
     }
 }
 
-void CreateDefaultSeatControllers(CONTROLLER* seats[4]) {
+void CreateDefaultSeatControllers(CONTROLLER* seats[SEAT_COUNT]) {
     uint32_t row = ChooseDefaultLayoutRow();
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         uint32_t kind = 0, argument = 0;
         LayoutSeat(row, seat, g_SingleController, &kind, &argument);
         seats[seat] = CreateLayoutController(kind, argument);

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
+
 class CONTROLLER;
 
 enum : uint32_t {
@@ -13,8 +15,8 @@ enum : uint32_t {
 };
 
 struct CONTROLLERLAYOUT {
-    uint32_t kinds[4];     // per seat: CTRL_KEYBOARD, CTRL_JOYSTICK or CTRL_MOUSE
-    uint32_t arguments[4]; // key set, joystick number, or 0 for the mouse
+    uint32_t kinds[SEAT_COUNT];     // per seat: CTRL_KEYBOARD, CTRL_JOYSTICK or CTRL_MOUSE
+    uint32_t arguments[SEAT_COUNT]; // key set, joystick number, or 0 for the mouse
 };
 
 // Virtual-key codes: up, down, left, right, button 1, button 2.

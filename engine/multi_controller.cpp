@@ -4,8 +4,8 @@
 
 MULTICONTROLLER::MULTICONTROLLER() : m_seats{} {}
 
-void MULTICONTROLLER::SetControllers(CONTROLLER* const seats[4]) {
-    for (int i = 0; i < 4; ++i)
+void MULTICONTROLLER::SetControllers(CONTROLLER* const seats[SEAT_COUNT]) {
+    for (int i = 0; i < SEAT_COUNT; ++i)
         m_seats[i] = seats[i];
 }
 

@@ -1,6 +1,8 @@
 // The records' pictures by character, seat and score band.
 #include "engine/record_looks.h"
 
+#include "engine/game_counts.h"
+
 namespace {
 enum : int32_t {
     LARGE_TITLE = 379,
@@ -8,19 +10,17 @@ enum : int32_t {
     RANK_LABEL = 362,
     FIGURE_FIRST = 400,
     CHARACTER_SIX_BACKDROP = 54,
-    CHARACTERS = 7,
-    SEATS = 4,
 };
 
 // Per character: the first backdrop and the first portrait (each + seat), and the face.
-const int32_t kBackdrop[CHARACTERS] = {68, 76, 64, 80, 84, 72, CHARACTER_SIX_BACKDROP};
-const int32_t kPortrait[CHARACTERS] = {88, 100, 92, 108, 112, 96, 104};
-const int32_t kFace[CHARACTERS] = {407, 408, 412, 409, 410, 411, 413};
+const int32_t kBackdrop[CHARACTER_COUNT] = {68, 76, 64, 80, 84, 72, CHARACTER_SIX_BACKDROP};
+const int32_t kPortrait[CHARACTER_COUNT] = {88, 100, 92, 108, 112, 96, 104};
+const int32_t kFace[CHARACTER_COUNT] = {407, 408, 412, 409, 410, 411, 413};
 // The lower bound of each band, best first.
 const uint32_t kBands[5] = {70000, 60000, 50000, 40000, 30000};
 
 bool Known(uint32_t character, uint32_t seat) {
-    return character < CHARACTERS && seat < SEATS;
+    return character < CHARACTER_COUNT && seat < SEAT_COUNT;
 }
 } // namespace
 
@@ -35,15 +35,15 @@ int32_t RecordPortrait(uint32_t character, uint32_t seat) {
 }
 
 int32_t RecordFigure(uint32_t character) {
-    return character < CHARACTERS ? FIGURE_FIRST + (int32_t)character : RECORD_LOOK_NONE;
+    return character < CHARACTER_COUNT ? FIGURE_FIRST + (int32_t)character : RECORD_LOOK_NONE;
 }
 
 int32_t RecordFace(uint32_t character) {
-    return character < CHARACTERS ? kFace[character] : RECORD_LOOK_NONE;
+    return character < CHARACTER_COUNT ? kFace[character] : RECORD_LOOK_NONE;
 }
 
 int32_t RecordRow(uint32_t seat) {
-    return seat < SEATS ? RECORD_ROW_PICTURE + (int32_t)seat : RECORD_LOOK_NONE;
+    return seat < SEAT_COUNT ? RECORD_ROW_PICTURE + (int32_t)seat : RECORD_LOOK_NONE;
 }
 
 int32_t RecordRank(uint32_t rank) {

@@ -115,7 +115,7 @@ void RegRecordToBytes(const REGRECORD* r, uint8_t bytes[REGRECORD_SIZE]) {
         SetLE32(e + 12, r->topTen[i].character);
     }
     SetLE32(bytes + 164, r->layoutSaved);
-    for (uint32_t s = 0; s < 4; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         SetLE32(bytes + 168 + 8 * s, r->layout[s].kind);
         SetLE32(bytes + 172 + 8 * s, r->layout[s].argument);
     }
@@ -134,7 +134,7 @@ void RegRecordFromBytes(const uint8_t bytes[REGRECORD_SIZE], REGRECORD* r) {
         r->topTen[i].character = GetLE32(e + 12);
     }
     r->layoutSaved = GetLE32(bytes + 164);
-    for (uint32_t s = 0; s < 4; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         r->layout[s].kind = GetLE32(bytes + 168 + 8 * s);
         r->layout[s].argument = GetLE32(bytes + 172 + 8 * s);
     }

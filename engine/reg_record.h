@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
+
 enum : uint32_t {
     REGRECORD_SIZE = 228,
     REGRECORD_SCRAMBLED_OFFSET = 4,
@@ -27,7 +29,7 @@ struct REGRECORD {
     uint32_t recordSize;
     SCOREENTRY topTen[REGRECORD_TOP_COUNT];
     uint32_t layoutSaved;
-    CONTROLLERPAIR layout[4];
+    CONTROLLERPAIR layout[SEAT_COUNT];
     uint32_t unlockMarker[6];
     uint32_t checksum;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/controller.h"
 
-CONTROLLER* g_SlotControllers[4] = {};
+CONTROLLER* g_SlotControllers[SEAT_COUNT] = {};
 MULTICONTROLLER* g_AnyController = nullptr;
 
 void DeleteSeatControllers() {

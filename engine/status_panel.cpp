@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/controller.h"
+#include "engine/game_counts.h"
 #include "engine/pcx_image.h"
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
@@ -16,7 +17,6 @@
 
 namespace {
 enum : int {
-    SEATS = 4,
     PORTRAIT_X = 7,
     PORTRAIT_Y = 294,
     PLATE_X = 54,
@@ -43,7 +43,7 @@ int STATUSPANEL::Open(PLAYER* owner, CONTROLLER* controller) {
     m_Picture->y = SCREEN_HEIGHT;
     m_Picture->kind = PIC_COLORKEY;
     PrepareRise();
-    for (int seat = 0; seat < SEATS; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         DrawColumn(seat);
     UpdatePictureBackup(m_Picture);
     return 1;
@@ -62,7 +62,7 @@ void STATUSPANEL::DrawColumn(int seat) {
     DrawSprite((s.inGame ? STATUS_PLATE_PICTURE : STATUS_OUT_PLATE_PICTURE) + s.characterId,
                x0 + PLATE_X, PLATE_Y);
     if (!s.inGame) return; // portrait and plate only
-    for (int level = 0; level < STATUS_LOT_LEVELS; ++level)
+    for (int level = 0; level < LOT_LEVEL_COUNT; ++level)
         DrawNumber("%04d", (int32_t)std::min<uint32_t>(s.lots[level], INT32_MAX), x0 + LOTS_X,
                    LOTS_Y + LOTS_STEP * level, STATUS_GLYPH_SET);
     DrawNumber("%04d", TruncateToInt(s.points), x0 + LOTS_X, POINTS_Y, STATUS_GLYPH_SET);

@@ -3,13 +3,13 @@
 #pragma once
 #include <cstdint>
 
-enum : int { STATUS_LOT_LEVELS = 5 };
+#include "engine/game_counts.h"
 
 // One seat as the status page shows it.
 struct SEATSTATUS {
     uint32_t characterId;
-    uint32_t inGame;                  // 0 once the player has left the game
-    uint32_t lots[STATUS_LOT_LEVELS]; // owned lots of kinds 0 and 1 by building level 0..4
+    uint32_t inGame;                // 0 once the player has left the game
+    uint32_t lots[LOT_LEVEL_COUNT]; // owned lots of kinds 0 and 1 by building level 0..4
     float points;
     float deposit;
     float cash;

@@ -7,6 +7,7 @@
 #include "engine/app_state.h"
 #include "engine/bank_text.h"
 #include "engine/controller.h"
+#include "engine/game_counts.h"
 #include "engine/memory.h"
 #include "engine/resource_globals.h"
 #include "engine/seat_controllers.h"
@@ -18,14 +19,13 @@ namespace {
 enum : uint32_t {
     TEXT_BANK_BASE = 3, // the character's text bank is 3 + its id (bank 9 repeats bank 3)
     QUESTION_VOICES = 0,
-    CHARACTERS = 7,
-    SEATS = 4,
 };
 } // namespace
 
 int AskYesNo(uint32_t textNumber, uint32_t character, uint32_t seat) {
-    CONTROLLER* controller = seat < SEATS ? g_SlotControllers[seat] : g_AnyController;
-    RESPACK* bank = character < CHARACTERS ? g_StringBanks[TEXT_BANK_BASE + character] : nullptr;
+    CONTROLLER* controller = seat < SEAT_COUNT ? g_SlotControllers[seat] : g_AnyController;
+    RESPACK* bank =
+        character < CHARACTER_COUNT ? g_StringBanks[TEXT_BANK_BASE + character] : nullptr;
     char* text = CopyBankText(bank, (int)textNumber);
     // Without its text the question is still asked, so that the caller gets an answer.
     if (!text || !*text)

@@ -37,7 +37,7 @@ void GiveKeySequenceRewards(PLAYER* current) {
     if (g_KeySeqDone & KEYSEQ_TOOLS) {
         g_KeySeqDone &= ~KEYSEQ_TOOLS;
         uint32_t* counts = current->GetToolCounts();
-        for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
+        for (uint32_t id = 0; id < CARRIED_TOOL_KINDS; ++id)
             ++counts[id];
     }
 }

@@ -39,15 +39,15 @@ CONTROLLER* MakeFirstFree(bool used[CANDIDATE_COUNT]) {
 }
 } // namespace
 
-void AssignControllers(const uint32_t kinds[4], const uint32_t devices[4]) {
+void AssignControllers(const uint32_t kinds[SEAT_COUNT], const uint32_t devices[SEAT_COUNT]) {
     bool used[CANDIDATE_COUNT] = {};
     delete g_AnyController;
     g_AnyController = nullptr;
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         delete g_SlotControllers[seat];
         g_SlotControllers[seat] = MakeFromLayout(kinds[seat], devices[seat], used);
     }
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         if (!g_SlotControllers[seat]) g_SlotControllers[seat] = MakeFirstFree(used);
     g_AnyController = new MULTICONTROLLER;
     g_AnyController->SetControllers(g_SlotControllers);

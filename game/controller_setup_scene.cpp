@@ -57,23 +57,23 @@ enum : int {
 };
 
 // Hand index 0..3 is seat 0, 2, 1, 3: the boxes read seat 0 and seat 2 across the top.
-const uint32_t kHandSeat[4] = {0, 2, 1, 3};
+const uint32_t kHandSeat[SEAT_COUNT] = {0, 2, 1, 3};
 const int kHandX[5] = {22, 248, 22, 248, 125};
 const int kHandY[5] = {125, 125, 269, 269, 385};
-const int kSeatX[4] = {108, 108, 334, 334};
-const int kSeatY[4] = {130, 274, 130, 274};
+const int kSeatX[SEAT_COUNT] = {108, 108, 334, 334};
+const int kSeatY[SEAT_COUNT] = {130, 274, 130, 274};
 
 struct CTRLSETUP {
     REGRECORD record;
     uint32_t list[DEVICE_CODE_COUNT];
     uint32_t listCount;
-    uint32_t entryChoice[4]; // kept from visit to visit for a seat of no known device
-    uint32_t choice[4];
+    uint32_t entryChoice[SEAT_COUNT]; // kept from visit to visit for a seat of no known device
+    uint32_t choice[SEAT_COUNT];
     int hand, target;
     uint8_t busy, step;
     int row, offset, spare, scrollLeft, scrollStep;
     MARKERWAIT markerWait; // for the hand's or a button's end marker
-    SLOTPICTURE heading, panel, seat[4], frame, cursor;
+    SLOTPICTURE heading, panel, seat[SEAT_COUNT], frame, cursor;
     PICTURE* rows[4];
     SLOTANIMATION handAnim, exitButton, exitPrompt;
 };
@@ -148,7 +148,7 @@ void PlaceAnimation(SLOTANIMATION* s, int id, uint32_t mode, int x, int y) {
 // The seats' devices as their controllers report them; a controller of no known kind keeps
 // the choice the seat had before.
 void ReadSeatDevices(CTRLSETUP* c) {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         CONTROLLER* ctl = g_SlotControllers[seat];
         uint32_t code = ctl ? DeviceCodeOf(ctl->GetKind(), ctl->GetDeviceNumber()) : DEVICE_NONE;
         if (code != DEVICE_NONE) c->entryChoice[seat] = code;
@@ -168,7 +168,7 @@ void Enter(CTRLSETUP* c) {
     c->handAnim = c->exitButton = c->exitPrompt = EmptySlotAnimation();
     PlaceSlotPicture(&c->heading, g_Sprite2Pack, HEADING, 174, 4);
     PlaceSlotPicture(&c->panel, g_Sprite2Pack, SEAT_PANEL, 14, 84);
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         ShowSeatDevice(c, seat);
     CreateRows(c);
     PutSlotPcx(&c->frame, g_BitmapsPack, LIST_FRAME);
@@ -192,7 +192,7 @@ void Enter(CTRLSETUP* c) {
 // Every seat's layout pair and controller from its choice, and a new combined controller; the
 // lead controller follows its seat's new controller.
 void ApplyLayout(CTRLSETUP* c) {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         DeviceLayoutPair(c->choice[seat], &c->record.layout[seat].kind,
                          &c->record.layout[seat].argument);
         CONTROLLER* old = g_SlotControllers[seat];
@@ -301,7 +301,7 @@ void DefaultFrame(CTRLSETUP* c) {
         c->record.layoutSaved = 0;
         SaveRegRecord(&c->record);
         DefaultDeviceRow(g_JoystickCount, c->choice);
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             c->entryChoice[seat] = c->choice[seat];
             ShowSeatDevice(c, seat);
         }
@@ -323,7 +323,7 @@ void PlayExitBackwards(CTRLSETUP* c) {
 }
 
 bool LayoutChanged(const CTRLSETUP* c) {
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         if (c->choice[seat] != c->entryChoice[seat]) return true;
     return false;
 }

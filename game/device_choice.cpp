@@ -13,23 +13,23 @@ uint32_t BuildDeviceList(uint32_t joysticks, uint32_t list[DEVICE_CODE_COUNT]) {
     return n;
 }
 
-void DefaultDeviceRow(uint32_t joysticks, uint32_t codes[4]) {
+void DefaultDeviceRow(uint32_t joysticks, uint32_t codes[SEAT_COUNT]) {
     if (joysticks > 4) joysticks = 4;
     uint32_t row = g_LayoutRowList[LAYOUT_DEFAULT_ROWS - 1 - joysticks];
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         uint32_t kind = 0, argument = 0;
         LayoutSeat(row, seat, 0, &kind, &argument);
         codes[seat] = DeviceCodeOf(kind, (int32_t)argument);
     }
 }
 
-int ChooseDevice(uint32_t choices[4], uint32_t seat, uint32_t chosen, uint32_t joysticks) {
+int ChooseDevice(uint32_t choices[SEAT_COUNT], uint32_t seat, uint32_t chosen, uint32_t joysticks) {
     if (seat > 3 || chosen >= DEVICE_CODE_COUNT) return -1;
     bool used[DEVICE_CODE_COUNT] = {};
     for (uint32_t j = joysticks; j < DEVICE_FIRST_KEY_SET; ++j)
         used[j] = true;
     int other = -1;
-    for (uint32_t s = 0; s < 4; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         if (choices[s] < DEVICE_CODE_COUNT) used[choices[s]] = true;
         if (choices[s] == chosen) other = (int)s;
     }

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
+
 class CONTROLLER;
 
 enum : uint32_t {
@@ -16,10 +18,10 @@ enum : uint32_t {
 // The joysticks present (0 up to `joysticks` - 1, at most four), then 4, 5, 6, 7; the count.
 uint32_t BuildDeviceList(uint32_t joysticks, uint32_t list[DEVICE_CODE_COUNT]);
 // The four seats' codes of the default layout row for `joysticks`.
-void DefaultDeviceRow(uint32_t joysticks, uint32_t codes[4]);
+void DefaultDeviceRow(uint32_t joysticks, uint32_t codes[SEAT_COUNT]);
 // Seat `seat` takes `chosen`; a seat that held it gets the lowest code neither held by another
 // seat nor a joystick that is missing. The seat that was given a new device, or -1.
-int ChooseDevice(uint32_t choices[4], uint32_t seat, uint32_t chosen, uint32_t joysticks);
+int ChooseDevice(uint32_t choices[SEAT_COUNT], uint32_t seat, uint32_t chosen, uint32_t joysticks);
 // A layout pair of a code, and the code of a pair (DEVICE_NONE for a kind or number outside).
 void DeviceLayoutPair(uint32_t code, uint32_t* kind, uint32_t* argument);
 uint32_t DeviceCodeOf(uint32_t kind, int32_t number);

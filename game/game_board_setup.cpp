@@ -10,7 +10,7 @@ namespace {
 // Each seat's player on its start square, facing the map's start facing; a facing the map does
 // not give is taken from the road at the square.
 void SeatPlayers() {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = g_Players[seat];
         MAPPOINT start{};
         if (!p || !g_Map->GetStartPoint(seat, &start)) continue;

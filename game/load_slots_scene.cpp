@@ -88,7 +88,7 @@ PICTURE* PutSlotCopy(uint32_t id, int x, int y) {
 
 void DrawFaces(PICTURE* dest, const SAVEHEADER& h) {
     int x = LOAD_SLOT_FACE_X;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint32_t character = h.characters[seat];
         if (character > 6) {
             fprintf(stderr, "load slots: seat %u's character %u has no face\n", (unsigned)seat,

@@ -85,12 +85,12 @@ struct SEATLOOK {
 
 struct PLAYERSELECT {
     SEATSELECT seats;
-    SEATLOOK look[4];
+    SEATLOOK look[SEAT_COUNT];
     SLOTANIMATION places[SELECT_PLACES];
     SLOTPICTURE title, lock, accept, cancel;
     ANIMSEQ* prompt;
-    uint32_t newDirections[4], newButtons[4];
-    int bob[4];
+    uint32_t newDirections[SEAT_COUNT], newButtons[SEAT_COUNT];
+    int bob[SEAT_COUNT];
     int bobTable[BOB_STEPS];
     uint8_t step;
     uint8_t option;
@@ -152,7 +152,7 @@ void RefreshSeat(PLAYERSELECT* s, int seat) {
 
 void RefreshPlaces(PLAYERSELECT* s) {
     int look[SELECT_PLACES] = {0, 0, 0, 0, 0, 0, 0};
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const SEATSELECT& sel = s->seats;
         if (sel.state[seat] == SEAT_CHOOSING) look[sel.place[seat]] = 1;
         if (sel.state[seat] == SEAT_CHOSEN || sel.computer[seat]) look[sel.place[seat]] = 2;
@@ -166,7 +166,7 @@ void RefreshPlaces(PLAYERSELECT* s) {
 }
 
 void Refresh(PLAYERSELECT* s) {
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         RefreshSeat(s, seat);
     RefreshPlaces(s);
 }
@@ -192,7 +192,7 @@ void CreateObjects(PLAYERSELECT* s) {
     s->title = EmptySlotPicture();
     PutSlotPicture(&s->title, g_Sprite2Pack, TITLE_PICTURE);
     MoveSlotPicture(&s->title, 5, 7);
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         SEATLOOK* look = &s->look[seat];
         *look = {EmptySlotPicture(), EmptySlotPicture(), EmptySlotPicture(), EmptySlotAnimation()};
         look->tag.visible = 0;
@@ -204,19 +204,19 @@ void CreateObjects(PLAYERSELECT* s) {
                          ANIM_MODE_LOOP);
         MoveSlotAnimation(&s->places[p], 40 + 80 * p, 278);
     }
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         s->look[seat].cursor.visible = 0;
         PutSlotAnimation(&s->look[seat].cursor, g_InterfacePack, CHOOSING_CURSOR + 2 * seat,
                          ANIM_FLAG_KEEP, ANIM_MODE_LOOP);
     }
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         s->look[seat].portrait.visible = 0;
         PutSlotPcx(&s->look[seat].portrait, g_BitmapsPack, PlacePortrait(0, 0));
     }
     s->lock = EmptySlotPicture();
     PutSlotPicture(&s->lock, g_Sprite2Pack, LOCK_PICTURE);
     MoveSlotPicture(&s->lock, 303, 247);
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         PutSlotPicture(&s->look[seat].sign, g_Sprite2Pack, ControllerSign(g_SlotControllers[seat]));
     s->accept = s->cancel = EmptySlotPicture();
     s->prompt = nullptr;
@@ -230,7 +230,7 @@ void SetUp(PLAYERSELECT* s) {
         g_TurnOrder.Remove(p);
     g_TurnOrder.Init();
     FillBobTable(s);
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         s->bob[seat] = 4 * seat;
     s->step = PSEL_CHOOSE;
     s->pause = 0;
@@ -319,7 +319,7 @@ void ChooseJoinedSeat(PLAYERSELECT* s, int seat) {
 }
 
 void ChooseStep(STATEMACHINE* machine, PLAYERSELECT* s) {
-    for (int seat = 0; seat < 4 && s->step == PSEL_CHOOSE && !machine->request; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT && s->step == PSEL_CHOOSE && !machine->request; ++seat) {
         if (s->seats.state[seat] == SEAT_OPEN)
             ChooseOpenSeat(machine, s, seat);
         else if (s->seats.state[seat] == SEAT_CHOOSING)
@@ -401,7 +401,7 @@ int DrawComputerStart() {
 
 // Seat 3's cursor ends last; the others' end markers are dropped on the way.
 void ComputersWaitStep(PLAYERSELECT* s) {
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         ANIMSEQ* cursor = s->look[seat].cursor.animation;
         if (!cursor || !cursor->HasMarker()) continue;
         uint32_t marker = cursor->TakeMarker();
@@ -421,7 +421,7 @@ void ComputersWaitStep(PLAYERSELECT* s) {
 }
 
 void BuildPlayers(PLAYERSELECT* s) {
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (g_Players[seat]) {
             g_TurnOrder.Remove(g_Players[seat]);
             delete g_Players[seat];
@@ -445,7 +445,7 @@ void BuildStep(STATEMACHINE* machine, PLAYERSELECT* s) {
     PalFadeOut();
     PalWaitFade();
     g_LeadController = g_SlotControllers[s->seats.lead < 0 ? 0 : s->seats.lead];
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         g_ChallengePlayers[seat].place = ChallengePlaceByte(&s->seats, seat);
     switch (mode) {
     case GAMEMODE_BOARD: machine->nextId = SCENE_MAP_SELECT; break;
@@ -459,7 +459,7 @@ void BuildStep(STATEMACHINE* machine, PLAYERSELECT* s) {
 }
 
 void PollSeats(PLAYERSELECT* s) {
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         s->newDirections[seat] = s->newButtons[seat] = 0;
         CONTROLLER* c = g_SlotControllers[seat];
         if (!c) continue;

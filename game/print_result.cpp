@@ -46,7 +46,7 @@ void DrawPicture(PLATPRINTDOC* doc, const PRINTBITMAP& b, int x, int y, int w, i
 
 void DrawTexts(PLATPRINTDOC* doc, const PLATPRINTER& p, const PAGEMAP& map, const RESULTRECORD& r) {
     char texts[TEXT_FIELDS][24];
-    for (uint32_t i = 0; i < RESULT_LOT_LEVELS; ++i)
+    for (uint32_t i = 0; i < LOT_LEVEL_COUNT; ++i)
         snprintf(texts[1 + i], sizeof texts[0], "%02d", (int)r.result.lots[i]);
     snprintf(texts[6], sizeof texts[0], "%d", (int)r.days);
     snprintf(texts[7], sizeof texts[0], "%d", (int)ResultAssetsShown(r.result.totalAssets));

@@ -268,7 +268,7 @@ void OpenDetail() {
     DrawNumber(s.overlay, ResultAssetsShown(r.result.totalAssets), 150, 238);
     BlitEntry(RESULT_DAYS_LABEL, s.overlay, 172, 353);
     DrawNumber(s.overlay, (int32_t)r.days, 80, 353);
-    for (int i = 0; i < (int)RESULT_LOT_LEVELS; ++i) {
+    for (int i = 0; i < (int)LOT_LEVEL_COUNT; ++i) {
         BlitEntry(ResultLevelIcon(r.result.seat, i, r.result.characterId), s.overlay, 80 + 99 * i,
                   295);
         DrawNumber(s.overlay, (int32_t)r.result.lots[i], 121 + 99 * i, 309);

@@ -43,7 +43,7 @@ void EncodeResultRecord(const RESULTRECORD& r, uint8_t out[RESULT_RECORD_SIZE]) 
     SetLE32(out + 0, r.result.characterId);
     SetLE32(out + 4, r.result.seat);
     SetLEF32(out + 8, r.result.totalAssets);
-    for (uint32_t i = 0; i < RESULT_LOT_LEVELS; ++i)
+    for (uint32_t i = 0; i < LOT_LEVEL_COUNT; ++i)
         SetLE32(out + 12 + 4 * i, r.result.lots[i]);
     SetLE32(out + 32, r.days);
     SetLE32(out + 36, r.nameLength);
@@ -57,7 +57,7 @@ RESULTRECORD DecodeResultRecord(const uint8_t in[RESULT_RECORD_SIZE]) {
     r.result.characterId = GetLE32(in + 0);
     r.result.seat = GetLE32(in + 4);
     r.result.totalAssets = GetLEF32(in + 8);
-    for (uint32_t i = 0; i < RESULT_LOT_LEVELS; ++i)
+    for (uint32_t i = 0; i < LOT_LEVEL_COUNT; ++i)
         r.result.lots[i] = GetLE32(in + 12 + 4 * i);
     r.days = GetLE32(in + 32);
     r.nameLength = GetLE32(in + 36);

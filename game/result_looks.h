@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
+
 enum : int {
     // Of "sprite2.dat":
     RESULT_LEVEL_ICON = 567, // + 11 x seat + level; the top level's + character in place of 4
@@ -29,5 +31,5 @@ enum : int {
 // The icon of lot level 0..4 for the record's seat; the top level's is the character's own.
 inline int ResultLevelIcon(uint32_t seat, int level, uint32_t character) {
     const int seatBase = RESULT_LEVEL_ICON + 11 * (int)seat;
-    return level < 4 ? seatBase + level : seatBase + 4 + (int)character;
+    return level < LOT_TOP_LEVEL ? seatBase + level : seatBase + LOT_TOP_LEVEL + (int)character;
 }

@@ -64,7 +64,7 @@ int SavedMapBoard(uint32_t number, BOARDLOTS* out) {
 // The seat whose controller leads: the last one that is the lead controller, else seat 0.
 uint32_t LeadSeat() {
     uint32_t lead = 0;
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         if (g_SlotControllers[seat] && g_SlotControllers[seat] == g_LeadController) lead = seat;
     return lead;
 }
@@ -91,7 +91,7 @@ SAVEGLOBALS GlobalsNow() {
     g.toolShopDiscount = g_ToolShopDiscount;
     g.discountDays = g_DiscountDays;
     g.bankClosedDays = g_BankClosedDays;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         CONTROLLER* c = g_SlotControllers[seat];
         g.controllerKinds[seat] = c ? c->GetKind() : (uint32_t)CTRL_NONE;
         // A mouse has no device number: its word is -1.
@@ -110,15 +110,15 @@ SAVEHEADER HeaderNow() {
     h.version = SAVE_VERSION;
     h.date = GetLiveCalendar();
     h.mapNumber = g_MapNumber;
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         h.characters[seat] = g_Players[seat]->GetCharacterId();
     return h;
 }
 
 // The file of the game as it stands; null when a record could not be made.
 uint8_t* BuildFile(uint32_t* size) {
-    uint8_t* records[4] = {};
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    uint8_t* records[SEAT_COUNT] = {};
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         records[seat] = g_Players[seat]->SaveRecord();
     uint8_t* board = g_Map->SaveState();
     uint8_t* file = nullptr;
@@ -227,13 +227,13 @@ bool BuildBoard(const SAVEFILE& f) {
 }
 
 bool BuildPlayers(const SAVEFILE& f) {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         g_Players[seat] = CreatePlayer(GetLE32(r + PLAYER_RECORD_AT_CHARACTER),
                                        GetLE32(r + PLAYER_RECORD_AT_CONTROL), seat);
         if (!g_Players[seat]) return false;
     }
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!g_Players[seat]->LoadRecord(f.chunks[SAVE_CHUNK_PLAYERS + seat],
                                          f.chunkSizes[SAVE_CHUNK_PLAYERS + seat]))
             return false;

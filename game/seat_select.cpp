@@ -41,7 +41,7 @@ int FreePlaceAbove(uint8_t taken, int place) {
 
 int CountSeats(const SEATSELECT* s, uint8_t state) {
     int n = 0;
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         n += s->state[seat] == state;
     return n;
 }
@@ -65,7 +65,7 @@ void LeaveSeat(SEATSELECT* s, int seat) {
     s->taken &= (uint8_t) ~(1u << s->place[seat]);
     s->state[seat] = SEAT_OPEN;
     if (CountSeats(s, SEAT_CHOOSING)) return;
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < SEAT_COUNT; ++k)
         if (s->state[k] == SEAT_CHOSEN) s->state[k] = SEAT_CHOOSING;
 }
 
@@ -79,7 +79,7 @@ int MoveSeat(SEATSELECT* s, int seat, int way) {
 }
 
 void ReopenChoices(SEATSELECT* s) {
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         if (s->state[seat] != SEAT_OPEN) s->state[seat] = SEAT_CHOOSING;
 }
 
@@ -93,7 +93,7 @@ int ComputerPlace(uint8_t taken, int start) {
 
 uint32_t FillComputerSeats(SEATSELECT* s, int (*draw)()) {
     uint32_t count = 0;
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (s->state[seat] != SEAT_OPEN) continue;
         ++count;
         int p = ComputerPlace(s->taken, draw());

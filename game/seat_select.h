@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "players/select_places.h"
 
 enum : uint8_t {
@@ -18,11 +19,11 @@ enum : int {
 };
 
 struct SEATSELECT {
-    uint8_t state[4];
-    uint8_t place[4];    // kept when a seat leaves
-    uint8_t computer[4]; // an open seat that a computer player took
-    uint8_t taken;       // bit p: place p held (bit 3 also while locked; bit 7 always)
-    int8_t lead;         // the seat whose confirmation left no seat choosing, or -1
+    uint8_t state[SEAT_COUNT];
+    uint8_t place[SEAT_COUNT];    // kept when a seat leaves
+    uint8_t computer[SEAT_COUNT]; // an open seat that a computer player took
+    uint8_t taken;                // bit p: place p held (bit 3 also while locked; bit 7 always)
+    int8_t lead;                  // the seat whose confirmation left no seat choosing, or -1
 };
 
 // The portrait of the select place's character in the seat's colours (place 0's for a place

@@ -61,7 +61,7 @@ enum : int32_t {
     NORMAL_FRAME_PERIOD = 4,
 };
 
-const int32_t kOpeningAnimation[4] = {2, 62, 63, 64};
+const int32_t kOpeningAnimation[SEAT_COUNT] = {2, 62, 63, 64};
 const int32_t kSaveTitleAt[2] = {185, 45}, kLoadTitleAt[2] = {184, 146};
 const int32_t kSoundLabelAt[2] = {55, 262}, kMusicLabelAt[2] = {56, 302};
 const int32_t kSpeedLabelAt[2] = {58, 342};

@@ -9,6 +9,7 @@
 #include "engine/app_state.h"
 #include "engine/cd_music.h"
 #include "engine/controller.h"
+#include "engine/game_counts.h"
 #include "engine/glyph_text.h"
 #include "engine/layer_pictures.h"
 #include "engine/marker_wait.h"
@@ -82,8 +83,6 @@ enum : int {
     UNLOCKING_CHARACTER = 0,
     SEVENTH_CHARACTER = 6,
     COMPUTERS_FOR_A_RECORD = 3,
-    SEATS = 4,
-    CHARACTERS = 7,
     STEP_LEAVE = 30,
 };
 
@@ -168,7 +167,7 @@ void BuildLotsPanel() {
     if (!s.panel) return;
     s.panel->kind = PIC_COLORKEY;
     ShowLayerPicture(s.panel, -PANEL_WIDTH, PANEL_Y);
-    for (int i = 0; i < (int)RESULT_LOT_LEVELS; ++i) {
+    for (int i = 0; i < (int)LOT_LEVEL_COUNT; ++i) {
         BlitSprite(ResultLevelIcon(s.entry.seat, i, s.entry.characterId), s.panel,
                    LEVEL_X + LEVEL_PITCH * i, LEVEL_Y);
         DrawGlyphNumber(s.panel, (int32_t)s.entry.lots[i], FIGURE_GLYPHS, LOTS_X + LEVEL_PITCH * i,
@@ -306,7 +305,7 @@ void Enter(STATEMACHINE* machine) {
     shown.days = s.days;
     s.rank = ResultRankIndex(shown);
     s.step = 0;
-    if (s.entry.seat >= SEATS || s.entry.characterId >= CHARACTERS) {
+    if (s.entry.seat >= SEAT_COUNT || s.entry.characterId >= CHARACTER_COUNT) {
         fprintf(stderr, "Winner: no seat %u or character %u; the ending follows\n",
                 (unsigned)s.entry.seat, (unsigned)s.entry.characterId);
         s.step = STEP_LEAVE;
@@ -318,7 +317,7 @@ void Enter(STATEMACHINE* machine) {
 void Frame(STATEMACHINE* machine) {
     WINNERSCENE& s = s_winner;
     machine->request = 0;
-    CONTROLLER* pad = s.entry.seat < SEATS ? g_SlotControllers[s.entry.seat] : nullptr;
+    CONTROLLER* pad = s.entry.seat < SEAT_COUNT ? g_SlotControllers[s.entry.seat] : nullptr;
     uint32_t pressed = 0;
     if (pad) {
         pad->Poll();

@@ -13,7 +13,7 @@
 CHALLENGEBOARD g_ChallengeBoard = {};
 
 namespace {
-const int32_t kRowY[4] = {112, 178, 244, 310};
+const int32_t kRowY[SEAT_COUNT] = {112, 178, 244, 310};
 // The icon of each place: the icons stand in another order than the places.
 const int32_t kPlaceIcon[CHALLENGE_PLACES] = {0, 1, 5, 6, 2, 3, 4};
 
@@ -44,11 +44,11 @@ int32_t ChallengeRowY(uint32_t row) {
     return kRowY[row & 3];
 }
 
-void ShowChallengePanels(const int32_t results[4], const uint32_t totals[4],
-                         const uint8_t places[4]) {
+void ShowChallengePanels(const int32_t results[SEAT_COUNT], const uint32_t totals[SEAT_COUNT],
+                         const uint8_t places[SEAT_COUNT]) {
     CHALLENGEBOARD& b = g_ChallengeBoard;
     b.frame = 0;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         Drop(seat);
         b.x[seat] = seat % 2 ? CHALLENGE_PANEL_RIGHT_X : CHALLENGE_PANEL_LEFT_X;
         b.y[seat] = kRowY[seat];
@@ -75,17 +75,17 @@ void ShowChallengePanels(const int32_t results[4], const uint32_t totals[4],
 
 bool SlideChallengePanels() {
     CHALLENGEBOARD& b = g_ChallengeBoard;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         b.x[seat] += seat % 2 ? -CHALLENGE_PANEL_SLIDE : CHALLENGE_PANEL_SLIDE;
         Place(seat);
     }
     return b.x[0] == CHALLENGE_PANEL_IN_X;
 }
 
-bool MoveChallengePanels(const uint8_t rows[4]) {
+bool MoveChallengePanels(const uint8_t rows[SEAT_COUNT]) {
     CHALLENGEBOARD& b = g_ChallengeBoard;
     if (b.frame >= CHALLENGE_REORDER_FRAMES) return true;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const int32_t to = kRowY[rows[seat] & 3];
         int32_t& y = b.y[seat];
         // The rows lie 66 apart: a panel reaches its row in whole steps.
@@ -98,7 +98,7 @@ bool MoveChallengePanels(const uint8_t rows[4]) {
 }
 
 void SettleChallengePanels() {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PICTURE* p = g_ChallengeBoard.panels[seat];
         if (p && g_Backdrop1) BlitPictureAt(p, g_Backdrop1, p->x, p->y);
         Drop(seat);
@@ -107,6 +107,6 @@ void SettleChallengePanels() {
 }
 
 void DropChallengePanels() {
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         Drop(seat);
 }

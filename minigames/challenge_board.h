@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/game_counts.h"
 #include "engine/record_looks.h"
 
 enum : int32_t {
@@ -31,8 +32,9 @@ enum : int32_t {
 };
 
 struct CHALLENGEBOARD {
-    PICTURE* panels[4]; // on layers while the board moves; null once drawn into the backdrop
-    int32_t x[4], y[4];
+    // On layers while the board moves; null once drawn into the backdrop.
+    PICTURE* panels[SEAT_COUNT];
+    int32_t x[SEAT_COUNT], y[SEAT_COUNT];
     int32_t frame; // 0..24 of the move to the rows
 };
 
@@ -42,12 +44,12 @@ extern CHALLENGEBOARD g_ChallengeBoard;
 int32_t ChallengeRowY(uint32_t row);
 // The four panels, off the screen at both sides, each on a layer with its icon (by the place
 // byte's low three bits), this game's result and the seat's total.
-void ShowChallengePanels(const int32_t results[4], const uint32_t totals[4],
-                         const uint8_t places[4]);
+void ShowChallengePanels(const int32_t results[SEAT_COUNT], const uint32_t totals[SEAT_COUNT],
+                         const uint8_t places[SEAT_COUNT]);
 // One step of the slide in; true once seat 0's panel is in.
 bool SlideChallengePanels();
 // One step of the move toward each seat's row (its rank byte); true after the 24th.
-bool MoveChallengePanels(const uint8_t rows[4]);
+bool MoveChallengePanels(const uint8_t rows[SEAT_COUNT]);
 // Every panel drawn into the upper full-screen picture where it stands, off its layer and freed.
 void SettleChallengePanels();
 // The panels still on layers taken off and freed.

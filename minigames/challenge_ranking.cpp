@@ -6,11 +6,11 @@
 namespace {
 
 // The totals sorted from the highest down: four passes over the neighbour pairs.
-void SortDown(const uint32_t totals[CHALLENGE_SEATS], uint32_t sorted[CHALLENGE_SEATS]) {
-    for (int i = 0; i < CHALLENGE_SEATS; ++i)
+void SortDown(const uint32_t totals[SEAT_COUNT], uint32_t sorted[SEAT_COUNT]) {
+    for (int i = 0; i < SEAT_COUNT; ++i)
         sorted[i] = totals[i];
-    for (int pass = 0; pass < CHALLENGE_SEATS; ++pass)
-        for (int i = 1; i < CHALLENGE_SEATS; ++i)
+    for (int pass = 0; pass < SEAT_COUNT; ++pass)
+        for (int i = 1; i < SEAT_COUNT; ++i)
             if (sorted[i - 1] < sorted[i]) {
                 const uint32_t t = sorted[i - 1];
                 sorted[i - 1] = sorted[i];
@@ -37,12 +37,12 @@ uint32_t ChallengePlaceCharacter(uint8_t place) {
     return PlaceCharacter(place & CHALLENGE_PLACE_MASK);
 }
 
-void ChallengeBoardRows(const uint32_t totals[CHALLENGE_SEATS], uint32_t sorted[CHALLENGE_SEATS],
-                        uint8_t rows[CHALLENGE_SEATS]) {
+void ChallengeBoardRows(const uint32_t totals[SEAT_COUNT], uint32_t sorted[SEAT_COUNT],
+                        uint8_t rows[SEAT_COUNT]) {
     SortDown(totals, sorted);
-    bool taken[CHALLENGE_SEATS] = {};
-    for (int s = 0; s < CHALLENGE_SEATS; ++s)
-        for (int k = 0; k < CHALLENGE_SEATS; ++k)
+    bool taken[SEAT_COUNT] = {};
+    for (int s = 0; s < SEAT_COUNT; ++s)
+        for (int k = 0; k < SEAT_COUNT; ++k)
             if (!taken[k] && sorted[k] == totals[s]) {
                 taken[k] = true;
                 rows[s] = (uint8_t)k;
@@ -50,18 +50,18 @@ void ChallengeBoardRows(const uint32_t totals[CHALLENGE_SEATS], uint32_t sorted[
             }
 }
 
-uint32_t ChallengeBestSeat(const uint32_t totals[CHALLENGE_SEATS]) {
+uint32_t ChallengeBestSeat(const uint32_t totals[SEAT_COUNT]) {
     uint32_t best = 0;
-    for (uint32_t s = 1; s < CHALLENGE_SEATS; ++s)
+    for (uint32_t s = 1; s < SEAT_COUNT; ++s)
         if (totals[s] > totals[best]) best = s;
     return best;
 }
 
-void RankChallengeSeats(REGRECORD* record, CHALLENGEPLAYER seats[CHALLENGE_SEATS],
+void RankChallengeSeats(REGRECORD* record, CHALLENGEPLAYER seats[SEAT_COUNT],
                         uint32_t owners[REGRECORD_TOP_COUNT]) {
     for (uint32_t p = 0; p < REGRECORD_TOP_COUNT; ++p)
         owners[p] = CHALLENGE_NOT_RANKED;
-    for (uint32_t s = 0; s < CHALLENGE_SEATS; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         CHALLENGEPLAYER& seat = seats[s];
         seat.rank = CHALLENGE_NOT_RANKED;
         if (seat.place & CHALLENGE_PLACE_COMPUTER) continue;
@@ -79,7 +79,7 @@ void RankChallengeSeats(REGRECORD* record, CHALLENGEPLAYER seats[CHALLENGE_SEATS
         owners[p] = s;
         seat.rank = (uint8_t)p; // for now: the owners settle it below
     }
-    for (uint32_t s = 0; s < CHALLENGE_SEATS; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         if (seats[s].rank == CHALLENGE_NOT_RANKED) continue;
         seats[s].rank = CHALLENGE_NOT_RANKED;
         for (uint32_t p = 0; p < REGRECORD_TOP_COUNT; ++p)

@@ -33,8 +33,8 @@
 uint32_t g_ChallengeIndex = 0;
 MINIGAME* g_ChallengeGame = nullptr;
 uint8_t g_ChallengeStep = CHALLENGE_STEP_PLAY;
-uint32_t g_ChallengeBaseTotals[4] = {};
-uint32_t g_ChallengeSorted[4] = {};
+uint32_t g_ChallengeBaseTotals[SEAT_COUNT] = {};
+uint32_t g_ChallengeSorted[SEAT_COUNT] = {};
 uint32_t g_ChallengeChoice = CHALLENGE_GO_ON;
 uint32_t g_ChallengeBlink = 0;
 uint32_t g_ChallengeBestSeat = 0;
@@ -143,7 +143,7 @@ void Enter() {
     s_scene = CHALLENGESCENE{};
     s_scene.finalCycle = -1;
     g_ChallengeStep = CHALLENGE_STEP_PLAY;
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         g_ChallengeBaseTotals[seat] = g_ChallengePlayers[seat].total = 0;
     ClearMenuBackdrops();
     FadeOut();
@@ -156,9 +156,9 @@ void Enter() {
 
 // The game's results into the totals, the board's panels sliding in, the game gone.
 void EndGame() {
-    int32_t results[4];
-    uint8_t places[4];
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    int32_t results[SEAT_COUNT];
+    uint8_t places[SEAT_COUNT];
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         results[seat] = GameResult(seat);
         g_ChallengeBaseTotals[seat] = g_ChallengePlayers[seat].total;
         places[seat] = g_ChallengePlayers[seat].place;
@@ -176,7 +176,7 @@ void Play() {
         if (!g_ChallengeGame) {
             fprintf(stderr, "Challenge: game %u is not made; it counts 0 for every seat\n",
                     g_ChallengeIndex);
-            for (uint32_t seat = 0; seat < 4; ++seat)
+            for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
                 g_ChallengePlayers[seat].total = g_ChallengeBaseTotals[seat];
             MiniGameChallengeCallback(1, nullptr);
             EndGame();
@@ -186,24 +186,24 @@ void Play() {
         g_ChallengeGame->SetFinishCallback(MiniGameChallengeCallback, nullptr);
     }
     const int finished = g_ChallengeGame->Run();
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         g_ChallengePlayers[seat].total = g_ChallengeBaseTotals[seat] + (uint32_t)GameResult(seat);
     if (finished) EndGame();
 }
 
 void SlideIn() {
     if (!SlideChallengePanels()) return;
-    uint8_t rows[4];
+    uint8_t rows[SEAT_COUNT];
     ChallengeBoardRows(g_ChallengeBaseTotals, g_ChallengeSorted, rows);
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         g_ChallengePlayers[seat].rank = rows[seat];
     g_ChallengeBoard.frame = 0;
     g_ChallengeStep = CHALLENGE_STEP_REORDER;
 }
 
 void Reorder() {
-    uint8_t rows[4];
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    uint8_t rows[SEAT_COUNT];
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         rows[seat] = g_ChallengePlayers[seat].rank;
     if (!MoveChallengePanels(rows)) return;
     SettleChallengePanels();
@@ -237,8 +237,8 @@ void NextGame() {
 void ShowFinalScreen() {
     CHALLENGESCENE& s = s_scene;
     FadeOut();
-    uint32_t totals[4];
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    uint32_t totals[SEAT_COUNT];
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         totals[seat] = g_ChallengePlayers[seat].total;
     g_ChallengeBestSeat = ChallengeBestSeat(totals);
     g_ChallengeBestTotal = totals[g_ChallengeBestSeat];

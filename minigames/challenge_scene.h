@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "engine/reg_record.h"
 
 class MINIGAME;
@@ -31,8 +32,8 @@ typedef MINIGAME* (*CHALLENGEMAKER)(uint32_t index, int32_t fromScenes);
 extern uint32_t g_ChallengeIndex; // the game 0..7 being played or just played
 extern MINIGAME* g_ChallengeGame; // the scene's from its making to the end of its game
 extern uint8_t g_ChallengeStep;
-extern uint32_t g_ChallengeBaseTotals[4]; // each seat's total before the current game
-extern uint32_t g_ChallengeSorted[4];     // the base totals from the highest down
+extern uint32_t g_ChallengeBaseTotals[SEAT_COUNT]; // each seat's total before the current game
+extern uint32_t g_ChallengeSorted[SEAT_COUNT];     // the base totals from the highest down
 extern uint32_t g_ChallengeChoice;
 extern uint32_t g_ChallengeBlink; // the lit option's picture 0..7
 extern uint32_t g_ChallengeBestSeat;

@@ -3,6 +3,7 @@
 
 #include "engine/anim_depth.h"
 #include "engine/anim_seq.h"
+#include "engine/game_counts.h"
 #include "engine/node_list.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
@@ -17,7 +18,7 @@ enum : int32_t {
     FRONT_Y = 326,
     FRONT_DEPTH = 10,
 };
-const int32_t kTrapdoorX[4] = {41, 195, 352, 483};
+const int32_t kTrapdoorX[SEAT_COUNT] = {41, 195, 352, 483};
 
 // The turns by pose from and pose to; -1 where two arms or none would move.
 const int8_t kPoseTurns[4][4] = {

@@ -15,10 +15,11 @@ enum : int32_t {
     LEADER_WAITS = 2,
     LEADER_TURNS = 3,
 };
-const int32_t kFigureX[4] = {30, 175, 320, 465};
+const int32_t kFigureX[SEAT_COUNT] = {30, 175, 320, 465};
 
 // Speed (smaller reacts sooner) and error (larger errs more) by character id.
-const int32_t kComputer[7][2] = {{3, 4}, {5, 5}, {1, 1}, {4, 2}, {3, 3}, {2, 4}, {3, 4}};
+const int32_t kComputer[CHARACTER_COUNT][2] = {{3, 4}, {5, 5}, {1, 1}, {4, 2},
+                                               {3, 3}, {2, 4}, {3, 4}};
 } // namespace
 
 MG01FIGURE::MG01FIGURE(int32_t seat, RESPACK* pictures, RESPACK* animations, NODELIST* list)
@@ -29,7 +30,7 @@ MG01FIGURE::MG01FIGURE(int32_t seat, RESPACK* pictures, RESPACK* animations, NOD
     if (!p) return;
     m_Computer = p->GetControlType() != 0;
     m_Character = (int32_t)p->GetCharacterId();
-    if (m_Character >= 0 && m_Character < 7) {
+    if (m_Character >= 0 && m_Character < CHARACTER_COUNT) {
         m_P1 = kComputer[m_Character][0];
         m_P2 = kComputer[m_Character][1];
     }

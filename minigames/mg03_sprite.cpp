@@ -12,8 +12,8 @@
 
 namespace {
 // The computer's level by character.
-const int32_t kLevels[7] = {3, 5, 1, 4, 3, 2, 3};
-const int32_t kSeatY[4] = {39, 72, 39, 72};
+const int32_t kLevels[CHARACTER_COUNT] = {3, 5, 1, 4, 3, 2, 3};
+const int32_t kSeatY[SEAT_COUNT] = {39, 72, 39, 72};
 
 enum : uint32_t { BUTTON_ONE = 1, BUTTON_TWO = 2 };
 } // namespace
@@ -71,7 +71,7 @@ int MG03SPRITE::IsAnimEnded() {
 }
 
 int32_t MG03PROGRESS::LevelOf(uint32_t character) {
-    return character < 7 ? kLevels[character] : kLevels[0];
+    return character < CHARACTER_COUNT ? kLevels[character] : kLevels[0];
 }
 
 MG03PROGRESS::MG03PROGRESS(int32_t seat, RESPACK* picturePack, RESPACK* animPack, NODELIST* list)

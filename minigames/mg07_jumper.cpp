@@ -27,8 +27,8 @@ int Mg07MarkInReach(int32_t markHeight, int32_t height) {
 MG07JUMPER::MG07JUMPER(uint32_t seat, RESPACK* imageBank, RESPACK* animPack, NODELIST* objects)
     : m_BodyX(MG07_LANE_X + MG07_LANE_STEP * (int32_t)seat), m_BodyY(MG07_BODY_Y),
       m_BoardX(m_BodyX), m_BoardY(MG07_BODY_Y), m_Seat((uint8_t)seat),
-      m_Player(seat < 4 ? g_Players[seat] : nullptr), m_Objects(objects), m_ImageBank(imageBank),
-      m_AnimPack(animPack) {
+      m_Player(seat < SEAT_COUNT ? g_Players[seat] : nullptr), m_Objects(objects),
+      m_ImageBank(imageBank), m_AnimPack(animPack) {
     m_Board = NewAnimation(MG07_ANIM_STAND, m_BoardX, m_BoardY);
     m_Board->Advance();
     if (m_Objects) {

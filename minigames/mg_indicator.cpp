@@ -25,7 +25,7 @@ MGINDICATOR::MGINDICATOR(int seat, uint32_t characterId, RESPACK* picturePack)
     : m_X(MG_SEAT_COLUMN * seat + PORTRAIT_X), m_Y(PORTRAIT_Y), m_Amplitude(FIRST_AMPLITUDE),
       m_Target(g_Backdrop1) {
     // Past the seven portraits lie other pictures: an unknown character shows none.
-    if (characterId < MG_CHARACTERS)
+    if (characterId < CHARACTER_COUNT)
         m_Portrait =
             LoadMiniGamePicture(picturePack, MG_PIC_PORTRAITS + (int)characterId, PIC_COLORKEY);
     else

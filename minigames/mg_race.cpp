@@ -65,10 +65,10 @@ void MGRACE::DrawCourse(PICTURE* target, PICTURE* const* tiles, const MGCOURSEMA
 }
 
 void MGRACE::Follow(MGRACER* const* runners) {
-    for (uint32_t k = 0; k < 4; ++k)
+    for (uint32_t k = 0; k < SEAT_COUNT; ++k)
         m_Order[k] = k;
-    for (int pass = 0; pass < 4; ++pass)
-        for (int j = 1; j < 4; ++j)
+    for (int pass = 0; pass < SEAT_COUNT; ++pass)
+        for (int j = 1; j < SEAT_COUNT; ++j)
             if (HeightOf(runners[m_Order[j]]) < HeightOf(runners[m_Order[j - 1]])) {
                 uint32_t seat = m_Order[j];
                 m_Order[j] = m_Order[j - 1];
@@ -92,7 +92,7 @@ void MGRACE::Follow(MGRACER* const* runners) {
 
 int MGRACE::NoteFinishers(MGRACER* const* runners) {
     int over = 1;
-    for (int32_t seat = 0; seat < 4; ++seat) {
+    for (int32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const MGRACER* runner = runners[seat];
         if (!runner) continue;
         if (runner->GetScreenY() > MG_RACE_GONE_Y) over = 0;
@@ -100,7 +100,7 @@ int MGRACE::NoteFinishers(MGRACER* const* runners) {
         bool listed = false;
         for (int32_t k = 0; k < m_FinishCount; ++k)
             listed = listed || m_FinishOrder[k] == seat;
-        if (!listed && m_FinishCount < 4) m_FinishOrder[m_FinishCount++] = seat;
+        if (!listed && m_FinishCount < SEAT_COUNT) m_FinishOrder[m_FinishCount++] = seat;
     }
     return over;
 }
@@ -109,7 +109,7 @@ void MGRACE::Pay(MGRACER* const* runners, const int32_t* takesPart, int32_t* pri
                  int32_t* bonus) {
     const double inflation = (double)g_Inflation;
     const double rate = kPointRate * inflation;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!takesPart[seat] || !runners[seat]) {
             prize[seat] = 0;
             bonus[seat] = 0;
@@ -128,7 +128,7 @@ void MGRACE::Pay(MGRACER* const* runners, const int32_t* takesPart, int32_t* pri
 
 int MGRACE::Score(MGRACER* const* runners, MGCLOCK* clock, MGPANEL* const* panels,
                   const int32_t* takesPart, int32_t* prize, int32_t* bonus) {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!runners[seat]) continue;
         prize[seat] = runners[seat]->GetPoints();
         bonus[seat] = runners[seat]->GetTimeBonus();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/game_counts.h"
 
 enum : int32_t {
     MG_COURSE_ROWS = 80,
@@ -85,7 +86,7 @@ public:
     template <typename RUNNER>
     void MakeRunners(RUNNER** runners, const int32_t* takesPart, RESPACK* pictures,
                      RESPACK* animations) const {
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             delete runners[seat];
             runners[seat] = takesPart[seat]
                                 ? new RUNNER((uint8_t)seat, pictures, animations, m_Scroll)
@@ -109,7 +110,7 @@ private:
     int32_t m_Scroll = MG_COURSE_START;
     int32_t m_FirstRow = MG_COURSE_START / MG_COURSE_ROW_HEIGHT;
     int32_t m_FinishCount = 0;
-    int32_t m_FinishOrder[4];
-    uint32_t m_Order[4] = {0, 1, 2, 3};
+    int32_t m_FinishOrder[SEAT_COUNT];
+    uint32_t m_Order[SEAT_COUNT] = {0, 1, 2, 3};
     uint32_t m_Leader = 0;
 };

@@ -26,7 +26,7 @@ MGRUNNER::MGRUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, int32_t
     : m_LaneX(MG_RACE_LANE_X + MG_RACE_LANE_STEP * (seat & 3)), m_Seat(seat & 3),
       m_CourseY(scroll + MG_RACE_START_Y), m_Player(g_Players[seat & 3]), m_Pictures(pictures),
       m_Animations(animations) {
-    const uint32_t character = m_Player ? m_Player->GetCharacterId() % MG_CHARACTERS : 0;
+    const uint32_t character = m_Player ? m_Player->GetCharacterId() % CHARACTER_COUNT : 0;
     m_Face = LoadGamePicture(pictures, packName, MG_RUNNER_FACES + (int)character, PIC_COLORKEY);
 }
 

@@ -56,7 +56,7 @@ uint32_t MGAME00::OnSetup(STATEMACHINE* machine) {
     if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     m_PlayerCount = 0;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!m_TakesPart[seat] || m_Catchers[seat]) continue;
         m_Catchers[seat] = new MG00CATCHER(seat, m_SprPack00, m_DatPack00, &m_Objects);
         ++m_PlayerCount;
@@ -79,7 +79,7 @@ uint32_t MGAME00::OnPlay(STATEMACHINE* machine) {
     StepCatchers();
     ShowPoints();
     m_Clock->Tick();
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         if (m_Catchers[seat] && m_Panels[seat])
             m_Panels[seat]->SetScore(m_Catchers[seat]->GetPoints());
     if (!m_TimeUp) {
@@ -110,12 +110,12 @@ void MGAME00::StepItems() {
 
 void MGAME00::StepCatchers() {
     // The seat that has walked least lately steps first, so it wins an item two could catch.
-    uint32_t order[4] = {0, 1, 2, 3};
+    uint32_t order[SEAT_COUNT] = {0, 1, 2, 3};
     auto key = [this](uint32_t seat) {
         return m_Catchers[seat] ? m_Catchers[seat]->GetStepCount() : 0;
     };
-    for (int pass = 0; pass < 4; ++pass)
-        for (int k = 0; k < 3; ++k)
+    for (int pass = 0; pass < SEAT_COUNT; ++pass)
+        for (int k = 0; k + 1 < SEAT_COUNT; ++k)
             if (key(order[k]) < key(order[k + 1])) {
                 uint32_t swap = order[k];
                 order[k] = order[k + 1];
@@ -129,7 +129,7 @@ void MGAME00::StepCatchers() {
 
 void MGAME00::ShowPoints() {
     // Drawn under the bottom panel, which this state draws over it later in the frame.
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!m_Catchers[seat]) {
             m_Prize[seat] = 0;
             continue;
@@ -141,7 +141,7 @@ void MGAME00::ShowPoints() {
 }
 
 void MGAME00::EndPlay() {
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         if (m_TakesPart[seat] && m_Catchers[seat]) m_Catchers[seat]->SetState(MG00_STANDING);
     DeleteItems();
     const double perPoint = MG00_PRIZE_PER_POINT * (double)g_Inflation;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "minigames/mg00_catcher.h"
 #include "minigames/mg00_item.h"
 #include "minigames/minigame.h"
@@ -49,7 +50,7 @@ protected:
     RESPACK* m_BgPack = nullptr;
     RESPACK* m_DatPack00 = nullptr;
     RESPACK* m_SprPack00 = nullptr;
-    MG00CATCHER* m_Catchers[4] = {};
+    MG00CATCHER* m_Catchers[SEAT_COUNT] = {};
     MG00ITEM* m_Items[MG00_ITEMS] = {};
     MG00ITEMPOS m_ItemTable[MG00_ITEMS] = {};
 };

@@ -92,11 +92,11 @@ uint32_t MGAME01::OnSetup(STATEMACHINE* machine) {
         DropSprites();
         m_Front = new MG01FRONT(m_GameSprPack, m_GameDatPack, &m_Objects);
         m_Leader = new MG01LEADER(m_GameSprPack, m_GameDatPack, &m_Objects);
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             if (m_TakesPart[seat])
                 m_Figures[seat] =
                     new MG01FIGURE((int32_t)seat, m_GameSprPack, m_GameDatPack, &m_Objects);
-        for (int32_t p = 0; p < 4; ++p) {
+        for (int32_t p = 0; p < SEAT_COUNT; ++p) {
             m_Trapdoors[p] = new MG01TRAPDOOR(p, m_GameSprPack, m_GameDatPack, &m_Objects);
             m_Trapdoors[p]->SetOpen(0, 0);
         }
@@ -138,7 +138,7 @@ void MGAME01::Intro() {
         m_Leader->Hold();
     }
     if (m_PlayFrames < FIGURES_OPEN) return;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         MG01FIGURE* figure = m_Figures[seat];
         if (!figure || figure->GetState() == FIGURE_OUT) continue;
         figure->SetState((int32_t)seat, 1, MG01_KEEP, OPENING_MOVE);
@@ -164,10 +164,10 @@ void MGAME01::Poses() {
         m_Leader->ResetHold();
         m_Leader->SetState(MG01_LEADER, MG01_LEADER_HOLDS, MG01_KEEP, MG01_KEEP);
     }
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         if (m_Figures[seat]) StepSeat(seat);
     int left = 0;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         MG01FIGURE* figure = m_Figures[seat];
         if (!figure) continue;
         const int32_t state = figure->GetState();
@@ -200,7 +200,7 @@ void MGAME01::StepSeat(uint32_t seat) {
 
 void MGAME01::End() {
     const double factor = kRate * (double)g_Inflation;
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         m_Prize[seat] = m_TakesPart[seat] && m_Figures[seat]
                             ? (int32_t)((double)(float)m_Prize[seat] * factor)
                             : 0;
@@ -213,7 +213,7 @@ void MGAME01::Fail(uint32_t seat) {
 }
 
 void MGAME01::CheckPoses(int32_t all, uint32_t seat) {
-    for (uint32_t s = 0; s < 4; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         if (!all && s != seat) continue;
         MG01FIGURE* figure = m_Figures[s];
         if (!figure || figure->GetState() == FIGURE_FAILS || figure->GetState() == FIGURE_OUT)

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "minigames/minigame.h"
 
 class MG01FIGURE;
@@ -55,7 +56,7 @@ protected:
     RESPACK* m_GameDatPack = nullptr;
     RESPACK* m_GameSprPack = nullptr;
     MG01LEADER* m_Leader = nullptr;
-    MG01FIGURE* m_Figures[4] = {};
-    MG01TRAPDOOR* m_Trapdoors[4] = {};
+    MG01FIGURE* m_Figures[SEAT_COUNT] = {};
+    MG01TRAPDOOR* m_Trapdoors[SEAT_COUNT] = {};
     MG01FRONT* m_Front = nullptr;
 };

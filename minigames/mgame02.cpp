@@ -86,9 +86,9 @@ uint32_t MGAME02::OnSetup(STATEMACHINE* machine) {
 }
 
 void MGAME02::Race(STATEMACHINE* machine) {
-    MGRACER* runners[4] = {m_Runners[0], m_Runners[1], m_Runners[2], m_Runners[3]};
+    MGRACER* runners[SEAT_COUNT] = {m_Runners[0], m_Runners[1], m_Runners[2], m_Runners[3]};
     m_Race.Follow(runners);
-    for (uint32_t k = 0; k < 4; ++k) {
+    for (uint32_t k = 0; k < SEAT_COUNT; ++k) {
         MG02RUNNER* runner = m_Runners[m_Race.GetPlace(k)];
         if (!runner) continue;
         runner->SetPace((int32_t)k);

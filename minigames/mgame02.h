@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "minigames/mg02_runner.h"
 #include "minigames/mg_race.h"
 #include "minigames/minigame.h"
@@ -48,5 +49,5 @@ private:
     // The game's own packs, kept and deleted by the frame.
     RESPACK* m_GameDat = nullptr;
     RESPACK* m_GameSpr = nullptr;
-    MG02RUNNER* m_Runners[4] = {};
+    MG02RUNNER* m_Runners[SEAT_COUNT] = {};
 };

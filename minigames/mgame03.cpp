@@ -82,12 +82,12 @@ void MGAME03::RestorePalette() {
 }
 
 void MGAME03::MakeSeatSprites() {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!m_TakesPart[seat]) continue;
         m_Progress[seat] = new MG03PROGRESS((int32_t)seat, m_PicturePack, m_AnimPack, &m_Objects);
         m_Progress[seat]->Reset();
     }
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!m_TakesPart[seat]) continue;
         m_Pulses[seat] = new MG03PULSE((int32_t)seat, m_PicturePack, m_AnimPack, &m_Objects);
         m_Pulses[seat]->SetState(MG03_PULSE_REST);
@@ -95,7 +95,7 @@ void MGAME03::MakeSeatSprites() {
 }
 
 void MGAME03::DropSeatSprites() {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         delete m_Progress[seat];
         m_Progress[seat] = nullptr;
         delete m_Pulses[seat];
@@ -121,11 +121,11 @@ uint32_t MGAME03::OnSetup(STATEMACHINE* machine) {
 }
 
 void MGAME03::PlayStep() {
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         if (m_Pulses[seat] && m_Pulses[seat]->GetState() == MG03_PULSE_PRESS &&
             m_Pulses[seat]->IsPressOver())
             m_Pulses[seat]->SetState(MG03_PULSE_REST);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         MG03PROGRESS* figure = m_Progress[seat];
         if (!figure) continue;
         figure->CheckDone();
@@ -133,7 +133,7 @@ void MGAME03::PlayStep() {
         if (m_Panels[seat]) m_Panels[seat]->SetScore(figure->GetCount() / 4);
         m_Prize[seat] = figure->GetCount() / 4;
     }
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         MG03PROGRESS* figure = m_Progress[seat];
         if (!figure || figure->GetState() == MG03_DONE) continue;
         uint32_t button = figure->IsComputer() ? figure->ComputerInput() : figure->HumanInput();
@@ -145,7 +145,7 @@ void MGAME03::PlayStep() {
 
 void MGAME03::WritePrizes() {
     const double rate = (double)PRIZE_RATE * (double)g_Inflation;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         m_Prize[seat] =
             m_TakesPart[seat] && m_Prize[seat] > 0 ? (int32_t)((double)m_Prize[seat] * rate) : 0;
         m_Bonus[seat] = 0;

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "minigames/minigame.h"
 
 class MG03PROGRESS;
@@ -30,8 +31,12 @@ public:
     void SetTimeLimit(int32_t frames) { m_TimeLimit = frames; }
 
     int32_t GetPlayStep() const { return m_PlayStep; }
-    MG03PROGRESS* GetProgress(uint32_t seat) const { return seat < 4 ? m_Progress[seat] : nullptr; }
-    MG03PULSE* GetPulse(uint32_t seat) const { return seat < 4 ? m_Pulses[seat] : nullptr; }
+    MG03PROGRESS* GetProgress(uint32_t seat) const {
+        return seat < SEAT_COUNT ? m_Progress[seat] : nullptr;
+    }
+    MG03PULSE* GetPulse(uint32_t seat) const {
+        return seat < SEAT_COUNT ? m_Pulses[seat] : nullptr;
+    }
     const NODELIST& Objects() const { return m_Objects; }
 
 protected:
@@ -61,6 +66,6 @@ private:
     RESPACK* m_FieldPack = nullptr;
     RESPACK* m_AnimPack = nullptr;
     RESPACK* m_PicturePack = nullptr;
-    MG03PROGRESS* m_Progress[4] = {};
-    MG03PULSE* m_Pulses[4] = {};
+    MG03PROGRESS* m_Progress[SEAT_COUNT] = {};
+    MG03PULSE* m_Pulses[SEAT_COUNT] = {};
 };

@@ -75,7 +75,7 @@ uint32_t MGAME04::OnSetup(STATEMACHINE* machine) {
 
 void MGAME04::HitItems(MG04RUNNER* const* runners, MG04FLYER* flyer) {
     if (!flyer || flyer->GetState() != MG04_FLYER_DROPPING) return;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         MG04RUNNER* runner = runners[seat];
         if (!runner || runner->GetAnimState() == MG04_GUARDING ||
             runner->GetAnimState() == MG04_STUNNED)
@@ -93,9 +93,9 @@ void MGAME04::HitItems(MG04RUNNER* const* runners, MG04FLYER* flyer) {
 }
 
 void MGAME04::Race(STATEMACHINE* machine) {
-    MGRACER* runners[4] = {m_Runners[0], m_Runners[1], m_Runners[2], m_Runners[3]};
+    MGRACER* runners[SEAT_COUNT] = {m_Runners[0], m_Runners[1], m_Runners[2], m_Runners[3]};
     m_Race.Follow(runners);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         MG04RUNNER* runner = m_Runners[seat];
         if (!runner) continue;
         int32_t x = 0, y = 0;

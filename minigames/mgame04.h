@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "minigames/mg04_flyer.h"
 #include "minigames/mg04_runner.h"
 #include "minigames/mg_race.h"
@@ -54,6 +55,6 @@ private:
     // The game's own packs, kept and deleted by the frame.
     RESPACK* m_GameDat = nullptr;
     RESPACK* m_GameSpr = nullptr;
-    MG04RUNNER* m_Runners[4] = {};
+    MG04RUNNER* m_Runners[SEAT_COUNT] = {};
     MG04FLYER* m_Flyer = nullptr;
 };

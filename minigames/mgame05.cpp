@@ -36,7 +36,7 @@ MGAME05::~MGAME05() {
 }
 
 void MGAME05::DeletePieces() {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         DeletePiece(&m_Figures[seat]);
         DeletePiece(&m_Rivals[seat]);
         DeletePiece(&m_Signs[seat]);
@@ -64,7 +64,7 @@ uint32_t MGAME05::OnSetup(STATEMACHINE* machine) {
     m_Backdrop = LoadGameField(m_GameBgPack, MG05_BG_PACK_NAME, MG_FIELD_ENTRY, m_Backdrop);
     KeepSetupScreen(m_ClockLength);
     m_DrawMode = MG_DRAW_NONE;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!m_TakesPart[seat]) continue;
         const int32_t s = (int32_t)seat;
         m_Figures[seat] = new MG05FIGURE(s, m_GameSprPack, m_GameDatPack, &m_Objects);
@@ -136,7 +136,7 @@ void MGAME05::PlayLanes() {
     void (MGAME05::*const passes[])(uint32_t) = {&MGAME05::StepRival, &MGAME05::StepSign,
                                                  &MGAME05::JudgeThrow, &MGAME05::ReadInput};
     for (auto pass : passes)
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             if (m_TakesPart[seat] && m_Figures[seat]) (this->*pass)(seat);
 }
 
@@ -154,7 +154,7 @@ uint32_t MGAME05::OnPlay(STATEMACHINE* machine) {
     switch (m_PlayStep) {
     case 0: m_PlayStep = 1; break;
     case 1:
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             if (m_Rivals[seat]) m_Rivals[seat]->Shuffle();
         m_PlayStep = 2;
         break;
@@ -163,7 +163,7 @@ uint32_t MGAME05::OnPlay(STATEMACHINE* machine) {
         if (m_Clock->IsTimeUp()) m_PlayStep = 3;
         break;
     default:
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             const double rate = (double)MG05_PRIZE_RATE * (double)g_Inflation;
             m_Prize[seat] = m_TakesPart[seat] ? (int32_t)((double)m_Prize[seat] * rate) : 0;
         }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "minigames/minigame.h"
 
 class MG05CHOICE;
@@ -71,8 +72,8 @@ protected:
     RESPACK* m_GameBgPack = nullptr;
     RESPACK* m_GameDatPack = nullptr;
     RESPACK* m_GameSprPack = nullptr;
-    MG05RIVAL* m_Rivals[4] = {};
-    MG05FIGURE* m_Figures[4] = {};
-    MG05SIGN* m_Signs[4] = {};
-    MG05CHOICE* m_Choices[4] = {};
+    MG05RIVAL* m_Rivals[SEAT_COUNT] = {};
+    MG05FIGURE* m_Figures[SEAT_COUNT] = {};
+    MG05SIGN* m_Signs[SEAT_COUNT] = {};
+    MG05CHOICE* m_Choices[SEAT_COUNT] = {};
 };

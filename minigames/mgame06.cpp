@@ -23,7 +23,7 @@ MGAME06::MGAME06(int32_t fromScenes) : MINIGAME(fromScenes) {
     m_GameIndex = MG06_GAME_INDEX;
     m_ClockLength = MG06_CLOCK_LENGTH;
     if (!IsMade()) return;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!m_TakesPart[seat]) continue;
         m_Lanes[seat] = new MG06LANE(seat, m_GameSprPack, m_GameDatPack, &m_Objects);
         m_Lanes[seat]->SetSymbolPictures(m_SymbolPictures);
@@ -47,7 +47,7 @@ int MGAME06::Run() {
         // The ladders run past the play field: they are clipped to its rows.
         const int16_t saved = g_Backdrop1->clip.height;
         g_Backdrop1->clip.height = (int16_t)MG_PLAY_HEIGHT;
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             if (m_Lanes[seat]) m_Lanes[seat]->Draw(MG06_LANE_X + MG06_LANE_STEP * (int32_t)seat);
         g_Backdrop1->clip.height = saved;
     }
@@ -69,7 +69,7 @@ uint32_t MGAME06::OnPlay(STATEMACHINE* machine) {
     }
     if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         MG06LANE* lane = m_TakesPart[seat] ? m_Lanes[seat] : nullptr;
         if (!lane) continue;
         lane->Step();
@@ -85,7 +85,7 @@ uint32_t MGAME06::OnPlay(STATEMACHINE* machine) {
 }
 
 void MGAME06::PayPoints() {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!m_TakesPart[seat] || !m_Lanes[seat]) {
             m_Prize[seat] = 0;
             continue;

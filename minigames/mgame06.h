@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "minigames/mg06_lane.h"
 #include "minigames/minigame.h"
 
@@ -26,7 +27,7 @@ public:
     int Run() override;
     void SetClockLength(int32_t frames) { m_ClockLength = frames; }
     // The seat's lane, null for a seat that does not take part.
-    MG06LANE* GetLane(uint32_t seat) const { return seat < 4 ? m_Lanes[seat] : nullptr; }
+    MG06LANE* GetLane(uint32_t seat) const { return seat < SEAT_COUNT ? m_Lanes[seat] : nullptr; }
 
 protected:
     uint32_t OnSetup(STATEMACHINE* machine) override;
@@ -38,7 +39,7 @@ private:
     void PayPoints();
 
     int32_t m_ClockLength = MG06_CLOCK_LENGTH;
-    MG06LANE* m_Lanes[4] = {};
+    MG06LANE* m_Lanes[SEAT_COUNT] = {};
     // The game's own packs, kept and deleted by the frame.
     RESPACK* m_GameDatPack = nullptr;
     RESPACK* m_GameSprPack = nullptr;

@@ -50,7 +50,7 @@ MGAME07::MGAME07(int32_t fromScenes) : MINIGAME(fromScenes) {
     for (int16_t& mark : m_Marks)
         mark = (int16_t)Random(MG07_MARK_KINDS);
     if (!IsMade()) return;
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         if (m_TakesPart[seat])
             m_Jumpers[seat] = new MG07JUMPER(seat, m_GameSprPack, m_GameDatPack, &m_Objects);
 }
@@ -130,9 +130,9 @@ int MGAME07::Run() {
         // The lanes' segments run past the play field: they are clipped to its rows.
         const int16_t saved = g_Backdrop1->clip.height;
         g_Backdrop1->clip.height = (int16_t)MG_PLAY_HEIGHT;
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             DrawLane(seat, segmentHeight);
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             if (m_TakesPart[seat] && m_Jumpers[seat]) m_Jumpers[seat]->Draw(m_LaneTop[seat]);
         g_Backdrop1->clip.height = saved;
     }
@@ -156,15 +156,15 @@ void MGAME07::CollectMark(uint32_t seat) {
 
 void MGAME07::PlayFrame() {
     const int32_t segmentHeight = GetSegmentHeight();
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!m_TakesPart[seat] || !m_Jumpers[seat]) continue;
         // The jumper is told of the height one segment below its next mark.
         const int32_t mark = NextMarkHeight(seat);
         m_Jumpers[seat]->Step(mark == MG07_NO_MARK ? mark : mark - segmentHeight);
     }
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         if (m_TakesPart[seat]) CollectMark(seat);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!m_TakesPart[seat] || !m_Jumpers[seat]) continue;
         m_Prize[seat] = m_Jumpers[seat]->GetBestLevel() >> 2;
         m_Bonus[seat] = m_Jumpers[seat]->GetMarkCount();
@@ -174,7 +174,7 @@ void MGAME07::PlayFrame() {
 
 uint32_t MGAME07::OnPlay(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             MG07JUMPER* jumper = m_TakesPart[seat] ? m_Jumpers[seat] : nullptr;
             if (!jumper) continue;
             jumper->Reset();
@@ -197,7 +197,7 @@ uint32_t MGAME07::OnPlay(STATEMACHINE* machine) {
 
 void MGAME07::PayPoints() {
     const double inflation = (double)g_Inflation;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!m_TakesPart[seat] || !m_Jumpers[seat]) {
             m_Prize[seat] = 0;
             m_Bonus[seat] = 0;

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "minigames/mg07_jumper.h"
 #include "minigames/minigame.h"
 
@@ -56,11 +57,13 @@ public:
     void ResetClockLength() { m_ClockLength = MG07_CLOCK_LENGTH; }
     void SetClockLength(int32_t frames) { m_ClockLength = frames; }
     // The seat's jumper, null for a seat that does not take part.
-    MG07JUMPER* GetJumper(uint32_t seat) const { return seat < 4 ? m_Jumpers[seat] : nullptr; }
+    MG07JUMPER* GetJumper(uint32_t seat) const {
+        return seat < SEAT_COUNT ? m_Jumpers[seat] : nullptr;
+    }
     int32_t GetSegmentHeight() const;
     int16_t GetMark(int n) const { return n >= 0 && n < MG07_MARKS ? m_Marks[n] : -1; }
-    int16_t GetMarkIndex(uint32_t seat) const { return seat < 4 ? m_MarkIndex[seat] : 0; }
-    int16_t GetLaneTop(uint32_t seat) const { return seat < 4 ? m_LaneTop[seat] : 0; }
+    int16_t GetMarkIndex(uint32_t seat) const { return seat < SEAT_COUNT ? m_MarkIndex[seat] : 0; }
+    int16_t GetLaneTop(uint32_t seat) const { return seat < SEAT_COUNT ? m_LaneTop[seat] : 0; }
     // Test hook: the mark sequence.
     void SetMarks(const int16_t marks[MG07_MARKS]);
     // The height of the seat's next mark; MG07_NO_MARK once it has met all ten.
@@ -83,13 +86,14 @@ private:
     void PayPoints();
 
     int32_t m_ClockLength = MG07_CLOCK_LENGTH;
-    int16_t m_LaneTop[4] = {MG_PLAY_HEIGHT, MG_PLAY_HEIGHT, MG_PLAY_HEIGHT, MG_PLAY_HEIGHT};
+    int16_t m_LaneTop[SEAT_COUNT] = {MG_PLAY_HEIGHT, MG_PLAY_HEIGHT, MG_PLAY_HEIGHT,
+                                     MG_PLAY_HEIGHT};
     int16_t m_Marks[MG07_MARKS] = {};
-    int16_t m_MarkIndex[4] = {};
+    int16_t m_MarkIndex[SEAT_COUNT] = {};
     PICTURE* m_SegmentPictures[MG07_SEGMENTS] = {};
     PICTURE* m_LabelPictures[MG07_LABELS] = {};
     PICTURE* m_MarkPicture = nullptr;
-    MG07JUMPER* m_Jumpers[4] = {};
+    MG07JUMPER* m_Jumpers[SEAT_COUNT] = {};
     // The game's own packs, kept and deleted by the frame.
     RESPACK* m_GameDatPack = nullptr;
     RESPACK* m_GameSprPack = nullptr;

@@ -85,7 +85,7 @@ MINIGAME::MINIGAME(int32_t fromScenes) : m_FromScenes(fromScenes) {
     // Frames run at normal speed while a game exists: its clock counts frames.
     m_SavedFramePeriod = (int32_t)g_FramePeriod;
     g_FramePeriod = 4;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = g_Players[seat];
         m_TakesPart[seat] =
             p && p->IsInGame() && !p->IsDisabled() && (p->GetPermissions() & PERM_MINI_GAME);
@@ -106,7 +106,7 @@ MINIGAME::~MINIGAME() {
     DropAnimation();
     if (IsRunning() && m_StateId == MG_STATE_RESULTS) FreeResultScreen();
     delete m_Number;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         delete m_Panels[seat];
         delete m_Indicators[seat];
         delete m_Markers[seat];
@@ -156,7 +156,7 @@ void MINIGAME::LoadPictures() {
 
 void MINIGAME::MakeSeatObjects() {
     if (!m_SprPack || !m_DatPack) return;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!m_TakesPart[seat]) continue;
         m_Markers[seat] = new MGMARKER(m_DatPack, m_SprPack, (int32_t)seat);
         m_Markers[seat]->SetList(&m_Objects);
@@ -197,15 +197,15 @@ void MINIGAME::SetFinishCallback(MINIGAMEFINISH callback, PLAYER* argument) {
 }
 
 int32_t MINIGAME::GetPrize(uint32_t seat) const {
-    return seat < 4 ? m_Prize[seat] : 0;
+    return seat < SEAT_COUNT ? m_Prize[seat] : 0;
 }
 
 int32_t MINIGAME::GetBonus(uint32_t seat) const {
-    return seat < 4 ? m_Bonus[seat] : 0;
+    return seat < SEAT_COUNT ? m_Bonus[seat] : 0;
 }
 
 PLAYER* MINIGAME::SeatPlayer(uint32_t seat) const {
-    return seat < 4 && m_TakesPart[seat] ? g_Players[seat] : nullptr;
+    return seat < SEAT_COUNT && m_TakesPart[seat] ? g_Players[seat] : nullptr;
 }
 
 void MINIGAME::DrawPanel() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/game_counts.h"
 #include "engine/marker_wait.h"
 #include "engine/node_list.h"
 #include "players/minigame_link.h"
@@ -87,7 +88,7 @@ public:
     const char* MissingPack() const;
     uint8_t GetStateId() const { return m_StateId; }
     int32_t GetDrawMode() const { return m_DrawMode; }
-    int32_t TakesPart(uint32_t seat) const { return seat < 4 ? m_TakesPart[seat] : 0; }
+    int32_t TakesPart(uint32_t seat) const { return seat < SEAT_COUNT ? m_TakesPart[seat] : 0; }
     // 1 while the machine has a current state.
     int IsRunning() const;
 
@@ -141,18 +142,18 @@ protected:
     NODELIST m_Objects;
     MGCLOCK* m_Clock = nullptr;
     MGNUMBER* m_Number = nullptr;
-    int32_t m_Prize[4] = {-1, -1, -1, -1};
-    int32_t m_Bonus[4] = {};
+    int32_t m_Prize[SEAT_COUNT] = {-1, -1, -1, -1};
+    int32_t m_Bonus[SEAT_COUNT] = {};
     int32_t m_SavedFramePeriod = 0;
     int32_t m_TransitionLayer = 36;
     int32_t m_DrawMode = MG_DRAW_NONE;
     PICTURE* m_StripPicture = nullptr;
     PICTURE* m_PanelPicture = nullptr;
     PICTURE* m_Digits[10] = {};
-    MGMARKER* m_Markers[4] = {};
-    MGINDICATOR* m_Indicators[4] = {};
-    MGPANEL* m_Panels[4] = {};
-    int32_t m_TakesPart[4] = {};
+    MGMARKER* m_Markers[SEAT_COUNT] = {};
+    MGINDICATOR* m_Indicators[SEAT_COUNT] = {};
+    MGPANEL* m_Panels[SEAT_COUNT] = {};
+    int32_t m_TakesPart[SEAT_COUNT] = {};
     int32_t m_FromScenes = 0;
     MINIGAMEFINISH m_FinishCallback = nullptr;
     PLAYER* m_FinishArg = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/game_counts.h"
 
 class RESPACK;
 
@@ -44,8 +45,6 @@ enum : int {
 };
 
 enum : int {
-    MG_SEATS = 4,
-    MG_CHARACTERS = 7,
     MG_GAMES = 8,
     MG_DIGIT_PICTURES = 10,
     MG_PANEL_Y = 336, // the bottom panel's top row on the screen

@@ -21,10 +21,10 @@
 
 int32_t g_ResultPieceCount = 0;
 uint8_t* g_ResultPieceOrder = nullptr;
-PICTURE* g_ResultRowPictures[4] = {};
-int8_t g_ResultOrder[4] = {0, 1, 2, 3};
+PICTURE* g_ResultRowPictures[SEAT_COUNT] = {};
+int8_t g_ResultOrder[SEAT_COUNT] = {0, 1, 2, 3};
 int16_t g_ResultSlide = 0;
-int16_t g_ResultRowY[4] = {};
+int16_t g_ResultRowY[SEAT_COUNT] = {};
 
 namespace {
 enum : int32_t {
@@ -80,7 +80,7 @@ void ResultPiecePosition(int32_t piece, int32_t* x, int32_t* y) {
     *y = inside ? kResultPieceAt[piece][1] : 0;
 }
 
-void RankResultRows(const int32_t totals[4], int8_t order[4]) {
+void RankResultRows(const int32_t totals[SEAT_COUNT], int8_t order[SEAT_COUNT]) {
     for (bool swapped = true; swapped;) {
         swapped = false;
         for (int i = 0; i < 3; ++i) {
@@ -108,7 +108,7 @@ uint32_t MINIGAME::OnResults(STATEMACHINE* machine) {
             BuildTileOrder(g_ResultPieceOrder, RESULT_PIECE_COLUMNS, RESULT_PIECE_ROWS, Random(6));
         m_DrawMode = MG_DRAW_BACKGROUND;
         FreeRowPictures();
-        for (int8_t seat = 0; seat < 4; ++seat)
+        for (int8_t seat = 0; seat < SEAT_COUNT; ++seat)
             g_ResultOrder[seat] = seat;
         PlayCDMusic(CD_RESULTS, 0);
         return 1;
@@ -148,20 +148,20 @@ void MINIGAME::ResultPieceStep() {
 
 void MINIGAME::ResultRowsStep() {
     if (m_FromScenes) {
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             if (!m_TakesPart[seat]) continue;
             m_Prize[seat] *= MG_SCENES_FACTOR;
             m_Bonus[seat] *= MG_SCENES_FACTOR;
         }
     }
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         g_ResultRowPictures[seat] =
             m_SprPack
                 ? LoadMiniGamePicture(m_SprPack, MG_PIC_RESULT_ROWS + (int32_t)seat, PIC_COLORKEY)
                 : nullptr;
     RESPACK faces;
     if (faces.Open("Sprite2.Dat", SPRITE2_POOL, 0)) {
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             PLAYER* p = SeatPlayer(seat);
             const int32_t faceId = p ? RecordFace(p->GetCharacterId()) : RECORD_LOOK_NONE;
             if (faceId == RECORD_LOOK_NONE || !g_ResultRowPictures[seat]) continue;
@@ -172,14 +172,14 @@ void MINIGAME::ResultRowsStep() {
             FreePicture(face);
         }
     }
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         if (m_TakesPart[seat] && g_ResultRowPictures[seat])
             DrawSixDigits(g_ResultRowPictures[seat], PRIZE_X, NUMBER_Y, m_Prize[seat]);
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         if (m_TakesPart[seat] && g_ResultRowPictures[seat])
             DrawSixDigits(g_ResultRowPictures[seat], BONUS_X, NUMBER_Y, m_Bonus[seat]);
-    int32_t totals[4];
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    int32_t totals[SEAT_COUNT];
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         totals[seat] = m_Prize[seat] + m_Bonus[seat];
     RankResultRows(totals, g_ResultOrder);
     g_ResultSlide = 0;
@@ -188,7 +188,7 @@ void MINIGAME::ResultRowsStep() {
 
 void MINIGAME::ResultSlideStep() {
     g_ResultSlide = (int16_t)(g_ResultSlide + SLIDE_STEP);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         // The rows of seats 0 and 2 come from the left, those of 1 and 3 from the right.
         int32_t x = seat % 2 ? (int32_t)SLIDE_END + (int32_t)RESULT_ROW_X - g_ResultSlide
                              : g_ResultSlide - (int32_t)SLIDE_END + (int32_t)RESULT_ROW_X;
@@ -200,7 +200,7 @@ void MINIGAME::ResultSlideStep() {
 
 void MINIGAME::ResultRankStep() {
     bool moved = false;
-    for (int32_t place = 0; place < 4; ++place) {
+    for (int32_t place = 0; place < SEAT_COUNT; ++place) {
         uint32_t seat = (uint32_t)g_ResultOrder[place];
         int16_t target = (int16_t)(RESULT_ROW_TOP + RESULT_ROW_SPACING * place);
         int16_t& y = g_ResultRowY[seat];
@@ -212,11 +212,11 @@ void MINIGAME::ResultRankStep() {
             continue;
         moved = true;
     }
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         DrawRow(seat, RESULT_ROW_X, g_ResultRowY[seat], g_Backdrop1);
     if (moved) return;
     // The ranking stays on the screen from now on.
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         DrawRow(seat, RESULT_ROW_X, g_ResultRowY[seat], m_Background);
     PLAYER* best = g_Players[g_ResultOrder[0]];
     if (best && best != g_CurrentPlayer) PlayVoice(best->GetCharacterId(), 0, VOICE_WINNER);
@@ -225,7 +225,7 @@ void MINIGAME::ResultRankStep() {
 
 void MINIGAME::ResultWaitStep() {
     bool human = false, held = false;
-    for (int32_t place = 0; place < 4; ++place) {
+    for (int32_t place = 0; place < SEAT_COUNT; ++place) {
         PLAYER* p = SeatPlayer((uint32_t)g_ResultOrder[place]);
         if (!p) continue;
         uint32_t pad[4] = {};

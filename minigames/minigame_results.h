@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/game_counts.h"
 
 enum : int32_t {
     RESULT_PIECE_COLUMNS = 13,
@@ -37,14 +38,14 @@ inline constexpr int16_t kResultPieceAt[RESULT_PIECES][2] = {
 
 extern int32_t g_ResultPieceCount;
 extern uint8_t* g_ResultPieceOrder;
-extern PICTURE* g_ResultRowPictures[4];
-extern int8_t g_ResultOrder[4];
+extern PICTURE* g_ResultRowPictures[SEAT_COUNT];
+extern int8_t g_ResultOrder[SEAT_COUNT];
 extern int16_t g_ResultSlide;
-extern int16_t g_ResultRowY[4];
+extern int16_t g_ResultRowY[SEAT_COUNT];
 
 // Frees the piece order and the row pictures (a game deleted while its results run).
 void FreeResultScreen();
 // Where piece t of the jigsaw lies on the screen.
 void ResultPiecePosition(int32_t piece, int32_t* x, int32_t* y);
 // Sorts the seats by total, best first; equal totals keep seat order.
-void RankResultRows(const int32_t totals[4], int8_t order[4]);
+void RankResultRows(const int32_t totals[SEAT_COUNT], int8_t order[SEAT_COUNT]);

@@ -94,7 +94,7 @@ uint32_t MINIGAME::OnShowPlayers(STATEMACHINE* machine) {
     default: return 1;
     }
     machine->request = 0;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = SeatPlayer(seat);
         if (!p) continue;
         uint32_t pad[4] = {};

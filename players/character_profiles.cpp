@@ -162,7 +162,7 @@ constexpr PARAMROW kParameters[] = {
 // the record but change no rule's outcome: they stay 0.
 
 // Starting tool preferences: a row per tool id, a column per character id.
-constexpr int32_t kToolPreferences[PROFILE_TOOL_COUNT][CHARACTER_COUNT] = {
+constexpr int32_t kToolPreferences[CARRIED_TOOL_KINDS][CHARACTER_COUNT] = {
     // tool        0   1   2   3   4   5   6
     /*  0 */ { 0, 30, 12, 12,  0, 41,  0},
     /*  1 */ {10, 20, 27, 27,  1, 19,  0},
@@ -224,7 +224,7 @@ constexpr CHARPROFILE Profile(uint32_t character) {
         p.attitudes[i] = kAttitudes[character][i];
     for (const PARAMROW& row : kParameters)
         p.params[row.index] = row.values[character];
-    for (uint32_t i = 0; i < PROFILE_TOOL_COUNT; ++i)
+    for (uint32_t i = 0; i < CARRIED_TOOL_KINDS; ++i)
         p.toolPrefs[i] = kToolPreferences[i][character];
     return p;
 }

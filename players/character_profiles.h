@@ -4,12 +4,12 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "players/character_table.h"
 
 enum : uint32_t {
     PROFILE_BYTE_COUNT = 5,
     PROFILE_PARAM_COUNT = 128,
-    PROFILE_TOOL_COUNT = 42,
 };
 
 struct CHARPROFILE {
@@ -17,7 +17,7 @@ struct CHARPROFILE {
     int8_t bytes[PROFILE_BYTE_COUNT];
     int32_t attitudes[CHARACTER_COUNT];    // toward each character id; 0 toward itself
     int32_t params[PROFILE_PARAM_COUNT];   // the computer parameters #0..#127
-    int32_t toolPrefs[PROFILE_TOOL_COUNT]; // by tool id; larger values are tried first
+    int32_t toolPrefs[CARRIED_TOOL_KINDS]; // by tool id; larger values are tried first
 };
 
 extern const CHARPROFILE g_CharacterProfiles[CHARACTER_COUNT];

@@ -3,8 +3,9 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
+
 enum : uint32_t {
-    CHARACTER_COUNT = 7,
     PLAYER_PORTRAIT_BASE = 23, // portrait id = base + 4 x character id + seat
 };
 

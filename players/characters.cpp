@@ -52,7 +52,7 @@ void CHARACTERPLAYER::GiveStartingTools() {
             return;
         }
         uint32_t tool = g_StartToolKinds[Random(START_TOOL_KIND_COUNT)];
-        if (tool < PLAYER_TOOL_KINDS && m_ToolCounts[tool] == 0) {
+        if (tool < CARRIED_TOOL_KINDS && m_ToolCounts[tool] == 0) {
             m_ToolCounts[tool] = 1;
             ++given;
         }
@@ -63,7 +63,7 @@ void CHARACTERPLAYER::MonthlyGift() {
     PLAYER::MonthlyGift();
     const CHARACTERINFO& info = g_Characters[m_Character];
     for (uint32_t i = 0; i < info.giftCount && i < 2; ++i)
-        if (info.giftTools[i] < PLAYER_TOOL_KINDS) ++m_ToolCounts[info.giftTools[i]];
+        if (info.giftTools[i] < CARRIED_TOOL_KINDS) ++m_ToolCounts[info.giftTools[i]];
 }
 
 PLAYER* CreatePlayer(uint32_t character, uint32_t controlType, uint32_t seat) {

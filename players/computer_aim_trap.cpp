@@ -17,7 +17,7 @@ namespace {
 bool TrapReaches(uint32_t seat, void* aiming) {
     PLAYER* self = static_cast<PLAYER*>(aiming);
     g_ComputerTarget = (int32_t)seat;
-    PLAYER* candidate = seat < COMPUTER_SEATS ? g_Players[seat] : nullptr;
+    PLAYER* candidate = seat < SEAT_COUNT ? g_Players[seat] : nullptr;
     if (!candidate) return false;
     TOOLOBJ* redirect = candidate->GetToolEffect(TOOL_REDIRECT);
     PLAYER* linked = redirect ? redirect->GetTarget() : nullptr;
@@ -30,10 +30,10 @@ bool TrapReaches(uint32_t seat, void* aiming) {
 uint32_t PLAYER::ComputerAimTrap(STATEMACHINE* machine) {
     if (!machine || MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = TURN_REQ_RETURN;
-    float money[COMPUTER_SEATS];
-    bool inGame[COMPUTER_SEATS];
-    uint32_t character[COMPUTER_SEATS];
-    for (uint32_t s = 0; s < COMPUTER_SEATS; ++s) {
+    float money[SEAT_COUNT];
+    bool inGame[SEAT_COUNT];
+    uint32_t character[SEAT_COUNT];
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         const PLAYER* p = g_Players[s];
         inGame[s] = p && p->IsInGame();
         MONEYREC m = {};
@@ -41,7 +41,7 @@ uint32_t PLAYER::ComputerAimTrap(STATEMACHINE* machine) {
         money[s] = inGame[s] ? m.cash + m.deposit : 0.0f;
         character[s] = p ? p->GetCharacterId() : PLAYER_ATTITUDES;
     }
-    uint32_t rank[COMPUTER_SEATS], hate[COMPUTER_SEATS];
+    uint32_t rank[SEAT_COUNT], hate[SEAT_COUNT];
     ComputerWealthOrder(money, inGame, rank);
     ComputerHateOrder(m_Attitudes, PLAYER_ATTITUDES, character, inGame, hate);
     const int32_t seat =

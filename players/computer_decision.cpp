@@ -44,7 +44,7 @@ void Raise(int32_t* preferences, std::initializer_list<int32_t> tools, int32_t a
 void RaiseFromOpponents(PLAYER* player, const DECISIONCONTEXT& c) {
     int32_t* prefs = player->GetToolPreferences();
     const int32_t* p = player->GetParameters();
-    for (int32_t s = 0; s < DECISION_SEATS; ++s) {
+    for (int32_t s = 0; s < SEAT_COUNT; ++s) {
         const DECISIONSEAT& seat = c.seats[s];
         PLAYER* other = g_Players[s];
         if (!seat.inGame || other == player) continue;
@@ -53,7 +53,7 @@ void RaiseFromOpponents(PLAYER* player, const DECISIONCONTEXT& c) {
         if (seat.action & STATUS_NO_BAD_EVENTS) Raise(prefs, {17, 35}, p[PREF_NO_BAD_EVENTS]);
         if (seat.followed) Raise(prefs, {4}, p[PREF_FOLLOWED]);
         const uint32_t* stock = other->GetToolCounts();
-        for (uint32_t t = 0; t < PLAYER_TOOL_KINDS; ++t) {
+        for (uint32_t t = 0; t < CARRIED_TOOL_KINDS; ++t) {
             if (stock[t] <= HOARD_STOCK) continue;
             if (seat.character < PLAYER_ATTITUDES)
                 player->GetAttitudes()[seat.character] += p[HOARD_GRUDGE];
@@ -73,7 +73,7 @@ void RaiseFromOwnState(PLAYER* player, const DECISIONCONTEXT& c) {
         Raise(prefs, {3, 4, 13, 26, 30, 36, 37}, p[PREF_LINE]);
         player->GetAttitudes()[LINE_CHARACTER] += p[PREF_LINE];
     }
-    if (c.place >= DECISION_SEATS / 2) Raise(prefs, {5, 31, 33}, p[PREF_LOW_PLACE]);
+    if (c.place >= SEAT_COUNT / 2) Raise(prefs, {5, 31, 33}, p[PREF_LOW_PLACE]);
     if (a & STATUS_RENT_REVERSED) Raise(prefs, {24, 32}, p[PREF_LOW_PLACE]);
     if (c.otherOwner)
         Raise(prefs, {0, 2}, p[PREF_LOT_BESIDE]);
@@ -86,7 +86,7 @@ int32_t CategoryOf(int32_t tool) {
 }
 
 PLAYER* SeatPlayer(int32_t seat) {
-    return seat >= 0 && seat < DECISION_SEATS ? g_Players[seat] : nullptr;
+    return seat >= 0 && seat < SEAT_COUNT ? g_Players[seat] : nullptr;
 }
 
 void PutWord(TOOLOBJ* tool, uint32_t index, int32_t value) {
@@ -182,7 +182,7 @@ int32_t DrawCategory(const int8_t* profileBytes, uint32_t plainLots, uint32_t ac
 }
 
 TOOLOBJ* TryCandidates(PLAYER* player, const DECISIONCONTEXT& c, int32_t category,
-                       const uint32_t order[COMPUTER_TOOL_KINDS], DECISIONWORLD& world) {
+                       const uint32_t order[CARRIED_TOOL_KINDS], DECISIONWORLD& world) {
     g_ComputerTarget = c.seat;
     const uint32_t* stock = player->GetToolCounts();
     for (int32_t index = 0;;) {
@@ -202,7 +202,7 @@ TOOLOBJ* TryCandidates(PLAYER* player, const DECISIONCONTEXT& c, int32_t categor
                 return tool;
             }
         }
-        if (++index < TOOL_RULE_COUNT) continue;
+        if (++index < CARRIED_TOOL_KINDS) continue;
         if (category == TOOL_CATEGORY_FALLBACK) return nullptr;
         // A second pass in the fallback category scores the any-category tools again.
         category = TOOL_CATEGORY_FALLBACK;
@@ -212,14 +212,14 @@ TOOLOBJ* TryCandidates(PLAYER* player, const DECISIONCONTEXT& c, int32_t categor
 
 void AgePreferences(PLAYER* player) {
     int32_t* prefs = player->GetToolPreferences();
-    for (uint32_t t = 0; t < PLAYER_TOOL_KINDS; ++t)
+    for (uint32_t t = 0; t < CARRIED_TOOL_KINDS; ++t)
         ++prefs[t];
 }
 
 TOOLOBJ* DecideTurn(PLAYER* player, DECISIONWORLD& world) {
     DECISIONCONTEXT c = MakeDecisionContext(player);
     RaisePreferences(player, c);
-    uint32_t order[COMPUTER_TOOL_KINDS];
+    uint32_t order[CARRIED_TOOL_KINDS];
     ComputerToolOrder(player->GetToolPreferences(), order);
     g_ComputerToolChoice = COMPUTER_TOOL_NONE;
     uint32_t plainLots = 0;

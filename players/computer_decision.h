@@ -11,8 +11,6 @@
 class PLAYER;
 class TOOLOBJ;
 
-static_assert((uint32_t)TOOL_RULE_COUNT == COMPUTER_TOOL_KINDS, "one rule for every tool kind");
-
 enum : int32_t {
     COMPUTER_TOOL_NONE = 2989, // no tool tried yet in this decision
     TOOL_CATEGORY_NONE = 0,    // the decision takes no tool: the player rolls
@@ -53,7 +51,7 @@ int32_t DrawCategory(const int8_t* profileBytes, uint32_t plainLots, uint32_t ac
 // The candidates of the category, then of the fallback category, until one is accepted: that
 // tool, given its aim, with its preference lowered; null when none was.
 TOOLOBJ* TryCandidates(PLAYER* player, const DECISIONCONTEXT& c, int32_t category,
-                       const uint32_t order[COMPUTER_TOOL_KINDS], DECISIONWORLD& world);
+                       const uint32_t order[CARRIED_TOOL_KINDS], DECISIONWORLD& world);
 // Every preference rises by one, whatever was chosen.
 void AgePreferences(PLAYER* player);
 

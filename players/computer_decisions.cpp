@@ -62,7 +62,7 @@ bool ComputerBuysLot(const int32_t* params, uint32_t price, float cash, int32_t 
 
 COMPUTEROWNLOT ComputerOwnLotChoice(const int32_t* params, uint32_t level, uint32_t buildCost,
                                     float cash, float deposit, uint32_t plainLots) {
-    if (level < 4 && (float)buildCost < cash) return OWNLOT_BUILD;
+    if (level < LOT_TOP_LEVEL && (float)buildCost < cash) return OWNLOT_BUILD;
     const bool low =
         (float)params[CP_SELL_CASH_BELOW] > cash || (float)params[CP_SELL_DEPOSIT_BELOW] > deposit;
     const bool enough =
@@ -83,19 +83,19 @@ COMPUTERBANKPLAN ComputerBankPlan(const int32_t* params, uint32_t day, float cas
     return {target, total - target};
 }
 
-void ComputerToolOrder(const int32_t* preferences, uint32_t order[COMPUTER_TOOL_KINDS]) {
-    OrderByDescending(preferences, order, COMPUTER_TOOL_KINDS);
+void ComputerToolOrder(const int32_t* preferences, uint32_t order[CARRIED_TOOL_KINDS]) {
+    OrderByDescending(preferences, order, CARRIED_TOOL_KINDS);
 }
 
 uint32_t ComputerShopPurchases(const int32_t* params, const int32_t* preferences,
                                const uint32_t* held, const float* prices, float cash,
-                               uint32_t bought[COMPUTER_TOOL_KINDS]) {
-    uint32_t order[COMPUTER_TOOL_KINDS];
+                               uint32_t bought[CARRIED_TOOL_KINDS]) {
+    uint32_t order[CARRIED_TOOL_KINDS];
     ComputerToolOrder(preferences, order);
     float budget = (float)(params[CP_SHOP_CASH_SHARE] * cash / 100.0);
     const int32_t most = params[CP_SHOP_MOST_TOOLS];
     uint32_t count = 0;
-    for (uint32_t i = 0; i < COMPUTER_TOOL_KINDS && (int32_t)count < most; ++i) {
+    for (uint32_t i = 0; i < CARRIED_TOOL_KINDS && (int32_t)count < most; ++i) {
         const uint32_t id = order[i];
         const float price = prices[id];
         if (!(price > 0.0f) || held[id] >= COMPUTER_SHOP_HOLD_LIMIT || !(price <= budget)) continue;
@@ -105,22 +105,22 @@ uint32_t ComputerShopPurchases(const int32_t* params, const int32_t* preferences
     return count;
 }
 
-void ComputerWealthOrder(const float money[COMPUTER_SEATS], const bool inGame[COMPUTER_SEATS],
-                         uint32_t rank[COMPUTER_SEATS]) {
-    OrderByDescending(money, rank, COMPUTER_SEATS);
+void ComputerWealthOrder(const float money[SEAT_COUNT], const bool inGame[SEAT_COUNT],
+                         uint32_t rank[SEAT_COUNT]) {
+    OrderByDescending(money, rank, SEAT_COUNT);
     // Intended: a place of a player out of the game names the seat of the place above it.
-    for (uint32_t i = 0; i + 1 < COMPUTER_SEATS; ++i)
+    for (uint32_t i = 0; i + 1 < SEAT_COUNT; ++i)
         if (!inGame[rank[i + 1]]) rank[i + 1] = rank[i];
 }
 
 void ComputerHateOrder(int32_t* attitudes, uint32_t attitudeCount,
-                       const uint32_t character[COMPUTER_SEATS], const bool inGame[COMPUTER_SEATS],
-                       uint32_t hate[COMPUTER_SEATS]) {
-    for (uint32_t i = 0; i < COMPUTER_SEATS; ++i)
+                       const uint32_t character[SEAT_COUNT], const bool inGame[SEAT_COUNT],
+                       uint32_t hate[SEAT_COUNT]) {
+    for (uint32_t i = 0; i < SEAT_COUNT; ++i)
         hate[i] = i;
     for (bool swapped = true; swapped;) {
         swapped = false;
-        for (uint32_t i = 0; i + 1 < COMPUTER_SEATS; ++i) {
+        for (uint32_t i = 0; i + 1 < SEAT_COUNT; ++i) {
             const uint32_t here = character[hate[i]], next = character[hate[i + 1]];
             // Only the front seat of a comparison is forgotten: a player out of the game that
             // never moves up from the last place keeps its attitude, as intended.
@@ -136,11 +136,11 @@ void ComputerHateOrder(int32_t* attitudes, uint32_t attitudeCount,
     }
 }
 
-int32_t ComputerTrapTarget(int32_t mode, const uint32_t rank[COMPUTER_SEATS],
-                           const uint32_t hate[COMPUTER_SEATS], uint32_t self,
+int32_t ComputerTrapTarget(int32_t mode, const uint32_t rank[SEAT_COUNT],
+                           const uint32_t hate[SEAT_COUNT], uint32_t self,
                            bool (*accepts)(uint32_t seat, void* context), void* context) {
     const uint32_t* candidates = hate;
-    uint32_t count = COMPUTER_SEATS;
+    uint32_t count = SEAT_COUNT;
     if (mode == TRAP_RICHEST || mode == TRAP_POOREST) {
         candidates = rank + (mode == TRAP_RICHEST ? 0 : 2);
         count = 2;

@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
+
 enum : uint32_t {
-    COMPUTER_SEATS = 4,
-    COMPUTER_TOOL_KINDS = 42,
     COMPUTER_SHOP_HOLD_LIMIT = 2, // a tool already held this often is not bought again
 };
 
@@ -48,28 +48,28 @@ COMPUTERBANKPLAN ComputerBankPlan(const int32_t* params, uint32_t day, float cas
                                   bool landing);
 
 // The tool ids by preference, largest first; equal preferences keep the lower id first.
-void ComputerToolOrder(const int32_t* preferences, uint32_t order[COMPUTER_TOOL_KINDS]);
+void ComputerToolOrder(const int32_t* preferences, uint32_t order[CARRIED_TOOL_KINDS]);
 // A tool-shop visit: the ids bought (into `bought`, in buying order) and how many. Tools are
 // taken in the order of preference while the budget (a share of the cash) lasts, at most the
 // profile's number, each only while held fewer than twice and offered (a price above 0).
 uint32_t ComputerShopPurchases(const int32_t* params, const int32_t* preferences,
                                const uint32_t* held, const float* prices, float cash,
-                               uint32_t bought[COMPUTER_TOOL_KINDS]);
+                               uint32_t bought[CARRIED_TOOL_KINDS]);
 
 // The wealth order of the seats (richest first, equal money in seat order); the place of a
 // player out of the game repeats the place above it.
-void ComputerWealthOrder(const float money[COMPUTER_SEATS], const bool inGame[COMPUTER_SEATS],
-                         uint32_t rank[COMPUTER_SEATS]);
+void ComputerWealthOrder(const float money[SEAT_COUNT], const bool inGame[SEAT_COUNT],
+                         uint32_t rank[SEAT_COUNT]);
 // The hate order of the seats (most disliked first) by the attitudes toward their characters;
 // on its way it sets the attitude toward the character of a player out of the game to 0. A
 // character id past the attitudes (an empty seat) counts 0 and is never written.
 void ComputerHateOrder(int32_t* attitudes, uint32_t attitudeCount,
-                       const uint32_t character[COMPUTER_SEATS], const bool inGame[COMPUTER_SEATS],
-                       uint32_t hate[COMPUTER_SEATS]);
+                       const uint32_t character[SEAT_COUNT], const bool inGame[SEAT_COUNT],
+                       uint32_t hate[SEAT_COUNT]);
 
 // The trap's victim: the candidates of the mode (1: the two richest, 2: the two poorest, any
 // other: the hate order) in order, the own seat skipped, until `accepts` takes one. The seat,
 // or -1 when none was taken.
-int32_t ComputerTrapTarget(int32_t mode, const uint32_t rank[COMPUTER_SEATS],
-                           const uint32_t hate[COMPUTER_SEATS], uint32_t self,
+int32_t ComputerTrapTarget(int32_t mode, const uint32_t rank[SEAT_COUNT],
+                           const uint32_t hate[SEAT_COUNT], uint32_t self,
                            bool (*accepts)(uint32_t seat, void* context), void* context);

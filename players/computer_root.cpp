@@ -39,7 +39,7 @@ uint32_t PLAYER::ComputerUseTool(STATEMACHINE* machine) {
     if (MachinePhase(machine) != SM_PHASE_UPDATE) return 1;
     machine->request = 0;
     int32_t id = g_ComputerToolChoice;
-    if (id >= 0 && id < (int32_t)PLAYER_TOOL_KINDS && m_ToolCounts[id]) --m_ToolCounts[id];
+    if (id >= 0 && id < (int32_t)CARRIED_TOOL_KINDS && m_ToolCounts[id]) --m_ToolCounts[id];
     TurnChangeTo(machine, TURN_TOOL_DONE);
     return 1;
 }

@@ -61,7 +61,7 @@ void AttackLotBeside(RULE& u, int32_t levelBase, int32_t ownerBase) {
     u.Add(levelBase + (int32_t)c.lotLevel - 1);
     if (c.lotOwner == c.hate[0]) u.Add(ownerBase);
     if (c.lotOwner == c.rank[0]) u.Add(ownerBase + 1);
-    if (c.lotOwner == c.rank[DECISION_SEATS - 1]) u.Add(ownerBase + 2);
+    if (c.lotOwner == c.rank[SEAT_COUNT - 1]) u.Add(ownerBase + 2);
 }
 
 TOOL_RULE(0) {
@@ -76,7 +76,7 @@ TOOL_RULE(2) {
     AttackLotBeside(u, 22, 26);
 }
 TOOL_RULE(3) {
-    for (int32_t s = 0; s < DECISION_SEATS; ++s) {
+    for (int32_t s = 0; s < SEAT_COUNT; ++s) {
         if (u.c.near[s]) u.r.target = s;
         // A target kept from an earlier rule counts even when nobody is near.
         if (u.Free(31) && u.r.target != u.c.seat) u.Score();
@@ -101,7 +101,7 @@ TOOL_RULE(6) {
 }
 TOOL_RULE(7) {
     u.Pick(37);
-    for (int32_t i = 0; i < DECISION_SEATS; ++i) {
+    for (int32_t i = 0; i < SEAT_COUNT; ++i) {
         if (u.c.rank[i] != u.c.seat) continue;
         if (i > u.p[37]) u.Score();
         if (i < u.p[38]) u.Score();
@@ -163,7 +163,7 @@ TOOL_RULE(14) {
 TOOL_RULE(15) {
     u.Pick(60);
     if (u.CashAtMost(61)) u.Score();
-    for (int32_t s = 0; s < DECISION_SEATS; ++s) {
+    for (int32_t s = 0; s < SEAT_COUNT; ++s) {
         if (!u.Other(s) || !(u.c.seats[s].action & STATUS_GETS_DOUBLE_RENT)) continue;
         u.Add(62);
         u.r.target = s;
@@ -171,7 +171,7 @@ TOOL_RULE(15) {
 }
 TOOL_RULE(16) {
     if (u.c.twoRounds) return;
-    for (int32_t s = 0; s < DECISION_SEATS; ++s) {
+    for (int32_t s = 0; s < SEAT_COUNT; ++s) {
         if (u.c.seats[s].inGame && u.c.seats[s].disabled == OUT_OF_ACTION) {
             u.Add(63);
             break;
@@ -202,7 +202,7 @@ TOOL_RULE(21) {
     const DECISIONCONTEXT& c = u.c;
     int32_t t = u.r.target;
     if (!c.hasLotBeside || c.lotOwner == c.seat || (int32_t)c.lotLevel <= u.p[75]) return;
-    if (t < 0 || t >= DECISION_SEATS || c.lotOwner != t || !c.seats[t].hasLevel1Lot) return;
+    if (t < 0 || t >= SEAT_COUNT || c.lotOwner != t || !c.seats[t].hasLevel1Lot) return;
     u.Score();
     u.r.squares[0][0] = c.lotX;
     u.r.squares[0][1] = c.lotY;
@@ -226,7 +226,7 @@ TOOL_RULE(25) {
 TOOL_RULE(26) {
     u.Pick(83);
     const DECISIONCONTEXT& c = u.c;
-    for (int32_t s = 0; s < DECISION_SEATS; ++s) {
+    for (int32_t s = 0; s < SEAT_COUNT; ++s) {
         const DECISIONSEAT& seat = c.seats[s];
         if (!seat.inGame || s == u.r.target) continue;
         if (seat.disabled != OUT_OF_ACTION && !(seat.flags & PF_TRANSFORMED)) continue;
@@ -234,7 +234,7 @@ TOOL_RULE(26) {
         u.r.secondSeat = s;
     }
     int32_t t = u.r.target;
-    if (u.r.score <= 0 || t < 0 || t >= DECISION_SEATS) return;
+    if (u.r.score <= 0 || t < 0 || t >= SEAT_COUNT) return;
     // Ordinary players may be aimed at, so the tool is mostly left to a coin flip.
     if ((c.seats[t].flags & PF_TRANSFORMED) || (c.seats[t].action & PERM_TARGETABLE)) u.r.score = 0;
 }
@@ -257,7 +257,7 @@ TOOL_RULE(30) {
     if ((int32_t)u.c.freePercent <= u.p[93]) u.Score();
     if (u.r.score <= 0) return;
     u.r.score = 0;
-    for (int32_t s = 0; s < DECISION_SEATS; ++s) {
+    for (int32_t s = 0; s < SEAT_COUNT; ++s) {
         if (!u.Other(s)) continue;
         u.r.target = s;
         u.Score();
@@ -295,7 +295,7 @@ TOOL_RULE(35) {
         if (PickTarget(u.c, 0, &u.r.target)) u.Score();
         return;
     }
-    for (int32_t s = 0; s < DECISION_SEATS; ++s) {
+    for (int32_t s = 0; s < SEAT_COUNT; ++s) {
         if (!u.Other(s) || !u.c.seats[s].holdsTool15) continue;
         u.r.target = s;
         u.Score();
@@ -332,7 +332,7 @@ TOOLRULERESULT Run(const DECISIONCONTEXT& c, const int32_t* params, int32_t targ
 } // namespace
 
 #define R(n) Run<Rule##n>
-const TOOLRULE g_ToolRules[TOOL_RULE_COUNT] = {
+const TOOLRULE g_ToolRules[CARRIED_TOOL_KINDS] = {
     R(0),  R(1),  R(2),  R(3),  R(4),  R(5),  R(6),  R(7),  R(8),  R(9),  R(10),
     R(11), R(12), R(13), R(14), R(15), R(16), R(17), R(18), R(19), R(20), R(21),
     R(22), R(23), R(24), R(25), R(26), R(27), R(28), R(29), R(30), R(31), R(32),
@@ -342,7 +342,7 @@ const TOOLRULE g_ToolRules[TOOL_RULE_COUNT] = {
 
 TOOLRULERESULT RunToolRule(int32_t tool, const DECISIONCONTEXT& c, const int32_t* params,
                            int32_t target, DECISIONWORLD& world) {
-    if (tool < 0 || tool >= TOOL_RULE_COUNT) {
+    if (tool < 0 || tool >= CARRIED_TOOL_KINDS) {
         RULE none(c, params, target, world);
         return none.r;
     }
@@ -351,7 +351,7 @@ TOOLRULERESULT RunToolRule(int32_t tool, const DECISIONCONTEXT& c, const int32_t
 
 bool PickTarget(const DECISIONCONTEXT& c, int32_t mode, int32_t* target) {
     const int32_t* order = c.hate;
-    int32_t first = 0, count = DECISION_SEATS;
+    int32_t first = 0, count = SEAT_COUNT;
     if (mode == 1 || mode == 2) {
         order = c.rank;
         first = mode == 1 ? 0 : 2;

@@ -4,10 +4,10 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "players/decision_context.h"
 
 enum : int32_t {
-    TOOL_RULE_COUNT = 42,
     RULE_START_SCORE = -10,
     RULE_SCORE = 10,           // the score of a rule whose test holds
     JUMP_SEARCH_DRAWS = 10000, // draws of tool 13's destination search before it gives up
@@ -38,7 +38,7 @@ typedef TOOLRULERESULT (*TOOLRULE)(const DECISIONCONTEXT& c, const int32_t* para
                                    DECISIONWORLD& world);
 
 // The rules by tool id.
-extern const TOOLRULE g_ToolRules[TOOL_RULE_COUNT];
+extern const TOOLRULE g_ToolRules[CARRIED_TOOL_KINDS];
 
 // The rule of the tool; a tool without a rule scores RULE_START_SCORE.
 TOOLRULERESULT RunToolRule(int32_t tool, const DECISIONCONTEXT& c, const int32_t* params,

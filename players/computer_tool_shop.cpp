@@ -34,10 +34,10 @@ uint32_t PLAYER::ComputerToolShop(STATEMACHINE* machine) {
     }
     machine->request = TURN_REQ_RETURN;
     if (!s_Shop) return 1; // a shop square without its record: nothing to buy, nothing said
-    float prices[COMPUTER_TOOL_KINDS];
-    for (uint32_t id = 0; id < COMPUTER_TOOL_KINDS; ++id)
+    float prices[CARRIED_TOOL_KINDS];
+    for (uint32_t id = 0; id < CARRIED_TOOL_KINDS; ++id)
         prices[id] = ShopBuyingPrice(s_Shop, (int32_t)id);
-    uint32_t bought[COMPUTER_TOOL_KINDS];
+    uint32_t bought[CARRIED_TOOL_KINDS];
     const uint32_t count = ComputerShopPurchases(m_Parameters, m_ToolPreferences, m_ToolCounts,
                                                  prices, m_Cash, bought);
     for (uint32_t i = 0; i < count; ++i)

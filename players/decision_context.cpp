@@ -65,19 +65,19 @@ void ReadSeat(const PLAYER* p, DECISIONSEAT* out) {
 
 // Each seat's cash + deposit (0 out of the game) and the shared wealth order of them.
 void OrderByWealth(DECISIONCONTEXT* c) {
-    bool inGame[DECISION_SEATS];
-    for (int32_t s = 0; s < DECISION_SEATS; ++s) {
+    bool inGame[SEAT_COUNT];
+    for (int32_t s = 0; s < SEAT_COUNT; ++s) {
         inGame[s] = c->seats[s].inGame;
         c->money[s] = inGame[s] ? MoneyOf(g_Players[s]) : 0.0f;
     }
-    uint32_t rank[DECISION_SEATS];
+    uint32_t rank[SEAT_COUNT];
     ComputerWealthOrder(c->money, inGame, rank);
-    for (int32_t i = 0; i < DECISION_SEATS; ++i)
+    for (int32_t i = 0; i < SEAT_COUNT; ++i)
         c->rank[i] = (int32_t)rank[i];
 }
 
 void GrudgeLowBanks(PLAYER* player, const DECISIONCONTEXT& c) {
-    for (int32_t s = 0; s < DECISION_SEATS; ++s) {
+    for (int32_t s = 0; s < SEAT_COUNT; ++s) {
         PLAYER* p = g_Players[s];
         if (!c.seats[s].inGame || p == player) continue;
         MONEYREC m;
@@ -93,22 +93,20 @@ void GrudgeLowBanks(PLAYER* player, const DECISIONCONTEXT& c) {
 
 // The shared hate order; an empty seat has no character, so it counts 0 and forgets nothing.
 void OrderByDislike(PLAYER* player, DECISIONCONTEXT* c) {
-    uint32_t character[DECISION_SEATS];
-    bool inGame[DECISION_SEATS];
-    for (int32_t s = 0; s < DECISION_SEATS; ++s) {
+    uint32_t character[SEAT_COUNT];
+    bool inGame[SEAT_COUNT];
+    for (int32_t s = 0; s < SEAT_COUNT; ++s) {
         character[s] = c->seats[s].present ? c->seats[s].character : PLAYER_ATTITUDES;
         inGame[s] = c->seats[s].inGame;
     }
-    uint32_t hate[DECISION_SEATS];
+    uint32_t hate[SEAT_COUNT];
     ComputerHateOrder(player->GetAttitudes(), PLAYER_ATTITUDES, character, inGame, hate);
-    for (int32_t i = 0; i < DECISION_SEATS; ++i)
+    for (int32_t i = 0; i < SEAT_COUNT; ++i)
         c->hate[i] = (int32_t)hate[i];
 }
 
-static_assert((uint32_t)DECISION_SEATS == COMPUTER_SEATS, "one seat count for every order");
-
 void FindNeighbours(DECISIONCONTEXT* c) {
-    for (int32_t s = 0; s < DECISION_SEATS; ++s) {
+    for (int32_t s = 0; s < SEAT_COUNT; ++s) {
         const PLAYER* p = g_Players[s];
         c->near[s] = 0;
         if (!c->seats[s].inGame || s == c->seat) continue;
@@ -199,12 +197,12 @@ DECISIONCONTEXT MakeDecisionContext(PLAYER* player) {
     c.facing = player->GetFacing();
     c.action = player->GetPermissions();
     c.twoRounds = g_RoundPerDay > 1;
-    for (int32_t s = 0; s < DECISION_SEATS; ++s)
+    for (int32_t s = 0; s < SEAT_COUNT; ++s)
         ReadSeat(g_Players[s], &c.seats[s]);
     OrderByWealth(&c);
     GrudgeLowBanks(player, c);
     OrderByDislike(player, &c);
-    for (int32_t i = 0; i < DECISION_SEATS; ++i)
+    for (int32_t i = 0; i < SEAT_COUNT; ++i)
         if (c.rank[i] == c.seat) c.place = i;
     FindNeighbours(&c);
     c.aheadX = c.squareX;

@@ -4,10 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
+
 class PLAYER;
 
 enum : int32_t {
-    DECISION_SEATS = 4,
     LOOK_AHEAD_SQUARES = 8, // squares looked at in the facing direction
     LOT_ROW_SQUARES = 9,    // squares of the lot row, from the lot beside on
     NEAR_DISTANCE = 8,      // a player nearer than this in x or in y is near
@@ -36,14 +37,14 @@ struct DECISIONCONTEXT {
     int32_t squareX, squareY; // the square the player stands on (board position truncated)
     uint32_t facing;
     uint32_t action; // the player's own action word
-    DECISIONSEAT seats[DECISION_SEATS];
+    DECISIONSEAT seats[SEAT_COUNT];
     // Cash + deposit of each seat, 0 for a seat out of the game; the seats from the richest
     // down (a place out of the game repeats the one above it); from the most disliked down.
-    float money[DECISION_SEATS];
-    int32_t rank[DECISION_SEATS];
-    int32_t hate[DECISION_SEATS];
+    float money[SEAT_COUNT];
+    int32_t rank[SEAT_COUNT];
+    int32_t hate[SEAT_COUNT];
     int32_t place; // the player's own place in the wealth order
-    uint32_t near[DECISION_SEATS];
+    uint32_t near[SEAT_COUNT];
     int32_t line5; // 0, or seat + 1 of a character-5 player in the player's row or column
     uint32_t warpAhead, fineAhead, eventAhead;
     // The square one step ahead in the facing direction.

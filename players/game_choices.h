@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
+
 enum : int32_t {
     GAME_LENGTH_MAX = 9,        // chosen as 1..8 years or 9 for no limit
     GAME_LENGTH_UNLIMITED = -1, // how 9 is held from the game's start on
@@ -21,7 +23,7 @@ struct CHALLENGEPLAYER {
     uint32_t total;
 };
 
-extern CHALLENGEPLAYER g_ChallengePlayers[4];
+extern CHALLENGEPLAYER g_ChallengePlayers[SEAT_COUNT];
 extern uint32_t g_ComputerPlayerCount;
 extern uint32_t g_CurrentSeat; // the seat the player information dialog shows
 extern uint32_t g_MapNumber;   // the map file's number once map select has confirmed

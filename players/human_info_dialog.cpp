@@ -35,7 +35,7 @@ void AddLine(DIALOG* d, int32_t id, const char* line) {
 void FillToolStock(DIALOG* d, PLAYER* p) {
     SendDlgItemMessage(d, ID_TOOL_STOCK, LB_RESETCONTENT, 0, 0);
     char line[64];
-    for (uint32_t t = 0; t < PLAYER_TOOL_KINDS; ++t) {
+    for (uint32_t t = 0; t < CARRIED_TOOL_KINDS; ++t) {
         snprintf(line, sizeof line, "Tool %u, Qty %u", t, p->GetToolCounts()[t]);
         AddLine(d, ID_TOOL_STOCK, line);
     }
@@ -94,7 +94,7 @@ void StoreMoney(DIALOG* d, PLAYER* p) {
 // The quantity of the tool on the selected line, through "INPUTQTY".
 void EditQuantity(DIALOG* d, PLAYER* p) {
     intptr_t tool = SendDlgItemMessage(d, ID_TOOL_STOCK, LB_GETCURSEL, 0, 0);
-    if (tool < 0 || tool >= (intptr_t)PLAYER_TOOL_KINDS) return;
+    if (tool < 0 || tool >= (intptr_t)CARRIED_TOOL_KINDS) return;
     g_InputQty = (int32_t)p->GetToolCounts()[tool];
     if (DialogBoxParam("INPUTQTY", d, InputQtyDlgProc, 0) != 1) return;
     p->GetToolCounts()[tool] = (uint32_t)HoldInteger(g_InputQty, 0, DEBUG_QTY_LIMIT);
@@ -140,7 +140,7 @@ intptr_t HumanInfoDlgHandler(PLAYER* p, DIALOG* d, uint32_t message, uintptr_t w
 }
 
 intptr_t HumanInfoDlgProc(DIALOG* d, uint32_t message, uintptr_t w, intptr_t l) {
-    PLAYER* p = g_CurrentSeat < 4 ? g_Players[g_CurrentSeat] : nullptr;
+    PLAYER* p = g_CurrentSeat < SEAT_COUNT ? g_Players[g_CurrentSeat] : nullptr;
     return HumanInfoDlgHandler(p, d, message, w, l);
 }
 

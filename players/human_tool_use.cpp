@@ -54,7 +54,7 @@ uint32_t PLAYER::UseTool(STATEMACHINE* machine) {
         }
         int32_t id = panel->GetChosenId();
         SmSetArgWord(machine, 0, (uint32_t)id);
-        if ((uint32_t)id < PLAYER_TOOL_KINDS && m_ToolCounts[id]) --m_ToolCounts[id];
+        if ((uint32_t)id < CARRIED_TOOL_KINDS && m_ToolCounts[id]) --m_ToolCounts[id];
         TurnChangeTo(machine, TURN_TOOL_DONE);
         return 1;
     }

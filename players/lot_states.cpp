@@ -20,7 +20,7 @@
 namespace {
 // Building and selling factors by the level before the change; the last one is the rule of the
 // list carried on, so that a level-4 lot sells at half of 1.5 to the fifth.
-const float kLevelFactor[LOT_TOP_LEVEL + 1] = {1.5f, 2.25f, 3.375f, 5.0625f, 7.59375f};
+const float kLevelFactor[LOT_LEVEL_COUNT] = {1.5f, 2.25f, 3.375f, 5.0625f, 7.59375f};
 
 const TEXTRECT kTextRect = {44, 30, 347, 136};
 const uint16_t kTextColour = 0xFF32;

@@ -5,13 +5,14 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
+
 class MSGWINDOW;
 class PLAYER;
 struct BUTTONITEM;
 struct FOCUSANIM;
 
 enum : uint32_t {
-    LOT_TOP_LEVEL = 4,
     LOT_BOUGHT_VOICE = 47,
 };
 

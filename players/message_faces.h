@@ -3,4 +3,4 @@
 #include <cstdint>
 
 // By character id 0..6.
-extern const uint32_t g_FaceSetByCharacter[7];
+extern const uint32_t g_FaceSetByCharacter[CHARACTER_COUNT];

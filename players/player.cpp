@@ -14,7 +14,7 @@
 #include "players/turn_states.h"
 #include "rules/tool_obj.h"
 
-PLAYER* g_Players[4] = {};
+PLAYER* g_Players[SEAT_COUNT] = {};
 PLAYER* g_CurrentPlayer = nullptr;
 NODELIST g_TurnOrder;
 uint32_t g_PlayerCount = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/game_counts.h"
 #include "engine/node_list.h"
 #include "players/character_table.h"
 #include "players/money_ledger.h"
@@ -23,10 +24,9 @@ class PLACEDTOOL;
 struct SQUARESLOTS;
 
 enum : uint32_t {
-    PLAYER_TOOL_KINDS = 42,
     PLAYER_FRAME_SETS = 2, // normal, small
     PLAYER_FRAME_ROWS = 13,
-    PLAYER_NO_CHARACTER = 7,
+    PLAYER_NO_CHARACTER = CHARACTER_COUNT, // the first id past the characters
     PLAYER_ATTITUDES = 7,
     PLAYER_PARAMETERS = 128,
     PLAYER_PROFILE_BYTES = 8,
@@ -332,7 +332,7 @@ protected:
     float m_Cash = 0, m_Deposit = 0, m_Interest = 0;
     uint32_t m_Reserved3 = 0;
     int32_t m_SquareX = 0, m_SquareY = 0;
-    uint32_t m_ToolCounts[PLAYER_TOOL_KINDS] = {};
+    uint32_t m_ToolCounts[CARRIED_TOOL_KINDS] = {};
     NODELIST m_ToolEffects;
     NODELIST m_EventEffects;
     CONTROLLER* m_Controller = nullptr;
@@ -360,7 +360,7 @@ protected:
     uint32_t m_BankruptcyStep = 0;
     int8_t m_ProfileBytes[PLAYER_PROFILE_BYTES] = {};
     int32_t m_Attitudes[PLAYER_ATTITUDES] = {};
-    int32_t m_ToolPreferences[PLAYER_TOOL_KINDS] = {};
+    int32_t m_ToolPreferences[CARRIED_TOOL_KINDS] = {};
     int32_t m_Parameters[PLAYER_PARAMETERS] = {};
     uint32_t m_WaitCounter = 0;
 
@@ -455,7 +455,7 @@ int AskInFaceWindow(uint32_t character, CONTROLLER* controller, const char* text
 // Clears the target chooser's state, as a new game does.
 void ResetTargetChooser();
 
-extern PLAYER* g_Players[4];
+extern PLAYER* g_Players[SEAT_COUNT];
 extern PLAYER* g_CurrentPlayer;
 extern NODELIST g_TurnOrder;
 extern uint32_t g_PlayerCount;

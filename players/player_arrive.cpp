@@ -76,7 +76,7 @@ static void DebugRewriteLot(PLAYER* player, uint32_t x, uint32_t y) {
     if (!key || !lot) return;
     PLAYER* owner = player;
     if (key == 5) {
-        PLAYER* others[4];
+        PLAYER* others[SEAT_COUNT];
         int n = 0;
         for (PLAYER* p : g_Players)
             if (p && p != player && p->IsInGame()) others[n++] = p;
@@ -136,7 +136,7 @@ static void TakeItem(PLAYER* player, int32_t x, int32_t y) {
         }
         id = PickRandomToolId();
     }
-    TOOLOBJ* tool = id >= 0 && id < (int32_t)PLAYER_TOOL_KINDS ? CreateTool(id) : nullptr;
+    TOOLOBJ* tool = id >= 0 && id < (int32_t)CARRIED_TOOL_KINDS ? CreateTool(id) : nullptr;
     if (!tool) {
         fprintf(stderr, "The item's tool %d could not be made\n", (int)id);
         return;

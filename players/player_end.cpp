@@ -31,7 +31,7 @@ PLAYERRESULT* PLAYER::MakeResult(uint32_t) {
     SetAction(ACTION_CHEER);
     ShowMessage(LINE_RESULT, nullptr, -1);
     for (const OWNEDLOT* lot = (const OWNEDLOT*)m_Lots.head; lot; lot = (const OWNEDLOT*)lot->next)
-        if (lot->kind <= 1 && lot->level < RESULT_LOT_LEVELS) ++result->lots[lot->level];
+        if (lot->kind <= 1 && lot->level < LOT_LEVEL_COUNT) ++result->lots[lot->level];
     result->characterId = GetCharacterId();
     result->seat = m_Seat;
     result->totalAssets = TotalAssets();

@@ -11,10 +11,10 @@
 
 namespace {
 // Rent level factors by building level 0..4: each 1.5 times the one before.
-const float kRentFactor[5] = {0.5f, 0.75f, 1.125f, 1.6875f, 2.53125f};
+const float kRentFactor[LOT_LEVEL_COUNT] = {0.5f, 0.75f, 1.125f, 1.6875f, 2.53125f};
 
 float RentFactor(uint32_t level) {
-    return kRentFactor[level < 5 ? level : 4];
+    return kRentFactor[level < LOT_LEVEL_COUNT ? level : LOT_TOP_LEVEL];
 }
 
 // The land price times inflation, truncated toward zero (saturated, so a damaged price never

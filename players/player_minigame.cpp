@@ -46,7 +46,7 @@ void DropGame() {
 uint32_t PayPrizes(PLAYER* player) {
     uint32_t best = player->GetIndex();
     int32_t bestPrize = 0;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = g_Players[seat];
         if (!p || !p->IsInGame()) continue;
         int32_t prize = g_BoardMiniGame->GetPrize(seat);

@@ -7,7 +7,7 @@
 
 namespace {
 // Asset factors of a building level 0..4, each 1.5 times the one before.
-const float kAssetFactor[5] = {1.0f, 1.5f, 2.25f, 3.375f, 5.0625f};
+const float kAssetFactor[LOT_LEVEL_COUNT] = {1.0f, 1.5f, 2.25f, 3.375f, 5.0625f};
 
 const float kMoneyLimit = 999999.0f;
 } // namespace
@@ -81,7 +81,8 @@ float PLAYER::TotalAssets() const {
          lot = (const OWNEDLOT*)lot->next) {
         float value = (float)(g_Map ? g_Map->GetLandPrice(lot->x, lot->y) : 0) * g_Inflation;
         // Structures that tools put on lots count at the land's value.
-        if (lot->kind <= 1) value *= kAssetFactor[lot->level < 5 ? lot->level : 4];
+        if (lot->kind <= 1)
+            value *= kAssetFactor[lot->level < LOT_LEVEL_COUNT ? lot->level : LOT_TOP_LEVEL];
         total += value;
     }
     return total;

@@ -11,6 +11,7 @@
 
 #include "board/board_map.h"
 #include "board/map_walker.h"
+#include "engine/game_counts.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
 #include "platform/little_endian.h"
@@ -28,9 +29,7 @@
 namespace {
 enum : uint32_t {
     LOT_KINDS = 4,
-    LOT_LEVELS = 5,
     FACINGS = 4,
-    CHARACTERS = 7,
     ACTION_DISABLED = 4,
     STAND_IN_FLAGS = PF_TRANSFORMED | PF_ACTION_LOCKED,
 };
@@ -50,7 +49,7 @@ const SAVEDFIELD kPlayerRecordFields[] = {
     {PLAYER_RECORD_AT_INTEREST, 4, 1, "interest", false, 0, 0},
     {PLAYER_RECORD_AT_RESERVED3, 4, 1, "reserved", false, 0, 0},
     {PLAYER_RECORD_AT_POSITION, 4, 2, "figure position", false, 0, 0},
-    {PLAYER_RECORD_AT_TOOL_COUNTS, 4, PLAYER_TOOL_KINDS, "tool count", false, 0, 0},
+    {PLAYER_RECORD_AT_TOOL_COUNTS, 4, CARRIED_TOOL_KINDS, "tool count", false, 0, 0},
     {PLAYER_RECORD_AT_DISABLED, 4, 1, "out of action", false, 0, 0},
     {PLAYER_RECORD_AT_BOARD_POSITION, 4, 2, "board position", false, 0, 0},
     {PLAYER_RECORD_AT_POINTS, 4, 1, "points", false, 0, 0},
@@ -71,7 +70,7 @@ const SAVEDFIELD kPlayerRecordFields[] = {
     {PLAYER_RECORD_AT_BANKRUPTCY, 4, 1, "days in debt", false, 0, 0},
     {PLAYER_RECORD_AT_PROFILE, PLAYER_PROFILE_BYTES, 1, "profile", false, 0, 0},
     {PLAYER_RECORD_AT_ATTITUDES, 4, PLAYER_ATTITUDES, "attitude", false, 0, 0},
-    {PLAYER_RECORD_AT_PREFERENCES, 4, PLAYER_TOOL_KINDS, "tool preference", false, 0, 0},
+    {PLAYER_RECORD_AT_PREFERENCES, 4, CARRIED_TOOL_KINDS, "tool preference", false, 0, 0},
     {PLAYER_RECORD_AT_PARAMETERS, 4, PLAYER_PARAMETERS, "computer parameter", false, 0, 0},
 };
 const SAVEDRECORD kPlayerRecordLayout = {kPlayerRecordFields,
@@ -83,7 +82,7 @@ const SAVEDFIELD kPlayerLotFields[] = {
     {PLAYER_LOT_AT_Y, 4, 1, "y", false, 0, 0},
     {PLAYER_LOT_AT_WORD, 4, 1, "word", true, 0, 0}, // buying sets it to 0, nothing changes it
     {PLAYER_LOT_AT_KIND, 4, 1, "kind", true, 0, LOT_KINDS - 1},
-    {PLAYER_LOT_AT_LEVEL, 4, 1, "level", true, 0, LOT_LEVELS - 1},
+    {PLAYER_LOT_AT_LEVEL, 4, 1, "level", true, 0, LOT_TOP_LEVEL},
     {PLAYER_LOT_AT_FACING, 4, 1, "facing", true, 0, FACINGS - 1},
 };
 const SAVEDRECORD kPlayerLotLayout = {
@@ -102,7 +101,7 @@ uint64_t RecordRest(uint64_t lots, uint64_t tools, uint64_t events) {
 bool LotLevelOfKind(uint32_t kind, uint32_t level) {
     switch (kind) {
     case 0: return level == 0;
-    case 1: return level < LOT_LEVELS;
+    case 1: return level < LOT_LEVEL_COUNT;
     default: return level == 1;
     }
 }
@@ -129,7 +128,7 @@ int CheckLot(const uint8_t* lot, uint32_t seat, uint32_t n, const RECORDBOARD& b
                           "player record of seat %u: lot %u of kind %u at level %u; a bare lot "
                           "(kind 0) at level 0, a building (kind 1) at 0..%u or a structure "
                           "(kinds 2, 3) at level 1 expected",
-                          seat, n, kind, level, (unsigned)LOT_LEVELS - 1);
+                          seat, n, kind, level, (unsigned)LOT_TOP_LEVEL);
     const uint32_t word = GetLE32(lot + PLAYER_LOT_AT_WORD);
     const SAVEDFIELD& w = SavedField(kPlayerLotLayout, PLAYER_LOT_AT_WORD);
     if (word < w.low || word > w.high)
@@ -215,7 +214,7 @@ struct WORDRUN {
 };
 const WORDRUN kComputerWords[] = {
     {PLAYER_RECORD_AT_PARAMETERS, PLAYER_PARAMETERS, "computer parameter", 100000},
-    {PLAYER_RECORD_AT_PREFERENCES, PLAYER_TOOL_KINDS, "tool preference", 10000000},
+    {PLAYER_RECORD_AT_PREFERENCES, CARRIED_TOOL_KINDS, "tool preference", 10000000},
     {PLAYER_RECORD_AT_ATTITUDES, PLAYER_ATTITUDES, "attitude", 10000000},
 };
 
@@ -390,9 +389,9 @@ int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const
     const uint32_t character = GetLE32(record + PLAYER_RECORD_AT_CHARACTER);
     const uint32_t control = GetLE32(record + PLAYER_RECORD_AT_CONTROL);
     const uint32_t ownSeat = GetLE32(record + PLAYER_RECORD_AT_SEAT);
-    if (character >= CHARACTERS)
+    if (character >= CHARACTER_COUNT)
         return LoadRefuse(note, "player record of seat %u: character %u, 0..%u expected", seat,
-                          character, (unsigned)CHARACTERS - 1);
+                          character, (unsigned)CHARACTER_COUNT - 1);
     if (control > CONTROL_COMPUTER)
         return LoadRefuse(note, "player record of seat %u: control type %u, 0..%u expected", seat,
                           control, (unsigned)CONTROL_COMPUTER);
@@ -451,7 +450,7 @@ uint8_t* PLAYER::SaveRecord() const {
         SetLE32(r + w.at, this->*w.field);
     for (const RECORDFIELDS::REAL& f : RECORDFIELDS::kReals)
         SetLEF32(r + f.at, this->*f.field);
-    for (uint32_t i = 0; i < PLAYER_TOOL_KINDS; ++i) {
+    for (uint32_t i = 0; i < CARRIED_TOOL_KINDS; ++i) {
         SetLE32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i, m_ToolCounts[i]);
         SetLE32(r + PLAYER_RECORD_AT_PREFERENCES + 4 * i, (uint32_t)m_ToolPreferences[i]);
     }
@@ -495,7 +494,7 @@ void PLAYER::LoadRecordFields(const uint8_t* r) {
     // of money in the game, so nothing for the audit.
     for (const RECORDFIELDS::REAL& f : RECORDFIELDS::kReals)
         this->*f.field = GetLEF32(r + f.at);
-    for (uint32_t i = 0; i < PLAYER_TOOL_KINDS; ++i) {
+    for (uint32_t i = 0; i < CARRIED_TOOL_KINDS; ++i) {
         m_ToolCounts[i] = GetLE32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i);
         m_ToolPreferences[i] = (int32_t)GetLE32(r + PLAYER_RECORD_AT_PREFERENCES + 4 * i);
     }

@@ -67,7 +67,7 @@ int CheckRanges(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
     if (copy != facing)
         return LoadRefuse(note, "player record of seat %u: facing copy %u, the facing %u expected",
                           seat, copy, facing);
-    for (uint32_t i = 0; i < PLAYER_TOOL_KINDS; ++i) {
+    for (uint32_t i = 0; i < CARRIED_TOOL_KINDS; ++i) {
         const uint32_t stock = GetLE32(record + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i);
         if (stock > STOCK_LIMIT)
             return LoadRefuse(note, "player record of seat %u: tool stock %u is %u, 0..%u expected",

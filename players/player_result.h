@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-enum : uint32_t { RESULT_LOT_LEVELS = 5 };
+#include "engine/game_counts.h"
 
 // 32 bytes, zeroed before it is filled; made with malloc by PLAYER::MakeResult, released with
 // free by its receiver.
@@ -11,6 +11,6 @@ struct PLAYERRESULT {
     uint32_t characterId;
     uint32_t seat;
     float totalAssets;
-    uint32_t lots[RESULT_LOT_LEVELS]; // owned lots of kinds 0 and 1 at building levels 0..4
+    uint32_t lots[LOT_LEVEL_COUNT]; // owned lots of kinds 0 and 1 at building levels 0..4
 };
 static_assert(sizeof(PLAYERRESULT) == 32, "the end-of-game entry is 32 bytes");

@@ -17,7 +17,7 @@
 #include "players/message_faces.h"
 #include "players/player.h"
 
-const uint32_t g_FaceSetByCharacter[7] = {7, 8, 9, 10, 11, 12, 13};
+const uint32_t g_FaceSetByCharacter[CHARACTER_COUNT] = {7, 8, 9, 10, 11, 12, 13};
 
 namespace {
 enum : int32_t {

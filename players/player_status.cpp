@@ -7,7 +7,7 @@
 PLAYERSTATUS g_PlayerStatus;
 
 int PLAYERSTATUS::GetSeat(int seat, SEATSTATUS* out) {
-    PLAYER* p = seat >= 0 && seat < 4 ? g_Players[seat] : nullptr;
+    PLAYER* p = seat >= 0 && seat < SEAT_COUNT ? g_Players[seat] : nullptr;
     if (!p) return 0;
     out->characterId = p->GetCharacterId();
     out->inGame = p->IsInGame() ? 1 : 0;
@@ -16,7 +16,7 @@ int PLAYERSTATUS::GetSeat(int seat, SEATSTATUS* out) {
     // Bare land and the owner's buildings by level; tools' structures are not counted.
     for (const OWNEDLOT* lot = (const OWNEDLOT*)p->GetLots()->head; lot;
          lot = (const OWNEDLOT*)lot->next)
-        if (lot->kind <= 1 && lot->level < STATUS_LOT_LEVELS) ++out->lots[lot->level];
+        if (lot->kind <= 1 && lot->level < LOT_LEVEL_COUNT) ++out->lots[lot->level];
     MONEYREC m;
     p->GetMoney(&m);
     out->points = m.points;

@@ -48,8 +48,8 @@ void PLAYER::CollectTolls(const float at[2], const SQUARESLOTS* slots) {
     if (locked || (word & STATUS_PASS_THROUGH)) return;
     const bool collects = (word & PERM_MARK_ROAD_TOLL) != 0;
     // The payments run frames of their own: the square's players are read first.
-    PLAYER* others[4];
-    for (int i = 0; i < 4; ++i)
+    PLAYER* others[SEAT_COUNT];
+    for (int i = 0; i < SEAT_COUNT; ++i)
         others[i] = slots->players[i];
     bool stopped = false;
     for (PLAYER* other : others) {

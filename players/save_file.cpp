@@ -25,7 +25,6 @@
 const char kSaveTag[] = "Pelmutto save data";
 
 namespace {
-enum : uint32_t { SEATS = 4 };
 constexpr float kFullPrice = (float)SHOP_FULL_PRICE;
 
 // A field the load check does not bound by fixed values.
@@ -46,7 +45,7 @@ const SAVEDFIELD kHeaderFields[] = {
     Word(SAVE_HEADER_AT_VERSION, "version"),
     Field(SAVE_HEADER_AT_DATE, 4, SAVE_DATE_SIZE / 4, "date"),
     Word(SAVE_HEADER_AT_MAP, "map number"),
-    Field(SAVE_HEADER_AT_CHARACTERS, 4, SEATS, "character"),
+    Field(SAVE_HEADER_AT_CHARACTERS, 4, SEAT_COUNT, "character"),
 };
 
 const SAVEDFIELD kDateFields[] = {
@@ -65,7 +64,7 @@ const SAVEDFIELD kDateFields[] = {
 const SAVEDFIELD kGlobalsFields[] = {
     Field(SAVE_GLOBALS_AT_LIVE_DATE, 4, SAVE_DATE_SIZE / 4, "live calendar"),
     Field(SAVE_GLOBALS_AT_START_DATE, 4, SAVE_DATE_SIZE / 4, "start calendar"),
-    Ranged(SAVE_GLOBALS_AT_CURRENT_SEAT, "current seat", 0, SEATS - 1),
+    Ranged(SAVE_GLOBALS_AT_CURRENT_SEAT, "current seat", 0, SEAT_COUNT - 1),
     Word(SAVE_GLOBALS_AT_MAP, "map number"),
     Ranged(SAVE_GLOBALS_AT_ROUNDS_A_DAY, "rounds a day", 1, DOUBLED_ROUNDS),
     Word(SAVE_GLOBALS_AT_ROUNDS_DONE, "round of the day"),
@@ -83,10 +82,10 @@ const SAVEDFIELD kGlobalsFields[] = {
     Ranged(SAVE_GLOBALS_AT_DISCOUNT, "tool shop discount", 0.0f, kFullPrice),
     Ranged(SAVE_GLOBALS_AT_DISCOUNT_DAYS, "discount days", 0, SALE_DISCOUNT_DAYS),
     Ranged(SAVE_GLOBALS_AT_BANK_CLOSED_DAYS, "bank closed days", 0, BANK_CLOSED_DAYS),
-    Field(SAVE_GLOBALS_AT_CONTROLLER_KINDS, 4, SEATS, "controller kind"),
-    Field(SAVE_GLOBALS_AT_CONTROLLER_DEVICES, 4, SEATS, "controller device"),
-    Ranged(SAVE_GLOBALS_AT_LEAD_SEAT, "lead seat", 0, SEATS - 1),
-    Ranged(SAVE_GLOBALS_AT_COMPUTERS, "computer players", 0, SEATS),
+    Field(SAVE_GLOBALS_AT_CONTROLLER_KINDS, 4, SEAT_COUNT, "controller kind"),
+    Field(SAVE_GLOBALS_AT_CONTROLLER_DEVICES, 4, SEAT_COUNT, "controller device"),
+    Ranged(SAVE_GLOBALS_AT_LEAD_SEAT, "lead seat", 0, SEAT_COUNT - 1),
+    Ranged(SAVE_GLOBALS_AT_COMPUTERS, "computer players", 0, SEAT_COUNT),
 };
 } // namespace
 
@@ -210,7 +209,7 @@ int CheckLotSquares(const SAVEFILE& f, LOADNOTE* note) {
     };
     const BOARDLOTS& board = f.board;
     std::vector<LISTED> squares((size_t)board.width * board.height, LISTED{4, 0});
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         for (uint32_t i = 0; i < GetLE32(r + PLAYER_RECORD_AT_LOTS); ++i) {
             uint32_t x = 0, y = 0, kind = 0;
@@ -221,7 +220,7 @@ int CheckLotSquares(const SAVEFILE& f, LOADNOTE* note) {
                                   "expected",
                                   seat, i, x, y, f.globals.mapNumber);
             LISTED& there = squares[(size_t)y * board.width + x];
-            if (there.seat < 4)
+            if (there.seat < SEAT_COUNT)
                 return LoadRefuse(note,
                                   "save file: seat %u's lot %u on (%u, %u), a square no other lot "
                                   "lists expected (seat %u's lot %u lists it)",
@@ -252,7 +251,7 @@ int CheckStructure(const SAVEFILE& f, const uint8_t* bytes, const char* where, u
 // Every figure stands on a square figures can stand on: a walk, a warp and a site's entry all
 // end on one, and a load puts the figure back where it stood.
 int CheckFigureSquares(const SAVEFILE& f, LOADNOTE* note) {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         const float x = GetLEF32(r + PLAYER_RECORD_AT_POSITION);
         const float y = GetLEF32(r + PLAYER_RECORD_AT_POSITION + 4);
@@ -281,7 +280,7 @@ bool StructureStands(const SAVEFILE& f, uint32_t x, uint32_t y, uint32_t kind) {
 
 // A lot of a structure's kind has its structure standing on it: the two come and go together.
 int CheckLotStructures(const SAVEFILE& f, LOADNOTE* note) {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         for (uint32_t i = 0; i < GetLE32(r + PLAYER_RECORD_AT_LOTS); ++i) {
             uint32_t x = 0, y = 0, kind = 0;
@@ -298,7 +297,7 @@ int CheckLotStructures(const SAVEFILE& f, LOADNOTE* note) {
 }
 
 int CheckStructures(const SAVEFILE& f, LOADNOTE* note) {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         const uint8_t* at =
             r + PLAYER_RECORD_FIXED + PLAYER_RECORD_LOT * GetLE32(r + PLAYER_RECORD_AT_LOTS);
@@ -317,7 +316,7 @@ int CheckStructures(const SAVEFILE& f, LOADNOTE* note) {
 
 int CheckRecords(const SAVEFILE& f, LOADNOTE* note) {
     const RECORDBOARD board = {f.board.width, f.board.height};
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* record = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         const uint32_t size = f.chunkSizes[SAVE_CHUNK_PLAYERS + seat];
         if (!CheckPlayerRecord(record, size, seat, board, note)) return 0;
@@ -373,7 +372,7 @@ void WriteSaveHeader(const SAVEHEADER& h, uint8_t* b) {
     SetLE32(b + SAVE_HEADER_AT_VERSION, h.version);
     PutCalendar(b + SAVE_HEADER_AT_DATE, h.date);
     SetLE32(b + SAVE_HEADER_AT_MAP, h.mapNumber);
-    for (uint32_t i = 0; i < 4; ++i)
+    for (uint32_t i = 0; i < SEAT_COUNT; ++i)
         SetLE32(b + SAVE_HEADER_AT_CHARACTERS + 4 * i, h.characters[i]);
 }
 
@@ -397,7 +396,7 @@ void WriteSaveGlobals(const SAVEGLOBALS& g, uint8_t* b) {
         else
             SetLEF32(b + w.at, g.*w.real);
     SetLE32(b + SAVE_GLOBALS_AT_GAME_LENGTH, (uint32_t)g.gameLength);
-    for (uint32_t i = 0; i < 4; ++i) {
+    for (uint32_t i = 0; i < SEAT_COUNT; ++i) {
         SetLE32(b + SAVE_GLOBALS_AT_CONTROLLER_KINDS + 4 * i, g.controllerKinds[i]);
         SetLE32(b + SAVE_GLOBALS_AT_CONTROLLER_DEVICES + 4 * i, g.controllerDevices[i]);
     }
@@ -412,7 +411,7 @@ void ReadSaveGlobals(const uint8_t* b, SAVEGLOBALS* g) {
         else
             g->*w.real = GetLEF32(b + w.at);
     g->gameLength = (int32_t)GetLE32(b + SAVE_GLOBALS_AT_GAME_LENGTH);
-    for (uint32_t i = 0; i < 4; ++i) {
+    for (uint32_t i = 0; i < SEAT_COUNT; ++i) {
         g->controllerKinds[i] = GetLE32(b + SAVE_GLOBALS_AT_CONTROLLER_KINDS + 4 * i);
         g->controllerDevices[i] = GetLE32(b + SAVE_GLOBALS_AT_CONTROLLER_DEVICES + 4 * i);
     }
@@ -441,7 +440,8 @@ void UnscrambleSaveBody(uint8_t* body, uint32_t size) {
 }
 
 uint8_t* BuildSaveFile(const SAVEHEADER& header, const SAVEGLOBALS& globals,
-                       const uint8_t* const records[4], const uint8_t* board, uint32_t* size) {
+                       const uint8_t* const records[SEAT_COUNT], const uint8_t* board,
+                       uint32_t* size) {
     uint8_t globalsBlock[4 + SAVE_GLOBALS_SIZE];
     SetLE32(globalsBlock, SAVE_GLOBALS_SIZE);
     WriteSaveGlobals(globals, globalsBlock + 4);

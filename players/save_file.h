@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "board/board_lots.h"
+#include "engine/game_counts.h"
 #include "engine/saved_field.h"
 #include "players/game_settings.h"
 
@@ -80,7 +81,7 @@ struct SAVEHEADER {
     uint32_t version;
     CALENDAR date;
     uint32_t mapNumber;
-    uint32_t characters[4];
+    uint32_t characters[SEAT_COUNT];
 };
 
 struct SAVEGLOBALS {
@@ -97,8 +98,8 @@ struct SAVEGLOBALS {
     uint32_t bonus;
     float toolShopDiscount;
     uint32_t discountDays, bankClosedDays;
-    uint32_t controllerKinds[4];
-    uint32_t controllerDevices[4];
+    uint32_t controllerKinds[SEAT_COUNT];
+    uint32_t controllerDevices[SEAT_COUNT];
     uint32_t leadSeat;
     uint32_t computerPlayerCount;
 };
@@ -123,7 +124,8 @@ void UnscrambleSaveBody(uint8_t* body, uint32_t size);
 // records and the board's block (each starting with its length word), the body scrambled. A
 // new MemAlloc block of *size bytes that the caller frees; null without memory.
 uint8_t* BuildSaveFile(const SAVEHEADER& header, const SAVEGLOBALS& globals,
-                       const uint8_t* const records[4], const uint8_t* board, uint32_t* size);
+                       const uint8_t* const records[SEAT_COUNT], const uint8_t* board,
+                       uint32_t* size);
 
 // A file read whole and checked; the body is unscrambled in `bytes`, the chunks point into it
 // (each at its length word).

@@ -8,6 +8,7 @@
 
 #include "engine/controller.h"
 #include "engine/controller_layout.h"
+#include "engine/game_counts.h"
 #include "engine/load_note.h"
 #include "players/game_choices.h"
 #include "players/game_settings.h"
@@ -18,7 +19,6 @@
 
 namespace {
 enum : uint32_t {
-    SEATS = 4,
     // Bits a save keeps: the load, quit and ranking requests of the saving frame are not written,
     // and a tool's card is never showing when the round end or the system menu saves.
     SAVED_FLAG_BITS = GENFLAG_NORMAL_SPEED,
@@ -183,7 +183,7 @@ int CheckEconomy(const SAVEGLOBALS& g, LOADNOTE* note) {
 // A seat's controller as the writer sees it: a keyboard's key set, a joystick's number; a mouse
 // has no number and a seat without a controller is filled on load, so their words are ignored.
 int CheckControllers(const SAVEGLOBALS& g, LOADNOTE* note) {
-    for (uint32_t seat = 0; seat < SEATS; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint32_t kind = g.controllerKinds[seat], device = g.controllerDevices[seat];
         if (kind != CTRL_KEYBOARD && kind != CTRL_JOYSTICK && kind != CTRL_MOUSE &&
             kind != CTRL_NONE)

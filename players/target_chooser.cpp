@@ -163,7 +163,7 @@ uint32_t PLAYER::ChooseTarget(uint32_t mode, PLAYER** out, TARGETFILTER filter, 
         Close(); // one left open by a caller that gave up goes first
         s_Chooser.banner = MakeSprite(BANNER_ANIMATION, 0, BANNER_Y, true);
         uint32_t k = 0;
-        for (uint32_t seat = 0; seat < 4 && k < CANDIDATES; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT && k < CANDIDATES; ++seat) {
             if (seat == m_Seat) continue;
             PLAYER* p = g_Players[seat];
             // A null filter makes nobody selectable; an empty seat has no face.

@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+#include "engine/game_counts.h"
+
 namespace {
 
 // The tool ids of each category.
@@ -24,9 +26,10 @@ constexpr std::array<int8_t, TOOL_CATEGORY_COUNT> Categories() {
 }
 
 // Every tool held in stock (0..41) is in exactly one category.
-static_assert(std::size(kCategory1) + std::size(kCategory2) + std::size(kCategory3) == 42);
+static_assert(std::size(kCategory1) + std::size(kCategory2) + std::size(kCategory3) ==
+              CARRIED_TOOL_KINDS);
 static_assert([] {
-    for (uint32_t t = 0; t < 42; ++t)
+    for (uint32_t t = 0; t < CARRIED_TOOL_KINDS; ++t)
         if (Categories()[t] == 0) return false;
     return true;
 }());

@@ -95,7 +95,8 @@ uint8_t* EVENTOBJ::Save() const {
 }
 
 void EVENTOBJ::Load(const EVENTRECORD* record) {
-    if (record->seat != EVENT_NO_SEAT && record->seat < 4) m_Target = g_Players[record->seat];
+    if (record->seat != EVENT_NO_SEAT && record->seat < SEAT_COUNT)
+        m_Target = g_Players[record->seat];
     m_DaysLeft = record->daysLeft;
     m_Group = record->group;
     if (m_Indicator) m_Indicator->SetDays(m_DaysLeft);

@@ -56,7 +56,7 @@ void RefreshEventPlayer(PLAYER* player, uint32_t showIcons) {
 void HandToFurtherPlayers(const EVENTOBJ* event, PLAYER* drawer, const FURTHERRULE& rule) {
     const EVENTKINDROW* row = GetEventKindRow(event->GetKind());
     drawer->ShowEffectIcons(0);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = SeatPlayer(seat);
         if (!p || p == drawer || (rule.skip && rule.skip(p))) continue;
         p->RefreshSprite();
@@ -82,9 +82,9 @@ void HandToFurtherPlayers(const EVENTOBJ* event, PLAYER* drawer, const FURTHERRU
 void RunEventLoop(EVENTOBJ* event, PLAYER* drawer, PLAYER* first, int withOthers, uint32_t tests,
                   EVENTACT act) {
     drawer->ShowEffectIcons(0);
-    PLAYER* order[4] = {first, nullptr, nullptr, nullptr};
+    PLAYER* order[SEAT_COUNT] = {first, nullptr, nullptr, nullptr};
     uint32_t n = 1;
-    for (uint32_t seat = 0; withOthers && seat < 4; ++seat)
+    for (uint32_t seat = 0; withOthers && seat < SEAT_COUNT; ++seat)
         if (g_Players[seat] != first) order[n++] = g_Players[seat];
     for (uint32_t i = 0; i < n; ++i) {
         PLAYER* p = order[i];

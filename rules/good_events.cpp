@@ -5,6 +5,7 @@
 
 #include "board/board_map.h"
 #include "board/map_obj.h"
+#include "engine/game_counts.h"
 #include "engine/memory.h"
 #include "engine/random.h"
 #include "players/building_codes.h"
@@ -17,7 +18,6 @@
 
 namespace {
 enum : int {
-    GIFT_TOOL_IDS = 42,
     TOOL_NEVER_GIVEN = 33,
     LOT_TRIES = 100,
     VIEW_LEFT = 10,
@@ -60,7 +60,7 @@ void GainCash(EVENTOBJ* event, PLAYER* player) {
 } // namespace
 
 EVENT0::EVENT0() : EVENTKIND(0) {
-    m_ToolId = Random(GIFT_TOOL_IDS);
+    m_ToolId = Random(CARRIED_TOOL_KINDS);
     TOOLOBJ* tool = CreateTool(m_ToolId);
     if (!tool) fprintf(stderr, "Tool %d cannot be made for its name\n", (int)m_ToolId);
     char* name = tool ? tool->GetName() : nullptr;

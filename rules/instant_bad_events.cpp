@@ -8,6 +8,7 @@
 #include "board/board_map.h"
 #include "board/map_obj.h"
 #include "engine/bank_text.h"
+#include "engine/game_counts.h"
 #include "engine/marker_wait.h"
 #include "engine/memory.h"
 #include "engine/random.h"
@@ -26,7 +27,6 @@
 
 namespace {
 enum : int32_t {
-    HELD_TOOL_IDS = 42,
     TOOL_OFTEN_LOST = 33,
     TOOL_INTERCEPT = 17,
     DRAW_LIMIT = 10000,
@@ -45,13 +45,13 @@ enum : int32_t {
 };
 
 PLAYER* InGame(uint32_t seat) {
-    PLAYER* p = seat < 4 ? g_Players[seat] : nullptr;
+    PLAYER* p = seat < SEAT_COUNT ? g_Players[seat] : nullptr;
     return p && p->IsInGame() ? p : nullptr;
 }
 
 bool HoldsATool(PLAYER* player) {
     const uint32_t* counts = player->GetToolCounts();
-    for (int32_t id = 0; id < HELD_TOOL_IDS; ++id)
+    for (int32_t id = 0; id < CARRIED_TOOL_KINDS; ++id)
         if (counts[id]) return true;
     return false;
 }
@@ -59,7 +59,7 @@ bool HoldsATool(PLAYER* player) {
 // Whether some player in the game meets the condition; with a `reaching` event, only a player
 // who passes that event's base test counts.
 bool SomeoneFits(EVENTOBJ* reaching, bool (*fits)(PLAYER*)) {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = InGame(seat);
         if (p && (!reaching || reaching->EVENTOBJ::CanApply(p)) && fits(p)) return true;
     }
@@ -83,7 +83,7 @@ int32_t DrawLostTool(PLAYER* player) {
     const uint32_t* counts = player->GetToolCounts();
     if (counts[TOOL_OFTEN_LOST] && Random(1000) > 500) return TOOL_OFTEN_LOST;
     for (int draws = 0; draws < DRAW_LIMIT; ++draws) {
-        const int32_t id = Random(HELD_TOOL_IDS);
+        const int32_t id = Random(CARRIED_TOOL_KINDS);
         if (counts[id]) return id;
     }
     fprintf(stderr, "No held tool was drawn in %d draws: none is lost\n", (int)DRAW_LIMIT);
@@ -165,7 +165,7 @@ void CarryToSite3(EVENTOBJ* event, PLAYER* player) {
 // Kinds 28 and 31 go to every other player the base test lets through; the drawer keeps none.
 void HandToOthers(EVENTOBJ* event, PLAYER* drawer) {
     drawer->ShowEffectIcons(0);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = InGame(seat);
         if (!p || p == drawer || !event->EVENTOBJ::CanApply(p)) continue;
         p->RefreshSprite();
@@ -295,7 +295,7 @@ void FreeNodes(OBJLIST* list) {
 void ShareMoney(PLAYER* drawer) {
     float sum = 0.0f;
     uint32_t n = 0;
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         if (PLAYER* p = InGame(seat)) {
             MONEYREC money;
             p->GetMoney(&money);
@@ -305,7 +305,7 @@ void ShareMoney(PLAYER* drawer) {
     if (!n) return;
     const float share = sum / (float)n;
     drawer->ShowEffectIcons(0);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = InGame(seat);
         if (!p) continue;
         MONEYREC money;
@@ -348,14 +348,14 @@ bool OutsideSite3(PLAYER* p) {
 }
 
 float PropertyTax(PLAYER* p) {
-    static const float kHouse[5] = {0.0f, 20.0f, 30.0f, 50.0f, 70.0f};
+    static const float kHouse[LOT_LEVEL_COUNT] = {0.0f, 20.0f, 30.0f, 50.0f, 70.0f};
     float tax = 0.0f;
     for (NODELINK* l = (NODELINK*)p->GetLots()->head; l; l = (NODELINK*)l->next) {
         const OWNEDLOT* lot = (const OWNEDLOT*)l;
         float one = 0.0f;
         if (lot->kind == 3) one = 200.0f;
         if (lot->kind == 2) one = 250.0f;
-        if (lot->kind == 1 && lot->level <= 4) one = kHouse[lot->level];
+        if (lot->kind == 1 && lot->level <= LOT_TOP_LEVEL) one = kHouse[lot->level];
         tax += one * g_Inflation;
     }
     return tax;

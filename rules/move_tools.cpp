@@ -243,7 +243,7 @@ void ExchangeFortunes(PLAYER* user, PLAYER* target) {
     user->UpdateCash();
     uint32_t* a = user->GetToolCounts();
     uint32_t* b = target->GetToolCounts();
-    for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
+    for (uint32_t id = 0; id < CARRIED_TOOL_KINDS; ++id)
         std::swap(a[id], b[id]);
     OBJLIST taken;
     taken.Init();

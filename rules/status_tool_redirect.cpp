@@ -3,6 +3,7 @@
 // spent. Its animations are the linked opponent's character's.
 #include "board/board_map.h"
 #include "board/map_obj.h"
+#include "engine/game_counts.h"
 #include "engine/resource_globals.h"
 #include "engine/state_machine.h"
 #include "players/player.h"
@@ -16,7 +17,6 @@ enum : uint32_t {
     FIRST_MATRIX = 0,
     LINE_NOBODY_TO_AIM_AT = 35,
     PAUSE_FRAMES = 40,
-    CHARACTER_ANIMATIONS = 7,
 };
 enum : int32_t {
     FIRST_USE_ANIMATION = 229,      // + the linked opponent's character
@@ -39,10 +39,10 @@ int TOOL7::CanUse(PLAYER* user) {
 
 void TOOL7::LinkTo(PLAYER* opponent) {
     m_Target = opponent;
-    uint32_t c = opponent ? opponent->GetCharacterId() : CHARACTER_ANIMATIONS;
+    uint32_t c = opponent ? opponent->GetCharacterId() : CHARACTER_COUNT;
     // Characters past the seven have no animations of their own.
-    m_UseAnimation = c < CHARACTER_ANIMATIONS ? FIRST_USE_ANIMATION + (int32_t)c : 0;
-    m_ExtraAnimations[1] = c < CHARACTER_ANIMATIONS ? FIRST_REDIRECT_ANIMATION + (int32_t)c : 0;
+    m_UseAnimation = c < CHARACTER_COUNT ? FIRST_USE_ANIMATION + (int32_t)c : 0;
+    m_ExtraAnimations[1] = c < CHARACTER_COUNT ? FIRST_REDIRECT_ANIMATION + (int32_t)c : 0;
 }
 
 uint32_t TOOL7::StateHumanChoice(STATEMACHINE* machine) {

@@ -26,7 +26,7 @@ int FillToolItem(TOOLITEM* item, int32_t id, uint32_t count) {
 
 uint32_t FillToolList(TOOLITEM* items, const uint32_t* wanted, bool withCounts, const char* list) {
     uint32_t n = 0;
-    for (int32_t id = 0; items && wanted && id < TOOL_SHOP_KIND_COUNT; ++id) {
+    for (int32_t id = 0; items && wanted && id < CARRIED_TOOL_KINDS; ++id) {
         if (!wanted[id]) continue;
         if (FillToolItem(&items[n], id, withCounts ? wanted[id] : 0))
             ++n;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/blit/picture_record.h"
+#include "engine/game_counts.h"
 #include "engine/marker_wait.h"
 #include "engine/node_list.h"
 
@@ -18,8 +19,7 @@ struct TOOLRECORD;
 
 enum : int32_t {
     TOOL_KIND_COUNT = 44,
-    TOOL_SHOP_KIND_COUNT = 42, // ids the shop, the menu and the bag know
-    TOOL_USES_UNLIMITED = 10,  // uses left at or above this never run out
+    TOOL_USES_UNLIMITED = 10, // uses left at or above this never run out
     // A tool put in force between its holder's turns gets these uses more, so that the next
     // turn's start does not take one before the holder has played under it.
     TOOL_LATE_ARRIVAL_USES = 1,

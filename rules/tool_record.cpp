@@ -31,7 +31,7 @@ const SAVEDRECORD kToolRecordLayout = {
 
 namespace {
 bool SeatOk(int32_t seat, uint32_t seats) {
-    return seat == TOOL_NO_SEAT || (seat >= 0 && seat < 4 && ((seats >> seat) & 1));
+    return seat == TOOL_NO_SEAT || (seat >= 0 && seat < SEAT_COUNT && ((seats >> seat) & 1));
 }
 
 int32_t SeatOf(const PLAYER* player) {
@@ -39,7 +39,7 @@ int32_t SeatOf(const PLAYER* player) {
 }
 
 PLAYER* PlayerAt(int32_t seat, PLAYER* otherwise) {
-    return seat >= 0 && seat < 4 ? g_Players[seat] : otherwise;
+    return seat >= 0 && seat < SEAT_COUNT ? g_Players[seat] : otherwise;
 }
 
 enum : int32_t {
@@ -151,7 +151,7 @@ const TOOLBOARD kLargestBoard = {4096, 4096};
 
 uint32_t SeatsWithPlayers() {
     uint32_t seats = 0;
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         if (g_Players[seat]) seats |= 1u << seat;
     return seats;
 }

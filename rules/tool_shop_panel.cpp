@@ -161,7 +161,7 @@ TOOLSHOPPANEL::~TOOLSHOPPANEL() {
 }
 
 float ShopBuyingPrice(const SHOPRECORD* shop, int32_t id) {
-    if (!shop || id < 0 || id >= SHOP_TOOL_KINDS) return 0.0f;
+    if (!shop || id < 0 || id >= CARRIED_TOOL_KINDS) return 0.0f;
     float price = (float)shop->buy[id];
     price = price * g_Inflation;
     price = price * g_ToolShopDiscount;
@@ -169,7 +169,7 @@ float ShopBuyingPrice(const SHOPRECORD* shop, int32_t id) {
 }
 
 void HandOverShopTool(PLAYER* buyer, int32_t id, float price) {
-    if (!buyer || id < 0 || id >= SHOP_TOOL_KINDS) return;
+    if (!buyer || id < 0 || id >= CARRIED_TOOL_KINDS) return;
     buyer->AddCash(-price, MONEY_SHOP);
     ++buyer->GetToolCounts()[id];
 }
@@ -179,7 +179,7 @@ float TOOLSHOPPANEL::BuyingPrice(int32_t id) const {
 }
 
 float TOOLSHOPPANEL::SellingPrice(int32_t id) const {
-    if (!m_Shop || id < 0 || id >= SHOP_TOOL_KINDS) return 0.0f;
+    if (!m_Shop || id < 0 || id >= CARRIED_TOOL_KINDS) return 0.0f;
     return (float)m_Shop->sell[id] * g_Inflation;
 }
 
@@ -225,8 +225,8 @@ void TOOLSHOPPANEL::BuildBag(PLAYER* player) {
 }
 
 void TOOLSHOPPANEL::BuildStock(PLAYER* player) {
-    uint32_t sold[SHOP_TOOL_KINDS] = {};
-    for (int32_t id = 0; m_Shop && id < SHOP_TOOL_KINDS; ++id)
+    uint32_t sold[CARRIED_TOOL_KINDS] = {};
+    for (int32_t id = 0; m_Shop && id < CARRIED_TOOL_KINDS; ++id)
         sold[id] = m_Shop->buy[id];
     if (player && (player->GetPermissions() & PERM_MARK_NO_GUARD_TOOLS))
         for (uint32_t id : kRestrictedTools)

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "engine/popup_panel.h"
 #include "rules/tool_item.h"
 
@@ -15,7 +16,6 @@ struct SHOPRECORD;
 
 enum : int32_t {
     SHOP_LIST_SIZE = 50,
-    SHOP_TOOL_KINDS = 42, // ids 0..41 are sold and carried
     SHOP_STOCK_CELLS = 12,
     SHOP_STOCK_COLUMNS = 6,
     SHOP_BAG_CELLS = 6,

@@ -96,7 +96,7 @@ uint32_t TOOL26::StateComputerChoice(STATEMACHINE* machine) {
     // The decision set the new target as the target and named the source with it.
     if (!m_Source && g_ComputerHandOver.tool == m_Id) {
         int32_t seat = g_ComputerHandOver.secondSeat;
-        m_Source = seat >= 0 && seat < 4 ? g_Players[seat] : nullptr;
+        m_Source = seat >= 0 && seat < SEAT_COUNT ? g_Players[seat] : nullptr;
     }
     m_Work = PHASE_TARGET;
     m_NewTarget = m_Target ? TurnAside(m_Target) : nullptr;

@@ -335,7 +335,7 @@ uint32_t TOOL41::SetOffStep(STATEMACHINE* machine) {
 int CheckStructureRecord(const TOOLRECORD* r) {
     if (r->id != 40 && r->id != 41) return 1;
     const int32_t x = Word(r->data, 0), y = Word(r->data, 1);
-    PLAYER* user = r->userSeat >= 0 && r->userSeat < 4 ? g_Players[r->userSeat] : nullptr;
+    PLAYER* user = r->userSeat >= 0 && r->userSeat < SEAT_COUNT ? g_Players[r->userSeat] : nullptr;
     uint32_t w = 0, h = 0;
     if (!g_Map || !g_Map->GetSize(&w, &h) || x < 0 || y < 0 || (uint32_t)x >= w ||
         (uint32_t)y >= h) {

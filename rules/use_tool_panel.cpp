@@ -58,7 +58,7 @@ enum : int32_t {
 
 const uint16_t kTextColour = 0xFF32;
 const uint32_t kTextShadow = 0x80000005;
-const int32_t kOpeningBySeat[4] = {2, 62, 63, 64}; // of g_InterfacePack
+const int32_t kOpeningBySeat[SEAT_COUNT] = {2, 62, 63, 64}; // of g_InterfacePack
 
 BUTTONITEM Arrow(int32_t hitX, int32_t hitY, int32_t drawX, int32_t drawY, int32_t focused) {
     BUTTONITEM b{};

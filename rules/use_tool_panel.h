@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "engine/popup_panel.h"
 #include "rules/tool_item.h"
 
@@ -16,7 +17,6 @@ struct BUTTONEVENT;
 
 enum : int32_t {
     USETOOL_ITEMS = 50,
-    USETOOL_KINDS = 42, // ids 0..41 can be carried
     USETOOL_CELLS = 10, // a page
     USETOOL_DECORATIONS = 4,
     USETOOL_GRID_ITEM = 4,

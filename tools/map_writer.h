@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/game_counts.h"
+
 enum : uint32_t {
     MAPW_GRID_HEADER_SIZE = 64,
     MAPW_LAYER_HEADER_SIZE = 16,
@@ -75,7 +77,7 @@ struct MAPWREGION {
 
 struct MAPWHEADER {
     uint32_t elementSet = 0;
-    MAPWPOINT start[4];
+    MAPWPOINT start[SEAT_COUNT];
     uint32_t startFacing[4] = {4, 4, 4, 4};
     MAPWPOINT site3, site1Entry, site1Exit; // site 3's third word is a facing
     MAPWREGION regions[4];

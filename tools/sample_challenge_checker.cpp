@@ -2,6 +2,7 @@
 #include "tools/sample_challenge_checker.h"
 
 #include "engine/anim_seq.h"
+#include "engine/game_counts.h"
 #include "engine/marker_wait.h"
 #include "minigames/challenge_board.h"
 #include "minigames/challenge_ranking.h"
@@ -110,7 +111,7 @@ void CheckFits(const std::vector<SAMPLEFILE>& files, int id, const char* what, i
 void CheckRows(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
     const SIZE row = PictureSize(files, "sprite2.dat", CHALLENGE_SAMPLE_ROW);
     if (!row.present) return;
-    for (int seat = 1; seat < 4; ++seat) {
+    for (int seat = 1; seat < SEAT_COUNT; ++seat) {
         const SIZE s = PictureSize(files, "sprite2.dat", CHALLENGE_SAMPLE_ROW + seat);
         if (s.present && (s.width != row.width || s.height != row.height))
             faults->push_back(Where("sprite2.dat", CHALLENGE_SAMPLE_ROW + seat, "board row") +

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/game_counts.h"
 #include "engine/memory.h"
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
@@ -234,7 +235,7 @@ std::vector<std::string> CheckLoadSlotPictures(const std::vector<SAMPLEFILE>& fi
             if (Decode(s, (int)id, &p) && p.image.width < narrowest) narrowest = p.image.width;
             if (layOut) CheckSlotText(s, *sysFont, (int)id, &faults);
         }
-    for (int c = 0; c < 7; ++c)
+    for (int c = 0; c < CHARACTER_COUNT; ++c)
         CheckFace(s, (int)LOAD_SLOT_FACE_PICTURE + c, narrowest, &faults);
     return faults;
 }

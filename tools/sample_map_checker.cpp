@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 
+#include "engine/game_counts.h"
 #include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/map_writer.h"
@@ -201,7 +202,7 @@ struct REGIONREAD {
 
 struct HEADERREAD {
     uint32_t elementSet, items;
-    uint32_t start[4][3], site3[3], site1Entry[3], site1Exit[3];
+    uint32_t start[SEAT_COUNT][3], site3[3], site1Entry[3], site1Exit[3];
     REGIONREAD regions[4];
 };
 
@@ -246,7 +247,7 @@ void ReadPoint(const uint8_t* p, uint32_t out[3]) {
 HEADERREAD ReadHeader(const uint8_t* p) {
     HEADERREAD h;
     h.elementSet = GetLE32(p);
-    for (int s = 0; s < 4; ++s)
+    for (int s = 0; s < SEAT_COUNT; ++s)
         ReadPoint(p + 4 + 12 * s, h.start[s]);
     ReadPoint(p + 68, h.site3);
     ReadPoint(p + 80, h.site1Entry);
@@ -295,7 +296,7 @@ void CheckOpenRoad(const std::string& name, const GRIDREAD& g, const char* what,
 }
 
 void CheckPoints(const std::string& name, const GRIDREAD& g, const HEADERREAD& h, FAULTS* faults) {
-    for (uint32_t s = 0; s < 4; ++s)
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s)
         CheckOpenRoad(name, g, Format("the start square of seat %u", s).c_str(), h.start[s],
                       faults);
     CheckOpenRoad(name, g, "the site-3 point", h.site3, faults);

@@ -10,6 +10,7 @@
 
 #include "engine/anim_entry.h"
 #include "engine/anim_seq.h"
+#include "engine/game_counts.h"
 #include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/pack_writer.h"
@@ -231,7 +232,7 @@ MGAME00PACKS BuildSampleMGame00Packs() {
     packs.bg.push_back(BuildPcx(Backdrop(), SamplePalette()));
     SPRITEBANK bank(&packs.spr);
     packs.dat.resize(ANIMATIONS);
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         for (int n = 0; n < 10; ++n)
             packs.dat[(size_t)(10 * seat + n)] =
                 Frames(&bank, "catcher " + std::to_string(seat) + " " + std::to_string(n),

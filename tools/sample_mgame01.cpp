@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/game_counts.h"
 #include "tools/image_writer.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
@@ -33,7 +34,7 @@ enum : int {
     FALL_FRAMES = 4,
 };
 
-const int kTrapdoorX[4] = {41, 195, 352, 483}; // where the game shows the trapdoors
+const int kTrapdoorX[SEAT_COUNT] = {41, 195, 352, 483}; // where the game shows the trapdoors
 
 // The pose's arm, 0 the left and 1 the right, and the pose bit it stands for.
 int ArmBit(int arm) {
@@ -177,7 +178,7 @@ void AddSampleMGame01Packs(std::vector<SAMPLEPACK>* packs) {
         for (const auto& t : turns)
             dat[(size_t)(t[0] + k)] = Turn(&bank, k, t[1], t[2]);
     }
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         dat[(size_t)(50 + seat)] = Fall(&bank, seat);
         dat[(size_t)(54 + seat)] = Trapdoor(&bank, MG01_SAMPLE_TRAPDOOR_FRAMES);
     }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/anim_entry.h"
+#include "engine/game_counts.h"
 #include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
@@ -90,7 +91,7 @@ void CheckPictures(const std::vector<BYTES>& spr, FAULTS* faults) {
     IMAGE8 image;
     CheckRaceTiles(spr, kSpr, faults);
     CheckRaceSignposts(spr, kSpr, RACE_SPR_MARKERS, faults);
-    for (int c = 0; c < 7; ++c)
+    for (int c = 0; c < CHARACTER_COUNT; ++c)
         RacePcxAt(spr, kSpr, RACE_SPR_FACES + c, &image, faults);
     for (int id = MG02_SPR_ROADSIDE; id <= MG02_SPR_ROADSIDE + 1; ++id)
         if (id >= (int)spr.size() || !IsRaceRunLength(spr[(size_t)id]))
@@ -214,7 +215,7 @@ IMAGE8 RaceTile(int t) {
             if (Speckle(x, y, t, ground.every))
                 tile.pixels[(size_t)y * RACE_TILE_WIDTH + x] = ground.dots;
     const uint8_t track = SampleColour(190, 90, 60), line = COLOUR_WHITE;
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         const int x = LANE_X + LANE_STEP * s - 6;
         FillRect(&tile, x, 0, LANE_WIDTH + 12, RACE_TILE_HEIGHT, track);
         FillRect(&tile, x, 0, 2, RACE_TILE_HEIGHT, line);
@@ -276,7 +277,7 @@ void AddSampleMGame02Packs(std::vector<SAMPLEPACK>* packs) {
         spr[(size_t)(RACE_SPR_TILES + t)] = BuildPcx(RaceTile(t), SamplePalette());
     for (int k = 0; k < 11; ++k)
         spr[(size_t)(RACE_SPR_MARKERS + k)] = BuildPcx(RaceSignpost(k, false), SamplePalette());
-    for (int c = 0; c < 7; ++c)
+    for (int c = 0; c < CHARACTER_COUNT; ++c)
         spr[(size_t)(RACE_SPR_FACES + c)] =
             BuildPcx(CharacterFace(c, RACE_FACE_SIZE), SamplePalette());
     spr[MG02_SPR_ROADSIDE] = BuildImageEntry(Bush(), IMAGE_ENTRY_RLE);
@@ -284,7 +285,7 @@ void AddSampleMGame02Packs(std::vector<SAMPLEPACK>* packs) {
     for (BYTES& member : spr)
         if (member.empty()) member = BuildImageEntry(NewImage(1, 1, COLOUR_KEY), IMAGE_ENTRY_RLE);
     SPRITEBANK bank(&spr);
-    for (int s = 0; s < 4; ++s)
+    for (int s = 0; s < SEAT_COUNT; ++s)
         AddRaceRunnerAnimations(&bank, s, &dat[(size_t)(2 * s)], &dat[(size_t)(2 * s + 1)]);
     packs->push_back({kSpr, true, std::move(spr), {}});
     packs->push_back({kDat, true, std::move(dat), {}});

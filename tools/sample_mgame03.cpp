@@ -61,7 +61,7 @@ IMAGE8 Field() {
     FillRect(&image, 0, 240, 640, FIELD_ROWS - 240, SampleColour(60, 40, 30)); // the ground
     for (int c = 0; c <= 4; ++c)
         FillRect(&image, c * COLUMN - (c == 4), 40, 2, FIELD_ROWS - 40, COLOUR_DARK_GREY);
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < SEAT_COUNT; ++c)
         DrawText(&image, c * COLUMN + 96, FIELD_ROWS - 22, std::to_string(c + 1), SeatColour(c), 1);
     int w = TextWidth("1, 2, 1, 2 ... fast!", 2);
     DrawText(&image, (640 - w) / 2, 4, "1, 2, 1, 2 ... fast!", COLOUR_WHITE, 2);
@@ -143,7 +143,7 @@ void AddSampleMgame03Packs(std::vector<SAMPLEPACK>* packs) {
     SPRITEBANK bank(&images);
     anims[MG03_DAT_REST] = PulseAnimation(&bank, false);
     anims[MG03_DAT_FLASH] = PulseAnimation(&bank, true);
-    for (int s = 0; s < 4; ++s)
+    for (int s = 0; s < SEAT_COUNT; ++s)
         anims[MG03_DAT_FIGURE + s] = FigureAnimation(&bank, s);
     packs->push_back({kField, true, {BuildPcx(Field(), Mg03Palette().data())}, {}});
     packs->push_back({kImages, true, std::move(images), {}});

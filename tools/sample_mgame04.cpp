@@ -3,6 +3,7 @@
 // checker holds them to.
 #include "tools/sample_mgame04.h"
 
+#include "engine/game_counts.h"
 #include "tools/image_writer.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_mgame02.h"
@@ -92,7 +93,7 @@ void CheckPictures(const std::vector<BYTES>& spr, FAULTS* faults) {
     CheckRaceSignposts(spr, kSpr, MG04_SPR_LEFT_MARKERS, faults);
     CheckRaceSignposts(spr, kSpr, MG04_SPR_RIGHT_MARKERS, faults);
     IMAGE8 image, bad, good;
-    for (int c = 0; c < 7; ++c)
+    for (int c = 0; c < CHARACTER_COUNT; ++c)
         RacePcxAt(spr, kSpr, RACE_SPR_FACES + c, &image, faults);
     RacePcxAt(spr, kSpr, MG04_SPR_FLYER, &image, faults);
     if (RacePcxAt(spr, kSpr, MG04_SPR_BAD, &bad, faults) &&
@@ -118,7 +119,7 @@ MGAME04PACKS BuildSampleMGame04Packs() {
         spr[(size_t)(MG04_SPR_RIGHT_MARKERS + k)] =
             BuildPcx(RaceSignpost(k, true), SamplePalette());
     }
-    for (int c = 0; c < 7; ++c)
+    for (int c = 0; c < CHARACTER_COUNT; ++c)
         spr[(size_t)(RACE_SPR_FACES + c)] =
             BuildPcx(CharacterFace(c, RACE_FACE_SIZE), SamplePalette());
     spr[MG04_SPR_BAD] = BuildPcx(SpikedBall(), SamplePalette());
@@ -126,7 +127,7 @@ MGAME04PACKS BuildSampleMGame04Packs() {
     spr[MG04_SPR_FLYER] = BuildPcx(Airship(), SamplePalette());
     SPRITEBANK bank(&spr);
     std::vector<BYTES>& dat = packs.dat;
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         AddRaceRunnerAnimations(&bank, s, &dat[(size_t)s], &dat[(size_t)(12 + s)]);
         AddStunAndGuard(&bank, s, &dat[(size_t)(4 + s)], &dat[(size_t)(8 + s)]);
     }

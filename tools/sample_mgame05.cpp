@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/game_counts.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
 #include "tools/sprite_bank.h"
@@ -249,7 +250,7 @@ IMAGE8 PlayField() {
     IMAGE8 field = NewImage(FIELD_WIDTH, FIELD_HEIGHT, SampleColour(30, 70, 70));
     for (int y = 0; y < FIELD_HEIGHT; y += 8)
         FillRect(&field, 0, y, FIELD_WIDTH, 1, SampleColour(36, 80, 80));
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         const int x = LANE_X + LANE_STEP * s;
         IMAGE8 lamp = Lamp(0, 0);
         DrawImage(&field, lamp, x, LAMP_Y, true);
@@ -273,7 +274,7 @@ void AddSampleMgame05Packs(std::vector<SAMPLEPACK>* packs) {
     for (int kind = 0; kind < 4; ++kind) // 0 and 2 unlit, 1 the tick, 3 the cross
         dat[kind] = LampAnimation(&bank, kind % 2 ? (kind == 1 ? 1 : 2) : 0);
     for (int s = 0; s < 3; ++s)
-        for (int seat = 0; seat < 4; ++seat)
+        for (int seat = 0; seat < SEAT_COUNT; ++seat)
             dat[4 + seat + 4 * s] = ChoiceAnimation(&bank, seat, s);
     for (int s = 0; s < 3; ++s)
         for (int state = 0; state < 2; ++state)

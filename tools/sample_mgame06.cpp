@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/game_counts.h"
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
@@ -124,7 +125,7 @@ IMAGE8 QuestionBox(int seat) {
 
 IMAGE8 Field() {
     IMAGE8 field = NewImage(FIELD_WIDTH, FIELD_HEIGHT, SampleColour(24, 32, 72));
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         const int x = LANE_X + MG06_LANE_WIDTH * s;
         FillRect(&field, x, 0, MG06_LANE_WIDTH - 1, FIELD_HEIGHT, Shade(SeatColour(s), 35));
         FrameRect(&field, x, 0, MG06_LANE_WIDTH - 1, FIELD_HEIGHT, SeatColour(s));
@@ -208,7 +209,7 @@ MGAME06PACKS BuildSampleMGame06Packs() {
     packs.spr.resize(MG06_SPR_FIRST_IMAGE);
     const uint8_t* palette = SamplePalette();
     packs.spr[MG06_SPR_FIELD] = BuildPcx(Field(), palette);
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         packs.spr[MG06_SPR_HIT_TILE + 3 * seat] = BuildPcx(Tile(seat, true), palette);
         packs.spr[MG06_SPR_TILE + 3 * seat] = BuildPcx(Tile(seat, false), palette);
         packs.spr[MG06_SPR_BOX + 3 * seat] = BuildPcx(QuestionBox(seat), palette);
@@ -219,7 +220,7 @@ MGAME06PACKS BuildSampleMGame06Packs() {
     }
     SPRITEBANK bank(&packs.spr);
     packs.dat.resize(MG06_DAT_COUNT);
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const int l = RUNNER_LEFT_X, r = RUNNER_RIGHT_X;
         packs.dat[0 + seat] = Jump(&bank, seat, l, l);
         packs.dat[4 + seat] = Jump(&bank, seat, r, r);

@@ -1,5 +1,6 @@
 // The symbol ladder's checker: both packs read in memory as the program lays them out, the
 // pictures through the program's own readers and the runners through its animation parser.
+#include "engine/game_counts.h"
 #include "tools/sample_mgame06.h"
 #include "tools/sample_pack_checks.h"
 
@@ -13,7 +14,7 @@ enum : uint32_t { SPR_POOL = 0x28000, DAT_POOL = 0x2000, MISS_LEAST = 8 };
 
 // Tiles and boxes one row (54) high; two tiles and the box within a lane.
 void CheckTiles(const std::vector<PACKPICTURE>& spr, FAULTS* faults) {
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         for (int k = 0; k < 3; ++k) {
             const int id = MG06_SPR_HIT_TILE + 3 * seat + k;
             const IMAGE8* p = PackPcx(spr, id);

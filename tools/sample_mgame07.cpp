@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/game_counts.h"
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
@@ -204,7 +205,7 @@ IMAGE8 Label(int k) {
 
 IMAGE8 Field() {
     IMAGE8 field = NewImage(FIELD_WIDTH, FIELD_HEIGHT, SampleColour(30, 40, 80));
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         const int x = SHAFT_X + SHAFT_STEP * s;
         FrameRect(&field, x - 2, 0, W + 4, FIELD_HEIGHT, SeatColour(s), 2);
     }
@@ -218,7 +219,7 @@ std::vector<std::vector<uint8_t>> BuildImagesAndAnimations(std::vector<std::vect
     std::vector<std::vector<uint8_t>> images;
     SPRITEBANK bank(&images);
     dat->resize(MG07_DAT_COUNT);
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         (*dat)[0 + seat] = Loop(&bank, seat, POSE_UP, RISE_FRAMES, true);
         (*dat)[4 + seat] = Loop(&bank, seat, POSE_TURN, APEX_FRAMES, false);
         (*dat)[8 + seat] = Loop(&bank, seat, POSE_DOWN, RISE_FRAMES, true);

@@ -87,7 +87,7 @@ void AddMgAnimations(std::vector<std::vector<uint8_t>>* spr,
     // 2 and 3 are named by nothing; a short sign keeps the ids filled.
     for (int k = 2; k < MG_DAT_MARKER; ++k)
         (*dat)[k] = Signs(&bank, {{"Go!", 5, 2, green}});
-    for (int s = 0; s < 4; ++s)
+    for (int s = 0; s < SEAT_COUNT; ++s)
         (*dat)[MG_DAT_MARKER + s] = Marker(&bank, s);
 }
 

@@ -316,7 +316,7 @@ void CheckResultDigits(const BYTES& fonts, const std::vector<MEMBER>& spr, FAULT
             return;
         digits.push_back(glyph.image);
     }
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         const IMAGE8* row = Pcx(spr, MG_SPR_RESULT_ROW + s);
         if (!row) continue;
         int poor = 0, all = 0;

@@ -86,7 +86,7 @@ IMAGE8 ClockFrame() {
 // The panel's ground: navy, with a framed column per seat in a dark tint of its colour.
 IMAGE8 PanelGround() {
     IMAGE8 panel = NewImage(640, 144, Navy());
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         int x = SEAT_X + SEAT_STEP * s;
         FillRect(&panel, x + 3, 4, SEAT_STEP - 6, 136, Shade(SeatColour(s), 35));
         FrameRect(&panel, x + 3, 4, SEAT_STEP - 6, 136, SeatColour(s), 2);
@@ -178,7 +178,7 @@ IMAGE8 Portrait(int character) {
 IMAGE8 Strip() {
     IMAGE8 image = NewImage(487, 57, SampleColour(90, 96, 110));
     FillRect(&image, 0, 0, 487, 3, SampleColour(190, 196, 210));
-    for (int s = 0; s < 4; ++s)
+    for (int s = 0; s < SEAT_COUNT; ++s)
         FillRect(&image, SEAT_STEP * s - 3 + 4, 8, SEAT_STEP - 8, 47, Shade(SeatColour(s), 50));
     FrameRect(&image, 0, 0, 487, 57, COLOUR_BLACK);
     return image;
@@ -238,7 +238,7 @@ IMAGE8 CornerPicture() {
 void AddMgFramePictures(MGPICTURES* out) {
     for (int look = 0; look < 2; ++look)
         out->Pcx(MG_SPR_TILE + look, Tile(look));
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         out->Pcx(MG_SPR_SEAT_PLATE + s, SeatPlate(s));
         out->Pcx(MG_SPR_BOB_TAG + s, BobTag(s));
     }
@@ -263,7 +263,7 @@ void AddMgFramePictures(MGPICTURES* out) {
         out->Pcx(MG_SPR_FRAME_PIECE + k, TrimRightAndFoot(piece));
     }
     out->Pcx(MG_SPR_CORNER, CornerPicture());
-    for (int c = 0; c < 7; ++c)
+    for (int c = 0; c < CHARACTER_COUNT; ++c)
         out->Pcx(MG_SPR_PORTRAIT + c, Portrait(c));
     out->Pcx(MG_SPR_STRIP, Strip());
     out->Pcx(MG_SPR_LABEL, Label());

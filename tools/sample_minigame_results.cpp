@@ -128,6 +128,6 @@ void AddMgResultPictures(MGPICTURES* out) {
         }
     for (int t = 0; t < MG_RESULT_PIECES; ++t)
         out->Pcx(MG_SPR_RESULT_PIECE + t, pieces[(size_t)t]);
-    for (int s = 0; s < 4; ++s)
+    for (int s = 0; s < SEAT_COUNT; ++s)
         out->Pcx(MG_SPR_RESULT_ROW + s, Row(s));
 }

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/game_counts.h"
+
 namespace {
 struct NAMED {
     uint8_t index, r, g, b; // 6-bit
@@ -88,7 +90,7 @@ uint8_t SampleColour(int r, int g, int b) {
 }
 
 uint8_t SeatColour(int seat) {
-    static const uint8_t kSeats[4] = {48, 59, 53, 64};
+    static const uint8_t kSeats[SEAT_COUNT] = {48, 59, 53, 64};
     return kSeats[seat & 3];
 }
 

@@ -118,7 +118,7 @@ void StatusColumn(IMAGE8* page, int seat) {
              COLUMN_FACE_SIZE + 2, COLUMN_FACE_SIZE + 2, SampleColour(20, 24, 48));
     const int lotsX = x0 + COLUMN_LOTS_X;
     DrawText(page, lotsX - 26, COLUMN_LOTS_Y - 26, "Lots", COLOUR_WHITE, 1, COLOUR_BLACK);
-    for (int level = 0; level < STATUS_LOT_LEVELS; ++level)
+    for (int level = 0; level < LOT_LEVEL_COUNT; ++level)
         NumberPlace(page, lotsX, COLUMN_LOTS_Y + COLUMN_LOTS_STEP * level, 4,
                     "Lv" + std::to_string(level), lotsX - 6);
     NumberPlace(page, lotsX, COLUMN_POINTS_Y, 4, "Points", 0); // above: the face is left of it
@@ -130,7 +130,7 @@ void StatusColumn(IMAGE8* page, int seat) {
 // The status page, the whole screen: four columns and a note at the foot.
 IMAGE8 StatusPage() {
     IMAGE8 page = NewImage(640, 480, SampleColour(60, 70, 110));
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         StatusColumn(&page, seat);
     DrawTextCentred(&page, 0, 452, 640, 26, "Status - any button closes", COLOUR_WHITE, 1,
                     COLOUR_BLACK);

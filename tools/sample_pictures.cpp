@@ -83,8 +83,8 @@ int FaceCharacter(const PICTURERANGE& range, int id) {
     int k = id - range.first;
     if (range.first == 407) return kFaceCharacter[k];
     if (range.first == 88) {
-        static const int kBase[7] = {88, 100, 92, 108, 112, 96, 104};
-        for (int c = 0; c < 7; ++c)
+        static const int kBase[CHARACTER_COUNT] = {88, 100, 92, 108, 112, 96, 104};
+        for (int c = 0; c < CHARACTER_COUNT; ++c)
             if (id >= kBase[c] && id < kBase[c] + 4) return c;
     }
     return k % 7;

@@ -60,8 +60,8 @@ IMAGE8 SamplePrintPage(int character, int seat) {
     DrawTextDown(&page, 508, 166, "Winner", caption, 1);
     DrawTextDown(&page, 459, 203, "Total assets", caption, 1);
     DrawTextDown(&page, 307, 235, "Days", caption, 1);
-    static const int kLotY[5] = {181, 272, 353, 434, 515};
-    for (int level = 0; level < 5; ++level)
+    static const int kLotY[LOT_LEVEL_COUNT] = {181, 272, 353, 434, 515};
+    for (int level = 0; level < LOT_LEVEL_COUNT; ++level)
         DrawTextDown(&page, 359, kLotY[level], "Level " + std::to_string(level), caption, 1);
     DrawTextDown(&page, 796, 80, "Record", caption, 1);
     DrawTextDown(&page, 820, 420, "PELMUTTO - a winner's record", COLOUR_BLACK, 2);

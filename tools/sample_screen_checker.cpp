@@ -17,6 +17,7 @@
 
 #include "board/ranking_panel.h"
 #include "engine/anim_entry.h"
+#include "engine/game_counts.h"
 #include "engine/record_looks.h"
 #include "game/winner_scene.h"
 #include "minigames/challenge_board.h"
@@ -280,7 +281,7 @@ void CheckFiguresApart(SCREENS* s, const std::vector<STATEMENTFIGURE>& figures, 
         int box[4];
     };
     std::vector<BOX> boxes;
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         for (const STATEMENTFIGURE& f : figures) {
             BOX b{seat, &f, {}};
             WidestBox(s->Digits(f, RANKING_STATEMENT_GLYPHS), f, seat * RANKING_COLUMN_WIDTH,
@@ -362,13 +363,13 @@ void CheckFiguresStandOut(SCREENS* s, const LUMINANCES& l, const std::string& pa
 void CheckStatement(SCREENS* s, FAULTS* faults) {
     const std::vector<STATEMENTFIGURE> figures = StatementFigures();
     if (s->sprite2.IsOpen() && s->fonts.IsOpen())
-        for (int seat = 0; seat < 4; ++seat)
+        for (int seat = 0; seat < SEAT_COUNT; ++seat)
             CheckFacesClear(s, seat, figures, faults);
     if (s->fonts.IsOpen()) CheckFiguresApart(s, figures, faults);
     const DECODEDPICTURE* page = s->bitmaps.Get(RANKING_PANEL_PICTURE);
     if (!page || !page->hasPalette || !s->fonts.IsOpen()) return;
     const LUMINANCES l(page->palette);
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         std::vector<STATEMENTFIGURE> glyphs, counts;
         for (const STATEMENTFIGURE& f : figures)
             (f.count ? counts : glyphs).push_back(f);
@@ -380,7 +381,7 @@ void CheckStatement(SCREENS* s, FAULTS* faults) {
                                  (void*)page, faults);
     }
     if (!s->sprite2.IsOpen()) return;
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         FOOTVIEW view{s, s->sprite2.Get(RANKING_FOOT_PICTURE + seat), seat};
         if (!view.foot) continue;
         for (int set : {kResultSeatGlyphs[seat], (int)RANKING_DEBT_GLYPHS})
@@ -533,7 +534,7 @@ std::string Ratio(double contrast) {
 std::vector<int> DrawnResultPages() {
     std::vector<int> pages;
     for (uint32_t c = 0; c + 1 < CHARACTER_COUNT; ++c)
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             pages.push_back(RankingBackground(c, seat));
     return pages;
 }
@@ -552,7 +553,7 @@ void CheckFiguresOnGround(SCREENS* s, FAULTS* faults) {
             if (!figure) continue;
             const IMAGE8& body = figure->image;
             const uint8_t colour = CommonestIn(body, 0, 0, body.width, body.height);
-            for (int seat = 0; seat < 4 && !found && colour != 255; ++seat) {
+            for (int seat = 0; seat < SEAT_COUNT && !found && colour != 255; ++seat) {
                 const int x = seat * RANKING_COLUMN_WIDTH + RANKING_FIGURE_X;
                 const int top = (int)RANKING_FIGURE_Y - (int)RANKING_BAR_REACH;
                 const uint8_t ground =
@@ -578,7 +579,7 @@ void CheckNameBoxWriting(SCREENS* s, FAULTS* faults) {
     const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_BACKGROUND);
     if (!scene || !scene->hasPalette) return;
     const LUMINANCES l(scene->palette);
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const int id = WINNER_NAME_BOX + seat;
         const DECODEDPICTURE* box = s->sprite2.Get(id);
         if (!box) continue;
@@ -629,9 +630,9 @@ BESTCOVER BestRecordFixedCover(SCREENS* s) {
     cover.Mark(s->sprite2.Get(RECORD_CORNER_PICTURE), 21, 6);
     cover.Mark(s->sprite2.Get(kBestRankLabel), 188, 112);
     cover.Mark(s->sprite2.Get(RECORD_PORTRAIT_FRAME), 449, 17);
-    const DECODEDPICTURE* rows[4];
-    for (int k = 0; k < 4; ++k)
-        rows[k] = s->sprite2.Get(RECORD_ROW_PICTURE + k);
+    const DECODEDPICTURE* rows[SEAT_COUNT];
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
+        rows[seat] = s->sprite2.Get(RECORD_ROW_PICTURE + seat);
     for (int y0 : {173, 239, 305}) {
         BESTCOVER all;
         bool any = false;
@@ -764,7 +765,7 @@ BACKDROPSCREEN NameEntryScreen(SCREENS* s, uint32_t c, uint32_t seat) {
 void CheckRecordBackdrops(SCREENS* s, FAULTS* faults) {
     const BESTCOVER fixed = BestRecordFixedCover(s);
     for (uint32_t c = 0; c + 1 < CHARACTER_COUNT; ++c)
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             const int id = RankingBackground(c, seat);
             const DECODEDPICTURE* page = s->bitmaps.Get(id);
             if (!page) continue;
@@ -855,7 +856,7 @@ void CheckRowWriting(SCREENS* s, FAULTS* faults) {
     const GLYPHRUN name{"the best records' name", kLetters, 3, 384, 1};
     const GLYPHRUN score{"the best records' score", kDigits, 5, 71, 4};
     const GLYPHRUN code{"a record's code", kDigits, 8, RECORD_CODE_X, RECORD_CODE_Y};
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (const DECODEDPICTURE* row = s->sprite2.Get(RECORD_ROW_PICTURE + seat)) {
             CheckRunStandsOut(s, l, name, BEST_NAME_GLYPHS, row->image,
                               s->sprite2.Where(RECORD_ROW_PICTURE + seat), faults);
@@ -887,7 +888,7 @@ void CheckChallengeLabels(SCREENS* s, FAULTS* faults) {
         ink.pixels = picture->image.pixels;
         PRINTED printed;
         printed.glyphs.push_back({&ink, label.x, label.y});
-        for (int seat = 0; seat < 4; ++seat) {
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
             const DECODEDPICTURE* panel = s->sprite2.Get(CHALLENGE_PANEL + seat);
             if (!panel) continue;
             INKCOUNT n;
@@ -925,7 +926,7 @@ void CheckWinnerFigures(SCREENS* s, FAULTS* faults) {
     if (!scene || !scene->hasPalette || !s->fonts.IsOpen()) return;
     const LUMINANCES l(scene->palette);
     const GLYPHRUN lots{"the winner's figures", kDigits, 3, 89, 18};
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         if (const DECODEDPICTURE* ribbon = LargestImage(s, WINNER_RIBBON + seat))
             CheckRunStandsOut(s, l, lots, WINNER_FIGURE_GLYPHS, ribbon->image,
                               "interface.dat entry " + std::to_string(WINNER_RIBBON + seat),

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/game_counts.h"
 #include "tools/anim_writer.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
@@ -74,8 +75,9 @@ IMAGE8 SeatPanel() {
     IMAGE8 image = NewImage(452, 356, COLOUR_KEY);
     FillRect(&image, 0, 0, 452, 356, Wood());
     FrameRect(&image, 0, 0, 452, 356, Brown(), 4);
-    static const int kDeviceX[4] = {108, 108, 334, 334}, kDeviceY[4] = {130, 274, 130, 274};
-    for (int seat = 0; seat < 4; ++seat) {
+    static const int kDeviceX[SEAT_COUNT] = {108, 108, 334, 334},
+                     kDeviceY[SEAT_COUNT] = {130, 274, 130, 274};
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         int x = kDeviceX[seat] - PANEL_X - 90, y = kDeviceY[seat] - PANEL_Y - 30;
         FillRect(&image, x, y, 218, 132, Paper());
         FrameRect(&image, x, y, 218, 132, SeatColour(seat), 4);

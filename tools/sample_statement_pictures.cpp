@@ -86,7 +86,7 @@ void StatementColumn(IMAGE8* page, int seat) {
     FrameRect(page, x0 + 52, 17, 104, 40, COLOUR_WHITE);
     Caption(page, x0 + 22, 104, "Lots");
     Caption(page, x0 + 62, 104, "Income");
-    for (int level = 0; level < 5; ++level)
+    for (int level = 0; level < LOT_LEVEL_COUNT; ++level)
         Caption(page, x0 + 110, 126 + 47 * level, "Lv" + std::to_string(level));
     for (const STATEMENTFIGURE& f : StatementFigures()) {
         if (f.count)
@@ -107,7 +107,7 @@ IMAGE8 StatementPage() {
     FillRect(&page, 0, 0, 640, TITLE_HEIGHT, SampleColour(20, 24, 48));
     DrawTextCentred(&page, 0, 0, 640, TITLE_HEIGHT, "Monthly statement",
                     SampleColour(255, 230, 120), 1, COLOUR_BLACK);
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         StatementColumn(&page, seat);
     return page;
 }
@@ -138,7 +138,7 @@ bool IsResultPage(int id) {
 
 void ResultPageOwner(int id, int* character, int* seat) {
     for (int c = 0; c < 6; ++c)
-        for (int s = 0; s < 4; ++s)
+        for (int s = 0; s < SEAT_COUNT; ++s)
             if (RankingBackground((uint32_t)c, (uint32_t)s) == id) *character = c, *seat = s;
 }
 
@@ -229,11 +229,11 @@ std::string Size(const PICTURESIZE& p) {
 }
 } // namespace
 
-const int kResultSeatGlyphs[4] = {7, 6, 5, 8};
+const int kResultSeatGlyphs[SEAT_COUNT] = {7, 6, 5, 8};
 
 std::vector<STATEMENTFIGURE> StatementFigures() {
     std::vector<STATEMENTFIGURE> figures;
-    for (int level = 0; level < 5; ++level) {
+    for (int level = 0; level < LOT_LEVEL_COUNT; ++level) {
         const std::string at = " of level " + std::to_string(level);
         figures.push_back({"income" + at, 65, 126 + 47 * level, 5, false});
         figures.push_back({"lot count" + at, 31, 140 + 47 * level, 2, true});
@@ -318,7 +318,7 @@ void CheckGameOverWords(const std::vector<PICTURESIZE>& sprite2, std::vector<std
 
 void CheckClosingPictures(const std::vector<PICTURESIZE>& sprite2,
                           std::vector<std::string>* faults) {
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < SEAT_COUNT; ++k) {
         const int id = RANKING_BAR_PICTURE + k;
         const PICTURESIZE* bar = Picture(sprite2, id);
         if (bar && bar->height < RANKING_BAR_REACH)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_counts.h"
 #include "tools/image_writer.h"
 #include "tools/sprite_bank.h"
 
@@ -30,7 +31,7 @@ enum : int {
     RESULT_FOOT_Y = 343,
 };
 // The glyph set a seat's figures on the result page print in.
-extern const int kResultSeatGlyphs[4];
+extern const int kResultSeatGlyphs[SEAT_COUNT];
 
 // Whether id of "bitmaps.dat" is the statement page or a result page, and the picture.
 bool IsStatementBitmap(int id);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/game_counts.h"
 #include "players/character_table.h"
 #include "tools/anim_writer.h"
 #include "tools/sample_canvas.h"
@@ -98,19 +99,17 @@ std::string StatusShowLabel(int id) {
     enum {
         MIRROR_USE = 229,
         MIRROR_TURN = 236,
-        CHARACTERS = 7,
         TRAP_HOUSE = 243, // + 4 x seat + facing
         LAUNCHER = 259,   // + seat
-        SEATS = 4,
     };
-    if (id >= MIRROR_USE && id < MIRROR_USE + CHARACTERS)
+    if (id >= MIRROR_USE && id < MIRROR_USE + CHARACTER_COUNT)
         return std::string("Mirror\nlinked to ") + g_Characters[id - MIRROR_USE].name;
-    if (id >= MIRROR_TURN && id < MIRROR_TURN + CHARACTERS)
+    if (id >= MIRROR_TURN && id < MIRROR_TURN + CHARACTER_COUNT)
         return std::string("Mirror: on to\n") + g_Characters[id - MIRROR_TURN].name + " >>";
     if (id >= TRAP_HOUSE && id < LAUNCHER)
         return std::string(kSampleTools[40].name) + "\nof player " +
                std::to_string((id - TRAP_HOUSE) / 4 + 1);
-    if (id >= LAUNCHER && id < LAUNCHER + SEATS)
+    if (id >= LAUNCHER && id < LAUNCHER + SEAT_COUNT)
         return std::string(kSampleTools[41].name) + "\nof player " +
                std::to_string(id - LAUNCHER + 1);
     switch (id) {

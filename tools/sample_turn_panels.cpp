@@ -6,11 +6,12 @@
 
 #include <string>
 
+#include "engine/game_counts.h"
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
 
-const int kOverviewPortrait[4][2] = {{69, 147}, {329, 147}, {69, 287}, {329, 287}};
+const int kOverviewPortrait[SEAT_COUNT][2] = {{69, 147}, {329, 147}, {69, 287}, {329, 287}};
 
 namespace {
 constexpr int USE_TOOL_WIDTH = 432; // the opening animation's place (46, 0) is its left edge
@@ -164,7 +165,7 @@ IMAGE8 OverviewPanel(int seat) {
                          Shade(colour, 60), "Overview map - seat " + std::to_string(seat + 1));
     int x = LegendDot(&panel, 24, 48, COLOUR_WALKWAY, "Road");
     x = LegendDot(&panel, x, 48, COLOUR_FREE_LOT, "Free lot");
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < SEAT_COUNT; ++k)
         x = LegendDot(&panel, x, 48, SeatColour(k), k == 3 ? "Lots of seats 1-4" : "");
     DrawText(&panel, 24, 72, "The players' squares blink.", COLOUR_WHITE, 1, COLOUR_BLACK);
     // The window the mini-map is centred in, between the portraits.
@@ -172,7 +173,7 @@ IMAGE8 OverviewPanel(int seat) {
     Well(&panel, OVERVIEW_MAP_X - mapW / 2, OVERVIEW_MAP_Y - mapH / 2, mapW, mapH,
          SampleColour(10, 20, 40));
     const int size = OVERVIEW_PORTRAIT_SIZE;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < SEAT_COUNT; ++k) {
         int px = kOverviewPortrait[k][0], py = kOverviewPortrait[k][1];
         FrameRect(&panel, px - 2, py - 2, size + 4, size + 4, SeatColour(k), 2);
         FillRect(&panel, px, py, size, size, SampleColour(10, 20, 40));

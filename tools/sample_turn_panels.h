@@ -2,6 +2,7 @@
 // bank screen and its slider knob, and the overview panel of each seat; with the places the
 // game prints, draws and blits at inside them, which the checker holds the pictures to.
 #pragma once
+#include "engine/game_counts.h"
 #include "tools/image_writer.h"
 
 enum : int {
@@ -57,7 +58,7 @@ enum : int {
 };
 
 // Where seat k's portrait goes in the overview panel.
-extern const int kOverviewPortrait[4][2];
+extern const int kOverviewPortrait[SEAT_COUNT][2];
 
 // A page arrow of the use-tool panel in its 64 x 32 box at (x, y), pointing left or right: as
 // the panel shows it, lit while it has the focus, or faint where there is no page that way. Its

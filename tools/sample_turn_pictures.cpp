@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/game_counts.h"
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_figures.h"
@@ -86,7 +87,7 @@ void MapIcon(IMAGE8* b, int cx, uint8_t route) {
 
 void BarsIcon(IMAGE8* b, int cx, bool grey) {
     static const int kHeights[4] = {7, 12, 16, 10};
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < SEAT_COUNT; ++k) {
         uint8_t c = grey ? Greyed(SeatColour(k)) : SeatColour(k);
         FillRect(b, cx - 11 + 6 * k, 23 - kHeights[k], 5, kHeights[k], c);
         FrameRect(b, cx - 11 + 6 * k, 23 - kHeights[k], 5, kHeights[k], COLOUR_BLACK);

@@ -243,7 +243,7 @@ void CheckWinnerSprites(const std::vector<PICTURESIZE>& s, std::vector<std::stri
         if (s[id].present && (s[id].width < NAME_RIGHT || s[id].height < NAME_BOTTOM))
             faults->push_back(Entry("sprite2.dat", id) + "a name box of " + SizeText(s[id]) +
                               " does not hold the name rectangle (47, 95)-(471, 131)");
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         for (int k = 0; k < 11; ++k) {
             const int id = LEVEL_ICON + 11 * seat + k, level = k < 4 ? k : 4;
             const int x = LEVEL_X + LEVEL_PITCH * level;

@@ -235,7 +235,7 @@ void DamageRecordReals(DAMAGER* d) {
 // clone trio whose figure stands off the board, and a structure given to a seat without its lot.
 void DamageToolSquares(DAMAGER* d) {
     const PLAIN& p = d->Plain();
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!Count(p, seat, PLAYER_RECORD_AT_TOOLS)) continue;
         const size_t r = p.chunks[SAVE_CHUNK_PLAYERS + seat];
         const size_t tool =
@@ -278,7 +278,7 @@ void DamageToolSquares(DAMAGER* d) {
 void DamageSeats(DAMAGER* d, size_t globals) {
     const PLAIN& p = d->Plain();
     bool left = false, current = false;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         // Leaving the game sets the flag and clears the base mask.
         const size_t flags = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_AT_FLAGS;
         const size_t mask = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_AT_BASE_MASK;
@@ -444,7 +444,7 @@ void DamageLotSquares(DAMAGER* d) {
     };
     int owner = -1;
     bool twice = false, shared = false;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint32_t lots = Count(p, seat, PLAYER_RECORD_AT_LOTS);
         const std::string name = "seat " + std::to_string(seat);
         if (lots >= 2 && !twice) {
@@ -498,7 +498,7 @@ void DamageToolRecord(DAMAGER* d, const std::string& name, size_t tool) {
 void DamageEffects(DAMAGER* d) {
     const PLAIN& p = d->Plain();
     bool tools = false, events = false;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const size_t tool = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_FIXED +
                             LOT_SIZE * Count(p, seat, PLAYER_RECORD_AT_LOTS);
         const size_t event = tool + TOOL_RECORD_SIZE * Count(p, seat, PLAYER_RECORD_AT_TOOLS);
@@ -536,7 +536,7 @@ void DamageEffects(DAMAGER* d) {
 // running, the stand-in's two bits, one of them alone; and the general flag of a tool's card.
 void DamageStatusFlags(DAMAGER* d, size_t globals) {
     const PLAIN& p = d->Plain();
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const size_t r = p.chunks[SAVE_CHUNK_PLAYERS + seat];
         const uint32_t flags = GetLE32(&p.bytes[r + PLAYER_RECORD_AT_FLAGS]);
         const size_t tool =
@@ -559,7 +559,7 @@ void DamageStatusFlags(DAMAGER* d, size_t globals) {
 
 // The first seat in the game that holds two tools, and where its record and tools start.
 bool SeatWithTwoTools(const PLAIN& p, uint32_t* seat, size_t* record, size_t* tool) {
-    for (uint32_t s = 0; s < 4; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         const size_t r = p.chunks[SAVE_CHUNK_PLAYERS + s];
         if (Count(p, s, PLAYER_RECORD_AT_TOOLS) < 2 ||
             (GetLE32(&p.bytes[r + PLAYER_RECORD_AT_FLAGS]) & PF_OUT_OF_GAME))
@@ -647,7 +647,7 @@ void DamageHeldTools(DAMAGER* d) {
 // (in the sample maps' sea at (0, 0)), and a board tool keeping another square than its entry's.
 void DamagePlaces(DAMAGER* d) {
     const PLAIN& p = d->Plain();
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!Count(p, seat, PLAYER_RECORD_AT_LOTS)) continue;
         const size_t lot = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_FIXED;
         const std::string name = "seat " + std::to_string(seat) + "'s lot 0";
@@ -680,7 +680,7 @@ void DamagePlaces(DAMAGER* d) {
 // offers: the sample gallery's 99, and 20.
 void DamageLotsAndMap(DAMAGER* d, size_t globals) {
     const PLAIN& p = d->Plain();
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!Count(p, seat, PLAYER_RECORD_AT_LOTS)) continue;
         const size_t lot = p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_FIXED;
         const std::string name = "seat " + std::to_string(seat) + "'s lot 0";
@@ -736,7 +736,7 @@ std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file) {
     d.Word("month", globals + SAVE_GLOBALS_AT_LIVE_DATE + SAVE_DATE_AT_MONTH, 13);
     d.Word("map of the header only", SAVE_HEADER_AT_MAP, MISSING_MAP);
     d.Map("missing map", globals + SAVE_GLOBALS_AT_MAP, MISSING_MAP);
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         DamageRecord(&d, seat);
     DamageBoard(&d);
     d.Swap("seat 1's record in seat 0's chunk", SAVE_CHUNK_PLAYERS, SAVE_CHUNK_PLAYERS + 1);
@@ -763,7 +763,7 @@ std::vector<SAVEDAMAGE> MakeWritableSaves(const std::vector<uint8_t>& file) {
     DAMAGER d(plain);
     const size_t globals = plain.chunks[SAVE_CHUNK_GLOBALS] + 4;
     std::vector<std::pair<size_t, uint32_t>> mouse;
-    for (size_t seat = 0; seat < 4; ++seat) {
+    for (size_t seat = 0; seat < SEAT_COUNT; ++seat) {
         mouse.push_back({globals + SAVE_GLOBALS_AT_CONTROLLER_KINDS + 4 * seat, CTRL_MOUSE});
         mouse.push_back({globals + SAVE_GLOBALS_AT_CONTROLLER_DEVICES + 4 * seat,
                          0xFFFFFFFFu}); // a mouse has no number
@@ -788,7 +788,7 @@ bool PlaceOnStartSquares() {
     MAPSOURCE map;
     std::string error;
     if (!CompileMapSource(kSampleMap0000, &map, &error)) return false;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const float at[2] = {(float)map.header.start[seat].x + (seat == 0 ? 0.5f : 0.0f),
                              (float)map.header.start[seat].y};
         g_Players[seat]->SetPosition(at);
@@ -800,7 +800,7 @@ bool PlaceOnStartSquares() {
 std::vector<uint8_t> SaveOfMapZero(uint32_t current, const std::vector<int>& seatZeroTools) {
     const std::vector<std::pair<uint32_t, uint32_t>> lots = SampleLotSquares();
     if (lots.size() < 3) return {};
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         g_Players[seat] = CreatePlayer(seat, seat ? CONTROL_COMPUTER : CONTROL_HUMAN, seat);
     g_Players[0]->AddOwnedLot(lots[0].first, lots[0].second, 1, 2, 1);
     g_Players[1]->AddOwnedLot(lots[1].first, lots[1].second, 0, 0, 0);
@@ -817,8 +817,8 @@ std::vector<uint8_t> SaveOfMapZero(uint32_t current, const std::vector<int>& sea
             break;
         }
     BOARDMAP board(nullptr);
-    uint8_t* records[4];
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    uint8_t* records[SEAT_COUNT];
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         records[seat] = g_Players[seat]->SaveRecord();
     uint8_t* block = board.SaveState();
     SAVEHEADER header = {};
@@ -826,7 +826,7 @@ std::vector<uint8_t> SaveOfMapZero(uint32_t current, const std::vector<int>& sea
     memcpy(header.tag, kSaveTag, strlen(kSaveTag));
     header.version = SAVE_VERSION;
     header.date = {5, 17, 2031, 6, 40}; // 40 days after a Monday
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         header.characters[seat] = seat;
     SAVEGLOBALS globals = {};
     globals.live = header.date;
@@ -844,7 +844,7 @@ std::vector<uint8_t> SaveOfMapZero(uint32_t current, const std::vector<int>& sea
     std::vector<uint8_t> out(file, file + size);
     MemFree(file);
     MemFree(block);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         MemFree(records[seat]);
         delete g_Players[seat];
         g_Players[seat] = nullptr;

@@ -104,9 +104,9 @@ TEST_F(StartupTest, OpensEverythingAndShutDownFreesIt) {
         EXPECT_EQ(g_VoiceBanks[6 * VOICE_CATEGORIES + category], g_VoiceBanks[category]);
     EXPECT_NE(g_BlendTables, nullptr);
     // No joystick: key set 0, the mouse, key sets 1 and 2.
-    const uint32_t kinds[4] = {CTRL_KEYBOARD, CTRL_MOUSE, CTRL_KEYBOARD, CTRL_KEYBOARD};
-    const int32_t devices[4] = {0, 0, 1, 2};
-    for (int seat = 0; seat < 4; ++seat) {
+    const uint32_t kinds[SEAT_COUNT] = {CTRL_KEYBOARD, CTRL_MOUSE, CTRL_KEYBOARD, CTRL_KEYBOARD};
+    const int32_t devices[SEAT_COUNT] = {0, 0, 1, 2};
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         ASSERT_NE(g_SlotControllers[seat], nullptr);
         EXPECT_EQ(g_SlotControllers[seat]->GetKind(), kinds[seat]) << seat;
         if (kinds[seat] == CTRL_KEYBOARD) {
@@ -144,13 +144,13 @@ TEST_F(StartupTest, SavedLayoutReplacesTheDefaultSeats) {
     REGRECORD record;
     BuildDefaultRegRecord(&record);
     record.layoutSaved = 1;
-    const uint32_t kinds[4] = {CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_MOUSE, CTRL_KEYBOARD};
-    const uint32_t devices[4] = {2, 0, 0, 1};
-    for (int seat = 0; seat < 4; ++seat)
+    const uint32_t kinds[SEAT_COUNT] = {CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_MOUSE, CTRL_KEYBOARD};
+    const uint32_t devices[SEAT_COUNT] = {2, 0, 0, 1};
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         record.layout[seat] = {kinds[seat], devices[seat]};
     ASSERT_EQ(SaveRegRecord(&record), 1);
     ASSERT_EQ(RunStartupSequence(), 1);
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         EXPECT_EQ(g_SlotControllers[seat]->GetKind(), kinds[seat]) << seat;
         if (kinds[seat] == CTRL_KEYBOARD) {
             EXPECT_EQ(g_SlotControllers[seat]->GetDeviceNumber(), (int32_t)devices[seat]) << seat;

@@ -18,9 +18,9 @@
 #include "tests/support/script_pad.h"
 
 namespace {
-const uint32_t kCharacters[4] = {3, 0, 6, 1};
-const int32_t kSquares[4][2] = {{12, 6}, {14, 8}, {15, 10}, {11, 7}};
-const int kPortraitAt[4][2] = {{69, 147}, {329, 147}, {69, 287}, {329, 287}};
+const uint32_t kCharacters[SEAT_COUNT] = {3, 0, 6, 1};
+const int32_t kSquares[SEAT_COUNT][2] = {{12, 6}, {14, 8}, {15, 10}, {11, 7}};
+const int kPortraitAt[SEAT_COUNT][2] = {{69, 147}, {329, 147}, {69, 287}, {329, 287}};
 
 class OverviewPanelTest : public BoardTest {
 protected:
@@ -53,7 +53,7 @@ protected:
     }
     void SeatPlayers() {
         g_Map = board;
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             g_Players[seat] = CreatePlayer(kCharacters[seat], CONTROL_HUMAN, seat);
             const float at[2] = {(float)kSquares[seat][0], (float)kSquares[seat][1]};
             g_Players[seat]->SetPosition(at);
@@ -81,7 +81,7 @@ protected:
     bool Drawn(OVERVIEWPANEL& panel, int x, int y) const {
         const BLITRECT& r = panel.GetMiniMapRect();
         if (x >= r.dx && x < r.dx + r.w && y >= r.dy && y < r.dy + r.h) return true;
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < SEAT_COUNT; ++k)
             if (x >= kPortraitAt[k][0] && x < kPortraitAt[k][0] + portraitSize[k][0] &&
                 y >= kPortraitAt[k][1] && y < kPortraitAt[k][1] + portraitSize[k][1])
                 return true;
@@ -104,7 +104,7 @@ protected:
     }
 
     SCRIPTPAD pad;
-    int portraitSize[4][2] = {};
+    int portraitSize[SEAT_COUNT][2] = {};
     const std::pair<RESPACK**, const char*> kPacks[6] = {
         {&g_BitmapsPack, "bitmaps.dat"}, {&g_Sprite1Pack, "sprite1.dat"},
         {&g_Sprite2Pack, "sprite2.dat"}, {&g_InterfacePack, "interface.dat"},
@@ -113,8 +113,8 @@ protected:
 
 TEST_F(OverviewPanelTest, EachSeatHasItsPanelAndOpeningAnimation) {
     SeatPlayers();
-    const int animations[4] = {2, 62, 63, 64};
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    const int animations[SEAT_COUNT] = {2, 62, 63, 64};
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         OVERVIEWPANEL panel;
         ASSERT_EQ(panel.Open(g_Players[seat]), 1);
         EXPECT_EQ(panel.GetOwner(), g_Players[seat]);
@@ -166,7 +166,7 @@ TEST_F(OverviewPanelTest, PortraitsAndTheTrimmedMiniMapSitAtTheirPoints) {
     OVERVIEWPANEL panel;
     ASSERT_EQ(panel.Open(g_Players[2]), 1);
     BYTES page = Pixels(panel.GetPicture());
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < SEAT_COUNT; ++k) {
         PICTURE* portrait = LoadPackPicture(g_Sprite2Pack, 619 + kCharacters[k]);
         ASSERT_NE(portrait, nullptr);
         EXPECT_EQ(
@@ -187,7 +187,7 @@ TEST_F(OverviewPanelTest, PortraitsAndTheTrimmedMiniMapSitAtTheirPoints) {
     EXPECT_EQ(r.dx, 216 - 39 / 2);
     EXPECT_EQ(r.dy, 234 - 35 / 2);
     // The panel opens with the markers shown, and its backup holds them.
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         EXPECT_EQ(PanelAtSquare(panel, kSquares[seat]),
                   MapAtSquare(panel.GetMiniMap(1), kSquares[seat]));
     RestorePictureFromBackup(panel.GetPicture());
@@ -258,8 +258,8 @@ TEST_F(OverviewPanelTest, CaptureOfThePanelOverTheSampleMap) {
     g_Screen->SetLayer(0, g_Backdrop1, 0);
     g_Screen->StorePalette((const PALETTE*)board->GetPalette());
     g_Map = board;
-    const uint32_t characters[4] = {0, 2, 4, 6};
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    const uint32_t characters[SEAT_COUNT] = {0, 2, 4, 6};
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         SeatOnStartSquare(board, seat, characters[seat], CONTROL_HUMAN)->SetController(&pad);
     g_Players[1]->GetWalker()->CenterViewOnSquare();
     board->RedrawTerrain(0);

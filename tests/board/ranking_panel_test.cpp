@@ -183,7 +183,7 @@ TEST_F(RankingPanelTest, AToolsStatementPaysTheWholeValueAndKeepsTheInterest) {
 // Four computer players: the statement closes after 50 frames and the result page as soon as
 // its bars have grown; a human's statement waits for a button.
 TEST_F(RankingPanelTest, WhoClosesThePages) {
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         Player(seat, CONTROL_COMPUTER, 1000.0f * (seat + 1), 0.0f, 0.0f);
     RANKINGPANEL panel;
     panel.Open(nullptr, &pad);
@@ -216,7 +216,7 @@ TEST_F(RankingPanelTest, BarsRiseToEachSeatsShare) {
         float sum;
         int height;
     } const kSeats[] = {{9000.0f, -1}, {3500.0f, 216}, {1750.0f, 108}, {875.0f, 56}};
-    for (uint32_t s = 0; s < 4; ++s)
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s)
         Player(s, CONTROL_COMPUTER, kSeats[s].sum - 500.0f, 0.0f, 0.0f);
     g_Players[0]->SetFlags(PF_OUT_OF_GAME); // the richest, but out of the game
     RANKINGPANEL panel;
@@ -224,7 +224,7 @@ TEST_F(RankingPanelTest, BarsRiseToEachSeatsShare) {
     int standing[3] = {};
     ASSERT_TRUE(RunToEnd(panel, standing));
     EXPECT_EQ(panel.GetRichestSeat(), 1);
-    for (uint32_t s = 0; s < 4; ++s)
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s)
         EXPECT_EQ(panel.GetBarHeight((int)s), kSeats[s].height) << s;
 }
 
@@ -251,7 +251,7 @@ TEST_F(RankingPanelTest, CapturesOfBothPages) {
     g_Screen->StorePalette((const PALETTE*)palette);
     MemFree(palette);
     FreePicture(page);
-    for (uint32_t s = 0; s < 4; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         PLAYER* p = Player(s, CONTROL_COMPUTER, 800.0f * (s + 1), 4.0f + s, 12.5f);
         for (uint32_t k = 0; k <= s; ++k)
             Own(p, 4 * s + k, k);

@@ -264,7 +264,7 @@ TEST_F(ControllerTest, ClickLatchOnlyForTheLeftButtonAlone) {
 TEST_F(ControllerTest, CombinedControllerTakesTheLowestSeatThatReports) {
     KEYCONTROLLER k0(0), k1(1), k2(2);
     MOUSECONTROLLER mouse(0);
-    CONTROLLER* seats[4] = {&k0, &k1, &k2, &mouse};
+    CONTROLLER* seats[SEAT_COUNT] = {&k0, &k1, &k2, &mouse};
     MULTICONTROLLER any;
     any.SetControllers(seats);
     EXPECT_EQ(any.GetKind(), CTRL_MULTI);
@@ -294,7 +294,7 @@ TEST_F(ControllerTest, DefaultLayoutByJoystickCountAndSingleController) {
     };
     struct Case {
         uint32_t joysticks;
-        Seat seats[4];
+        Seat seats[SEAT_COUNT];
     };
     const Case cases[] = {
         {0, {{K, 0}, {M, -1}, {K, 1}, {K, 2}}}, {1, {{J, 0}, {K, 0}, {M, -1}, {K, 1}}},
@@ -307,10 +307,10 @@ TEST_F(ControllerTest, DefaultLayoutByJoystickCountAndSingleController) {
             PlatHeadlessReset();
             PlugAndInit(c.joysticks);
             g_SingleController = single;
-            CONTROLLER* seats[4] = {};
+            CONTROLLER* seats[SEAT_COUNT] = {};
             CreateDefaultSeatControllers(seats);
             EXPECT_EQ(g_JoystickCount, c.joysticks > 4 ? 4u : c.joysticks);
-            for (int s = 0; s < 4; ++s) {
+            for (int s = 0; s < SEAT_COUNT; ++s) {
                 const Seat& want = c.seats[single ? 0 : s];
                 ASSERT_NE(seats[s], nullptr);
                 EXPECT_EQ(seats[s]->GetKind(), want.kind) << "seat " << s;

@@ -190,8 +190,8 @@ public:
         *out = seats[seat];
         return 1;
     }
-    SEATSTATUS seats[4] = {};
-    bool taken[4] = {};
+    SEATSTATUS seats[SEAT_COUNT] = {};
+    bool taken[SEAT_COUNT] = {};
 };
 
 class StatusPanelTest : public HudFixture {
@@ -223,7 +223,7 @@ TEST_F(StatusPanelTest, ColumnsShowEachSeatAndAnEmptySeatStaysBlank) {
     EXPECT_EQ(At(page, 7, 294), 435 - 300);
     EXPECT_EQ(At(page, 54, 19), 306 - 250);
     const char* lots[] = {"0001", "0002", "0000", "0000", "0013"};
-    for (int level = 0; level < 5; ++level)
+    for (int level = 0; level < LOT_LEVEL_COUNT; ++level)
         EXPECT_EQ(Text(page, 82, 121 + 47 * level), lots[level]) << level;
     EXPECT_EQ(Text(page, 82, 353), "0012");
     EXPECT_EQ(Text(page, 48, 394), "001500");

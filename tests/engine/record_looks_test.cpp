@@ -29,7 +29,7 @@ TEST(RecordLooks, ByCharacterSeatAndScore) {
         EXPECT_EQ(RecordTitle(b.score, 1), b.large) << b.score;
         EXPECT_EQ(RecordTitle(b.score, 0), b.small) << b.score;
     }
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         EXPECT_EQ(RecordBackdrop(6, seat), 54) << seat;
         EXPECT_EQ(RecordPortrait(6, seat), 104 + (int32_t)seat) << seat;
     }

@@ -87,7 +87,7 @@ void StandOnStartSquares(BOARDMAP* board, PICTURE* marker) {
     int32_t ox, oy;
     board->GetViewOrigin(&ox, &oy);
     PICMAPOBJ* figures[4] = {};
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         MAPPOINT start{};
         board->GetStartPoint(seat, &start);
         if (start.x >= w || start.y >= h) __builtin_trap();

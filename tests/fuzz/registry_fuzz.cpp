@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fclose(f);
     REGRECORD record = {};
     if (LoadRegRecord(&record) && record.layoutSaved) {
-        uint32_t kinds[4], devices[4];
-        for (int seat = 0; seat < 4; ++seat) {
+        uint32_t kinds[SEAT_COUNT], devices[SEAT_COUNT];
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
             kinds[seat] = record.layout[seat].kind;
             devices[seat] = record.layout[seat].argument;
         }

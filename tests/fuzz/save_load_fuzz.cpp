@@ -68,7 +68,7 @@ void StartOnce() {
         CreateKeyboardDevice() != 1)
         abort();
     static CONTROLLER pad;
-    CONTROLLER* seats[4] = {&pad, nullptr, nullptr, nullptr};
+    CONTROLLER* seats[SEAT_COUNT] = {&pad, nullptr, nullptr, nullptr};
     g_AnyController = new MULTICONTROLLER();
     g_AnyController->SetControllers(seats);
     g_FramePeriod = 4;

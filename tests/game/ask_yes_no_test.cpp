@@ -92,7 +92,7 @@ TEST_F(AskYesNoTest, TheAnswerIsTheFocusedButtonOfTheSeatsController) {
 
 TEST_F(AskYesNoTest, SeatFourAnswersWithAnyController) {
     MULTICONTROLLER any;
-    CONTROLLER* seats[4] = {&idle, &idle, &pad, &idle};
+    CONTROLLER* seats[SEAT_COUNT] = {&idle, &idle, &pad, &idle};
     any.SetControllers(seats);
     g_AnyController = &any;
     EXPECT_EQ(Ask(kPrint, 3, 4, Presses(&pad, {{25, PAD_RIGHT}}, {{30, PAD_BUTTON1}})), 0);

@@ -72,7 +72,7 @@ protected:
         g_Map = new BOARDMAP(pack);
         PackClose(pack);
         g_TurnOrder.Init();
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             bool human = humanSeats & (1u << seat);
             PLAYER* p = CreatePlayer(seat, human ? CONTROL_HUMAN : CONTROL_COMPUTER, seat);
             MAPPOINT start{};

@@ -126,14 +126,14 @@ TEST_F(BoardGameSceneTest, EachRewardIsGivenOnce) {
     PLAYER* p = g_CurrentPlayer;
     MONEYREC before;
     p->GetMoney(&before);
-    uint32_t toolsBefore[PLAYER_TOOL_KINDS];
-    std::copy(p->GetToolCounts(), p->GetToolCounts() + PLAYER_TOOL_KINDS, toolsBefore);
+    uint32_t toolsBefore[CARRIED_TOOL_KINDS];
+    std::copy(p->GetToolCounts(), p->GetToolCounts() + CARRIED_TOOL_KINDS, toolsBefore);
     g_KeySeqDone = KEYSEQ_CASH | KEYSEQ_TOOLS | KEYSEQ_FORCE_DIE;
     Frames(2);
     MONEYREC after;
     p->GetMoney(&after);
     EXPECT_FLOAT_EQ(after.cash, before.cash + 1000.0f);
-    for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
+    for (uint32_t id = 0; id < CARRIED_TOOL_KINDS; ++id)
         EXPECT_EQ(p->GetToolCounts()[id], toolsBefore[id] + 1) << "tool " << id;
     EXPECT_EQ(g_KeySeqDone, (uint32_t)KEYSEQ_FORCE_DIE) << "only the rewards' bits are taken";
 }

@@ -17,8 +17,8 @@ struct Seat {
     int32_t device;
 };
 
-void ExpectSeats(const Seat expected[4]) {
-    for (int s = 0; s < 4; ++s) {
+void ExpectSeats(const Seat expected[SEAT_COUNT]) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         ASSERT_NE(g_SlotControllers[s], nullptr) << "seat " << s;
         EXPECT_EQ(g_SlotControllers[s]->GetKind(), expected[s].kind) << "seat " << s;
         if (expected[s].kind != CTRL_MOUSE) {
@@ -35,8 +35,8 @@ TEST(AssignControllers, LayoutsAndTheFirstFreeDevice) {
     struct Case {
         const char* name;
         uint32_t joysticks;
-        uint32_t kinds[4], devices[4];
-        Seat expected[4];
+        uint32_t kinds[SEAT_COUNT], devices[SEAT_COUNT];
+        Seat expected[SEAT_COUNT];
     } cases[] = {
         {"missing joystick 1",
          1,

@@ -16,9 +16,9 @@ namespace {
 struct SWAPCASE {
     const char* what;
     uint32_t joysticks;
-    uint32_t before[4];
+    uint32_t before[SEAT_COUNT];
     uint32_t seat, chosen;
-    uint32_t after[4];
+    uint32_t after[SEAT_COUNT];
     int other;
 };
 
@@ -50,7 +50,7 @@ const SWAPCASE kSwaps[] = {
 
 TEST(DeviceChoice, SwapRule) {
     for (const SWAPCASE& c : kSwaps) {
-        uint32_t choices[4] = {c.before[0], c.before[1], c.before[2], c.before[3]};
+        uint32_t choices[SEAT_COUNT] = {c.before[0], c.before[1], c.before[2], c.before[3]};
         EXPECT_EQ(ChooseDevice(choices, c.seat, c.chosen, c.joysticks), c.other) << c.what;
         EXPECT_EQ(std::vector<uint32_t>(choices, choices + 4),
                   std::vector<uint32_t>(c.after, c.after + 4))
@@ -62,7 +62,7 @@ TEST(DeviceChoice, ListAndDefaultRowByJoysticks) {
     const std::vector<uint32_t> kRows[5] = {
         {4, 7, 5, 6}, {0, 4, 7, 5}, {0, 1, 4, 7}, {0, 1, 2, 4}, {0, 1, 2, 3}};
     for (uint32_t joysticks = 0; joysticks <= 4; ++joysticks) {
-        uint32_t list[DEVICE_CODE_COUNT], row[4];
+        uint32_t list[DEVICE_CODE_COUNT], row[SEAT_COUNT];
         uint32_t n = BuildDeviceList(joysticks, list);
         std::vector<uint32_t> expected;
         for (uint32_t j = 0; j < joysticks; ++j)
@@ -163,9 +163,9 @@ TEST_F(ControllerSetup, AChangeIsAppliedAndStoredEvenBackOnTheDefaultRow) {
     Leave();
     REGRECORD r = Loaded();
     EXPECT_EQ(r.layoutSaved, 1u);
-    const CONTROLLERPAIR kDefault[4] = {
+    const CONTROLLERPAIR kDefault[SEAT_COUNT] = {
         {CTRL_KEYBOARD, 0}, {CTRL_MOUSE, 0}, {CTRL_KEYBOARD, 1}, {CTRL_KEYBOARD, 2}};
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         EXPECT_EQ(r.layout[seat].kind, kDefault[seat].kind) << seat;
         EXPECT_EQ(r.layout[seat].argument, kDefault[seat].argument) << seat;
     }

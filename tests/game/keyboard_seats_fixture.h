@@ -30,7 +30,7 @@ protected:
     // The seats' controllers by device code, and the combined one over them.
     void UseSeats(const std::vector<uint32_t>& codes) {
         DeleteSeatControllers();
-        for (int seat = 0; seat < 4; ++seat)
+        for (int seat = 0; seat < SEAT_COUNT; ++seat)
             g_SlotControllers[seat] = CreateDeviceController(codes[seat]);
         g_AnyController = new MULTICONTROLLER;
         g_AnyController->SetControllers(g_SlotControllers);

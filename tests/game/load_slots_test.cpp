@@ -174,7 +174,7 @@ PICTURE* Expected(const LOADSLOT& slot, bool lit, const SAVEHEADER* header, cons
     CopyPicture(want, plain);
     FreePicture(plain);
     int x = 66;
-    for (uint32_t seat = 0; header && seat < 4; ++seat) {
+    for (uint32_t seat = 0; header && seat < SEAT_COUNT; ++seat) {
         if (header->characters[seat] > 6) continue; // no face, and no room kept for one
         PICTURE* face = LoadPackPicture(g_Sprite2Pack, 491 + header->characters[seat]);
         BlitPictureAt(face, want, x, 16);

@@ -102,7 +102,7 @@ void WriteRoadMap(const std::string& file, uint32_t elementSet,
         grid.At(k, 5, 0).flags = MAPW_WALKWAY;
     MAPWHEADER header = PlainHeader(12, 12);
     header.elementSet = elementSet;
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         header.start[seat] = MAPWPOINT{3 + seat, 5, 0};
     if (plant) plant(&header);
     ASSERT_TRUE(WriteBytesFile(file, BuildMapPack(grid, {}, header, {})));
@@ -116,7 +116,7 @@ protected:
         unsetenv("PELMUTTO_DATE");
         g_AnimePack = new RESPACK();
         g_AnimePack->Open("anime.dat", 4194304, 0x10000);
-        for (int seat = 0; seat < 4; ++seat)
+        for (int seat = 0; seat < SEAT_COUNT; ++seat)
             g_SlotControllers[seat] = seats_[seat] = new SCRIPTEDCONTROLLER();
     }
     void TearDown() override {
@@ -126,7 +126,7 @@ protected:
         g_Map = nullptr;
         delete g_AnimePack;
         g_AnimePack = nullptr;
-        for (int seat = 0; seat < 4; ++seat) {
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
             delete seats_[seat];
             g_SlotControllers[seat] = nullptr;
         }
@@ -142,7 +142,7 @@ protected:
     }
     // Four players as player select leaves them: seat 2 a person, the others computers.
     void SeatFourPlayers() {
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             g_Players[seat] = CreatePlayer(seat, seat == 2 ? 0 : 1, seat);
             g_Players[seat]->SetController(seats_[seat]);
             g_TurnOrder.AddTail(g_Players[seat]);
@@ -165,7 +165,7 @@ protected:
             used += g_Screen->GetLayerObject(slot) != nullptr;
         return used;
     }
-    SCRIPTEDCONTROLLER* seats_[4] = {};
+    SCRIPTEDCONTROLLER* seats_[SEAT_COUNT] = {};
 };
 
 TEST_F(NewGameFlowTest, OneSeatJoinsAndTheComputerFillsTheRestForEachMode) {
@@ -190,7 +190,7 @@ TEST_F(NewGameFlowTest, OneSeatJoinsAndTheComputerFillsTheRestForEachMode) {
         EXPECT_EQ(g_TurnOrder.Count(), 4u);
         NODEOBJ* inOrder = g_TurnOrder.First();
         uint32_t characters = 0;
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             ASSERT_NE(g_Players[seat], nullptr);
             EXPECT_EQ(g_Players[seat]->GetIndex(), seat);
             EXPECT_EQ(g_Players[seat]->GetControlType(), seat == 2 ? 0u : 1u);
@@ -223,7 +223,7 @@ TEST_F(NewGameFlowTest, MapsWithGapsBrowseFromTheMiddleOneAndBothButtonsStartThe
     EXPECT_EQ(g_GameLength, 1);
     ASSERT_NE(g_Map, nullptr);
     // Map 7 is the sample's map 1: every player stands on its start square.
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         MAPPOINT start{};
         ASSERT_TRUE(g_Map->GetStartPoint(seat, &start));
         float at[2];
@@ -266,7 +266,7 @@ TEST_F(NewGameFlowTest, AStartFacingTheMapDoesNotGiveFollowsTheRoad) {
             MAPWCELL& cell = road.across ? grid.At(k, 5, 0) : grid.At(5, k, 0);
             cell.flags = MAPW_WALKWAY;
         }
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             header.start[seat] =
                 road.across ? MAPWPOINT{3 + seat, 5, 0} : MAPWPOINT{5, 3 + seat, 0};
         std::string data =
@@ -281,7 +281,7 @@ TEST_F(NewGameFlowTest, AStartFacingTheMapDoesNotGiveFollowsTheRoad) {
         ASSERT_GT(RunUntilScene(SCENE_BOARD_GAME, 20), 0);
         seats_[2]->Hold(0);
         EXPECT_EQ(g_MapNumber, 5u);
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             EXPECT_EQ(g_Players[seat]->GetFacing(), road.facing) << "seat " << seat;
         machine_->Stop();
         for (PLAYER*& p : g_Players) {

@@ -42,7 +42,7 @@ class RankingOverlayTest : public FrontEndTest {
 protected:
     void SetUp() override {
         FrontEndTest::SetUp();
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             g_Players[seat] = CreatePlayer(seat, CONTROL_COMPUTER, seat);
             const MONEYREC m = {1000.0f, 0.0f, 5.0f, 0.0f};
             g_Players[seat]->SetMoney(&m);
@@ -87,7 +87,7 @@ TEST_F(RankingOverlayTest, OpensForEveryoneOrTheToolsUserAndResumesTheBoard) {
         EXPECT_EQ(s_board.resumed, 1) << c.flags;
         EXPECT_EQ(g_RankingPanel, nullptr) << c.flags;
         EXPECT_EQ(g_GeneralFlag, (uint32_t)GENFLAG_NORMAL_SPEED) << c.flags;
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             const bool paid = c.allPaid || seat == 2;
             EXPECT_FLOAT_EQ(g_Players[seat]->GetPoints(), paid ? 0.0f : 5.0f)
                 << c.flags << " seat " << seat;

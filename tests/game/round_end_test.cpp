@@ -35,9 +35,9 @@ protected:
         FrontEndTest::TearDown();
     }
     // Four players in seat order and turn order, controlled as given, each with `cash`.
-    void SeatPlayers(const uint32_t (&control)[4], float cash = 1000.0f) {
+    void SeatPlayers(const uint32_t (&control)[SEAT_COUNT], float cash = 1000.0f) {
         DeletePlayers();
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             g_Players[seat] = CreatePlayer(seat, control[seat], seat);
             const MONEYREC m = {cash, 0.0f, 0.0f, 0.0f};
             g_Players[seat]->SetMoney(&m);
@@ -60,10 +60,10 @@ protected:
         }
         RunRoundEnd(machine_);
     }
-    const uint32_t kComputers[4] = {CONTROL_COMPUTER, CONTROL_COMPUTER, CONTROL_COMPUTER,
-                                    CONTROL_COMPUTER};
-    const uint32_t kWithAPerson[4] = {CONTROL_COMPUTER, CONTROL_COMPUTER, CONTROL_HUMAN,
-                                      CONTROL_COMPUTER};
+    const uint32_t kComputers[SEAT_COUNT] = {CONTROL_COMPUTER, CONTROL_COMPUTER, CONTROL_COMPUTER,
+                                             CONTROL_COMPUTER};
+    const uint32_t kWithAPerson[SEAT_COUNT] = {CONTROL_COMPUTER, CONTROL_COMPUTER, CONTROL_HUMAN,
+                                               CONTROL_COMPUTER};
 };
 
 TEST_F(RoundEndTest, TheCalendarMovesOnADay) {
@@ -165,8 +165,8 @@ TEST_F(RoundEndTest, TheRulesThatEndTheGame) {
     enum : uint32_t { OUT = 0x1, DEBT = 0x2, HUMAN_SEAT = 0x4, RICH = 0x8, RICHER = 0x10 };
     const struct {
         const char* what;
-        uint32_t control[4];
-        uint32_t marks[4];
+        uint32_t control[SEAT_COUNT];
+        uint32_t marks[SEAT_COUNT];
         uint32_t years;
         int32_t length;
         uint32_t scene; // 0: the game goes on
@@ -216,7 +216,7 @@ TEST_F(RoundEndTest, TheRulesThatEndTheGame) {
     };
     for (const auto& c : kCases) {
         SeatPlayers(c.control);
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             const uint32_t marks = c.marks[seat];
             if (marks & OUT) g_Players[seat]->SetFlags(PF_OUT_OF_GAME);
             if (marks & HUMAN_SEAT) g_Players[seat]->SetFlags(PF_HUMAN);

@@ -70,7 +70,7 @@ std::vector<uint8_t> Comparable(std::vector<uint8_t> file) {
         return {};
     }
     std::vector<uint8_t> plain(f.bytes, f.bytes + f.size);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const size_t at = (size_t)(f.chunks[SAVE_CHUNK_PLAYERS + seat] - f.bytes);
         for (uint32_t i = 0; i < 8; ++i)
             plain[at + PLAYER_RECORD_AT_BOARD_POSITION + i] = 0;
@@ -98,8 +98,9 @@ class SaveGameTest : public BoardGameTest {
 protected:
     void SetUp() override {
         BoardGameTest::SetUp();
-        const uint32_t kinds[4] = {CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_MOUSE};
-        const uint32_t devices[4] = {0, 1, 2, 0};
+        const uint32_t kinds[SEAT_COUNT] = {CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_KEYBOARD,
+                                            CTRL_MOUSE};
+        const uint32_t devices[SEAT_COUNT] = {0, 1, 2, 0};
         AssignControllers(kinds, devices);
         g_LeadController = g_SlotControllers[1];
     }
@@ -118,7 +119,7 @@ protected:
     // With `leaver` false all four play on, as a table of computers does past a round end.
     void PlayLiveGame(bool leaver = true) {
         StartGame();
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             g_Players[seat]->SetController(g_SlotControllers[seat]);
         SetFastPlay(true);
         for (int frame = 0; frame < 20000 && g_DayCount < 3; ++frame)
@@ -239,7 +240,7 @@ TEST_F(SaveGameTest, TheFileReadFieldByField) {
     EXPECT_EQ(GetLE32(&file[40]), 3u) << "month";
     EXPECT_EQ(GetLE32(&file[44]), 10u) << "day";
     EXPECT_EQ(GetLE32(&file[60]), g_MapNumber);
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         EXPECT_EQ(GetLE32(&file[64 + 4 * seat]), g_Players[seat]->GetCharacterId());
     // The body: byte i stored XOR (i & 0xFF) up to L, the last four bytes plain.
     std::vector<uint8_t> body(file.begin() + 80, file.end());
@@ -356,8 +357,8 @@ TEST_F(SaveGameTest, WhatALoadBringsBack) {
     g_GeneralFlag &= ~(GENFLAG_QUIT | GENFLAG_RANKING);
     g_AutoSaveIndex = 4;
     // The registry's layout at start-up was another one.
-    const uint32_t kinds[4] = {CTRL_MOUSE, CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_KEYBOARD};
-    const uint32_t devices[4] = {0, 2, 1, 0};
+    const uint32_t kinds[SEAT_COUNT] = {CTRL_MOUSE, CTRL_KEYBOARD, CTRL_KEYBOARD, CTRL_KEYBOARD};
+    const uint32_t devices[SEAT_COUNT] = {0, 2, 1, 0};
     AssignControllers(kinds, devices);
     machine_->Stop();
     g_FramePeriod = 4;
@@ -574,7 +575,7 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
     PULSINGPAD person;
     delete g_AnyController; // the menus answer the person's presses
     g_AnyController = new MULTICONTROLLER();
-    CONTROLLER* seats[4] = {&person, nullptr, nullptr, nullptr};
+    CONTROLLER* seats[SEAT_COUNT] = {&person, nullptr, nullptr, nullptr};
     g_AnyController->SetControllers(seats);
     ASSERT_EQ(machine_->Enter(SCENE_LOAD_SLOTS), 1u);
     bool played = false, asked = false, back = false;

@@ -106,7 +106,7 @@ TEST(SeatSelectTest, ComputersFillTheOpenSeatsWithDistinctCharacters) {
         }
         EXPECT_EQ(FillComputerSeats(&s, DrawZero), c.computers);
         uint32_t characters = 0;
-        for (int seat = 0; seat < 4; ++seat) {
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
             characters |= 1u << PlaceCharacter(s.place[seat]);
             bool computer = seat >= c.humans;
             EXPECT_EQ(s.computer[seat], computer ? 1 : 0);

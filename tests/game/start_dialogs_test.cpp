@@ -78,8 +78,8 @@ TEST_F(StartDialogsTest, TheSettingsDialogWritesEverySwitchOnOkOnly) {
 }
 
 TEST_F(StartDialogsTest, ViewCanBePressedTwiceAndShowsTheSeatThenSelected) {
-    const uint32_t characters[4] = {0, 3, 6, 1};
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    const uint32_t characters[SEAT_COUNT] = {0, 3, 6, 1};
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         g_Players[seat] = CreatePlayer(characters[seat], CONTROL_COMPUTER, seat);
     std::vector<std::string> shown;
     auto name = [&](DIALOG* d) {

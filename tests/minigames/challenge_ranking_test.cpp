@@ -20,8 +20,8 @@ std::string Name(const SCOREENTRY& e) {
 
 TEST(ChallengeRanking, BoardRowsAndTheBestSeatTieBySeat) {
     const struct {
-        uint32_t totals[4];
-        uint8_t rows[4];
+        uint32_t totals[SEAT_COUNT];
+        uint8_t rows[SEAT_COUNT];
         uint32_t best;
     } kCases[] = {
         {{10, 40, 30, 20}, {3, 0, 1, 2}, 1},
@@ -30,10 +30,10 @@ TEST(ChallengeRanking, BoardRowsAndTheBestSeatTieBySeat) {
         {{0, 0, 0xFFFFFFFFu, 1}, {2, 3, 0, 1}, 2}, // unsigned: the largest value is the highest
     };
     for (const auto& c : kCases) {
-        uint32_t sorted[4];
-        uint8_t rows[4];
+        uint32_t sorted[SEAT_COUNT];
+        uint8_t rows[SEAT_COUNT];
         ChallengeBoardRows(c.totals, sorted, rows);
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             EXPECT_EQ(rows[s], c.rows[s]) << "seat " << s << " of case " << c.totals[0];
             EXPECT_EQ(sorted[c.rows[s]], c.totals[s]);
         }
@@ -52,9 +52,9 @@ TEST(ChallengeRanking, PlacesPickCharactersByTheirLowThreeBits) {
 
 struct RANKCASE {
     const char* what;
-    uint8_t places[4];
-    uint32_t totals[4];
-    uint8_t ranks[4];
+    uint8_t places[SEAT_COUNT];
+    uint32_t totals[SEAT_COUNT];
+    uint8_t ranks[SEAT_COUNT];
     uint32_t owners[10];
 };
 
@@ -93,12 +93,12 @@ TEST(ChallengeRanking, HumansEnterTheDefaultTableAndTheRankBytesFollowTheirEntri
         SCOPED_TRACE(c.what);
         REGRECORD record;
         BuildDefaultRegRecord(&record);
-        CHALLENGEPLAYER seats[4];
-        for (int s = 0; s < 4; ++s)
+        CHALLENGEPLAYER seats[SEAT_COUNT];
+        for (int s = 0; s < SEAT_COUNT; ++s)
             seats[s] = {7, c.places[s], c.totals[s]};
         uint32_t owners[10];
         RankChallengeSeats(&record, seats, owners);
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             EXPECT_EQ(seats[s].rank, c.ranks[s]) << "seat " << s;
             EXPECT_EQ(seats[s].total, c.totals[s]);
         }
@@ -114,7 +114,7 @@ TEST(ChallengeRanking, FourPersonsPushTheEarliestOffAndEachNewEntryIsItsSeatAndC
     BuildDefaultRegRecord(&record);
     for (SCOREENTRY& e : record.topTen)
         e.name[3] = '#'; // the fourth byte stays with its position
-    CHALLENGEPLAYER seats[4] = {{0, 2, 6000}, {0, 3, 60000}, {0, 6, 55000}, {0, 0, 52000}};
+    CHALLENGEPLAYER seats[SEAT_COUNT] = {{0, 2, 6000}, {0, 3, 60000}, {0, 6, 55000}, {0, 0, 52000}};
     uint32_t owners[10];
     RankChallengeSeats(&record, seats, owners);
     // Seat 0 took position 9 (6000 > 5000) and was pushed off by the three after it.

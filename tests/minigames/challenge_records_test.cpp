@@ -45,7 +45,7 @@ class ChallengeRecords : public FrontEndTest {
 protected:
     void SetUp() override {
         FrontEndTest::SetUp();
-        for (int seat = 0; seat < 4; ++seat) {
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
             g_SlotControllers[seat] = seats_[seat] = new SCRIPTEDCONTROLLER();
             g_ChallengePlayers[seat] = {(uint8_t)NO_POSITION, (uint8_t)seat, 0};
         }
@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         if (machine_) machine_->Stop();
-        for (int seat = 0; seat < 4; ++seat) {
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
             delete seats_[seat];
             g_SlotControllers[seat] = nullptr;
         }
@@ -130,7 +130,7 @@ protected:
     }
     static std::string Letters() { return std::string(g_NameLetters, 3); }
 
-    SCRIPTEDCONTROLLER* seats_[4] = {};
+    SCRIPTEDCONTROLLER* seats_[SEAT_COUNT] = {};
     RESPACK effects_;
 };
 
@@ -165,7 +165,7 @@ TEST(ChallengeRecordLooks, PicturesFollowThePlacesLowThreeBitsTheSeatAndTheTotal
 TEST_F(ChallengeRecords, WithNoSeatInTheTableTheMenuIsBackAfterFourFramesWithNothingShown) {
     SmSetArgWord(machine_, 0, 0);
     ASSERT_EQ(machine_->Enter(SCENE_CHALLENGE_RECORDS), 1u);
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         seats_[seat]->Hold(PAD_BUTTON1);
     for (uint32_t frame = 1; frame <= 3; ++frame) {
         Frame();

@@ -32,8 +32,8 @@
 #include "tests/minigames/seat_scene_fixture.h"
 
 namespace {
-int32_t s_prizes[CHALLENGE_GAMES][4];
-int32_t s_bonuses[CHALLENGE_GAMES][4];
+int32_t s_prizes[CHALLENGE_GAMES][SEAT_COUNT];
+int32_t s_bonuses[CHALLENGE_GAMES][SEAT_COUNT];
 uint32_t s_missing = ~0u; // a game index the maker does not make
 int s_made = 0, s_deleted = 0;
 bool s_realFrame = false;
@@ -51,7 +51,7 @@ public:
         ++m_Frames;
         if (m_Frames == 2 && m_FinishCallback) m_FinishCallback(1, m_FinishArg);
         if (m_Frames != 3) return 0;
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             m_Prize[s] = s_prizes[m_Index][s];
             m_Bonus[s] = s_bonuses[m_Index][s];
         }
@@ -94,10 +94,10 @@ protected:
     void OpenChallenge() {
         ASSERT_GT(JoinSeatZero(GAMEMODE_CHALLENGE, SCENE_CHALLENGE), 0);
         // The question is answered with any seat's controller, as the program's is made.
-        CONTROLLER* all[4] = {seats_[0], seats_[1], seats_[2], seats_[3]};
+        CONTROLLER* all[SEAT_COUNT] = {seats_[0], seats_[1], seats_[2], seats_[3]};
         g_AnyController->SetControllers(all);
         ASSERT_EQ(g_ChallengePlayers[0].place & CHALLENGE_PLACE_COMPUTER, 0);
-        for (int seat = 1; seat < 4; ++seat)
+        for (int seat = 1; seat < SEAT_COUNT; ++seat)
             ASSERT_NE(g_ChallengePlayers[seat].place & CHALLENGE_PLACE_COMPUTER, 0);
     }
     // Frames until the step is `step` (at most `limit`); the frames run, or -1.
@@ -125,7 +125,7 @@ protected:
 };
 
 TEST_F(Challenge, TotalsSumFifteenTimesEachGamesPrizeAndBonus) {
-    const int32_t prizes[4] = {3, 0, 7, 1}, bonuses[4] = {1, 2, 0, 0};
+    const int32_t prizes[SEAT_COUNT] = {3, 0, 7, 1}, bonuses[SEAT_COUNT] = {1, 2, 0, 0};
     memcpy(s_prizes[0], prizes, sizeof prizes);
     memcpy(s_bonuses[0], bonuses, sizeof bonuses);
     s_realFrame = true;
@@ -139,7 +139,7 @@ TEST_F(Challenge, TotalsSumFifteenTimesEachGamesPrizeAndBonus) {
     seats_[0]->Hold(0);
     ASSERT_EQ(g_ChallengeStep, CHALLENGE_STEP_SLIDE_IN) << frames << " frames";
     EXPECT_EQ(g_ChallengeGame, nullptr);
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
         const uint32_t expected = 15u * (uint32_t)(prizes[s] + bonuses[s]);
         EXPECT_EQ(g_ChallengePlayers[s].total, expected) << "seat " << s;
         EXPECT_EQ(g_ChallengeBaseTotals[s], expected);
@@ -172,27 +172,27 @@ TEST_F(Challenge, AGameThatIsNotMadeCountsNothingAndItsBoardFollows) {
 }
 
 TEST_F(Challenge, BoardPanelsSlideInTakeTheRowsTiesBySeatAndStandAfter24Frames) {
-    const int32_t prizes[4] = {10, 30, 30, 20}; // rows 3, 0, 1, 2
+    const int32_t prizes[SEAT_COUNT] = {10, 30, 30, 20}; // rows 3, 0, 1, 2
     memcpy(s_prizes[0], prizes, sizeof prizes);
     OpenChallenge();
     ASSERT_GT(RunUntilStep(CHALLENGE_STEP_SLIDE_IN), 0);
     const CHALLENGEBOARD& b = g_ChallengeBoard;
-    for (uint32_t s = 0; s < 4; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         ASSERT_NE(b.panels[s], nullptr);
         EXPECT_EQ(b.x[s], s % 2 ? 643 : -637);
         EXPECT_EQ(b.y[s], ChallengeRowY(s));
     }
     EXPECT_EQ(RunUntilStep(CHALLENGE_STEP_REORDER), 32);
-    const uint8_t rows[4] = {3, 0, 1, 2};
-    for (uint32_t s = 0; s < 4; ++s) {
+    const uint8_t rows[SEAT_COUNT] = {3, 0, 1, 2};
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         EXPECT_EQ(b.x[s], 3);
         EXPECT_EQ(g_ChallengePlayers[s].rank, rows[s]);
     }
-    const uint32_t sorted[4] = {30, 30, 20, 10};
-    for (int k = 0; k < 4; ++k)
+    const uint32_t sorted[SEAT_COUNT] = {30, 30, 20, 10};
+    for (int k = 0; k < SEAT_COUNT; ++k)
         EXPECT_EQ(g_ChallengeSorted[k], sorted[k]);
     Frames(18); // the longest move, row 0 to row 3, takes 18 frames
-    for (uint32_t s = 0; s < 4; ++s) {
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         EXPECT_EQ(b.y[s], ChallengeRowY(rows[s])) << "seat " << s;
         EXPECT_EQ(b.panels[s]->y, ChallengeRowY(rows[s]));
     }
@@ -250,7 +250,7 @@ TEST_F(Challenge, LeavingAfterTheFirstOrTheEighthGameRanksNothingAndResumesTheMe
 TEST_F(Challenge, TheBestSeatTiesLowMayBeAComputerAndThePersonsAreRanked) {
     const struct {
         const char* what;
-        int32_t prizes[4];
+        int32_t prizes[SEAT_COUNT];
         uint32_t best;
         uint8_t rank; // seat 0's
     } kCases[] = {
@@ -274,7 +274,7 @@ TEST_F(Challenge, TheBestSeatTiesLowMayBeAComputerAndThePersonsAreRanked) {
         EXPECT_EQ(SmGetArgWord(machine_, 0), 0u);
         const uint32_t total = 8u * (uint32_t)c.prizes[0] + 1000u;
         EXPECT_EQ(g_ChallengePlayers[0].rank, c.rank);
-        for (int seat = 1; seat < 4; ++seat)
+        for (int seat = 1; seat < SEAT_COUNT; ++seat)
             EXPECT_EQ(g_ChallengePlayers[seat].rank, CHALLENGE_NOT_RANKED) << "a computer";
         REGRECORD stored;
         ASSERT_EQ(LoadRegRecord(&stored), 1);

@@ -24,9 +24,9 @@ const int kNone = 1000000; // no runner in that seat
 
 // Runners at the screen heights given (kNone: no runner), each at course y = its height + 5000.
 struct FIELD {
-    FAKERACER* seats[4] = {};
-    explicit FIELD(const int (&heights)[4]) {
-        for (int s = 0; s < 4; ++s)
+    FAKERACER* seats[SEAT_COUNT] = {};
+    explicit FIELD(const int (&heights)[SEAT_COUNT]) {
+        for (int s = 0; s < SEAT_COUNT; ++s)
             if (heights[s] != kNone) seats[s] = new FAKERACER(heights[s], heights[s] + 5000);
     }
     ~FIELD() {
@@ -34,16 +34,16 @@ struct FIELD {
             delete r;
     }
     void Sync() {
-        for (int s = 0; s < 4; ++s)
+        for (int s = 0; s < SEAT_COUNT; ++s)
             all[s] = seats[s];
     }
-    MGRACER* all[4] = {};
+    MGRACER* all[SEAT_COUNT] = {};
 };
 
 TEST(MgRace, PlacesByHeightTiesInSeatOrderAndTheLeaderSkipsASeatPastTheTop) {
     const struct {
-        int heights[4];
-        uint32_t order[4];
+        int heights[SEAT_COUNT];
+        uint32_t order[SEAT_COUNT];
         uint32_t leader;
     } cases[] = {
         {{50, 50, 30, 50}, {2, 0, 1, 3}, 2},
@@ -56,7 +56,7 @@ TEST(MgRace, PlacesByHeightTiesInSeatOrderAndTheLeaderSkipsASeatPastTheTop) {
         field.Sync();
         MGRACE race;
         race.Follow(field.all);
-        for (uint32_t k = 0; k < 4; ++k)
+        for (uint32_t k = 0; k < SEAT_COUNT; ++k)
             EXPECT_EQ(race.GetPlace(k), c.order[k]) << "place " << k << " of " << c.heights[0];
         EXPECT_EQ(race.GetLeader(), c.leader) << c.heights[0];
     }
@@ -74,7 +74,7 @@ TEST(MgRace, TheScrollJumpsToTheLeaderDriftsBack32AndNeverPasses8624) {
     };
     for (const auto& c : cases) {
         FAKERACER leader(100, c.leaderCourseY);
-        MGRACER* runners[4] = {&leader, nullptr, nullptr, nullptr};
+        MGRACER* runners[SEAT_COUNT] = {&leader, nullptr, nullptr, nullptr};
         MGRACE race;
         race.SetScroll(c.scroll);
         race.Follow(runners);
@@ -101,7 +101,7 @@ TEST(MgRace, NoScrollShowsARowPastTheCourse) {
 
 TEST(MgRace, RunnersCrossingInOneFrameEnterInSeatOrderAndTheRaceEndsWhenAllAreGone) {
     const struct {
-        int heights[4];
+        int heights[SEAT_COUNT];
         int over;
         int32_t finishers[2];
     } cases[] = {
@@ -126,10 +126,10 @@ TEST(MgRace, RunnersCrossingInOneFrameEnterInSeatOrderAndTheRaceEndsWhenAllAreGo
 TEST(MgRace, ThePrizeIsPointsTimesSixThePlacingBonusAndATenthOfTheFramesLeft) {
     const struct {
         float inflation;
-        int32_t points[4], timeBonus[4];
-        int finishOrder[4]; // seats in the order they cross; -1 ends the list
-        int32_t takesPart[4];
-        int32_t prize[4], bonus[4];
+        int32_t points[SEAT_COUNT], timeBonus[SEAT_COUNT];
+        int finishOrder[SEAT_COUNT]; // seats in the order they cross; -1 ends the list
+        int32_t takesPart[SEAT_COUNT];
+        int32_t prize[SEAT_COUNT], bonus[SEAT_COUNT];
     } cases[] = {
         // The mashing race: 83 pushes (20 points), second with 400 frames left.
         {1.0f,
@@ -156,9 +156,9 @@ TEST(MgRace, ThePrizeIsPointsTimesSixThePlacingBonusAndATenthOfTheFramesLeft) {
     };
     for (const auto& c : cases) {
         g_Inflation = c.inflation;
-        FAKERACER* seats[4] = {};
-        MGRACER* runners[4] = {};
-        for (int s = 0; s < 4; ++s)
+        FAKERACER* seats[SEAT_COUNT] = {};
+        MGRACER* runners[SEAT_COUNT] = {};
+        for (int s = 0; s < SEAT_COUNT; ++s)
             if (c.takesPart[s])
                 runners[s] = seats[s] = new FAKERACER(300, 0, c.points[s], c.timeBonus[s]);
         MGRACE race;
@@ -166,13 +166,13 @@ TEST(MgRace, ThePrizeIsPointsTimesSixThePlacingBonusAndATenthOfTheFramesLeft) {
             seats[c.finishOrder[k]]->m_ScreenY = 50;
             race.NoteFinishers(runners);
         }
-        int32_t prize[4], bonus[4];
-        for (int s = 0; s < 4; ++s) {
+        int32_t prize[SEAT_COUNT], bonus[SEAT_COUNT];
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             prize[s] = runners[s] ? runners[s]->GetPoints() : -1;
             bonus[s] = runners[s] ? runners[s]->GetTimeBonus() : 0;
         }
         race.Pay(runners, c.takesPart, prize, bonus);
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             EXPECT_EQ(prize[s], c.prize[s]) << "seat " << s << " at " << c.inflation;
             EXPECT_EQ(bonus[s], c.bonus[s]) << "seat " << s << " at " << c.inflation;
             if (seats[s]) {

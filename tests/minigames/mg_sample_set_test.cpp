@@ -42,15 +42,15 @@ TEST(MgSampleSet, EveryPartFindsItsPicturesAndAnimations) {
             MGTRANSITION wipe(MGT_COVER, TILEORDER_ROWS, choice, g_Backdrop1);
             EXPECT_NE(wipe.GetTile(), nullptr);
         }
-        for (uint32_t c = 0; c < MG_CHARACTERS; ++c) {
-            MGINDICATOR portrait((int)c % MG_SEATS, c, &sprites);
+        for (uint32_t c = 0; c < CHARACTER_COUNT; ++c) {
+            MGINDICATOR portrait((int)c % SEAT_COUNT, c, &sprites);
             EXPECT_NE(portrait.GetPicture(), nullptr) << "character " << c;
         }
         PICTURE* digits[MG_DIGIT_PICTURES];
         LoadMiniGamePictures(&sprites, MG_PIC_SCORE_DIGITS, MG_DIGIT_PICTURES, digits,
                              PIC_COLORKEY);
         NODELIST objects;
-        for (int s = 0; s < MG_SEATS; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             MGMARKER marker(&anims, &sprites, s);
             marker.Show(&objects);
             EXPECT_GT(marker.GetAnimation()->GetFrameCount(), 0u) << "seat " << s;

@@ -33,7 +33,7 @@ TEST_F(MgSeatObjectsTest, AMarkerBobsOutOfStepUntilHiddenWithItsAnimationInTheLi
     const int32_t swing[36] = {0, 1,  2,  3,  3,  4,  4,  4,  4,  4,  4,  4,  3,  3,  2,  1,  0, 0,
                                0, -1, -2, -3, -3, -4, -4, -4, -4, -4, -4, -4, -3, -3, -2, -1, 0, 0};
     NODELIST objects;
-    for (int seat = 0; seat < MG_SEATS; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         SCOPED_TRACE(seat);
         MGMARKER* marker = new MGMARKER(&anims_, &sprites_, seat);
         EXPECT_EQ(marker->GetAngle(), 40 * seat);
@@ -103,7 +103,7 @@ TEST_F(MgSeatObjectsTest, PanelsRiseToTheirPlacesAfter34_28_22_16Steps) {
     LoadMiniGamePictures(&sprites_, MG_PIC_SCORE_DIGITS, MG_DIGIT_PICTURES, digits, PIC_COLORKEY);
     const int32_t restX[4] = {151, 179, 207, 226}, restY[4] = {433, 446, 444, 444};
     const int steps[4] = {34, 28, 22, 16};
-    for (int seat = 0; seat < MG_SEATS; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         SCOPED_TRACE(seat);
         MGPANEL panel(seat, &sprites_, digits);
         EXPECT_EQ(panel.GetState(), MGPANEL_RISING);

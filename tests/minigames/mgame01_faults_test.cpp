@@ -73,7 +73,7 @@ TEST_F(MGame01Faults, AStageThatDoesNotDecodeDrawsNothingAndTheGamePlaysOn) {
     const size_t at = said.find(line);
     EXPECT_NE(at, std::string::npos) << said;
     EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "once";
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         EXPECT_EQ(game->GetPrize(seat), 0);
     delete game;
 }

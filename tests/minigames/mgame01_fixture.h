@@ -46,7 +46,7 @@ protected:
     }
     // Every seat a person's, on its script pad.
     void AllPeople() {
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             delete g_Players[seat];
             g_Players[seat] = nullptr;
             Seat(seat, seat, CONTROL_HUMAN, 2 + 3 * seat)->SetController(&pads[seat]);

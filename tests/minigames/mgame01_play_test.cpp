@@ -20,7 +20,7 @@ class MGame01Play : public MGame01Test {
 protected:
     // One frame with the pads set from the plan, then the checks every frame shares.
     void Step(TESTMGAME01* game, int frame) {
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             auto it = plan[seat].find(frame);
             pads[seat].Set(it != plan[seat].end() ? it->second : 0, PAD_BUTTON1);
         }
@@ -33,7 +33,7 @@ protected:
         const int32_t differ = game->Figure(seat)->GetPose() ^ game->Leader()->GetPose();
         return differ == 1 ? (uint32_t)PAD_LEFT : differ == 2 ? (uint32_t)PAD_RIGHT : 0u;
     }
-    std::map<int, uint32_t> plan[4];
+    std::map<int, uint32_t> plan[SEAT_COUNT];
 };
 
 TEST_F(MGame01Play, CopiesOfRealPosesScoreAndFeintsAndDoublePressesFail) {
@@ -123,7 +123,7 @@ TEST_F(MGame01Play, FiguresThatStayStillDropThroughTheirTrapdoorsAndPlayEnds) {
             outAt = frame;
             EXPECT_EQ(game.Trapdoor(0)->GetState(), 0) << "closed again";
             EXPECT_EQ(figure->GetAnimation(), nullptr) << "gone";
-            for (uint32_t seat = 1; seat < 4; ++seat)
+            for (uint32_t seat = 1; seat < SEAT_COUNT; ++seat)
                 EXPECT_EQ(game.Figure(seat)->GetState(), FIGURE_OUT) << seat;
             EXPECT_EQ(game.GetStateId(), MG_STATE_PLAY) << "play ends on the next update";
         }
@@ -135,7 +135,7 @@ TEST_F(MGame01Play, FiguresThatStayStillDropThroughTheirTrapdoorsAndPlayEnds) {
     EXPECT_EQ(drops.front(), 175);
     EXPECT_EQ(drops.back(), 295) << "the next step reaches 300";
     RunToEnd(&game);
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         EXPECT_EQ(game.GetPrize(seat), 0) << seat;
 }
 } // namespace

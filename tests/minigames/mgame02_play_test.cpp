@@ -46,7 +46,7 @@ TEST_F(MGame02Play, ComputersRaceToTheLineHeardUntilTheFinishAndTheScenesPay15Ti
     AllComputers();
     const uint32_t step = EffectHash(FOOTSTEP_EFFECT, "MGame02Play.Sounds");
     ASSERT_NE(step, 0u);
-    int32_t board[4] = {}, scenes[4] = {}, scenesBonus[4] = {};
+    int32_t board[SEAT_COUNT] = {}, scenes[SEAT_COUNT] = {}, scenesBonus[SEAT_COUNT] = {};
     for (int32_t fromScenes : {0, 1}) {
         SCOPED_TRACE(fromScenes);
         SeedRandom(8);
@@ -70,7 +70,7 @@ TEST_F(MGame02Play, ComputersRaceToTheLineHeardUntilTheFinishAndTheScenesPay15Ti
         EXPECT_EQ(laterSteps, 0) << "no footstep from the finish on";
         EXPECT_LE(playFrames, MG02_TIME_LIMIT);
         EXPECT_GT(race->GetRace().GetFinishCount(), 0);
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             MG02RUNNER* runner = race->GetRunner(seat);
             ASSERT_NE(runner, nullptr) << "runners live until the game goes";
             (fromScenes ? scenes : board)[seat] = game->GetPrize(seat);
@@ -87,7 +87,7 @@ TEST_F(MGame02Play, ComputersRaceToTheLineHeardUntilTheFinishAndTheScenesPay15Ti
                   factor * (race->GetRunner((uint32_t)first)->GetFinishTime() / 10));
         delete game;
     }
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         EXPECT_GT(board[seat], 0) << seat;
         EXPECT_EQ(scenes[seat], MG_SCENES_FACTOR * board[seat]) << "the same race, seeded alike";
         EXPECT_EQ(scenesBonus[seat] % MG_SCENES_FACTOR, 0);
@@ -106,7 +106,7 @@ TEST_F(MGame02Play, WithoutRunnersTheRaceEndsInItsFirstFrameAndPaysNothing) {
         Frame(game);
     }
     EXPECT_EQ(playFrames, 1);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         EXPECT_EQ(game->GetPrize(seat), 0) << seat;
         EXPECT_EQ(game->GetBonus(seat), 0) << seat;
     }
@@ -148,7 +148,7 @@ bool RowShows(int x, const char* digits) {
 
 TEST_F(MGame02Play, TheWorkedExampleShowsFifteenTimesInTheResultsRows) {
     // 83 pushes, second over the line with 400 frames left, at inflation 1.0: 320 and 40.
-    const int32_t prizes[4] = {320, 150, 0, 60}, bonuses[4] = {40, 10, 0, 0};
+    const int32_t prizes[SEAT_COUNT] = {320, 150, 0, 60}, bonuses[SEAT_COUNT] = {40, 10, 0, 0};
     TESTMINIGAME game(1, prizes, bonuses);
     HoldButtons(1);
     game.Start();

@@ -11,8 +11,8 @@
 class Mgame03Test : public MiniGameTest {
 protected:
     // Every seat's buttons for the next frame.
-    void SetButtons(const uint32_t buttons[4]) {
-        for (uint32_t s = 0; s < 4; ++s)
+    void SetButtons(const uint32_t buttons[SEAT_COUNT]) {
+        for (uint32_t s = 0; s < SEAT_COUNT; ++s)
             pads[s].Set(0, buttons[s]);
     }
     // Runs the game, the persons confirming, until it plays; false when it never does.

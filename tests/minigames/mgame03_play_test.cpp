@@ -34,7 +34,7 @@ protected:
     // The buttons of the next frame of a game in `state`.
     void Press(const MINIGAME* game, uint32_t frame) {
         const MGAME03* g3 = static_cast<const MGAME03*>(game);
-        uint32_t buttons[4] = {};
+        uint32_t buttons[SEAT_COUNT] = {};
         if (game->GetStateId() == MG_STATE_SHOW_PLAYERS) buttons[0] = buttons[1] = 1;
         buttons[2] = buttons[3] = buttons[0];
         MG03PROGRESS* figure = g3->GetProgress(0);
@@ -61,7 +61,7 @@ TEST_F(Mgame03Money, TwentyPointsShow002100FromTheScenes) {
     }
     EXPECT_TRUE(shown);
     EXPECT_EQ(game.GetPrize(0), 2100);
-    for (uint32_t seat = 1; seat < 4; ++seat)
+    for (uint32_t seat = 1; seat < SEAT_COUNT; ++seat)
         EXPECT_EQ(game.GetPrize(seat), 0) << seat;
 }
 
@@ -105,7 +105,7 @@ TEST_F(Mgame03Test, ASeatStopsAt99PointsAndItsFigureAtFrame10) {
     std::vector<int32_t> moves; // the counts at which the figure's frame changed
     int32_t frame = 0;
     for (uint32_t n = 0; game->GetStateId() == MG_STATE_PLAY; ++n) {
-        const uint32_t buttons[4] = {1u + n % 2, n < 2 ? 0u : 1u, 0, 0};
+        const uint32_t buttons[SEAT_COUNT] = {1u + n % 2, n < 2 ? 0u : 1u, 0, 0};
         SetButtons(buttons);
         Frame(game);
         ++playFrames;

@@ -97,7 +97,7 @@ TEST_F(Mg04Flyer, TheDropEndsInTheUpdateThatTakesTheLastItemOffTheField) {
     for (const auto& c : cases) {
         MG04FLYER flyer(&sprites);
         MG04RUNNER runner(0, &sprites, &anims, MG_COURSE_START);
-        MG04RUNNER* runners[4] = {&runner, nullptr, nullptr, nullptr};
+        MG04RUNNER* runners[SEAT_COUNT] = {&runner, nullptr, nullptr, nullptr};
         flyer.SetState(MG04_FLYER_DROPPING);
         for (uint32_t lane = 1; lane < 4; ++lane)
             flyer.TakeItem(lane);
@@ -131,7 +131,7 @@ TEST_F(Mg04Flyer, AnItemReachesARunnerBesideItFallenToLessThan36BelowItsYOnTheFi
             << c.px << " " << c.py << " " << c.iy;
     MG04FLYER flyer(&sprites);
     MG04RUNNER runner(0, &sprites, &anims, MG_COURSE_START);
-    MG04RUNNER* runners[4] = {&runner, nullptr, nullptr, nullptr};
+    MG04RUNNER* runners[SEAT_COUNT] = {&runner, nullptr, nullptr, nullptr};
     flyer.SetState(MG04_FLYER_DROPPING);
     for (const auto& c : cases) {
         runner.SetPosition(c.px, c.py);
@@ -154,8 +154,8 @@ TEST_F(Mg04Flyer, AGuardingRunnerIsPassedByAndHitLaterInTheSameDrop) {
     uint32_t bad = 0, good = 0;
     for (uint32_t lane = 0; lane < 4; ++lane)
         (flyer.IsGoodItem(lane) ? good : bad) = lane;
-    MG04RUNNER* runners[4] = {};
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    MG04RUNNER* runners[SEAT_COUNT] = {};
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         runners[seat] = new MG04RUNNER((uint8_t)seat, &sprites, &anims, MG_COURSE_START);
     flyer.SetState(MG04_FLYER_DROPPING);
     // Every item just below its runner (screen y 226); the bad item's runner guards.

@@ -42,7 +42,7 @@ protected:
 TEST_F(MGame04Play, ComputersRaceUnderTheFlyerHeardUntilTheFinishAndTheScenesPay15Times) {
     const uint32_t step = EffectHash(FOOTSTEP_EFFECT, "MGame04Play.Sounds");
     ASSERT_NE(step, 0u);
-    int32_t board[4] = {}, scenes[4] = {};
+    int32_t board[SEAT_COUNT] = {}, scenes[SEAT_COUNT] = {};
     for (int32_t fromScenes : {0, 1}) {
         SCOPED_TRACE(fromScenes);
         SeedRandom(8);
@@ -60,7 +60,7 @@ TEST_F(MGame04Play, ComputersRaceUnderTheFlyerHeardUntilTheFinishAndTheScenesPay
             PlatHeadlessAdvance(30);
             (finishing ? laterSteps : playSteps) += NewSteps(step);
             if (game->GetStateId() != MG_STATE_PLAY) continue;
-            for (uint32_t seat = 0; seat < 4; ++seat)
+            for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
                 stuns += race->GetRunner(seat)->GetAnimState() == MG04_STUNNED;
             const int32_t now = race->GetFlyer()->GetState();
             drops += now == MG04_FLYER_DROPPING && flyerState != now;
@@ -71,7 +71,7 @@ TEST_F(MGame04Play, ComputersRaceUnderTheFlyerHeardUntilTheFinishAndTheScenesPay
         EXPECT_EQ(laterSteps, 0) << "no footstep from the finish on";
         EXPECT_GT(drops, 1) << "waves of items";
         EXPECT_GT(stuns, 0) << "a ball struck";
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             MG04RUNNER* runner = race->GetRunner(seat);
             ASSERT_NE(runner, nullptr) << "runners live until the game goes";
             (fromScenes ? scenes : board)[seat] = game->GetPrize(seat);
@@ -85,7 +85,7 @@ TEST_F(MGame04Play, ComputersRaceUnderTheFlyerHeardUntilTheFinishAndTheScenesPay
         EXPECT_EQ(game->GetBonus((uint32_t)first), factor * (winner->GetBonus() / 10));
         delete game;
     }
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         EXPECT_GT(board[seat], 0) << seat;
         EXPECT_EQ(scenes[seat], MG_SCENES_FACTOR * board[seat]) << "the same race, seeded alike";
     }

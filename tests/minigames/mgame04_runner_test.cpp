@@ -201,12 +201,12 @@ TEST_F(Mg04Runner, FiftyPushesTwoCoinsAndFirstWith300LeftPay372And34) {
         EXPECT_EQ(runner->GetPoints(), 12);
         EXPECT_EQ(runner->GetTimeBonus(), 340);
         MGRACE race;
-        MGRACER* runners[4] = {runner, nullptr, nullptr, nullptr};
+        MGRACER* runners[SEAT_COUNT] = {runner, nullptr, nullptr, nullptr};
         race.NoteFinishers(runners);
         g_Inflation = c.inflation;
-        const int32_t takesPart[4] = {1, 0, 0, 0};
-        int32_t prize[4] = {runner->GetPoints(), 0, 0, 0};
-        int32_t bonus[4] = {runner->GetBonus(), 0, 0, 0};
+        const int32_t takesPart[SEAT_COUNT] = {1, 0, 0, 0};
+        int32_t prize[SEAT_COUNT] = {runner->GetPoints(), 0, 0, 0};
+        int32_t bonus[SEAT_COUNT] = {runner->GetBonus(), 0, 0, 0};
         race.Pay(runners, takesPart, prize, bonus);
         EXPECT_EQ(prize[0], c.prize) << c.inflation;
         EXPECT_EQ(bonus[0], c.bonus) << c.inflation;

@@ -139,7 +139,7 @@ TEST_F(Mgame05, BeforePlayOnlyTheChoiceShows) {
     for (int n = 0; n < 3000 && game->GetStateId() != MG_STATE_PLAY; ++n) {
         Frame(game);
         if (!game->Figure(0)) continue;
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             EXPECT_EQ(AnimOf(game->Figure(s)), -1);
             EXPECT_EQ(AnimOf(game->Rival(s)), -1);
             EXPECT_EQ(AnimOf(game->Sign(s)), -1);
@@ -226,8 +226,9 @@ TEST_F(Mgame05, ButtonsTogetherDoNothing) {
 }
 
 TEST_F(Mgame05, ComputerLevelsByCharacterSetTheRangesOfItsDraws) {
-    const int32_t kLevels[7][2] = {{3, 4}, {5, 5}, {1, 1}, {4, 2}, {3, 3}, {2, 4}, {3, 4}};
-    for (uint32_t c = 0; c < 7; ++c) {
+    const int32_t kLevels[CHARACTER_COUNT][2] = {{3, 4}, {5, 5}, {1, 1}, {4, 2},
+                                                 {3, 3}, {2, 4}, {3, 4}};
+    for (uint32_t c = 0; c < CHARACTER_COUNT; ++c) {
         SCOPED_TRACE(c);
         delete g_Players[2];
         Seat(2, c, CONTROL_COMPUTER);
@@ -263,7 +264,7 @@ TEST_F(Mgame05, PrizesAre25TimesThePointsAndNothingForASeatOut) {
         StartPlay(c.fromScenes);
         EXPECT_EQ(game->Figure(3), nullptr) << "a seat out has no pieces";
         // Seat 0 throws whenever it can, always with the symbol that beats the rival's.
-        int32_t points[4] = {};
+        int32_t points[SEAT_COUNT] = {};
         for (int n = 0; n < 3000 && game->GetStateId() == MG_STATE_PLAY; ++n) {
             for (int s = 0; s < 3; ++s)
                 points[s] = game->Figure(s)->GetPoints();

@@ -10,8 +10,8 @@
 #include "tools/sample_minigame_damage.h"
 
 namespace {
-const int32_t kFaultPrizes[4] = {10, 20, 30, 40};
-const int32_t kNoBonus[4] = {};
+const int32_t kFaultPrizes[SEAT_COUNT] = {10, 20, 30, 40};
+const int32_t kNoBonus[SEAT_COUNT] = {};
 
 class MiniGameFaults : public MiniGameTest {
 protected:

@@ -23,10 +23,11 @@ enum : int32_t { TEST_GAME_TIME = 40 };
 // The three states of a game at their simplest; the prizes and bonuses are the test's.
 class TESTMINIGAME : public MINIGAME {
 public:
-    TESTMINIGAME(int32_t fromScenes, const int32_t prizes[4], const int32_t bonuses[4])
+    TESTMINIGAME(int32_t fromScenes, const int32_t prizes[SEAT_COUNT],
+                 const int32_t bonuses[SEAT_COUNT])
         : MINIGAME(fromScenes) {
         m_GameIndex = 3;
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             m_Give[s] = prizes[s];
             m_GiveBonus[s] = bonuses[s];
         }
@@ -65,7 +66,7 @@ protected:
         m->request = 0;
         m_Clock->Tick();
         if (!m_Clock->IsTimeUp()) return 1;
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < SEAT_COUNT; ++s) {
             m_Prize[s] = m_TakesPart[s] ? m_Give[s] : 0;
             m_Bonus[s] = m_TakesPart[s] ? m_GiveBonus[s] : 0;
         }
@@ -81,7 +82,7 @@ protected:
     }
 
 private:
-    int32_t m_Give[4] = {}, m_GiveBonus[4] = {};
+    int32_t m_Give[SEAT_COUNT] = {}, m_GiveBonus[SEAT_COUNT] = {};
 };
 
 class MiniGameTest : public ToolTest {
@@ -93,8 +94,8 @@ protected:
         ResetGameSettings();
         g_FramePeriod = 0;
         g_CurrentPlayer = nullptr;
-        const uint32_t characters[4] = {2, 5, 0, 6};
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        const uint32_t characters[SEAT_COUNT] = {2, 5, 0, 6};
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             PLAYER* p = Seat(seat, characters[seat], seat < 2 ? CONTROL_HUMAN : CONTROL_COMPUTER,
                              2 + 3 * seat);
             p->SetController(&pads[seat]);
@@ -133,5 +134,5 @@ protected:
         return n;
     }
 
-    SCRIPTPAD pads[4];
+    SCRIPTPAD pads[SEAT_COUNT];
 };

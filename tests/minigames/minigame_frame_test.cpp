@@ -11,8 +11,8 @@
 #include "tests/minigames/minigame_fixture.h"
 
 namespace {
-const int32_t kPrizes[4] = {120, 40, 0, 75};
-const int32_t kBonuses[4] = {5, 0, 9, 1};
+const int32_t kPrizes[SEAT_COUNT] = {120, 40, 0, 75};
+const int32_t kBonuses[SEAT_COUNT] = {5, 0, 9, 1};
 
 struct CALLBACKLOG {
     std::vector<uint32_t> codes;
@@ -86,7 +86,7 @@ TEST_F(MiniGameFrame, StatesRunInOrderWithTheirDrawModes) {
         EXPECT_EQ(ones, 1);
         EXPECT_EQ(Frame(game.get()), 0) << "over stays over";
         const int32_t factor = fromScenes ? 15 : 1;
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             EXPECT_EQ(game->GetPrize(seat), kPrizes[seat] * factor) << seat;
             EXPECT_EQ(game->GetBonus(seat), kBonuses[seat] * factor) << seat;
         }
@@ -130,19 +130,19 @@ TEST_F(MiniGameFrame, SeatsThatSitOutHaveNoObjectsAndWinNothing) {
     };
     HoldButtons(1);
     for (const auto& c : cases) {
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             delete g_Players[seat];
             g_Players[seat] = nullptr;
             Seat(seat, seat, seat < 2 ? CONTROL_HUMAN : CONTROL_COMPUTER, 2 + 3 * seat)
                 ->SetController(&pads[seat]);
         }
-        bool sitsOut[4] = {};
+        bool sitsOut[SEAT_COUNT] = {};
         for (const auto& [seat, kind] : c.out) {
             SitOut(g_Players[seat], kind);
             sitsOut[seat] = true;
         }
         TESTMINIGAME game(0, kPrizes, kBonuses);
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             SCOPED_TRACE(seat);
             EXPECT_EQ(game.TakesPart(seat), sitsOut[seat] ? 0 : 1);
             EXPECT_EQ(game.HasSeatObjects(seat), !sitsOut[seat]);
@@ -156,7 +156,7 @@ TEST_F(MiniGameFrame, SeatsThatSitOutHaveNoObjectsAndWinNothing) {
                 states.push_back(game.CurrentState());
         }
         EXPECT_EQ(states, (std::vector<uint32_t>{0, 1, 2, 10, 11, 3, 4, 5, 6, 7, 8, 9, ~0u}));
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             SCOPED_TRACE(seat);
             EXPECT_EQ(game.GetPrize(seat), sitsOut[seat] ? 0 : kPrizes[seat]);
             EXPECT_EQ(game.GetBonus(seat), sitsOut[seat] ? 0 : kBonuses[seat]);

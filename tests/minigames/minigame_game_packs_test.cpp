@@ -10,7 +10,7 @@
 #include "tests/minigames/minigame_fixture.h"
 
 namespace {
-const int32_t kNoPrizes[4] = {};
+const int32_t kNoPrizes[SEAT_COUNT] = {};
 
 // The test game with the packs it is given opened as its own.
 class PACKGAME : public TESTMINIGAME {

@@ -12,12 +12,12 @@
 #include "tests/minigames/result_glyph.h"
 
 namespace {
-const int32_t kNoBonus[4] = {};
+const int32_t kNoBonus[SEAT_COUNT] = {};
 
 TEST(MiniGameResultsRank, EqualTotalsKeepSeatOrder) {
     const struct {
-        int32_t totals[4];
-        int8_t order[4];
+        int32_t totals[SEAT_COUNT];
+        int8_t order[SEAT_COUNT];
     } cases[] = {
         {{10, 20, 20, 5}, {1, 2, 0, 3}},
         {{0, 0, 0, 0}, {0, 1, 2, 3}},
@@ -25,7 +25,7 @@ TEST(MiniGameResultsRank, EqualTotalsKeepSeatOrder) {
         {{1, 2, 3, 4}, {3, 2, 1, 0}},
     };
     for (const auto& c : cases) {
-        int8_t order[4] = {0, 1, 2, 3};
+        int8_t order[SEAT_COUNT] = {0, 1, 2, 3};
         RankResultRows(c.totals, order);
         EXPECT_EQ(0, memcmp(order, c.order, 4))
             << c.totals[0] << " " << c.totals[1] << " " << c.totals[2] << " " << c.totals[3];
@@ -45,9 +45,9 @@ protected:
     // The frames the results waited for a button: all seats are the computer's when `person`
     // is false, else seat 0's button comes after 30 frames of waiting.
     int WaitFrames(bool person) {
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             g_Players[seat]->SetControlType(person && seat == 0 ? CONTROL_HUMAN : CONTROL_COMPUTER);
-        const int32_t prizes[4] = {10, 20, 30, 40};
+        const int32_t prizes[SEAT_COUNT] = {10, 20, 30, 40};
         TESTMINIGAME game(0, prizes, kNoBonus);
         game.Start();
         HoldButtons(1); // the person confirms in show players
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(MiniGameResults, APrizeOf330ShowsAs000330InItsRow) {
-    const int32_t prizes[4] = {330, 330, 0, 75};
+    const int32_t prizes[SEAT_COUNT] = {330, 330, 0, 75};
     TESTMINIGAME game(0, prizes, kNoBonus);
     HoldButtons(0);
     game.Start();
@@ -85,7 +85,7 @@ TEST_F(MiniGameResults, TheWaitEndsAtOnceWithoutAPersonElseOnAButton) {
 
 TEST_F(MiniGameResults, TheWinnerSpeaksUnlessItIsThePlayerWhoseTurnItIs) {
     HoldButtons(1);
-    const int32_t prizes[4] = {10, 90, 30, 0};
+    const int32_t prizes[SEAT_COUNT] = {10, 90, 30, 0};
     const uint32_t winner = g_Players[1]->GetCharacterId();
     for (uint32_t current : {1u, 0u}) {
         SCOPED_TRACE(current);

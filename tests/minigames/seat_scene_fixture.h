@@ -16,7 +16,7 @@ protected:
         FrontEndTest::SetUp();
         g_AnimePack = new RESPACK();
         g_AnimePack->Open("anime.dat", 4194304, 0x10000);
-        for (int seat = 0; seat < 4; ++seat)
+        for (int seat = 0; seat < SEAT_COUNT; ++seat)
             g_SlotControllers[seat] = seats_[seat] = new SCRIPTEDCONTROLLER();
     }
     void TearDown() override {
@@ -24,7 +24,7 @@ protected:
         DeletePlayers();
         delete g_AnimePack;
         g_AnimePack = nullptr;
-        for (int seat = 0; seat < 4; ++seat) {
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
             delete seats_[seat];
             g_SlotControllers[seat] = nullptr;
         }
@@ -52,5 +52,5 @@ protected:
         return RunUntilScene(until, 300);
     }
 
-    SCRIPTEDCONTROLLER* seats_[4] = {};
+    SCRIPTEDCONTROLLER* seats_[SEAT_COUNT] = {};
 };

@@ -134,9 +134,9 @@ TEST_F(AimTrapStateTest, TheComputersTrapGoesToTheVictimOfItsMode) {
         SCOPED_TRACE(c.what);
         // Seats 1 to 3 play characters 5, 4 and 6, whom character 0 dislikes in that order.
         PLAYER* aiming = Place(0, c.character, CONTROL_COMPUTER, 1);
-        const uint32_t characters[4] = {c.character, 5, 4, 6};
-        const float money[4] = {10000, 1000, 3000, 2000};
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        const uint32_t characters[SEAT_COUNT] = {c.character, 5, 4, 6};
+        const float money[SEAT_COUNT] = {10000, 1000, 3000, 2000};
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             PLAYER* p = seat ? Place(seat, characters[seat], CONTROL_COMPUTER, 11 + seat) : aiming;
             const MONEYREC m = {money[seat], 0.0f, 0.0f, 0.0f};
             p->SetMoney(&m);
@@ -160,7 +160,7 @@ TEST_F(AimTrapStateTest, TheComputersTrapGoesToTheVictimOfItsMode) {
         }
         // Without tools the computer's root rolls rather than using one, and the same draws
         // each case give the same roll, whatever the root's look at the players drew before.
-        std::fill(aiming->GetToolCounts(), aiming->GetToolCounts() + PLAYER_TOOL_KINDS, 0u);
+        std::fill(aiming->GetToolCounts(), aiming->GetToolCounts() + CARRIED_TOOL_KINDS, 0u);
         SeedRandom(7);
         MONEYAUDIT audit;
         ASSERT_GT(PlayFirstTurn(driver, audit), 0);

@@ -25,7 +25,7 @@ uint32_t ArriveState(STATEMACHINE*, STATEMACHINE* m) {
 uint32_t ArrivalChildState(STATEMACHINE*, STATEMACHINE* m) {
     if (MachinePhase(m) == SM_PHASE_ENTER) {
         uint32_t tools = 0;
-        for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
+        for (uint32_t id = 0; id < CARRIED_TOOL_KINDS; ++id)
             tools += ArrivingPlayer(m)->GetToolCounts()[id];
         s_ArrivalLog += std::to_string(m->current->id) + ":" + std::to_string(SmGetArgWord(m, 0)) +
                         "," + std::to_string(SmGetArgWord(m, 1)) + "," +

@@ -28,7 +28,7 @@ struct CHARACTERROW {
 };
 
 // clang-format off
-const CHARACTERROW kCharacterRows[7] = {
+const CHARACTERROW kCharacterRows[CHARACTER_COUNT] = {
     {"Pelmutto",        "PLAYER_PELMUTTO",       23, 1000.0f, 0x0,        6, START_TOOLS_DRAWN, 0, {},       -1},
     {"Kelvar",          "PLAYER_KELVAR",         27, 1000.0f, 0x11000000, 6, START_TOOLS_NONE,  1, {36},     -1},
     {"Pirali",          "PLAYER_PIRALI",         31, 1000.0f, 0x0,        6, START_TOOLS_DRAWN, 0, {},       -1},
@@ -121,7 +121,7 @@ TEST(CharacterProfiles, SampledParametersMatchAndUnreadOnesAreZero) {
 TEST(CharacterProfiles, ToolPreferences) {
     // Character 4 prefers each tool by its id, character 6 none but tools 24 and 32, and
     // characters 2 and 3 alike but for tool 24; every character gives tool 32 80.
-    for (uint32_t t = 0; t < PROFILE_TOOL_COUNT; ++t) {
+    for (uint32_t t = 0; t < CARRIED_TOOL_KINDS; ++t) {
         SCOPED_TRACE(t);
         const int32_t special = t == 24 ? 99 : t == 32 ? 80 : -1;
         EXPECT_EQ(g_CharacterProfiles[4].toolPrefs[t], special >= 0 ? special : (int32_t)t);
@@ -152,7 +152,7 @@ TEST(ToolTables, StartToolKindsAreDistinctStockToolsEnoughForTheDraws) {
     EXPECT_TRUE(std::equal(std::begin(kKinds), std::end(kKinds), std::begin(g_StartToolKinds)));
     std::set<uint32_t> distinct(std::begin(g_StartToolKinds), std::end(g_StartToolKinds));
     EXPECT_EQ(distinct.size(), (size_t)START_TOOL_KIND_COUNT);
-    EXPECT_LT(*distinct.rbegin(), (uint32_t)PROFILE_TOOL_COUNT);
+    EXPECT_LT(*distinct.rbegin(), (uint32_t)CARRIED_TOOL_KINDS);
     EXPECT_EQ(START_TOOL_DRAWS, 22u);
     EXPECT_LT(START_TOOL_DRAWS, START_TOOL_KIND_COUNT);
 }

@@ -11,7 +11,7 @@
 namespace {
 uint32_t Kinds(PLAYER* p) {
     uint32_t n = 0;
-    for (uint32_t t = 0; t < PLAYER_TOOL_KINDS; ++t)
+    for (uint32_t t = 0; t < CARRIED_TOOL_KINDS; ++t)
         n += p->GetToolCounts()[t] ? 1 : 0;
     return n;
 }
@@ -41,7 +41,7 @@ TEST(Characters, EachStartsWithItsMoneyMarksDieAndTools) {
         EXPECT_EQ(p->GetPortraitId(), 23 + 4 * c.character + 1);
         EXPECT_EQ(p->GetFlags(), PF_IDLE_FIDGET | PF_AUTO_IDLE) << "a computer player";
         EXPECT_EQ(p->GetAction(), 3u);
-        for (uint32_t t = 0; t < PLAYER_TOOL_KINDS; ++t) {
+        for (uint32_t t = 0; t < CARRIED_TOOL_KINDS; ++t) {
             if (!p->GetToolCounts()[t]) continue;
             EXPECT_EQ(p->GetToolCounts()[t], 1u);
             if (c.kinds == 22) {

@@ -54,15 +54,15 @@ TEST(ComputerDecision, CategoryDraw) {
 }
 
 TEST(ComputerDecision, EqualPreferencesTryTheLowerIdFirst) {
-    int32_t prefs[TOOL_RULE_COUNT] = {};
+    int32_t prefs[CARRIED_TOOL_KINDS] = {};
     prefs[5] = prefs[3] = 7;
     prefs[40] = 9;
     prefs[41] = -1;
-    uint32_t order[TOOL_RULE_COUNT];
+    uint32_t order[CARRIED_TOOL_KINDS];
     ComputerToolOrder(prefs, order);
     EXPECT_EQ((std::vector<uint32_t>(order, order + 5)), (std::vector<uint32_t>{40, 3, 5, 0, 1}));
-    EXPECT_EQ(order[TOOL_RULE_COUNT - 2], 39u);
-    EXPECT_EQ(order[TOOL_RULE_COUNT - 1], 41u);
+    EXPECT_EQ(order[CARRIED_TOOL_KINDS - 2], 39u);
+    EXPECT_EQ(order[CARRIED_TOOL_KINDS - 1], 41u);
 }
 
 class ComputerDecisionTest : public TurnTest {

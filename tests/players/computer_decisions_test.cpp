@@ -101,9 +101,9 @@ TEST(ComputerDecisions, TheBankKeepsTheProfilesCashInHand) {
 TEST(ComputerDecisions, TheShopBuysByPreferenceWithinItsBudget) {
     int32_t params[PROFILE_PARAM_COUNT] = {};
     params[CP_SHOP_CASH_SHARE] = 10; // a budget of 500 from 5000
-    int32_t prefs[COMPUTER_TOOL_KINDS] = {};
-    uint32_t held[COMPUTER_TOOL_KINDS] = {};
-    float prices[COMPUTER_TOOL_KINDS] = {};
+    int32_t prefs[CARRIED_TOOL_KINDS] = {};
+    uint32_t held[CARRIED_TOOL_KINDS] = {};
+    float prices[CARRIED_TOOL_KINDS] = {};
     // Preferred first: 9 (held twice), 4 (not sold), 7 and 3 (equal: the lower id first), 8
     // (dearer than what is left), 1, 2.
     const int32_t order[][2] = {{9, 90}, {4, 80}, {3, 70}, {7, 70}, {8, 60}, {1, 50}, {2, 40}};
@@ -127,7 +127,7 @@ TEST(ComputerDecisions, TheShopBuysByPreferenceWithinItsBudget) {
     };
     for (const auto& c : cases) {
         params[CP_SHOP_MOST_TOOLS] = c.most;
-        uint32_t bought[COMPUTER_TOOL_KINDS];
+        uint32_t bought[CARRIED_TOOL_KINDS];
         const uint32_t n = ComputerShopPurchases(params, prefs, held, prices, c.cash, bought);
         EXPECT_EQ(std::vector<uint32_t>(bought, bought + n), c.bought) << c.most << " " << c.cash;
     }
@@ -135,33 +135,33 @@ TEST(ComputerDecisions, TheShopBuysByPreferenceWithinItsBudget) {
 
 TEST(ComputerDecisions, WealthAndHateOrdersWithPlayersOutOfTheGame) {
     const struct {
-        float money[4];
-        bool inGame[4];
-        uint32_t rank[4];
+        float money[SEAT_COUNT];
+        bool inGame[SEAT_COUNT];
+        uint32_t rank[SEAT_COUNT];
     } wealth[] = {
         {{100, 300, 200, 300}, {true, true, true, true}, {1, 3, 2, 0}}, // equal money: seat order
         {{0, 300, 0, 200}, {false, true, false, true}, {1, 3, 3, 3}},
         {{500, 0, 0, 0}, {true, false, false, false}, {0, 0, 0, 0}},
     };
     for (const auto& c : wealth) {
-        uint32_t rank[4];
+        uint32_t rank[SEAT_COUNT];
         ComputerWealthOrder(c.money, c.inGame, rank);
         EXPECT_EQ(std::vector<uint32_t>(rank, rank + 4), std::vector<uint32_t>(c.rank, c.rank + 4));
     }
     // Character 0's attitudes; seats play characters 5, 4, 0 and 3.
     int32_t attitudes[7] = {0, 15, 0, 10, 40, 100, 20};
-    const uint32_t characters[4] = {5, 4, 0, 3};
-    const bool all[4] = {true, true, true, true};
-    uint32_t hate[4];
+    const uint32_t characters[SEAT_COUNT] = {5, 4, 0, 3};
+    const bool all[SEAT_COUNT] = {true, true, true, true};
+    uint32_t hate[SEAT_COUNT];
     ComputerHateOrder(attitudes, 7, characters, all, hate);
     EXPECT_EQ(std::vector<uint32_t>(hate, hate + 4), (std::vector<uint32_t>{0, 1, 3, 2}));
     // Character 5's player out of the game: its attitude is forgotten on the way.
-    const bool out[4] = {false, true, true, true};
+    const bool out[SEAT_COUNT] = {false, true, true, true};
     ComputerHateOrder(attitudes, 7, characters, out, hate);
     EXPECT_EQ(std::vector<uint32_t>(hate, hate + 4), (std::vector<uint32_t>{1, 3, 0, 2}));
     EXPECT_EQ(attitudes[5], 0);
     // An empty seat counts 0 and writes nothing past the attitudes.
-    const uint32_t empty[4] = {7, 4, 0, 3};
+    const uint32_t empty[SEAT_COUNT] = {7, 4, 0, 3};
     ComputerHateOrder(attitudes, 7, empty, out, hate);
     EXPECT_EQ(std::vector<uint32_t>(hate, hate + 4), (std::vector<uint32_t>{1, 3, 0, 2}));
 }
@@ -171,7 +171,7 @@ bool AcceptAllBut(uint32_t seat, void* refused) {
 }
 
 TEST(ComputerDecisions, TheTrapTriesTheCandidatesOfItsMode) {
-    const uint32_t rank[4] = {2, 0, 3, 1}, hate[4] = {1, 2, 0, 3};
+    const uint32_t rank[SEAT_COUNT] = {2, 0, 3, 1}, hate[SEAT_COUNT] = {1, 2, 0, 3};
     const struct {
         int32_t mode;
         uint32_t self, refused;

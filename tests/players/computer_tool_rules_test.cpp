@@ -41,7 +41,7 @@ DECISIONCONTEXT PlainContext() {
     c.aheadX = 21;
     c.aheadY = 20;
     c.action = ACTION_MASK;
-    for (int32_t s = 0; s < DECISION_SEATS; ++s) {
+    for (int32_t s = 0; s < SEAT_COUNT; ++s) {
         c.seats[s].present = c.seats[s].inGame = 1;
         c.seats[s].character = (uint32_t)s;
         c.seats[s].action = ACTION_MASK;

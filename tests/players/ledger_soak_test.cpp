@@ -190,7 +190,7 @@ protected:
                                                 {kBuild, kCancel},
                                                 {kSell, kBuild, kBuild},
                                                 {kCancel, kBuild, kBuild, kBuild, kSell}};
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             ANSWERPOLICY& a = driver.pads[seat].answers;
             a.Set(TURN_BUY_LOT, buys[seat]);
             a.Set(TURN_OWN_LOT, owns[seat]);
@@ -284,7 +284,7 @@ protected:
 
     void Report(const MONEYAUDIT& audit, uint32_t turns, uint32_t frames) {
         std::printf("%u turns in %u frames\n%s", turns, frames, audit.Summary().c_str());
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             const ANSWERPOLICY& a = driver.pads[seat].answers;
             std::printf("seat %u answered: buy %u, own lot %u, event %u, bank %u, shop %u, "
                         "aim %u, tool menu %u, tool's player %u, tool's square %u\n",

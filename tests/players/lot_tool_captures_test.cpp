@@ -32,7 +32,7 @@ protected:
         out = MakeTestDir(std::string("LotToolCaptures/") +
                           testing::UnitTest::GetInstance()->current_test_info()->name());
         user = SeatOnStartSquare(board, 0, 2, CONTROL_HUMAN);
-        for (uint32_t seat = 1; seat < 4; ++seat)
+        for (uint32_t seat = 1; seat < SEAT_COUNT; ++seat)
             SeatOnStartSquare(board, seat, seat == 2 ? 4 : seat, CONTROL_COMPUTER);
         ASSERT_TRUE(LotBeside(user, &lot[0], &lot[1])) << "no lot beside seat 0's start";
     }
@@ -64,7 +64,7 @@ protected:
         driver.RunUntil([] { return !g_TurnWork.sliding; }, 60);
         Run(8);
         // Whatever the turn's start gave is put aside: the tool is the only one in the grid.
-        for (uint32_t other = 0; other < PLAYER_TOOL_KINDS; ++other)
+        for (uint32_t other = 0; other < CARRIED_TOOL_KINDS; ++other)
             user->GetToolCounts()[other] = other == (uint32_t)id;
         SEATPAD& pad = driver.pads[0];
         // The menu keeps its focus from the last turn: to the roll at its left end, then one on.

@@ -25,7 +25,7 @@ enum : uint32_t { GAME_FRAMES = 12, HIDE_FRAME = 3 };
 // What the test game saw, over all the games made.
 struct GAMELOG {
     std::vector<uint32_t> made;
-    int32_t prizes[4] = {};
+    int32_t prizes[SEAT_COUNT] = {};
     uint32_t stops = 0, deleted = 0;
     uint32_t pollsAtStart = 0, pollsAtEnd = 0;
     bool hudHiddenWhileRunning = false, flagWhileRunning = false;
@@ -162,9 +162,9 @@ TEST_F(MiniGameStateTest, PrizesLandInCashAndTheBestSeatIsGlad) {
     struct CASE {
         const char* what;
         uint32_t own;
-        int32_t prizes[4];
+        int32_t prizes[SEAT_COUNT];
         uint32_t outOfGame; // a seat that has left the game, or 4
-        float paid[4];
+        float paid[SEAT_COUNT];
         uint32_t reaction;
     };
     const CASE cases[] = {
@@ -175,10 +175,10 @@ TEST_F(MiniGameStateTest, PrizesLandInCashAndTheBestSeatIsGlad) {
         {"a seat out of the game is not paid", 0, {100, 0, 500, 0}, 2, {100, 0, 0, 0}, 10},
         {"a seat without an answer is not charged", 3, {0, 0, 0, -1}, 4, {0, 0, 0, 0}, 10},
     };
-    const uint32_t characters[4] = {0, 1, 4, 5};
+    const uint32_t characters[SEAT_COUNT] = {0, 1, 4, 5};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
-        for (uint32_t seat = 0; seat < 4; ++seat) {
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             PLAYER* p = Place(seat, characters[seat], CONTROL_COMPUTER, 2 + 3 * seat);
             const MONEYREC m = {1000, 0, 0, 0};
             p->SetMoney(&m);
@@ -187,7 +187,7 @@ TEST_F(MiniGameStateTest, PrizesLandInCashAndTheBestSeatIsGlad) {
         std::copy(c.prizes, c.prizes + 4, s_GameLog.prizes);
         PlatHeadlessClearAudioEvents();
         ASSERT_GE(Play(g_Players[c.own]), 0);
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             EXPECT_FLOAT_EQ(Cash(seat), 1000 + c.paid[seat]) << "seat " << seat;
         // Reactions 10 and 11 are the character's lines 18 and 19.
         const uint32_t character = characters[c.own];
@@ -245,25 +245,25 @@ TEST_F(MiniGameStateTest, AGameThatCannotBeMadeIsSkipped) {
 }
 
 // The symbol duel played from the square: each seat is paid what the game gave it.
-int32_t s_DuelPrizes[4];
+int32_t s_DuelPrizes[SEAT_COUNT];
 class PAIDDUEL : public MGAME05 {
 public:
     PAIDDUEL() : MGAME05(0) {}
     ~PAIDDUEL() override {
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             s_DuelPrizes[seat] = GetPrize(seat);
     }
 };
 
 TEST_F(MiniGameStateTest, TheSymbolDuelsPrizesArePaid) {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = Place(seat, seat, CONTROL_COMPUTER, 2 + 3 * seat);
         const MONEYREC m = {1000, 0, 0, 0};
         p->SetMoney(&m);
     }
     g_MakeMiniGame = [](uint32_t) -> MINIGAMELINK* { return new PAIDDUEL(); };
     ASSERT_GE(Play(g_Players[0]), 0);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         EXPECT_GT(s_DuelPrizes[seat], 0) << "seat " << seat;
         EXPECT_FLOAT_EQ(Cash(seat), 1000.0f + (float)s_DuelPrizes[seat]) << "seat " << seat;
     }
@@ -279,7 +279,7 @@ TEST_F(MiniGameStateTest, CopyTheLeaderPaysTwentyAPointIntoCash) {
     g_Mg01LeaderDraw = Mg01ScriptedLeaderDraw;
     g_Mg01ComputerDraw = Mg01ScriptedComputerDraw;
     g_Inflation = 1.0f;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = Place(seat, seat, CONTROL_COMPUTER, 2 + 3 * seat);
         const MONEYREC m = {1000, 0, 0, 0};
         p->SetMoney(&m);
@@ -288,7 +288,7 @@ TEST_F(MiniGameStateTest, CopyTheLeaderPaysTwentyAPointIntoCash) {
     EXPECT_GE(Play(g_Players[0]), 0);
     g_Mg01LeaderDraw = Random;
     g_Mg01ComputerDraw = Random;
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         EXPECT_FLOAT_EQ(Cash(seat), seat == 2 ? 1000 : 1000 + 140) << "seat " << seat;
 }
 } // namespace

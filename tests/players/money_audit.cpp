@@ -11,9 +11,9 @@
 namespace {
 // A lot's value in the total assets by level, and what building onto a lot of a level costs
 // and what the lot sells for, each times the land price.
-const double kValueFactor[5] = {1.0, 1.5, 2.25, 3.375, 5.0625};
-const double kBuildFactor[4] = {1.5, 2.25, 3.375, 5.0625};
-const double kSaleFactor[5] = {0.75, 1.125, 1.6875, 2.53125, 3.796875};
+const double kValueFactor[LOT_LEVEL_COUNT] = {1.0, 1.5, 2.25, 3.375, 5.0625};
+const double kBuildFactor[LOT_TOP_LEVEL] = {1.5, 2.25, 3.375, 5.0625};
+const double kSaleFactor[LOT_LEVEL_COUNT] = {0.75, 1.125, 1.6875, 2.53125, 3.796875};
 const double kSite1Factor = 3.0;
 
 double Delta(const MONEYCHANGE& c) {
@@ -33,7 +33,7 @@ double LandPrice(uint32_t x, uint32_t y) {
 // The lot's value in the total assets.
 double LotValue(uint32_t x, uint32_t y, uint32_t kind, uint32_t level) {
     const double land = g_Map ? (double)((float)g_Map->GetLandPrice(x, y) * g_Inflation) : 0.0;
-    return kind <= 1 ? land * kValueFactor[level < 5 ? level : 4] : land;
+    return kind <= 1 ? land * kValueFactor[level < LOT_LEVEL_COUNT ? level : LOT_TOP_LEVEL] : land;
 }
 } // namespace
 
@@ -185,7 +185,8 @@ void MONEYAUDIT::CheckLotDeal() {
             const uint32_t from = was->second.level;
             if (m_Category != MONEY_BUILD || lot.kind != 1 || lot.level != from + 1 || from > 3)
                 Fault("a lot changed otherwise than by one level of building");
-            if (from <= 3) shown += std::trunc(LandPrice(at.first, at.second) * kBuildFactor[from]);
+            if (from < LOT_TOP_LEVEL)
+                shown += std::trunc(LandPrice(at.first, at.second) * kBuildFactor[from]);
             valueStep += LotValue(at.first, at.second, lot.kind, lot.level) -
                          LotValue(at.first, at.second, was->second.kind, from);
         }
@@ -194,8 +195,9 @@ void MONEYAUDIT::CheckLotDeal() {
         if (!now.count(at)) {
             ++changed;
             if (m_Category != MONEY_SALE) Fault("a lot went that nobody sold");
-            shown += std::trunc(LandPrice(at.first, at.second) *
-                                kSaleFactor[lot.level < 5 ? lot.level : 4]);
+            shown +=
+                std::trunc(LandPrice(at.first, at.second) *
+                           kSaleFactor[lot.level < LOT_LEVEL_COUNT ? lot.level : LOT_TOP_LEVEL]);
             valueStep -= LotValue(at.first, at.second, lot.kind, lot.level);
         }
     if (!changed)

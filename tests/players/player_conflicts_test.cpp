@@ -97,7 +97,7 @@ TEST(PlayerConflicts, Tool4RefusesEveryEventButKind10AndEveryTool) {
             << kind;
         delete in;
     }
-    for (int32_t id = 0; id < 42; ++id) {
+    for (int32_t id = 0; id < CARRIED_TOOL_KINDS; ++id) {
         TOOLOBJ* in = CreateTool(id);
         in->SetUser(&holder);
         EXPECT_EQ(CONFLICT_REFUSED, holder.CheckToolVsTools(in, nullptr, 0)) << id;

@@ -34,8 +34,8 @@ TEST_F(PlayerEndTest, TheEntryCountsLandLotsByLevel) {
     EXPECT_EQ(r->characterId, 4u);
     EXPECT_EQ(r->seat, 2u);
     EXPECT_FLOAT_EQ(r->totalAssets, p->TotalAssets());
-    const uint32_t kCounts[RESULT_LOT_LEVELS] = {2, 0, 0, 1, 0};
-    for (uint32_t level = 0; level < RESULT_LOT_LEVELS; ++level)
+    const uint32_t kCounts[LOT_LEVEL_COUNT] = {2, 0, 0, 1, 0};
+    for (uint32_t level = 0; level < LOT_LEVEL_COUNT; ++level)
         EXPECT_EQ(r->lots[level], kCounts[level]) << level;
     EXPECT_EQ(VoiceCount(4, 0, 61), 1) << "the player cheers with its line 62";
     EXPECT_FALSE(p->GetFlags() & (PF_AUTO_IDLE | PF_IDLE_FIDGET));

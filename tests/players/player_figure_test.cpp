@@ -92,8 +92,8 @@ TEST_F(PlayerFigureTest, ALockedActionStaysAndPosesGoBackToIdle) {
 }
 
 TEST_F(PlayerFigureTest, ThePlayerTakesOneOfItsSquaresFourSlots) {
-    PLAYER* others[4];
-    for (int i = 0; i < 4; ++i)
+    PLAYER* others[SEAT_COUNT];
+    for (int i = 0; i < SEAT_COUNT; ++i)
         others[i] = new PLAYER(CONTROL_COMPUTER, 1);
     Placed(3, 5);
     SQUARESLOTS* slots = board->GetSquareSlots(3, 5);
@@ -102,11 +102,11 @@ TEST_F(PlayerFigureTest, ThePlayerTakesOneOfItsSquaresFourSlots) {
     EXPECT_EQ(slots->players[1], nullptr) << "registered once";
     player->SetOnBoard(0);
     EXPECT_EQ(slots->players[0], nullptr);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < SEAT_COUNT; ++i)
         slots->players[i] = others[i];
     player->SetOnBoard(1);
     player->SetOnBoard(0);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < SEAT_COUNT; ++i)
         EXPECT_EQ(slots->players[i], others[i]) << "all four taken: not registered";
     for (PLAYER*& p : slots->players)
         p = nullptr;

@@ -48,7 +48,7 @@ inline PLAYER* SeatOnStartSquare(BOARDMAP* board, uint32_t seat, uint32_t charac
 // so that a soak's players buy, build and pay for many turns before debts drive them out; false
 // when a seat has no start square.
 inline bool SeatRichOnStartSquares(BOARDMAP* board, uint32_t control) {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = SeatOnStartSquare(board, seat, seat, control);
         if (!p) return false;
         const MONEYREC rich = {30000.0f, 1000.0f, 0.0f, 0.0f};

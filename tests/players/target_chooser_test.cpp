@@ -17,7 +17,7 @@ class TargetChooserTest : public SpeechTest {
 protected:
     void SetUp() override {
         SpeechTest::SetUp();
-        for (uint32_t seat = 0; seat < 4; ++seat)
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             g_Players[seat] = CreatePlayer(kCharacters[seat], CONTROL_HUMAN, seat);
         g_Players[0]->SetController(&pad);
     }
@@ -82,7 +82,7 @@ protected:
         return box;
     }
 
-    const uint32_t kCharacters[4] = {0, 1, 4, 5};
+    const uint32_t kCharacters[SEAT_COUNT] = {0, 1, 4, 5};
     SCRIPTPAD pad;
     PLAYER* chosen = nullptr;
 };

@@ -90,7 +90,7 @@ protected:
 TEST_F(ToolShopVisitTest, ATurnPassingTheShopBuysThereToTheShopsMusicAndBack) {
     PLAYER* p = SeatOnStartSquare(board, 0, 2, CONTROL_HUMAN);
     SeatOnStartSquare(board, 1, 4, CONTROL_COMPUTER);
-    for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
+    for (uint32_t id = 0; id < CARRIED_TOOL_KINDS; ++id)
         p->GetToolCounts()[id] = 0;
     p->GetToolCounts()[30] = 2;
     p->GetToolCounts()[33] = 120;
@@ -144,7 +144,7 @@ TEST_F(ToolShopVisitTest, ATurnPassingTheShopBuysThereToTheShopsMusicAndBack) {
 // dearer than 150 are passed over, and tool 1 (120) is bought; nothing else fits the 30 left.
 TEST_F(ToolShopVisitTest, AComputerPassingTheShopBuysWhatItPrefersWithinItsShare) {
     PLAYER* p = SeatOnStartSquare(board, 0, 2, CONTROL_COMPUTER);
-    for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
+    for (uint32_t id = 0; id < CARRIED_TOOL_KINDS; ++id)
         p->GetToolCounts()[id] = 0;
     const MONEYREC money = {1000.0f, 0.0f, 0.0f, 0.0f};
     p->SetMoney(&money);
@@ -156,7 +156,7 @@ TEST_F(ToolShopVisitTest, AComputerPassingTheShopBuysWhatItPrefersWithinItsShare
         ADD_FAILURE() << fault;
     EXPECT_EQ(audit.Transactions(MONEY_SHOP), 1u);
     EXPECT_EQ(audit.Moved(MONEY_SHOP, MONEY_CASH), -120.0);
-    for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
+    for (uint32_t id = 0; id < CARRIED_TOOL_KINDS; ++id)
         EXPECT_EQ(p->GetToolCounts()[id], id == 1 ? 1u : 0u) << id;
     EXPECT_EQ(VoiceCount(2, 0, 13), 1) << "the shop's greeting";
     EXPECT_EQ(g_TurnWork.shopPanel, nullptr) << "no panel for a computer";

@@ -31,8 +31,8 @@ uint32_t PlaySceneOverTheTestsGame(STATEMACHINE* self, STATEMACHINE* machine) {
     if (MachinePhase(machine) != SM_PHASE_EXIT) return SceneBoardGame(self, machine);
     FreeBoardHud();
     BOARDMAP* board = g_Map;
-    PLAYER* players[4];
-    for (int seat = 0; seat < 4; ++seat) {
+    PLAYER* players[SEAT_COUNT];
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         players[seat] = g_Players[seat];
         if (players[seat]) g_TurnOrder.Remove(players[seat]);
         g_Players[seat] = nullptr;
@@ -40,7 +40,7 @@ uint32_t PlaySceneOverTheTestsGame(STATEMACHINE* self, STATEMACHINE* machine) {
     g_Map = nullptr;
     uint32_t result = SceneBoardGame(self, machine);
     g_Map = board;
-    for (int seat = 0; seat < 4; ++seat)
+    for (int seat = 0; seat < SEAT_COUNT; ++seat)
         g_Players[seat] = players[seat];
     return result;
 }
@@ -143,7 +143,7 @@ void TURNDRIVER::Begin() {
     End();
     ResetTurnWork();
     g_TurnOrder.Init();
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = g_Players[seat];
         if (!p) continue;
         p->SetController(&pads[seat]);

@@ -111,8 +111,8 @@ public:
     // The turns started so far, all seats together.
     uint32_t TurnsStarted() const;
 
-    SEATPAD pads[4];
-    uint32_t turnsStarted[4] = {};
+    SEATPAD pads[SEAT_COUNT];
+    uint32_t turnsStarted[SEAT_COUNT] = {};
     // Rounds ended and game days passed since Begin; the play scene has been left (game over,
     // the winner, a quit or a load).
     uint32_t rounds = 0, days = 0;

@@ -74,7 +74,7 @@ protected:
     // after its first turn (a test of the greeting clears the flag).
     PLAYER* Place(uint32_t seat, uint32_t character, uint32_t control, uint32_t x) {
         PLAYER* p = Seat(seat, character, control, x);
-        for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
+        for (uint32_t id = 0; id < CARRIED_TOOL_KINDS; ++id)
             p->GetToolCounts()[id] = 0;
         p->SetOnBoard(1);
         p->SetFlags(PF_GREETED);

@@ -105,9 +105,9 @@ TEST(ControllerProgram, SeatZeroGetsWasdAndKeepsItAfterARestart) {
     }
     REGRECORD record = StoredRecord(home);
     EXPECT_EQ(record.layoutSaved, 1u);
-    const CONTROLLERPAIR kLayout[4] = {
+    const CONTROLLERPAIR kLayout[SEAT_COUNT] = {
         {CTRL_KEYBOARD, 1}, {CTRL_MOUSE, 0}, {CTRL_KEYBOARD, 0}, {CTRL_KEYBOARD, 2}};
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         EXPECT_EQ(record.layout[seat].kind, kLayout[seat].kind) << seat;
         EXPECT_EQ(record.layout[seat].argument, kLayout[seat].argument) << seat;
     }

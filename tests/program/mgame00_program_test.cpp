@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_counts.h"
 #include "tests/program/run_logs.h"
 #include "tests/support/builder_tool.h"
 #include "tests/support/program_runner.h"
@@ -90,7 +91,7 @@ TEST(MGame00Program, APersonPlaysThreeComputersAndTheRunRepeats) {
     for (size_t i = 0; i < sizeof kShots / sizeof kShots[0]; ++i)
         ASSERT_TRUE(ReadPng8(first + "/" + kShots[i].name + ".png", &shot[i])) << kShots[i].name;
     // Every seat's catcher stands on the field in its colour, and walks.
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         EXPECT_GT(CountColour(shot[1], SeatColour(seat), 336), 800) << seat;
         EXPECT_GT(CountColour(shot[2], SeatColour(seat), 336), 800) << seat;
     }

@@ -76,7 +76,7 @@ bool FromSave(const std::string& path, const MAPSOURCE& map, HOLDINGS* out) {
     out->cash = GetLEF32(r + PLAYER_RECORD_AT_CASH);
     out->deposit = GetLEF32(r + PLAYER_RECORD_AT_DEPOSIT);
     out->lots = GetLE32(r + PLAYER_RECORD_AT_LOTS);
-    for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
+    for (uint32_t id = 0; id < CARRIED_TOOL_KINDS; ++id)
         if (uint32_t n = GetLE32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * id)) out->tools[id] = n;
     FreeSaveFile(&save);
     return true;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_counts.h"
 #include "engine/memory.h"
 #include "engine/pack_file.h"
 #include "engine/res_pack.h"
@@ -43,7 +44,7 @@ struct TOOLRUN {
     const char* name;
     std::vector<std::string> choice;
     std::vector<std::pair<int, const char*>> captures;
-    int seatTools[4];
+    int seatTools[SEAT_COUNT];
     int boardTools;
     bool heldByUser; // the players view lists it among seat 0's effects afterwards
     int movedSeat;   // the seat whose figure says the moved line, or ANY for none
@@ -236,7 +237,7 @@ struct SAVEDSEAT {
 };
 struct SAVEDGAME {
     bool checked = false;
-    SAVEDSEAT seats[4];
+    SAVEDSEAT seats[SEAT_COUNT];
     int boardTools = -1;
 };
 SAVEDGAME ReadSave(const std::string& home, const std::string& path) {
@@ -252,7 +253,7 @@ SAVEDGAME ReadSave(const std::string& home, const std::string& path) {
                    "seat %u: character %d, control %*d, figure at (%*g, %*g), cash %lf, %d lots, "
                    "%d tools",
                    &seat, &character, &cash, &lots, &tools) == 5 &&
-            seat < 4)
+            seat < SEAT_COUNT)
             g.seats[seat] = {character, tools, cash};
         if (sscanf(line.c_str(), "board block: %d tools", &board) == 1) g.boardTools = board;
         if (line == "every check passed") g.checked = true;
@@ -310,7 +311,7 @@ TEST_P(ToolUseProgram, UsedFromTheTurnMenu) {
     if (run.id == 33) {
         EXPECT_GT(saved.seats[1].cash, 3000.0) << "the target's five thousand, less its turn";
     }
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (run.seatTools[seat] != ANY) {
             EXPECT_EQ(saved.seats[seat].tools, run.seatTools[seat]) << "seat " << seat;
         }

@@ -72,7 +72,7 @@ void WriteLastDaySave(const std::string& home) {
     ASSERT_NE(pack, nullptr);
     g_Map = new BOARDMAP(pack);
     PackClose(pack);
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = CreatePlayer(seat, seat ? CONTROL_COMPUTER : CONTROL_HUMAN, seat);
         MAPPOINT start{};
         ASSERT_TRUE(g_Map->GetStartPoint(seat, &start));
@@ -88,8 +88,8 @@ void WriteLastDaySave(const std::string& home) {
     g_GameLength = 1;
     g_ComputerPlayerCount = 3;
     // The default layout: seat 0 the arrows with Delete as button 1.
-    const uint32_t kinds[4] = {CTRL_KEYBOARD, CTRL_MOUSE, CTRL_KEYBOARD, CTRL_KEYBOARD};
-    const uint32_t devices[4] = {0, 0, 1, 2};
+    const uint32_t kinds[SEAT_COUNT] = {CTRL_KEYBOARD, CTRL_MOUSE, CTRL_KEYBOARD, CTRL_KEYBOARD};
+    const uint32_t devices[SEAT_COUNT] = {0, 0, 1, 2};
     AssignControllers(kinds, devices);
     g_LeadController = g_SlotControllers[0];
     g_CurrentPlayer = g_Players[0];
@@ -194,10 +194,10 @@ TEST(WinnerProgram, ALoadedLastDayEndsInTheRecordThePrintAndTheSeventhCharacter)
     EXPECT_EQ(r.result.characterId, 0u);
     EXPECT_EQ(r.result.seat, 0u);
     EXPECT_EQ(ResultRankIndex(r), 0);
-    uint32_t lots[RESULT_LOT_LEVELS] = {};
+    uint32_t lots[LOT_LEVEL_COUNT] = {};
     for (const auto& [kind, level] : kWinnerLots)
         ++lots[level];
-    for (uint32_t level = 0; level < RESULT_LOT_LEVELS; ++level)
+    for (uint32_t level = 0; level < LOT_LEVEL_COUNT; ++level)
         EXPECT_EQ(r.result.lots[level], lots[level]) << level;
 
     REGRECORD reg{};

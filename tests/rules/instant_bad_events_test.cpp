@@ -59,9 +59,9 @@ TEST_F(InstantBadEventsTest, LossesAndTaxesTakeTheirAmountsAndPayBackTheirPrices
 }
 
 TEST_F(InstantBadEventsTest, TheShareLeavesEveryoneTheMeanOfThePositiveCash) {
-    const float cash[4] = {1000.0f, -500.0f, 200.0f, 300.0f};
-    PLAYER* players[4];
-    for (uint32_t s = 0; s < 4; ++s)
+    const float cash[SEAT_COUNT] = {1000.0f, -500.0f, 200.0f, 300.0f};
+    PLAYER* players[SEAT_COUNT];
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s)
         players[s] = Computer(s, s, 2 + 3 * s, cash[s]);
     auto share = Make(EVENT_SHARE_MONEY);
     ASSERT_TRUE(share->CanApply(players[1]));
@@ -71,8 +71,8 @@ TEST_F(InstantBadEventsTest, TheShareLeavesEveryoneTheMeanOfThePositiveCash) {
         EXPECT_FLOAT_EQ(Cash(p), 375.0f);
     // Seat 0 lost by the share and says a line of reaction 3 (lines 6..9); the others gained
     // and say one of reaction 2 (lines 2..5), the drawer too.
-    const uint32_t kFirst[4] = {6, 2, 2, 2};
-    for (uint32_t s = 0; s < 4; ++s) {
+    const uint32_t kFirst[SEAT_COUNT] = {6, 2, 2, 2};
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
         SCOPED_TRACE(s);
         std::vector<uint32_t> heard; // the character's spoken lines (1..26) that were played
         for (const PLATAUDIOEVENT& e : PlatHeadlessAudioEvents())
@@ -128,7 +128,7 @@ TEST_F(InstantBadEventsTest, TheInterestCutAndTheBankClosureActOnTheWholeGame) {
 
 TEST_F(InstantBadEventsTest, APlayerHoldingOnlyToolThirtyThreeLosesIt) {
     PLAYER* drawer = Computer(0, 0, 2);
-    for (int id = 0; id < 42; ++id)
+    for (int id = 0; id < CARRIED_TOOL_KINDS; ++id)
         drawer->GetToolCounts()[id] = 0; // the character's start tools
     auto none = Make(EVENT_LOSE_TOOL, 1000, 0);
     EXPECT_FALSE(none->CanApply(drawer)) << "holds no tool";

@@ -25,7 +25,7 @@ protected:
     }
     // Ids first..first + n - 1 sold at `price`, everything bought back at `sell`.
     void Sell(uint32_t first, uint32_t n, uint32_t price, uint32_t sell = 40) {
-        for (uint32_t id = first; id < first + n && id < SHOP_TOOL_COUNT; ++id)
+        for (uint32_t id = first; id < first + n && id < CARRIED_TOOL_KINDS; ++id)
             shop.buy[id] = price;
         for (uint32_t& s : shop.sell)
             s = sell;
@@ -114,7 +114,7 @@ TEST_F(ToolShopPanelTest, TheStockTakesTwelveToAPageAndAnEmptyOneSellsNothing) {
 }
 
 TEST_F(ToolShopPanelTest, TheGuardToolsAreNeverOfferedToAMarkedPlayer) {
-    Sell(0, SHOP_TOOL_COUNT, 100);
+    Sell(0, CARRIED_TOOL_KINDS, 100);
     for (uint32_t character : {4u, 2u}) {
         SCOPED_TRACE(character);
         OpenFor(1000.0f, character);

@@ -129,7 +129,7 @@ void SOAKCHECKS::AfterEnter() {
         const BUILDINGREC* r = (const BUILDINGREC*)n;
         m_MapBuildings[{r->x, r->y}] = r->code;
     }
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         if (g_Players[seat])
             memcpy(m_Parameters[seat], g_Players[seat]->GetParameters(), sizeof m_Parameters[seat]);
     m_TurnFrames = 0;
@@ -307,7 +307,7 @@ void SOAKCHECKS::CheckDebts() {
 void SOAKCHECKS::CheckComputer() {
     if (g_ComputerToolObject)
         SoakFail("computer", "the computer's tool object is left over between turns");
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = g_Players[seat];
         if (p && memcmp(m_Parameters[seat], p->GetParameters(), sizeof m_Parameters[seat]))
             SoakFail("computer", SeatText(p) + "'s parameters changed");
@@ -353,7 +353,7 @@ void SOAKCHECKS::WriteHash(PLAYER* previous) {
         p->GetPosition(at);
         h.Add(at);
         h.Add(p->GetFacing());
-        for (uint32_t id = 0; id < PLAYER_TOOL_KINDS; ++id)
+        for (uint32_t id = 0; id < CARRIED_TOOL_KINDS; ++id)
             h.Add(p->GetToolCounts()[id]);
         for (const OWNEDLOT* l = (const OWNEDLOT*)p->GetLots()->head; l;
              l = (const OWNEDLOT*)l->next) {

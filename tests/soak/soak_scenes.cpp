@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/scene_table.h"
+#include "engine/game_counts.h"
 #include "engine/random.h"
 #include "engine/scene_ids.h"
 #include "engine/seat_controllers.h"
@@ -23,7 +24,6 @@
 
 namespace {
 enum : uint32_t {
-    CHARACTERS = 7, // duplicates allowed, the locked one too
     PRESS_EVERY = 40,
     POOR_CASH_SHARE = 5,
     GAME_FRAME_LIMIT = 3000000, // past the frames of any year at normal speed
@@ -51,9 +51,10 @@ void BuildPlayers() {
     g_TurnOrder.Init();
     const uint32_t variant = g_SoakRun.options.variant;
     const uint32_t humanSeat = variant == SOAK_HUMAN ? (uint32_t)Random(4) : 4;
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         delete g_Players[seat];
-        const uint32_t character = (uint32_t)Random(CHARACTERS);
+        // Any character: duplicates allowed, the locked one too.
+        const uint32_t character = (uint32_t)Random(CHARACTER_COUNT);
         const bool human = seat == humanSeat;
         PLAYER* p = CreatePlayer(character, human ? CONTROL_HUMAN : CONTROL_COMPUTER, seat);
         g_Players[seat] = p;

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "engine/game_counts.h"
 #include "engine/wave_image.h"
 #include "platform/audio_headless.h"
 #include "tests/support/builder_tool.h"
@@ -147,9 +148,9 @@ TEST_F(BoardCommandsTest, TheSeatsStatusPageShowsEachColumnsPortraitAndCash) {
     IMAGE8 sheet = SamplePicture("bitmaps.dat", 118);
     ASSERT_GT(sheet.width, 0);
     const int left = (640 - sheet.width) / 2, top = (480 - sheet.height) / 2;
-    const int characters[4] = {0, 3, 4, 5};
-    std::vector<uint8_t> cash[4];
-    for (int seat = 0; seat < 4; ++seat) {
+    const int characters[SEAT_COUNT] = {0, 3, 4, 5};
+    std::vector<uint8_t> cash[SEAT_COUNT];
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         SCOPED_TRACE(seat);
         IMAGE8 face = SamplePicture("sprite2.dat", 433u + 7u * seat + characters[seat]);
         ASSERT_GT(face.width, 0);

@@ -6,13 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/game_counts.h"
 #include "tests/support/builder_tool.h"
 #include "tests/support/program_runner.h"
 
 namespace {
 // Each seat's line "seat S prize P bonus B"; false when one is missing.
-bool ReadPrizeLines(const std::string& out, long prize[4], long bonus[4]) {
-    for (int seat = 0; seat < 4; ++seat) {
+bool ReadPrizeLines(const std::string& out, long prize[SEAT_COUNT], long bonus[SEAT_COUNT]) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const std::string head = "seat " + std::to_string(seat) + " prize ";
         const size_t at = out.find(head);
         if (at == std::string::npos || std::sscanf(out.c_str() + at + head.size(), "%ld bonus %ld",
@@ -37,9 +38,9 @@ TEST(MiniGameCommand, ComputerSeatsPlayThroughAndThePrizesArePrinted) {
                                         "PELMUTTO_VIDEO=headless PELMUTTO_AUDIO=headless "
                                         "PELMUTTO_SEED=4 PELMUTTO_MAX_FRAMES=5000");
         EXPECT_EQ(run.code, 0) << run.out;
-        long prize[4], bonus[4], paid = 0;
+        long prize[SEAT_COUNT], bonus[SEAT_COUNT], paid = 0;
         ASSERT_TRUE(ReadPrizeLines(run.out, prize, bonus)) << run.out;
-        for (int seat = 0; seat < 4; ++seat) {
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
             EXPECT_GE(prize[seat], 0) << seat;
             EXPECT_EQ(prize[seat] % c.scale, 0) << seat;
             EXPECT_EQ(bonus[seat] % c.scale, 0) << seat;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/anim_seq.h"
+#include "engine/game_counts.h"
 #include "engine/memory.h"
 #include "engine/picture.h"
 #include "engine/res_pack.h"
@@ -132,7 +133,7 @@ TEST_F(SampleMenusTest, EachPanelShowsItsItemsBesideTheirFocusBoxes) {
 // face keeps its eyes open for seconds and blinks once a loop, for a few frames in a row, and
 // every frame draws the whole window.
 TEST_F(SampleMenusTest, EachWindowLookBlinksOnceEveryFewSeconds) {
-    for (int character = 0; character < 7; ++character) {
+    for (int character = 0; character < CHARACTER_COUNT; ++character) {
         PICTURE* window = CreatePicture(384, 173, kUndrawn);
         ANIMSEQ look(&anims, &bank, 7 + character, window, 3);
         ASSERT_TRUE(look.IsActive()) << character;

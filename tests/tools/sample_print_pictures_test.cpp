@@ -3,6 +3,7 @@
 // a seat's bright colour on it are each found.
 #include <gtest/gtest.h>
 
+#include "engine/game_counts.h"
 #include "tests/tools/sample_set_cache.h"
 #include "tools/image_writer.h"
 #include "tools/sample_canvas.h"
@@ -87,11 +88,11 @@ TEST_F(SamplePrintPicturesTest, AStampNameRunningIntoTheFrameIsFound) {
 }
 
 TEST_F(SamplePrintPicturesTest, EachSeatsAndCharactersInkReadsOnWhite) {
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* c = SamplePalette() + InkOnWhite(SeatColour(seat)) * 3;
         EXPECT_GE(ContrastOnWhite(c[0] * 4, c[1] * 4, c[2] * 4), 4.5) << "seat " << seat;
     }
-    for (int character = 0; character < 7; ++character) {
+    for (int character = 0; character < CHARACTER_COUNT; ++character) {
         const uint8_t* c = SamplePalette() + InkOnWhite(CharacterColour(character)) * 3;
         EXPECT_GE(ContrastOnWhite(c[0] * 4, c[1] * 4, c[2] * 4), 4.5) << "character " << character;
     }

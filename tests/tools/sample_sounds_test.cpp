@@ -12,6 +12,7 @@
 
 #include "engine/cd_music.h"
 #include "engine/cd_player.h"
+#include "engine/game_counts.h"
 #include "engine/memory.h"
 #include "engine/res_pack.h"
 #include "engine/sound.h"
@@ -150,7 +151,7 @@ TEST_F(SampleSoundsTest, TheRoundEndsLinesAreVoicedForEveryCharacter) {
         return bytes;
     };
     std::set<std::string> byCharacter;
-    for (uint32_t c = 0; c < 7; ++c) {
+    for (uint32_t c = 0; c < CHARACTER_COUNT; ++c) {
         std::set<std::string> lines, others;
         for (uint32_t category = 0; category < 2; ++category)
             for (uint32_t s = 0; s < kSampleVoiceCounts[category]; ++s) {

@@ -45,8 +45,8 @@ intptr_t DialogWindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
 }
 
 void SeatFixturePlayers() {
-    const uint32_t characters[4] = {3, 0, 6, 1};
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    const uint32_t characters[SEAT_COUNT] = {3, 0, 6, 1};
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         g_Players[seat] = CreatePlayer(characters[seat], CONTROL_HUMAN, seat);
     PLAYER* p = g_Players[0];
     p->GetToolCounts()[36] = 1;

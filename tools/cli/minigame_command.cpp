@@ -25,7 +25,7 @@ enum : int { MENU_PICTURE = 54 };
 
 struct MINIGAMEOPTIONS {
     int game = 0;
-    int characters[4] = {0, 1, 2, 3};
+    int characters[SEAT_COUNT] = {0, 1, 2, 3};
     int people = 1;
     int fromScenes = 0;
 };
@@ -33,7 +33,7 @@ MINIGAMEOPTIONS s_Options;
 MINIGAME* s_Game = nullptr;
 
 void MakePlayers() {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const bool person = (int)seat < s_Options.people;
         PLAYER* p = CreatePlayer((uint32_t)s_Options.characters[seat],
                                  person ? CONTROL_HUMAN : CONTROL_COMPUTER, seat);
@@ -75,7 +75,7 @@ uint32_t MiniGameScene(STATEMACHINE*, STATEMACHINE* machine) {
     machine->request = 0;
     if (!s_Game || !s_Game->Run()) return 1;
     s_Game->Stop();
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         printf("seat %u prize %d bonus %d\n", seat, (int)s_Game->GetPrize(seat),
                (int)s_Game->GetBonus(seat));
     delete s_Game;
@@ -91,7 +91,7 @@ void RegisterMiniGameScene(STATEMACHINE* machine) {
 bool ParseSeats(const std::string& text) {
     if (text.empty()) return true;
     int seat = 0;
-    for (size_t at = 0; at <= text.size() && seat < 4; ++seat) {
+    for (size_t at = 0; at <= text.size() && seat < SEAT_COUNT; ++seat) {
         size_t comma = text.find(',', at);
         if (comma == std::string::npos) comma = text.size();
         std::string part = text.substr(at, comma - at);

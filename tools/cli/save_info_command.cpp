@@ -52,13 +52,13 @@ void PrintGlobals(const SAVEGLOBALS& g) {
            "%u, discount %.0f%% for %u days, bank closed %u days, computers %u\n",
            g.inflation, g.bankInterest, g.generalFlag, g.generalData, g.paidRentTotal, g.totalFine,
            g.bonus, g.toolShopDiscount, g.discountDays, g.bankClosedDays, g.computerPlayerCount);
-    for (uint32_t seat = 0; seat < 4; ++seat)
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
         printf("controller of seat %u: kind %u, device %d\n", seat, g.controllerKinds[seat],
                (int32_t)g.controllerDevices[seat]);
 }
 
 void PrintSeats(const SAVEFILE& f) {
-    for (uint32_t seat = 0; seat < 4; ++seat) {
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         printf("seat %u: character %u, control %u, figure at (%g, %g), cash %.0f, %u lots, %u "
                "tools, %u events\n",

@@ -20,6 +20,7 @@
 #include "engine/sound_effect.h"
 #include "engine/state_machine.h"
 #include "game/backdrop_picture.h"
+#include "game/best_record_scene.h"
 #include "game/front_end_return.h"
 #include "game/menu_panel.h"
 #include "game/scenes.h"
@@ -51,7 +52,6 @@ enum : int {
 };
 
 const int kRowStartX[3] = {642, 742, 842};
-const int kRowY[3] = {173, 239, 305};
 
 struct BESTRECORD {
     REGRECORD record;
@@ -87,22 +87,22 @@ void ShowBackdrop(int32_t backdrop) {
 void CreateEntryZero(BESTRECORD* b) {
     const SCOREENTRY& best = b->record.topTen[0];
     ShowBackdrop(RecordBackdrop(best.character, best.seat));
-    Place(&b->top, g_Sprite2Pack, RECORD_TOP_PICTURE, 200, 2);
-    Place(&b->panel, g_Sprite2Pack, RECORD_LETTER_BOX, 30, 50);
-    Place(&b->title, g_Sprite2Pack, RecordTitle(best.score, 1), 56, 1);
-    Place(&b->corner, g_Sprite2Pack, RECORD_CORNER_PICTURE, 21, 6);
-    GLYPHPEN pen = {LETTER_GLYPH, 254, 47};
+    Place(&b->top, g_Sprite2Pack, RECORD_TOP_PICTURE, BEST_TOP_X, BEST_TOP_Y);
+    Place(&b->panel, g_Sprite2Pack, RECORD_LETTER_BOX, BEST_PANEL_X, BEST_PANEL_Y);
+    Place(&b->title, g_Sprite2Pack, RecordTitle(best.score, 1), BEST_TITLE_X, BEST_TITLE_Y);
+    Place(&b->corner, g_Sprite2Pack, RECORD_CORNER_PICTURE, BEST_CORNER_X, BEST_CORNER_Y);
+    GLYPHPEN pen = {LETTER_GLYPH, BEST_NAME_X, BEST_NAME_Y};
     for (int i = 0; i < 3; ++i) {
         b->letters[i] = EmptySlotPicture();
         PutSlotGlyph(&b->letters[i], &pen, best.name[i]);
     }
-    Place(&b->rank, g_Sprite2Pack, RecordRank(0), 188, 112);
-    Place(&b->frame, g_Sprite2Pack, RECORD_PORTRAIT_FRAME, 449, 17);
+    Place(&b->rank, g_Sprite2Pack, RecordRank(0), BEST_RANK_X, BEST_RANK_Y);
+    Place(&b->frame, g_Sprite2Pack, RECORD_PORTRAIT_FRAME, BEST_FRAME_X, BEST_FRAME_Y);
     b->portrait = EmptySlotPicture();
     const int32_t portrait = RecordPortrait(best.character, best.seat);
     if (portrait != RECORD_LOOK_NONE) {
         PutSlotPcx(&b->portrait, g_BitmapsPack, portrait);
-        MoveSlotPicture(&b->portrait, 461, 30);
+        MoveSlotPicture(&b->portrait, BEST_PORTRAIT_X, BEST_PORTRAIT_Y);
     }
     b->exitButton = b->exitPrompt = EmptySlotAnimation();
     PutSlotAnimation(&b->exitButton, g_InterfacePack, EXIT_BUTTON_ANIM, ANIM_FLAG_KEEP,
@@ -156,8 +156,8 @@ PICTURE* BuildRow(const BESTRECORD* b, uint32_t rank, int x, int y) {
         if (p) BlitPictureAt(p, row, part[1], part[2]);
         FreePicture(p);
     }
-    DrawGlyphCodes(row, e.name, 3, LETTER_GLYPH, 384, 1, kWho);
-    DrawGlyphNumber(row, (int32_t)e.score, DIGIT_GLYPH, 71, 4, kWho);
+    DrawGlyphCodes(row, e.name, 3, LETTER_GLYPH, BEST_ROW_NAME_X, BEST_ROW_NAME_Y, kWho);
+    DrawGlyphNumber(row, (int32_t)e.score, DIGIT_GLYPH, BEST_ROW_SCORE_X, BEST_ROW_SCORE_Y, kWho);
     UpdatePictureBackup(row);
     row->x = (int16_t)x;
     row->y = (int16_t)y;
@@ -167,7 +167,7 @@ PICTURE* BuildRow(const BESTRECORD* b, uint32_t rank, int x, int y) {
 
 void BuildGroup(BESTRECORD* b, int group) {
     for (int i = 0; i < 3; ++i)
-        b->rows[i] = BuildRow(b, (uint32_t)(3 * group + i + 1), kRowStartX[i], kRowY[i]);
+        b->rows[i] = BuildRow(b, (uint32_t)(3 * group + i + 1), kRowStartX[i], BEST_ROW_Y[i]);
 }
 
 void FreeRows(BESTRECORD* b) {

@@ -63,8 +63,6 @@ enum : int {
     LEVEL_X = 48,
     LEVEL_PITCH = 84,
     LEVEL_Y = 4,
-    LOTS_X = 89,
-    FIGURE_Y = 18,
     RANK_PICTURE = 612, // + rank
     RANK_X = 522,
     RANK_Y = 19,
@@ -170,8 +168,8 @@ void BuildLotsPanel() {
     for (int i = 0; i < (int)LOT_LEVEL_COUNT; ++i) {
         BlitSprite(ResultLevelIcon(s.entry.seat, i, s.entry.characterId), s.panel,
                    LEVEL_X + LEVEL_PITCH * i, LEVEL_Y);
-        DrawGlyphNumber(s.panel, (int32_t)s.entry.lots[i], FIGURE_GLYPHS, LOTS_X + LEVEL_PITCH * i,
-                        FIGURE_Y);
+        DrawGlyphNumber(s.panel, (int32_t)s.entry.lots[i], FIGURE_GLYPHS,
+                        WINNER_LOTS_X + LEVEL_PITCH * i, WINNER_FIGURE_Y);
     }
     BlitSprite(RANK_PICTURE + s.rank, s.panel, RANK_X, RANK_Y);
     UpdatePictureBackup(s.panel);
@@ -184,9 +182,9 @@ void BuildAssetsPanel() {
     s.panel->x = -PANEL_WIDTH;
     BlitSprite(RESULT_ASSETS_LABEL, s.panel, ASSETS_LABEL_X, ASSETS_LABEL_Y);
     DrawGlyphNumber(s.panel, ResultAssetsShown(s.entry.totalAssets), FIGURE_GLYPHS, ASSETS_X,
-                    FIGURE_Y);
+                    WINNER_FIGURE_Y);
     BlitSprite(RESULT_DAYS_LABEL, s.panel, DAYS_LABEL_X, DAYS_LABEL_Y);
-    DrawGlyphNumber(s.panel, (int32_t)s.days, FIGURE_GLYPHS, DAYS_X, FIGURE_Y);
+    DrawGlyphNumber(s.panel, (int32_t)s.days, FIGURE_GLYPHS, DAYS_X, WINNER_FIGURE_Y);
     UpdatePictureBackup(s.panel);
 }
 

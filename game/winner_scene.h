@@ -11,6 +11,9 @@ enum : int {
     WINNER_NAME_TOP = 95,
     WINNER_NAME_RIGHT = 471,
     WINNER_NAME_BOTTOM = 131,
+    // On a seat's panel: the first lot count's place; every figure stands at that height.
+    WINNER_LOTS_X = 89,
+    WINNER_FIGURE_Y = 18,
 };
 
 extern PLAYERRESULT g_WinnerEntry;  // the winner's entry, from the scene's arguments

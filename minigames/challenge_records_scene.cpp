@@ -27,8 +27,6 @@ uint8_t g_RecordsStep = RECORDS_STEP_LOOK;
 
 namespace {
 enum : int {
-    PALETTE_SOURCE = 121, // of "bitmaps.dat"
-    OVERLAY = 63,
     PROMPT_ANIMATION = 28, // of "interface.dat": "Press button 1"
     TOTAL_GLYPHS = 256,    // + the digit's character, of "fonts.dat"
     TOTAL_X = 114,
@@ -54,7 +52,7 @@ RECORDSSCREEN s_screen;
 void ShowBackdrop(const CHALLENGEPLAYER& seat, uint32_t s) {
     ClearMenuBackdrops();
     if (!g_Backdrop1) return;
-    uint8_t* palette = LoadPcxPack(g_BitmapsPack, PALETTE_SOURCE, g_Backdrop1, 0, 0, 0);
+    uint8_t* palette = LoadPcxPack(g_BitmapsPack, RECORD_PALETTE_SOURCE, g_Backdrop1, 0, 0, 0);
     ClearPicture(g_Backdrop1);
     if (palette) PalSetPalette((const PALETTE*)palette);
     MemFree(palette);
@@ -66,12 +64,14 @@ void ShowBackdrop(const CHALLENGEPLAYER& seat, uint32_t s) {
 void BuildScreen(uint32_t s) {
     const CHALLENGEPLAYER& seat = g_ChallengePlayers[s];
     ShowBackdrop(seat, s);
-    s_screen.overlay = ShowKeyedPcx(OVERLAY, 0, 0);
-    s_screen.title = ShowBankPicture(g_Sprite2Pack, RecordTitle(seat.total, 1), 152, 155);
-    s_screen.position =
-        ShowBankPicture(g_Sprite2Pack, RECORD_POSITION_PICTURE + seat.rank, 22, 339);
+    s_screen.overlay = ShowKeyedPcx(RECORDS_OVERLAY, 0, 0);
+    s_screen.title = ShowBankPicture(g_Sprite2Pack, RecordTitle(seat.total, 1), RECORDS_TITLE_X,
+                                     RECORDS_TITLE_Y);
+    s_screen.position = ShowBankPicture(g_Sprite2Pack, RECORD_POSITION_PICTURE + seat.rank,
+                                        RECORDS_POSITION_X, RECORDS_POSITION_Y);
     s_screen.portrait =
-        ShowBankPicture(g_Sprite2Pack, RecordFigure(ChallengePlaceCharacter(seat.place)), 363, 38);
+        ShowBankPicture(g_Sprite2Pack, RecordFigure(ChallengePlaceCharacter(seat.place)),
+                        RECORDS_FIGURE_X, RECORDS_FIGURE_Y);
     char text[16];
     snprintf(text, sizeof text, "%d", (int)seat.total);
     s_screen.digitCount =

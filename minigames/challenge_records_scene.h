@@ -12,4 +12,16 @@ enum : uint8_t {
     RECORDS_STEP_SHOWN = 1, // its result is on screen
 };
 
+// The screen's overlay (of "bitmaps.dat", at the corner) and where the seat's title, position
+// and figure stand.
+enum : int {
+    RECORDS_OVERLAY = 63,
+    RECORDS_TITLE_X = 152,
+    RECORDS_TITLE_Y = 155,
+    RECORDS_POSITION_X = 22,
+    RECORDS_POSITION_Y = 339,
+    RECORDS_FIGURE_X = 363,
+    RECORDS_FIGURE_Y = 38,
+};
+
 extern uint8_t g_RecordsStep;

@@ -35,8 +35,6 @@ uint8_t g_NameEntryStep = NAME_STEP_TYPING;
 
 namespace {
 enum : int {
-    GRID_PICTURE = 116,    // of "bitmaps.dat"
-    HEADING = 389,         // of "sprite2.dat": "Your name"
     CURSOR_ANIMATION = 29, // of "interface.dat"
     GLYPHS = 256,          // + the character code, of "fonts.dat"
     UNDERSCORE_GLYPH = GLYPHS + '_',
@@ -92,18 +90,20 @@ void PlaceMarker() {
 
 void ShowPictures() {
     const uint32_t s = s_entry.seat;
-    s_entry.grid = ShowKeyedPcx(GRID_PICTURE, 0, 0);
-    s_entry.heading = ShowBankPicture(g_Sprite2Pack, HEADING, 218, 6);
-    s_entry.box = ShowBankPicture(g_Sprite2Pack, RECORD_LETTER_BOX, 34, 47);
-    s_entry.title = ShowBankPicture(g_Sprite2Pack, RecordTitle(s_entry.total, 1), 60, 2);
+    s_entry.grid = ShowKeyedPcx(NAME_GRID_PICTURE, 0, 0);
+    s_entry.heading = ShowBankPicture(g_Sprite2Pack, NAME_HEADING, NAME_HEADING_X, NAME_HEADING_Y);
+    s_entry.box = ShowBankPicture(g_Sprite2Pack, RECORD_LETTER_BOX, NAME_BOX_X, NAME_BOX_Y);
+    s_entry.title =
+        ShowBankPicture(g_Sprite2Pack, RecordTitle(s_entry.total, 1), NAME_TITLE_X, NAME_TITLE_Y);
     for (PICTURE*& letter : s_entry.letters)
         letter = ShowBankPicture(g_FontsPack, UNDERSCORE_GLYPH, 0, 0);
     CentreLetters();
-    s_entry.position =
-        ShowBankPicture(g_Sprite2Pack, RECORD_POSITION_PICTURE + s_entry.rank, 398, 7);
-    s_entry.frame = ShowBankPicture(g_Sprite2Pack, RECORD_PORTRAIT_FRAME, 472, 8);
-    s_entry.portrait =
-        ShowKeyedPcx(RecordPortrait(ChallengePlaceCharacter(s_entry.place), s), 484, 21);
+    s_entry.position = ShowBankPicture(g_Sprite2Pack, RECORD_POSITION_PICTURE + s_entry.rank,
+                                       NAME_POSITION_X, NAME_POSITION_Y);
+    s_entry.frame =
+        ShowBankPicture(g_Sprite2Pack, RECORD_PORTRAIT_FRAME, NAME_FRAME_X, NAME_FRAME_Y);
+    s_entry.portrait = ShowKeyedPcx(RecordPortrait(ChallengePlaceCharacter(s_entry.place), s),
+                                    NAME_PORTRAIT_X, NAME_PORTRAIT_Y);
     s_entry.cursor = ShowLayerSprite(CURSOR_ANIMATION, ANIM_FLAG_LAZY | ANIM_FLAG_KEEP, s_entry.x,
                                      s_entry.y, ANIM_MODE_HOLD);
     s_entry.marker = ShowBankPicture(g_FontsPack, UNDERSCORE_GLYPH, 0, 0);

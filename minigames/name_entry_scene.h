@@ -21,6 +21,24 @@ enum : uint32_t {
     NAME_LETTERS = 3,
 };
 
+// The screen's pictures and where they stand.
+enum : int {
+    NAME_GRID_PICTURE = 116, // of "bitmaps.dat", at the corner
+    NAME_HEADING = 389,      // of "sprite2.dat": "Your name"
+    NAME_HEADING_X = 218,
+    NAME_HEADING_Y = 6,
+    NAME_BOX_X = 34, // the letters' box
+    NAME_BOX_Y = 47,
+    NAME_TITLE_X = 60,
+    NAME_TITLE_Y = 2,
+    NAME_POSITION_X = 398,
+    NAME_POSITION_Y = 7,
+    NAME_FRAME_X = 472,
+    NAME_FRAME_Y = 8,
+    NAME_PORTRAIT_X = 484,
+    NAME_PORTRAIT_Y = 21,
+};
+
 enum : uint8_t {
     NAME_STEP_TYPING = 0,
     NAME_STEP_ENDING = 1, // the cursor closes; then the entry is written

@@ -19,8 +19,12 @@
 #include "engine/anim_entry.h"
 #include "engine/game_counts.h"
 #include "engine/record_looks.h"
+#include "game/best_record_scene.h"
+#include "game/result_looks.h"
 #include "game/winner_scene.h"
 #include "minigames/challenge_board.h"
+#include "minigames/challenge_records_scene.h"
+#include "minigames/name_entry_scene.h"
 #include "platform/little_endian.h"
 #include "players/character_table.h"
 #include "tools/check_readers.h"
@@ -625,15 +629,15 @@ struct BESTCOVER {
 // What every first screen covers: all but the large title and the portrait.
 BESTCOVER BestRecordFixedCover(SCREENS* s) {
     BESTCOVER cover;
-    cover.Mark(s->sprite2.Get(RECORD_TOP_PICTURE), 200, 2);
-    cover.Mark(s->sprite2.Get(RECORD_LETTER_BOX), 30, 50);
-    cover.Mark(s->sprite2.Get(RECORD_CORNER_PICTURE), 21, 6);
-    cover.Mark(s->sprite2.Get(kBestRankLabel), 188, 112);
-    cover.Mark(s->sprite2.Get(RECORD_PORTRAIT_FRAME), 449, 17);
+    cover.Mark(s->sprite2.Get(RECORD_TOP_PICTURE), BEST_TOP_X, BEST_TOP_Y);
+    cover.Mark(s->sprite2.Get(RECORD_LETTER_BOX), BEST_PANEL_X, BEST_PANEL_Y);
+    cover.Mark(s->sprite2.Get(RECORD_CORNER_PICTURE), BEST_CORNER_X, BEST_CORNER_Y);
+    cover.Mark(s->sprite2.Get(kBestRankLabel), BEST_RANK_X, BEST_RANK_Y);
+    cover.Mark(s->sprite2.Get(RECORD_PORTRAIT_FRAME), BEST_FRAME_X, BEST_FRAME_Y);
     const DECODEDPICTURE* rows[SEAT_COUNT];
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
         rows[seat] = s->sprite2.Get(RECORD_ROW_PICTURE + seat);
-    for (int y0 : {173, 239, 305}) {
+    for (int y0 : BEST_ROW_Y) {
         BESTCOVER all;
         bool any = false;
         for (const DECODEDPICTURE* row : rows)
@@ -716,45 +720,45 @@ bool CutOnScreen(const IMAGE8& page, const BACKDROPSCREEN& screen, int* x, int* 
     return false;
 }
 
-enum : int {
-    CHALLENGE_OVERLAY = 63, // of "bitmaps.dat"
-    NAME_GRID = 116,
-    NAME_HEADING = 389, // of "sprite2.dat"
-};
+enum : int {};
 
 // The best records' first screen: its fixed pictures and the portrait, the large title by score.
 BACKDROPSCREEN BestRecordsScreen(SCREENS* s, uint32_t c, uint32_t seat, const BESTCOVER& fixed) {
     BACKDROPSCREEN screen{
-        "best records'", fixed, {{&s->sprite2, kBestTitleFirst, kBestTitleLast, 56, 1}}};
-    screen.base.Mark(s->bitmaps.Get(RecordPortrait(c, seat)), 461, 30);
+        "best records'",
+        fixed,
+        {{&s->sprite2, kBestTitleFirst, kBestTitleLast, BEST_TITLE_X, BEST_TITLE_Y}}};
+    screen.base.Mark(s->bitmaps.Get(RecordPortrait(c, seat)), BEST_PORTRAIT_X, BEST_PORTRAIT_Y);
     return screen;
 }
 
 // The challenge record: its overlay and the character's figure; the title and the position.
 BACKDROPSCREEN ChallengeRecordScreen(SCREENS* s, uint32_t c) {
-    BACKDROPSCREEN screen{"challenge record's",
-                          {},
-                          {{&s->sprite2, kBestTitleFirst, kBestTitleLast, 152, 155},
-                           {&s->sprite2, RECORD_POSITION_PICTURE,
-                            RECORD_POSITION_PICTURE + RECORD_POSITIONS - 1, 22, 339}}};
-    screen.base.Mark(s->bitmaps.Get(CHALLENGE_OVERLAY), 0, 0);
-    screen.base.Mark(s->sprite2.Get(RecordFigure(c)), 363, 38);
+    BACKDROPSCREEN screen{
+        "challenge record's",
+        {},
+        {{&s->sprite2, kBestTitleFirst, kBestTitleLast, RECORDS_TITLE_X, RECORDS_TITLE_Y},
+         {&s->sprite2, RECORD_POSITION_PICTURE, RECORD_POSITION_PICTURE + RECORD_POSITIONS - 1,
+          RECORDS_POSITION_X, RECORDS_POSITION_Y}}};
+    screen.base.Mark(s->bitmaps.Get(RECORDS_OVERLAY), 0, 0);
+    screen.base.Mark(s->sprite2.Get(RecordFigure(c)), RECORDS_FIGURE_X, RECORDS_FIGURE_Y);
     return screen;
 }
 
 // The name entry: the grid, its heading, the letters' box, the portrait in its frame; the title
 // and the position.
 BACKDROPSCREEN NameEntryScreen(SCREENS* s, uint32_t c, uint32_t seat) {
-    BACKDROPSCREEN screen{"name entry's",
-                          {},
-                          {{&s->sprite2, kBestTitleFirst, kBestTitleLast, 60, 2},
-                           {&s->sprite2, RECORD_POSITION_PICTURE,
-                            RECORD_POSITION_PICTURE + RECORD_POSITIONS - 1, 398, 7}}};
-    screen.base.Mark(s->bitmaps.Get(NAME_GRID), 0, 0);
-    screen.base.Mark(s->sprite2.Get(NAME_HEADING), 218, 6);
-    screen.base.Mark(s->sprite2.Get(RECORD_LETTER_BOX), 34, 47);
-    screen.base.Mark(s->sprite2.Get(RECORD_PORTRAIT_FRAME), 472, 8);
-    screen.base.Mark(s->bitmaps.Get(RecordPortrait(c, seat)), 484, 21);
+    BACKDROPSCREEN screen{
+        "name entry's",
+        {},
+        {{&s->sprite2, kBestTitleFirst, kBestTitleLast, NAME_TITLE_X, NAME_TITLE_Y},
+         {&s->sprite2, RECORD_POSITION_PICTURE, RECORD_POSITION_PICTURE + RECORD_POSITIONS - 1,
+          NAME_POSITION_X, NAME_POSITION_Y}}};
+    screen.base.Mark(s->bitmaps.Get(NAME_GRID_PICTURE), 0, 0);
+    screen.base.Mark(s->sprite2.Get(NAME_HEADING), NAME_HEADING_X, NAME_HEADING_Y);
+    screen.base.Mark(s->sprite2.Get(RECORD_LETTER_BOX), NAME_BOX_X, NAME_BOX_Y);
+    screen.base.Mark(s->sprite2.Get(RECORD_PORTRAIT_FRAME), NAME_FRAME_X, NAME_FRAME_Y);
+    screen.base.Mark(s->bitmaps.Get(RecordPortrait(c, seat)), NAME_PORTRAIT_X, NAME_PORTRAIT_Y);
     return screen;
 }
 
@@ -838,7 +842,6 @@ enum : int {
     BEST_SCORE_GLYPHS = 4,    // and digits
     WINNER_BANNER = 52,       // of "interface.dat"
     WINNER_RIBBON = 53,       // + seat
-    WINNER_FIGURE_GLYPHS = 9, // the winner's panels' figures
     WINNER_CYCLE_FIRST = 224, // the ramp the winner scene cycles
     WINNER_CYCLE_LAST = 231,
     EVENT_ICON_FIRST = 328, // of "sprite2.dat": the lasting events' icons
@@ -853,8 +856,8 @@ void CheckRowWriting(SCREENS* s, FAULTS* faults) {
     const DECODEDPICTURE* palette = s->bitmaps.Get(RECORD_PALETTE_SOURCE);
     if (!palette || !palette->hasPalette || !s->fonts.IsOpen()) return;
     const LUMINANCES l(palette->palette);
-    const GLYPHRUN name{"the best records' name", kLetters, 3, 384, 1};
-    const GLYPHRUN score{"the best records' score", kDigits, 5, 71, 4};
+    const GLYPHRUN name{"the best records' name", kLetters, 3, BEST_ROW_NAME_X, BEST_ROW_NAME_Y};
+    const GLYPHRUN score{"the best records' score", kDigits, 5, BEST_ROW_SCORE_X, BEST_ROW_SCORE_Y};
     const GLYPHRUN code{"a record's code", kDigits, 8, RECORD_CODE_X, RECORD_CODE_Y};
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (const DECODEDPICTURE* row = s->sprite2.Get(RECORD_ROW_PICTURE + seat)) {
@@ -925,10 +928,10 @@ void CheckWinnerFigures(SCREENS* s, FAULTS* faults) {
     const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_BACKGROUND);
     if (!scene || !scene->hasPalette || !s->fonts.IsOpen()) return;
     const LUMINANCES l(scene->palette);
-    const GLYPHRUN lots{"the winner's figures", kDigits, 3, 89, 18};
+    const GLYPHRUN lots{"the winner's figures", kDigits, 3, WINNER_LOTS_X, WINNER_FIGURE_Y};
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
         if (const DECODEDPICTURE* ribbon = LargestImage(s, WINNER_RIBBON + seat))
-            CheckRunStandsOut(s, l, lots, WINNER_FIGURE_GLYPHS, ribbon->image,
+            CheckRunStandsOut(s, l, lots, RESULT_FIGURE_GLYPHS, ribbon->image,
                               "interface.dat entry " + std::to_string(WINNER_RIBBON + seat),
                               faults);
 }
@@ -1008,10 +1011,12 @@ void CheckWritingClear(SCREENS* s, FAULTS* faults) {
     if (const DECODEDPICTURE* panel = s->sprite2.Get(RECORD_LETTER_BOX))
         for (const GLYPH& g : SetGlyphs(s, BEST_NAME_GLYPHS, kLetters)) {
             int x, y;
-            if (!TouchesMark(panel->image, g, 254 - 30, 47 - 50, &x, &y)) continue;
+            if (!TouchesMark(panel->image, g, BEST_NAME_X - BEST_PANEL_X,
+                             BEST_NAME_Y - BEST_PANEL_Y, &x, &y))
+                continue;
             faults->push_back(s->sprite2.Where(RECORD_LETTER_BOX) + ": picture: the best " +
-                              "records' name from (254, 47) touches a mark of the panel at " +
-                              At(x, y));
+                              "records' name from " + At(BEST_NAME_X, BEST_NAME_Y) +
+                              " touches a mark of the panel at " + At(x, y));
             break;
         }
     for (int id = EVENT_ICON_FIRST; id <= EVENT_ICON_LAST; ++id) {

@@ -102,7 +102,7 @@ TEST_F(MgSeatObjectsTest, PanelsRiseToTheirPlacesAfter34_28_22_16Steps) {
     PICTURE* digits[MG_DIGIT_PICTURES];
     LoadMiniGamePictures(&sprites_, MG_PIC_SCORE_DIGITS, MG_DIGIT_PICTURES, digits, PIC_COLORKEY);
     const int32_t restX[4] = {151, 179, 207, 226}, restY[4] = {433, 446, 444, 444};
-    const int steps[4] = {34, 28, 22, 16};
+    const int steps[SEAT_COUNT] = {34, 28, 22, 16};
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         SCOPED_TRACE(seat);
         MGPANEL panel(seat, &sprites_, digits);

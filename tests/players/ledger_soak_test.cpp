@@ -184,9 +184,9 @@ protected:
 
     // Each seat answers differently, and each in turn differently too.
     void ScriptAnswers() {
-        const std::vector<PADSCRIPT> buys[4] = {
+        const std::vector<PADSCRIPT> buys[SEAT_COUNT] = {
             {kYes}, {kYes, kNo}, {kNo, kYes, kYes}, {kYes, kYes, kNo}};
-        const std::vector<PADSCRIPT> owns[4] = {{kBuild, kBuild, kSell, kCancel},
+        const std::vector<PADSCRIPT> owns[SEAT_COUNT] = {{kBuild, kBuild, kSell, kCancel},
                                                 {kBuild, kCancel},
                                                 {kSell, kBuild, kBuild},
                                                 {kCancel, kBuild, kBuild, kBuild, kSell}};
@@ -295,7 +295,7 @@ protected:
     }
 
     std::map<std::pair<uint32_t, uint32_t>, int64_t> mapBuildings;
-    SQUAREAIM aims[4];
+    SQUAREAIM aims[SEAT_COUNT];
 };
 
 TEST_F(LedgerSoakTest, EveryTransactionBalancesAndTheLotsAgree) {

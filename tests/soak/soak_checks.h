@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/game_counts.h"
 #include "game/play_scene_observer.h"
 #include "players/player.h"
 #include "tests/soak/soak_events.h"
@@ -24,7 +25,7 @@ public:
 
 private:
     MONEYOBSERVER* m_Next;
-    uint32_t m_PastLimit[4] = {};
+    uint32_t m_PastLimit[SEAT_COUNT] = {};
 };
 
 class SOAKCHECKS : public PLAYSCENEOBSERVER {
@@ -57,7 +58,7 @@ private:
     std::unique_ptr<MONEYAUDIT> m_Audit;
     std::unique_ptr<MONEYWATCH> m_Watch;
     std::map<std::pair<uint32_t, uint32_t>, int64_t> m_MapBuildings; // the map's own pictures
-    int32_t m_Parameters[4][PLAYER_PARAMETERS] = {};
+    int32_t m_Parameters[SEAT_COUNT][PLAYER_PARAMETERS] = {};
     uint32_t m_TurnFrames = 0;
     uint32_t m_DayCount = 0;
     FILE* m_HashLog = nullptr;

@@ -187,9 +187,9 @@ protected:
         const std::vector<PADSCRIPT> buys[SEAT_COUNT] = {
             {kYes}, {kYes, kNo}, {kNo, kYes, kYes}, {kYes, kYes, kNo}};
         const std::vector<PADSCRIPT> owns[SEAT_COUNT] = {{kBuild, kBuild, kSell, kCancel},
-                                                {kBuild, kCancel},
-                                                {kSell, kBuild, kBuild},
-                                                {kCancel, kBuild, kBuild, kBuild, kSell}};
+                                                         {kBuild, kCancel},
+                                                         {kSell, kBuild, kBuild},
+                                                         {kCancel, kBuild, kBuild, kBuild, kSell}};
         for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             ANSWERPOLICY& a = driver.pads[seat].answers;
             a.Set(TURN_BUY_LOT, buys[seat]);

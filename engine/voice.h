@@ -3,12 +3,14 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
+
 class RESPACK;
 
 enum : uint32_t {
-    VOICE_GROUPS = 7,      // one per character
-    VOICE_FILE_GROUPS = 6, // groups stored in the file; the seventh repeats the first
-    VOICE_CATEGORIES = 4,  // 0 spoken lines, 1 menus, 2 tool use, 3 event messages
+    VOICE_GROUPS = CHARACTER_COUNT, // one per character
+    VOICE_FILE_GROUPS = 6,          // groups stored in the file; the seventh repeats the first
+    VOICE_CATEGORIES = 4,           // 0 spoken lines, 1 menus, 2 tool use, 3 event messages
     VOICE_BANK_POOL = 307200,
     VOICE_WAIT_FRAMES = 300, // the longest wait for a voice to end, in frame periods
 };

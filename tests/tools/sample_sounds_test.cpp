@@ -80,9 +80,9 @@ TEST(SampleSoundsLoop, TheRumbleLoopsASecondWithoutASeam) {
 
 TEST_F(SampleSoundsTest, VoiceFileHoldsSixGroupsOfFourBanks) {
     ASSERT_EQ(OpenVoiceBanks("voice.dat"), 1);
-    for (uint32_t g = 0; g < 7; ++g) {
-        for (uint32_t c = 0; c < 4; ++c) {
-            RESPACK* bank = g_VoiceBanks[g * 4 + c];
+    for (uint32_t g = 0; g < VOICE_GROUPS; ++g) {
+        for (uint32_t c = 0; c < VOICE_CATEGORIES; ++c) {
+            RESPACK* bank = g_VoiceBanks[g * VOICE_CATEGORIES + c];
             ASSERT_NE(bank, nullptr);
             EXPECT_EQ(bank->GetCount(), kSampleVoiceCounts[c]);
             uint8_t* copy = bank->Get((int)kSampleVoiceCounts[c] - 1);

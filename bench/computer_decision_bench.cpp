@@ -49,7 +49,7 @@ struct DECISIONBENCH {
             g_Players[seat] = p;
         }
         for (uint32_t x = 2; x < 42; x += 2) {
-            PLAYER* owner = g_Players[(x / 2) % 4];
+            PLAYER* owner = g_Players[(x / 2) % SEAT_COUNT];
             LOTSTATE* lot = g_Map->GetLot(x, 5);
             lot->owner = owner;
             lot->level = x % 5;

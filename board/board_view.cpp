@@ -165,13 +165,13 @@ int BOARDMAP::GetRegion(uint32_t index, MAPREGION* out) const {
 }
 
 int BOARDMAP::GetStartPoint(uint32_t player, MAPPOINT* out) const {
-    if (player > 3) return 0;
+    if (player >= SEAT_COUNT) return 0;
     *out = m_Header.start[player];
     return 1;
 }
 
 int BOARDMAP::GetStartFacing(uint32_t player, uint32_t* facing) const {
-    if (player > 3) return 0;
+    if (player >= SEAT_COUNT) return 0;
     // A stored value past the four directions leaves the caller's default.
     if (m_Header.startFacing[player] <= DIR_RIGHT) *facing = m_Header.startFacing[player];
     return 1;

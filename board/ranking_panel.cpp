@@ -87,7 +87,7 @@ void RANKINGPANEL::FreeSeatPictures() {
 }
 
 int RANKINGPANEL::GetBarHeight(int seat) const {
-    const PICTURE* bar = m_Bar[seat & 3];
+    const PICTURE* bar = m_Bar[SeatIndex(seat)];
     return bar ? bar->clip.height : -1;
 }
 
@@ -206,7 +206,7 @@ int RANKINGPANEL::Run() {
     if (m_Owner) {
         // Intended: the whole statement, interest included, goes to cash and the interest
         // stays accrued as well.
-        m_Owner->AddCash(m_BarValue[m_Owner->GetIndex() & 3], MONEY_INTEREST);
+        m_Owner->AddCash(m_BarValue[SeatIndex(m_Owner->GetIndex())], MONEY_INTEREST);
         m_Owner->UpdateCash();
         m_Owner->UpdatePointsDisplay();
         return 1;

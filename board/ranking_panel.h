@@ -45,7 +45,7 @@ inline constexpr int kRankingBackgrounds[6][SEAT_COUNT] = {{68, 69, 70, 71}, {76
 
 // The result-page background for a character 0..6 in a seat 0..3.
 inline int RankingBackground(uint32_t character, uint32_t seat) {
-    return character < 6 ? kRankingBackgrounds[character][seat & 3]
+    return character < 6 ? kRankingBackgrounds[character][SeatIndex(seat)]
                          : (int)RANKING_NO_CHARACTER_BACKGROUND;
 }
 
@@ -64,8 +64,8 @@ public:
     int Process() override;
 
     uint32_t GetPage() const { return m_Page; }
-    float GetBarValue(int seat) const { return m_BarValue[seat & 3]; }
-    float GetBarFraction(int seat) const { return m_BarFraction[seat & 3]; }
+    float GetBarValue(int seat) const { return m_BarValue[SeatIndex(seat)]; }
+    float GetBarFraction(int seat) const { return m_BarFraction[SeatIndex(seat)]; }
     // The bar's drawn height, or -1 for a seat without a bar.
     int GetBarHeight(int seat) const;
     uint32_t IsAutoClose() const { return m_AutoClose; }

@@ -34,7 +34,7 @@ uint32_t ChooseDefaultLayoutRow() {
 
 void LayoutSeat(uint32_t row, uint32_t seat, uint32_t single, uint32_t* kind, uint32_t* argument) {
     const CONTROLLERLAYOUT& layout = g_ControllerLayouts[row % LAYOUT_ROW_COUNT];
-    uint32_t column = single ? 0 : seat % 4;
+    uint32_t column = single ? 0 : SeatIndex(seat);
     *kind = layout.kinds[column];
     *argument = layout.arguments[column];
 }

@@ -100,7 +100,7 @@ void BuildDefaultRegRecord(REGRECORD* record) {
         SCOREENTRY& e = record->topTen[i];
         e.score = (10 - i) * 5000;
         memcpy(e.name, "RVX", 3);
-        e.seat = i % 4;
+        e.seat = SeatIndex(i);
         e.character = i % 6;
     }
 }

@@ -24,7 +24,7 @@ void DefaultDeviceRow(uint32_t joysticks, uint32_t codes[SEAT_COUNT]) {
 }
 
 int ChooseDevice(uint32_t choices[SEAT_COUNT], uint32_t seat, uint32_t chosen, uint32_t joysticks) {
-    if (seat > 3 || chosen >= DEVICE_CODE_COUNT) return -1;
+    if (seat >= SEAT_COUNT || chosen >= DEVICE_CODE_COUNT) return -1;
     bool used[DEVICE_CODE_COUNT] = {};
     for (uint32_t j = joysticks; j < DEVICE_FIRST_KEY_SET; ++j)
         used[j] = true;

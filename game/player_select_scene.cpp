@@ -297,7 +297,7 @@ void ChooseOpenSeat(STATEMACHINE* machine, PLAYERSELECT* s, int seat) {
         JoinSeat(sel, seat);
     } else if (s->newButtons[seat] & PAD_BUTTON2) {
         PlaySoundEffect(SOUND_BACK);
-        if (CountSeats(sel, SEAT_OPEN) == 4) GoBack(machine);
+        if (CountSeats(sel, SEAT_OPEN) == SEAT_COUNT) GoBack(machine);
     }
 }
 

@@ -60,7 +60,7 @@ enum : int {
     SOUND_MOVE = 76,
     SOUND_CHOOSE = 82,
     SOUND_BACK = 74,
-    ANY_SEAT = 4,
+    ANY_SEAT = SEAT_COUNT, // past the seats: any seat answers
 };
 
 enum : int {

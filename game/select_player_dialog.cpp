@@ -23,7 +23,7 @@ intptr_t SelectPlayerDlgProc(DIALOG* d, uint32_t message, uintptr_t w, intptr_t)
     if (message != WM_COMMAND) return 0;
     if (CommandId(w) == IDOK) {
         intptr_t seat = SendDlgItemMessage(d, 1001, CB_GETCURSEL, 0, 0);
-        if (seat < 0 || seat >= 4) return 1;
+        if (seat < 0 || seat >= SEAT_COUNT) return 1;
         g_CurrentSeat = (uint32_t)seat;
         DialogBoxParam("HUMANINFO", d, HumanInfoDlgProc, 0);
         return 1;

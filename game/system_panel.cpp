@@ -140,7 +140,7 @@ int SYSTEMPANEL::Open(PLAYER* owner, CONTROLLER* controller) {
     picture->y = SCREEN_HEIGHT;
     SetPicture(picture);
     if (g_Screen) g_Screen->SetLayer(PANEL_LAYER, picture, 0);
-    const uint32_t seat = owner ? owner->GetIndex() % 4 : 0;
+    const uint32_t seat = owner ? SeatIndex(owner->GetIndex()) : 0;
     ANIMSEQ* opening = new ANIMSEQ(g_InterfacePack, g_Sprite1Pack, kOpeningAnimation[seat], nullptr,
                                    ANIM_FLAG_KEEP);
     opening->SetPosition(OPENING_X, OPENING_Y);

@@ -41,7 +41,7 @@ void Drop(uint32_t seat) {
 } // namespace
 
 int32_t ChallengeRowY(uint32_t row) {
-    return kRowY[row & 3];
+    return kRowY[SeatIndex(row)];
 }
 
 void ShowChallengePanels(const int32_t results[SEAT_COUNT], const uint32_t totals[SEAT_COUNT],
@@ -86,7 +86,7 @@ bool MoveChallengePanels(const uint8_t rows[SEAT_COUNT]) {
     CHALLENGEBOARD& b = g_ChallengeBoard;
     if (b.frame >= CHALLENGE_REORDER_FRAMES) return true;
     for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
-        const int32_t to = kRowY[rows[seat] & 3];
+        const int32_t to = kRowY[SeatIndex(rows[seat])];
         int32_t& y = b.y[seat];
         // The rows lie 66 apart: a panel reaches its row in whole steps.
         if (y < to) y = y + CHALLENGE_PANEL_MOVE > to ? to : y + CHALLENGE_PANEL_MOVE;

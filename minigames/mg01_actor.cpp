@@ -95,8 +95,8 @@ int MG01ACTOR::CompareDepth(NODEOBJ* node, NODEOBJ* item, void* unused) {
 }
 
 MG01TRAPDOOR::MG01TRAPDOOR(int32_t position, RESPACK* pictures, RESPACK* animations, NODELIST* list)
-    : MG01ACTOR(FIRST_TRAPDOOR + (position & 3), kTrapdoorX[position & 3], TRAPDOOR_Y,
-                TRAPDOOR_DEPTH + (position & 3), pictures, animations, list) {}
+    : MG01ACTOR(FIRST_TRAPDOOR + SeatIndex(position), kTrapdoorX[SeatIndex(position)], TRAPDOOR_Y,
+                TRAPDOOR_DEPTH + SeatIndex(position), pictures, animations, list) {}
 
 void MG01TRAPDOOR::SetOpen(int32_t open, int32_t rebuild) {
     m_State = open;

@@ -23,9 +23,9 @@ const int32_t kComputer[CHARACTER_COUNT][2] = {{3, 4}, {5, 5}, {1, 1}, {4, 2},
 } // namespace
 
 MG01FIGURE::MG01FIGURE(int32_t seat, RESPACK* pictures, RESPACK* animations, NODELIST* list)
-    : MG01ACTOR(seat & 3, kFigureX[seat & 3], FIGURE_Y, FIGURE_DEPTH + (seat & 3), pictures,
-                animations, list),
-      m_Seat(seat & 3), m_DropY(FIGURE_Y) {
+    : MG01ACTOR(SeatIndex(seat), kFigureX[SeatIndex(seat)], FIGURE_Y,
+                FIGURE_DEPTH + SeatIndex(seat), pictures, animations, list),
+      m_Seat(SeatIndex(seat)), m_DropY(FIGURE_Y) {
     PLAYER* p = g_Players[m_Seat];
     if (!p) return;
     m_Computer = p->GetControlType() != 0;

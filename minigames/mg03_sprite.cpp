@@ -75,9 +75,9 @@ int32_t MG03PROGRESS::LevelOf(uint32_t character) {
 }
 
 MG03PROGRESS::MG03PROGRESS(int32_t seat, RESPACK* picturePack, RESPACK* animPack, NODELIST* list)
-    : MG03SPRITE(MG03_FIGURE_ENTRY + (seat & 3), MG03_COLUMN_WIDTH * (seat & 3), kSeatY[seat & 3],
-                 seat, picturePack, animPack, list),
-      m_Seat(seat & 3) {
+    : MG03SPRITE(MG03_FIGURE_ENTRY + SeatIndex(seat), MG03_COLUMN_WIDTH * SeatIndex(seat),
+                 kSeatY[SeatIndex(seat)], seat, picturePack, animPack, list),
+      m_Seat(SeatIndex(seat)) {
     const PLAYER* p = g_Players[m_Seat];
     m_Computer = p && p->GetControlType() != 0;
     m_Character = p ? p->GetCharacterId() : 0;
@@ -137,8 +137,8 @@ void MG03PROGRESS::CheckDone() {
 }
 
 MG03PULSE::MG03PULSE(int32_t seat, RESPACK* picturePack, RESPACK* animPack, NODELIST* list)
-    : MG03SPRITE(MG03_PULSE_REST, MG03_COLUMN_WIDTH * (seat & 3), MG03_PULSE_Y, (seat & 3) + 4,
-                 picturePack, animPack, list) {
+    : MG03SPRITE(MG03_PULSE_REST, MG03_COLUMN_WIDTH * SeatIndex(seat), MG03_PULSE_Y,
+                 SeatIndex(seat) + 4, picturePack, animPack, list) {
     MakeAnim(m_Entry);
     Link(m_List);
 }

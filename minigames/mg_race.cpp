@@ -121,7 +121,7 @@ void MGRACE::Pay(MGRACER* const* runners, const int32_t* takesPart, int32_t* pri
     }
     for (int32_t k = 0; k < 3 && k < m_FinishCount; ++k) {
         const int32_t seat = m_FinishOrder[k];
-        if (seat < 0 || seat > 3) continue;
+        if (seat < 0 || seat >= SEAT_COUNT) continue;
         prize[seat] = Truncated(prize[seat] + (300 - 100 * k) * inflation);
     }
 }

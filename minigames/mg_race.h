@@ -100,10 +100,10 @@ public:
     int32_t GetRowOffset() const { return m_RowOffset; }
     int32_t GetVisibleRows() const { return m_RowOffset ? 4 : 3; }
     // The seat in place k (0 the frontmost) after Follow.
-    uint32_t GetPlace(uint32_t k) const { return m_Order[k & 3]; }
+    uint32_t GetPlace(uint32_t k) const { return m_Order[SeatIndex(k)]; }
     uint32_t GetLeader() const { return m_Leader; }
     int32_t GetFinishCount() const { return m_FinishCount; }
-    int32_t GetFinisher(uint32_t k) const { return m_FinishOrder[k & 3]; }
+    int32_t GetFinisher(uint32_t k) const { return m_FinishOrder[SeatIndex(k)]; }
 
 private:
     int32_t m_RowOffset = 0;

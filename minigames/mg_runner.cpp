@@ -23,9 +23,9 @@ int32_t DrawnY(int32_t y) {
 
 MGRUNNER::MGRUNNER(uint8_t seat, RESPACK* pictures, RESPACK* animations, int32_t scroll,
                    const char* packName)
-    : m_LaneX(MG_RACE_LANE_X + MG_RACE_LANE_STEP * (seat & 3)), m_Seat(seat & 3),
-      m_CourseY(scroll + MG_RACE_START_Y), m_Player(g_Players[seat & 3]), m_Pictures(pictures),
-      m_Animations(animations) {
+    : m_LaneX(MG_RACE_LANE_X + MG_RACE_LANE_STEP * SeatIndex(seat)), m_Seat(SeatIndex(seat)),
+      m_CourseY(scroll + MG_RACE_START_Y), m_Player(g_Players[SeatIndex(seat)]),
+      m_Pictures(pictures), m_Animations(animations) {
     const uint32_t character = m_Player ? m_Player->GetCharacterId() % CHARACTER_COUNT : 0;
     m_Face = LoadGamePicture(pictures, packName, MG_RUNNER_FACES + (int)character, PIC_COLORKEY);
 }

@@ -30,7 +30,7 @@ public:
 
     // For tests: the race and the seats' runners.
     MGRACE& GetRace() { return m_Race; }
-    MG02RUNNER* GetRunner(uint32_t seat) const { return m_Runners[seat & 3]; }
+    MG02RUNNER* GetRunner(uint32_t seat) const { return m_Runners[SeatIndex(seat)]; }
 
 protected:
     uint32_t OnSetup(STATEMACHINE* machine) override;

@@ -36,7 +36,7 @@ public:
 
     // For tests: the race, the seats' runners and the flyer.
     MGRACE& GetRace() { return m_Race; }
-    MG04RUNNER* GetRunner(uint32_t seat) const { return m_Runners[seat & 3]; }
+    MG04RUNNER* GetRunner(uint32_t seat) const { return m_Runners[SeatIndex(seat)]; }
     MG04FLYER* GetFlyer() const { return m_Flyer; }
 
 protected:

@@ -95,7 +95,7 @@ void MGAME07::SetMarks(const int16_t marks[MG07_MARKS]) {
 }
 
 int32_t MGAME07::NextMarkHeight(uint32_t seat) const {
-    if (seat >= 4 || m_MarkIndex[seat] >= MG07_MARKS) return MG07_NO_MARK;
+    if (seat >= SEAT_COUNT || m_MarkIndex[seat] >= MG07_MARKS) return MG07_NO_MARK;
     return (m_Marks[m_MarkIndex[seat]] + 2) * GetSegmentHeight() - MG07_MARK_DROP;
 }
 

@@ -382,7 +382,7 @@ void ReadSaveHeader(const uint8_t* b, SAVEHEADER* h) {
     h->version = GetLE32(b + SAVE_HEADER_AT_VERSION);
     h->date = GetCalendar(b + SAVE_HEADER_AT_DATE);
     h->mapNumber = GetLE32(b + SAVE_HEADER_AT_MAP);
-    for (uint32_t i = 0; i < 4; ++i)
+    for (uint32_t i = 0; i < SEAT_COUNT; ++i)
         h->characters[i] = GetLE32(b + SAVE_HEADER_AT_CHARACTERS + 4 * i);
 }
 

@@ -41,7 +41,8 @@ int CheckEventRecord(const uint8_t* bytes, uint32_t size, uint32_t seats, EVENTR
     if (!row)
         return LoadReason(why, "event kind %u, 0..%u expected", record.kind,
                           (unsigned)SavedField(kEventRecordLayout, EVENT_RECORD_AT_KIND).high);
-    if (record.seat != EVENT_NO_SEAT && (record.seat >= 4 || !((seats >> record.seat) & 1)))
+    if (record.seat != EVENT_NO_SEAT &&
+        (record.seat >= SEAT_COUNT || !((seats >> record.seat) & 1)))
         return LoadReason(why, "event %u's seat %u, -1 or a player's seat expected", record.kind,
                           record.seat);
     // Only lasting kinds are ever held.

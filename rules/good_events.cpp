@@ -135,7 +135,7 @@ int EVENT4::CanApply(PLAYER* player) {
     const uint32_t n = player->GetLots()->Count();
     for (int tries = 0; n && tries < LOT_TRIES; ++tries) {
         const OWNEDLOT* lot = LotAt(player, (uint32_t)Random((int)n));
-        if (!lot || lot->level > 3 || lot->kind > 1) continue;
+        if (!lot || lot->level >= LOT_TOP_LEVEL || lot->kind > 1) continue;
         m_X = lot->x;
         m_Y = lot->y;
         WriteDescription(0, nullptr);

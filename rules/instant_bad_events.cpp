@@ -195,7 +195,7 @@ bool CanLoseBuilding(PLAYER* p) {
 
 PLAYER* DrawVictim(EVENTOBJ* event) {
     for (int draws = 0; draws < DRAW_LIMIT; ++draws) {
-        PLAYER* p = InGame((uint32_t)Random(4));
+        PLAYER* p = InGame((uint32_t)Random(SEAT_COUNT));
         if (p && event->EVENTOBJ::CanApply(p) && CanLoseBuilding(p)) return p;
     }
     fprintf(stderr, "No player with a building was drawn in %d draws\n", (int)DRAW_LIMIT);

@@ -107,7 +107,7 @@ int USETOOLPANEL::Open(PLAYER* owner, CONTROLLER* controller) {
     picture->y = SCREEN_HEIGHT;
     SetPicture(picture);
     if (g_Screen) g_Screen->SetLayer(PANEL_LAYER, picture, 0);
-    uint32_t seat = owner ? owner->GetIndex() & 3 : 0;
+    uint32_t seat = owner ? SeatIndex(owner->GetIndex()) : 0;
     ANIMSEQ* opening =
         new ANIMSEQ(g_InterfacePack, g_Sprite1Pack, kOpeningBySeat[seat], nullptr, 0);
     opening->SetMode(ANIM_MODE_HOLD);

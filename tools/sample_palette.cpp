@@ -91,7 +91,7 @@ uint8_t SampleColour(int r, int g, int b) {
 
 uint8_t SeatColour(int seat) {
     static const uint8_t kSeats[SEAT_COUNT] = {48, 59, 53, 64};
-    return kSeats[seat & 3];
+    return kSeats[SeatIndex(seat)];
 }
 
 uint8_t CharacterColour(int character) {

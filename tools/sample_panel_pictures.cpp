@@ -211,7 +211,7 @@ bool IsPanelBitmap(int id) {
 IMAGE8 PanelBitmap(int id) {
     if (id == STATUS_PANEL_PICTURE) return StatusPage();
     int k = id - PORTRAITS_BEGIN;
-    return SeatFace(k / 4, k % 4, PANEL_PORTRAIT_SIZE, true);
+    return SeatFace(k / SEAT_COUNT, k % SEAT_COUNT, PANEL_PORTRAIT_SIZE, true);
 }
 
 bool IsPanelSprite(int id) {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/game_counts.h"
 #include "tools/anim_writer.h"
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
@@ -22,7 +23,6 @@
 #include "tools/sample_palette.h"
 
 namespace {
-const int kSeats = 4;
 const int kStoreyRise = 4; // frames per storey of a rising house
 
 // The town's building pictures, the ones the board shows for the codes.
@@ -471,7 +471,8 @@ IMAGE8 JackpotBanner() {
 std::vector<uint8_t> BuildingAnimation(SPRITEBANK* bank, int id) {
     if (id == BUILDING_TOWER_ANIMATION) return Landmark(bank);
     if (id == BUILDING_TEAR_DOWN_ANIMATION) return TearDown(bank);
-    int seat = (id / 4) % kSeats, level = id % 4;
+    // A seat's animations: the purchase, then the house rising to each level below the landmark.
+    int seat = (id / LOT_TOP_LEVEL) % SEAT_COUNT, level = id % LOT_TOP_LEVEL;
     return level == 0 ? Purchase(bank, seat) : RisingHouse(bank, seat, level);
 }
 

@@ -148,7 +148,7 @@ void DamageRecord(DAMAGER* d, uint32_t seat) {
     d->Length(name + "L", r + PLAYER_RECORD_AT_LOTS);
     d->Word(name + "character", r + PLAYER_RECORD_AT_CHARACTER, 7);
     d->Word(name + "control type", r + PLAYER_RECORD_AT_CONTROL, 2);
-    d->Word(name + "seat", r + PLAYER_RECORD_AT_SEAT, (seat + 1) % 4);
+    d->Word(name + "seat", r + PLAYER_RECORD_AT_SEAT, (seat + 1) % SEAT_COUNT);
     const uint32_t lots = GetLE32(&p.bytes[r + PLAYER_RECORD_AT_LOTS]);
     const uint32_t tools = GetLE32(&p.bytes[r + PLAYER_RECORD_AT_TOOLS]);
     const uint32_t events = GetLE32(&p.bytes[r + PLAYER_RECORD_AT_EVENTS]);
@@ -267,9 +267,9 @@ void DamageToolSquares(DAMAGER* d) {
         const size_t record = first + MAP_BLOCK_TOOL * i;
         const uint32_t id = GetLE32(&p.bytes[record]),
                        user = GetLE32(&p.bytes[record + TOOL_RECORD_AT_USER]);
-        if (StructureLotKind((int32_t)id) < 0 || user >= 4) continue;
+        if (StructureLotKind((int32_t)id) < 0 || user >= SEAT_COUNT) continue;
         d->Word("board structure " + std::to_string(i) + " given to another seat",
-                record + TOOL_RECORD_AT_USER, (user + 1) % 4, "board block tool");
+                record + TOOL_RECORD_AT_USER, (user + 1) % SEAT_COUNT, "board block tool");
         break;
     }
 }

@@ -128,7 +128,7 @@ TEST_F(OverviewPanelTest, EachSeatHasItsPanelAndOpeningAnimation) {
 
         // Away from the portraits and the mini-map the panel is the seat's own picture.
         PICTURE* own = LoadPcxPicture(g_BitmapsPack, 136 + (int)seat);
-        PICTURE* other = LoadPcxPicture(g_BitmapsPack, 136 + (int)(seat + 1) % 4);
+        PICTURE* other = LoadPcxPicture(g_BitmapsPack, 136 + (int)(seat + 1) % SEAT_COUNT);
         BYTES mine = Pixels(page), expected = Pixels(own), elsewhere = Pixels(other);
         FreePicture(own);
         FreePicture(other);

@@ -75,7 +75,7 @@ TEST_F(AskYesNoTest, TheAnswerIsTheFocusedButtonOfTheSeatsController) {
         EXPECT_EQ(Ask(kPrint, 0, c.seat, Presses(&pad, dirs, {{30, PAD_BUTTON1}})), c.yes);
         // Another seat's button is no answer.
         SCRIPTPAD other;
-        g_SlotControllers[(c.seat + 1) % 4] = &other;
+        g_SlotControllers[(c.seat + 1) % SEAT_COUNT] = &other;
         int frames = 0;
         EXPECT_EQ(Ask(
                       kPrint, 0, c.seat,
@@ -86,7 +86,7 @@ TEST_F(AskYesNoTest, TheAnswerIsTheFocusedButtonOfTheSeatsController) {
                       &frames),
                   1);
         EXPECT_GT(frames, 60);
-        g_SlotControllers[c.seat] = g_SlotControllers[(c.seat + 1) % 4] = &idle;
+        g_SlotControllers[c.seat] = g_SlotControllers[(c.seat + 1) % SEAT_COUNT] = &idle;
     }
 }
 

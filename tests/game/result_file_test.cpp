@@ -39,8 +39,10 @@ protected:
 
 // Record k: character k % 7, seat k % 4, assets 1000 k, its name "Pk", code bytes k, k, k.
 RESULTRECORD Sample(int k) {
-    PLAYERRESULT result = {
-        (uint32_t)(k % 7), (uint32_t)(k % 4), 1000.0f * (float)k, {(uint32_t)k, 1, 2, 3, 4}};
+    PLAYERRESULT result = {(uint32_t)(k % CHARACTER_COUNT),
+                           (uint32_t)(k % SEAT_COUNT),
+                           1000.0f * (float)k,
+                           {(uint32_t)k, 1, 2, 3, 4}};
     std::string name = "P" + std::to_string(k);
     RESULTRECORD r = MakeResultRecord(result, 100u + (uint32_t)k, (const uint8_t*)name.data(),
                                       (uint32_t)name.size());

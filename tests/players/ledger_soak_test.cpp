@@ -164,7 +164,7 @@ protected:
                 if (!lot || board->GetLandPrice(x, y) <= 0 || board->GetOpenSquare(x, y, 0))
                     continue;
                 if (n++ % 4) continue;
-                PLAYER* owner = g_Players[(n / 4) % 4];
+                PLAYER* owner = g_Players[(n / 4) % SEAT_COUNT];
                 lot->owner = owner;
                 lot->level = lot->development = 0;
                 owner->AddOwnedLot(x, y, 0, 0, 0);

@@ -73,7 +73,7 @@ public:
         m_Player = player;
     }
     int32_t GetPrize(uint32_t seat) const override {
-        return m_Ended ? s_GameLog.prizes[seat & 3] : -1;
+        return m_Ended ? s_GameLog.prizes[SeatIndex(seat)] : -1;
     }
 
 private:

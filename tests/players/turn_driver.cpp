@@ -173,7 +173,7 @@ uint32_t TURNDRIVER::TurnsStarted() const {
 
 void TURNDRIVER::CountStart() {
     m_Current = g_CurrentPlayer;
-    if (m_Current) ++turnsStarted[m_Current->GetIndex() & 3];
+    if (m_Current) ++turnsStarted[SeatIndex(m_Current->GetIndex())];
 }
 
 // A round end passes a game day or counts a round towards one.
@@ -232,7 +232,7 @@ void TURNDRIVER::End() {
         if (p) {
             g_TurnOrder.Remove(p);
             p->SetController(nullptr);
-            pads[p->GetIndex() & 3].Watch(nullptr);
+            pads[SeatIndex(p->GetIndex())].Watch(nullptr);
         }
     g_TurnOrder.Init();
 }

@@ -85,7 +85,7 @@ protected:
     }
     // A player standing on (x, y), its figure made; small with the small set and speed.
     WALKPLAYER* Place(float x, float y, uint32_t facing, bool small = false) {
-        WALKPLAYER* p = new WALKPLAYER((uint32_t)players.size() % 4);
+        WALKPLAYER* p = new WALKPLAYER((uint32_t)players.size() % SEAT_COUNT);
         for (uint32_t r = 0; r < PLAYER_FRAME_ROWS; ++r)
             for (uint32_t d = 0; d < 4; ++d) {
                 p->GetFrameIds()[0][r][d] = WALK_ANIM_NORMAL;

@@ -38,8 +38,8 @@ std::vector<RESULTRECORD> WriteRecords(const std::string& home, int count) {
     PlatSetDirs(nullptr, home.c_str());
     std::vector<RESULTRECORD> made;
     for (int k = 0; k < count; ++k) {
-        PLAYERRESULT result = {(uint32_t)k % 7,
-                               (uint32_t)k % 4,
+        PLAYERRESULT result = {(uint32_t)k % CHARACTER_COUNT,
+                               (uint32_t)k % SEAT_COUNT,
                                43210.9f + 1000.0f * (float)k,
                                {(uint32_t)k, 7, 12, 0, 1}};
         std::string name = "Winner" + std::to_string(k);

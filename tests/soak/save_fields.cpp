@@ -88,7 +88,7 @@ std::vector<uint8_t> ComparableSaveBytes(const SAVEFILE& f) {
     std::vector<uint8_t> bytes(f.bytes, f.bytes + f.size);
     for (uint32_t i = 0; i < kRebuiltFieldCount; ++i) {
         const REBUILTFIELD& r = kRebuiltFields[i];
-        const uint32_t chunks = r.chunkKind == SAVE_CHUNK_PLAYERS ? 4 : 1;
+        const uint32_t chunks = r.chunkKind == SAVE_CHUNK_PLAYERS ? SEAT_COUNT : 1;
         for (uint32_t k = r.chunkKind; k < r.chunkKind + chunks; ++k) {
             if (r.at + r.size > f.chunkSizes[k]) continue;
             memset(bytes.data() + (f.chunks[k] - f.bytes) + r.at, 0, r.size);

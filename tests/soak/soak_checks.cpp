@@ -91,13 +91,13 @@ struct STATEHASH {
 void MONEYWATCH::OnMoneyChange(const MONEYCHANGE& change) {
     m_Next->OnMoneyChange(change);
     const bool counter = change.figure == MONEY_CASH || change.figure == MONEY_DEPOSIT;
-    if (counter && change.player && change.player->GetIndex() < 4 && change.after > kMoneyLimit &&
-        change.before <= kMoneyLimit)
+    if (counter && change.player && change.player->GetIndex() < SEAT_COUNT &&
+        change.after > kMoneyLimit && change.before <= kMoneyLimit)
         m_PastLimit[change.player->GetIndex()] = change.category;
 }
 
 const char* MONEYWATCH::PastLimit(const PLAYER* p) const {
-    return MoneyCategoryName(p->GetIndex() < 4 ? m_PastLimit[p->GetIndex()] : 0);
+    return MoneyCategoryName(p->GetIndex() < SEAT_COUNT ? m_PastLimit[p->GetIndex()] : 0);
 }
 
 SOAKCHECKS::SOAKCHECKS() {
@@ -344,7 +344,7 @@ void SOAKCHECKS::WriteHash(PLAYER* previous) {
     h.Add(g_Inflation);
     for (PLAYER* p : g_Players) {
         if (!p) continue;
-        h.part = STATEHASH::GLOBALS + 1 + p->GetIndex() % 4;
+        h.part = STATEHASH::GLOBALS + 1 + SeatIndex(p->GetIndex());
         MONEYREC m;
         p->GetMoney(&m);
         h.Add(m);

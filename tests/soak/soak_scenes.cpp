@@ -50,7 +50,7 @@ void BuildPlayers() {
         g_TurnOrder.Remove(p);
     g_TurnOrder.Init();
     const uint32_t variant = g_SoakRun.options.variant;
-    const uint32_t humanSeat = variant == SOAK_HUMAN ? (uint32_t)Random(4) : 4;
+    const uint32_t humanSeat = variant == SOAK_HUMAN ? (uint32_t)Random(SEAT_COUNT) : SEAT_COUNT;
     for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         delete g_Players[seat];
         // Any character: duplicates allowed, the locked one too.
@@ -63,9 +63,9 @@ void BuildPlayers() {
         if (variant == SOAK_POOR) MakePoor(p);
         g_TurnOrder.AddTail(p);
     }
-    g_ComputerPlayerCount = humanSeat < 4 ? 3 : 4;
+    g_ComputerPlayerCount = humanSeat < SEAT_COUNT ? SEAT_COUNT - 1 : SEAT_COUNT;
     g_CurrentSeat = 0;
-    g_LeadController = g_SlotControllers[humanSeat < 4 ? humanSeat : 0];
+    g_LeadController = g_SlotControllers[humanSeat < SEAT_COUNT ? humanSeat : 0];
 }
 
 uint32_t SoakPlayerSelect(STATEMACHINE*, STATEMACHINE* machine) {
@@ -114,7 +114,7 @@ CONTROLLER* s_winnersOwn = nullptr; // the seat's controller, given back when th
 // The name is Return at once; the print offer is answered no.
 void PlayTheWinner(uint32_t frame) {
     const uint32_t seat = g_WinnerEntry.seat;
-    if (seat >= 4) return;
+    if (seat >= SEAT_COUNT) return;
     if (g_SlotControllers[seat] != &s_winnerPad) {
         s_winnersOwn = g_SlotControllers[seat];
         g_SlotControllers[seat] = &s_winnerPad;

@@ -95,11 +95,12 @@ bool ParseSeats(const std::string& text) {
         size_t comma = text.find(',', at);
         if (comma == std::string::npos) comma = text.size();
         std::string part = text.substr(at, comma - at);
-        if (part.size() != 1 || part[0] < '0' || part[0] > '6') return false;
+        if (part.size() != 1 || part[0] < '0' || part[0] >= '0' + CHARACTER_COUNT) return false;
         s_Options.characters[seat] = part[0] - '0';
         at = comma + 1;
     }
-    return seat == 4 && text.size() == 7;
+    return seat == SEAT_COUNT &&
+           text.size() == 2 * SEAT_COUNT - 1; // one digit a seat, commas between
 }
 
 bool ParseOptions(const std::vector<std::string>& all) {

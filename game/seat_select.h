@@ -13,9 +13,8 @@ enum : uint8_t {
 };
 
 enum : int {
-    SELECT_PLACES = 7,
-    PLACE_LOCKED = 3, // the place of the character that needs unlocking
-    PLACE_NONE = 7,   // every search stops here
+    PLACE_LOCKED = 3,           // the place of the character that needs unlocking
+    PLACE_NONE = SELECT_PLACES, // every search stops here
 };
 
 struct SEATSELECT {

@@ -15,7 +15,7 @@ CHALLENGEBOARD g_ChallengeBoard = {};
 namespace {
 const int32_t kRowY[SEAT_COUNT] = {112, 178, 244, 310};
 // The icon of each place: the icons stand in another order than the places.
-const int32_t kPlaceIcon[CHALLENGE_PLACES] = {0, 1, 5, 6, 2, 3, 4};
+const int32_t kPlaceIcon[SELECT_PLACES] = {0, 1, 5, 6, 2, 3, 4};
 
 void BlitSprite(PICTURE* dest, int32_t id, int32_t x, int32_t y) {
     PICTURE* p = LoadPackPicture(g_Sprite2Pack, (uint32_t)id);
@@ -67,7 +67,7 @@ void ShowChallengePanels(const int32_t results[SEAT_COUNT], const uint32_t total
         DrawGlyphNumber(p, (int32_t)totals[seat], CHALLENGE_DIGITS, CHALLENGE_TOTAL_X,
                         CHALLENGE_NUMBER_Y);
         const uint32_t place = places[seat] & CHALLENGE_PLACE_MASK;
-        if (place < CHALLENGE_PLACES)
+        if (place < SELECT_PLACES)
             BlitSprite(p, CHALLENGE_ICON + kPlaceIcon[place], CHALLENGE_ICON_X, CHALLENGE_ICON_Y);
         UpdatePictureBackup(p);
     }

@@ -7,9 +7,9 @@
 #include "engine/game_counts.h"
 #include "engine/reg_record.h"
 #include "players/game_choices.h"
+#include "players/select_places.h"
 
 enum : uint8_t {
-    CHALLENGE_PLACES = 7,      // places 0..6 of the character select
     CHALLENGE_PLACE_MASK = 7,  // the bits of the place byte that pick a place
     CHALLENGE_NOT_RANKED = 10, // rank byte and owner of no position of the table
 };

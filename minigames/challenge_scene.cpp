@@ -246,7 +246,7 @@ void ShowFinalScreen() {
     LoadBackdrop(FINAL_BACKGROUND, false);
     s.sprites[CURTAIN_SPRITE] = NewMenuAnimation(CURTAIN, ANIM_FLAG_KEEP, 0, 0, CURTAIN_DELAY, -1);
     const uint8_t place = g_ChallengePlayers[g_ChallengeBestSeat].place;
-    if ((place & CHALLENGE_PLACE_MASK) < CHALLENGE_PLACES)
+    if ((place & CHALLENGE_PLACE_MASK) < SELECT_PLACES)
         s.portrait =
             ShowBankPicture(g_Sprite2Pack, PORTRAIT + (int32_t)ChallengePlaceCharacter(place),
                             PORTRAIT_X, PORTRAIT_Y);

@@ -3,9 +3,9 @@
 #include "players/select_places.h"
 
 namespace {
-const uint32_t kPlaceCharacter[7] = {0, 1, 2, 6, 3, 4, 5};
+const uint32_t kPlaceCharacter[SELECT_PLACES] = {0, 1, 2, 6, 3, 4, 5};
 } // namespace
 
 uint32_t PlaceCharacter(int place) {
-    return place >= 0 && place < 7 ? kPlaceCharacter[place] : 0;
+    return place >= 0 && place < SELECT_PLACES ? kPlaceCharacter[place] : 0;
 }

@@ -24,7 +24,7 @@ enum : int {
     OPTION_X = 253,
     OPTION_PITCH = 71,
     OPTION_Y = 404,
-    ICON_LAST = (int)CHALLENGE_ICON + (int)CHALLENGE_PLACES - 1,
+    ICON_LAST = (int)CHALLENGE_ICON + (int)SELECT_PLACES - 1,
 };
 
 struct SIZE {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "players/character_table.h"
+#include "players/select_places.h"
 #include "tools/anim_writer.h"
 #include "tools/sample_animations.h"
 #include "tools/sample_canvas.h"
@@ -11,9 +12,8 @@
 #include "tools/sample_pictures.h"
 
 namespace {
-// The character at each select place; the portraits' first ids by place.
-const int kPlaceCharacter[7] = {0, 1, 2, 6, 3, 4, 5};
-const int kPortraitBase[7] = {88, 100, 92, 104, 108, 112, 96};
+// The portraits' first ids by select place.
+const int kPortraitBase[SELECT_PLACES] = {88, 100, 92, 104, 108, 112, 96};
 
 uint8_t Brown() {
     return SampleColour(140, 60, 20);
@@ -213,9 +213,9 @@ bool IsSelectPortrait(int id) {
 
 IMAGE8 SelectPortrait(int id) {
     int place = 0;
-    for (int p = 0; p < 7; ++p)
+    for (int p = 0; p < SELECT_PLACES; ++p)
         if (id >= kPortraitBase[p] && id < kPortraitBase[p] + 4) place = p;
-    int seat = id - kPortraitBase[place], character = kPlaceCharacter[place];
+    int seat = id - kPortraitBase[place], character = (int)PlaceCharacter(place);
     IMAGE8 image = NewImage(140, 130, SeatColour(seat));
     FillRect(&image, 6, 6, 128, 118, Paper());
     FrameRect(&image, 0, 0, 140, 130, COLOUR_BLACK);

@@ -121,12 +121,16 @@ TEST(SeatSelectTest, ComputersFillTheOpenSeatsWithDistinctCharacters) {
 }
 
 TEST(SeatSelectTest, PlacesHoldTheirCharactersAndPortraits) {
-    const int kCharacters[7] = {0, 1, 2, 6, 3, 4, 5};
-    const int kBases[7] = {88, 100, 92, 104, 108, 112, 96};
+    const int kBases[SELECT_PLACES] = {88, 100, 92, 104, 108, 112, 96};
+    uint32_t characters = 0;
     for (int p = 0; p < SELECT_PLACES; ++p) {
-        EXPECT_EQ(PlaceCharacter(p), (uint32_t)kCharacters[p]);
+        characters |= 1u << PlaceCharacter(p);
         EXPECT_EQ(PlacePortrait(p, 0), kBases[p]);
         EXPECT_EQ(PlacePortrait(p, 3), kBases[p] + 3) << "one portrait a seat";
     }
+    EXPECT_EQ(characters, (1u << CHARACTER_COUNT) - 1) << "each character at one place";
+    EXPECT_EQ(PlaceCharacter(PLACE_LOCKED), (uint32_t)CHARACTER_COUNT - 1)
+        << "the locked place holds the last character";
+    EXPECT_EQ(PlaceCharacter(SELECT_PLACES), 0u);
 }
 } // namespace

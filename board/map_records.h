@@ -66,6 +66,51 @@ enum : uint32_t {
     MAP_OBJECT_REMOVED = 0xFFFF, // object code of a cell whose building was taken away
 };
 
+// The map file's layout, the one its reader, the data builder's writer and the sample map
+// checker all follow: where each field of a record stands, in little-endian words but for the
+// cell's bytes and halves.
+enum : uint32_t {
+    GRIDHEADER_AT_WIDTH = 4,
+    GRIDHEADER_AT_HEIGHT = 8,
+    GRIDHEADER_AT_VIEW_X = 28,
+    GRIDHEADER_AT_VIEW_Y = 32,
+    GRIDHEADER_AT_LAYERS = 52,
+
+    MAPCELL_AT_TOP_LAYER = 0, // a byte
+    MAPCELL_AT_OBJECT = 2,    // a half
+    MAPCELL_AT_FLAGS = 4,     // a byte
+    MAPCELL_AT_TILE = 6,      // a half
+    MAPCELL_AT_PRICE = 8,
+    MAPCELL_AT_SQUARE_KIND = 12, // a byte
+
+    MAP_POINT_SIZE = 12,                  // x, y, layer
+    MAP_REGION_SIZE = 2 * MAP_POINT_SIZE, // its corners x0, y0, layer0 and x1, y1, layer1
+    MAP_REGION_COUNT = 4,
+    MAP_MOVER_WORDS = 3, // each moving figure's words after its switch
+
+    MAPHEADER_AT_ELEMENT_SET = 0,
+    MAPHEADER_AT_START = 4,                                                       // a point a seat
+    MAPHEADER_AT_START_FACING = MAPHEADER_AT_START + MAP_POINT_SIZE * SEAT_COUNT, // a word a seat
+    MAPHEADER_AT_SITE3 = MAPHEADER_AT_START_FACING + 4 * SEAT_COUNT,
+    MAPHEADER_AT_SITE1_ENTRY = MAPHEADER_AT_SITE3 + MAP_POINT_SIZE,
+    MAPHEADER_AT_SITE1_EXIT = MAPHEADER_AT_SITE1_ENTRY + MAP_POINT_SIZE,
+    MAPHEADER_AT_REGIONS = MAPHEADER_AT_SITE1_EXIT + MAP_POINT_SIZE,
+    MAPHEADER_AT_RUNNER =
+        MAPHEADER_AT_REGIONS + MAP_REGION_SIZE * MAP_REGION_COUNT, // switch, words
+    MAPHEADER_AT_MOVER = MAPHEADER_AT_RUNNER + 4 + 4 * MAP_MOVER_WORDS,
+    MAPHEADER_AT_PATROL = MAPHEADER_AT_MOVER + 4 + 4 * MAP_MOVER_WORDS, // switch, region
+    MAPHEADER_AT_SHUTTLE = MAPHEADER_AT_PATROL + 4 + MAP_REGION_SIZE,
+    MAPHEADER_AT_ITEM_COUNT = MAPHEADER_AT_SHUTTLE + 4 + 4 * MAP_MOVER_WORDS,
+
+    SHOPRECORD_AT_X = 0,
+    SHOPRECORD_AT_Y = 4,
+    SHOPRECORD_AT_RESERVED = 8,
+    SHOPRECORD_AT_BUY = 12, // a word a carried tool kind
+    SHOPRECORD_AT_SELL = SHOPRECORD_AT_BUY + 4 * CARRIED_TOOL_KINDS,
+};
+static_assert(MAPHEADER_AT_ITEM_COUNT + 4 == MAPHEADER_FILE_SIZE);
+static_assert(SHOPRECORD_AT_SELL + 4 * CARRIED_TOOL_KINDS == SHOPRECORD_FILE_SIZE);
+
 struct MAPCELL {
     uint8_t topLayer; // in a layer-0 cell: the layer whose cell describes the square
     uint8_t reserved1;
@@ -109,12 +154,12 @@ struct MAPHEADER {
     MAPPOINT start[SEAT_COUNT];
     uint32_t startFacing[SEAT_COUNT];
     MAPPOINT site3, site1Entry, site1Exit;
-    MAPREGION regions[4]; // 0 play area, 1 site 1, 2 unused, 3 site 3
-    uint32_t runnerOn, runner[3];
-    uint32_t moverOn, mover[3];
+    MAPREGION regions[MAP_REGION_COUNT]; // 0 play area, 1 site 1, 2 unused, 3 site 3
+    uint32_t runnerOn, runner[MAP_MOVER_WORDS];
+    uint32_t moverOn, mover[MAP_MOVER_WORDS];
     uint32_t patrolOn;
     MAPREGION patrol;
-    uint32_t shuttleOn, shuttle[3];
+    uint32_t shuttleOn, shuttle[MAP_MOVER_WORDS];
     uint32_t itemCount;
 };
 

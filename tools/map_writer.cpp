@@ -7,18 +7,22 @@
 namespace {
 using BYTES = std::vector<uint8_t>;
 
-void PutPoint(BYTES* out, const MAPWPOINT& p) {
-    PutLE32(*out, p.x);
-    PutLE32(*out, p.y);
-    PutLE32(*out, p.layer);
+void SetPoint(uint8_t* at, const MAPWPOINT& p) {
+    SetLE32(at, p.x);
+    SetLE32(at + 4, p.y);
+    SetLE32(at + 8, p.layer);
 }
-void PutRegion(BYTES* out, const MAPWREGION& r) {
-    for (uint32_t v : {r.x0, r.y0, r.layer0, r.x1, r.y1, r.layer1})
-        PutLE32(*out, v);
+void SetRegion(uint8_t* at, const MAPWREGION& r) {
+    SetPoint(at, {r.x0, r.y0, r.layer0});
+    SetPoint(at + MAP_POINT_SIZE, {r.x1, r.y1, r.layer1});
 }
-} // namespace
+// A moving figure's switch and its words.
+void SetMover(uint8_t* at, uint32_t on, const uint32_t words[MAP_MOVER_WORDS]) {
+    SetLE32(at, on);
+    for (uint32_t i = 0; i < MAP_MOVER_WORDS; ++i)
+        SetLE32(at + 4 + 4 * i, words[i]);
+}
 
-namespace {
 // The grid is written in place into a buffer of its whole size.
 void SetAt(BYTES* out, size_t at, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i)
@@ -30,63 +34,59 @@ BYTES BuildMapGrid(const MAPWGRID& grid) {
     size_t cells = (size_t)grid.width * grid.height;
     size_t perLayer = MAPW_LAYER_HEADER_SIZE + cells * MAPW_CELL_SIZE;
     BYTES out(MAPW_GRID_HEADER_SIZE + grid.layers * perLayer, 0);
-    SetAt(&out, 4, grid.width, 4);
-    SetAt(&out, 8, grid.height, 4);
-    SetAt(&out, 28, (uint32_t)grid.originX, 4);
-    SetAt(&out, 32, (uint32_t)grid.originY, 4);
-    SetAt(&out, 52, grid.layers, 4);
+    SetAt(&out, GRIDHEADER_AT_WIDTH, grid.width, 4);
+    SetAt(&out, GRIDHEADER_AT_HEIGHT, grid.height, 4);
+    SetAt(&out, GRIDHEADER_AT_VIEW_X, (uint32_t)grid.originX, 4);
+    SetAt(&out, GRIDHEADER_AT_VIEW_Y, (uint32_t)grid.originY, 4);
+    SetAt(&out, GRIDHEADER_AT_LAYERS, grid.layers, 4);
     for (size_t i = 0; i < grid.layers * cells && i < grid.cells.size(); ++i) {
         const MAPWCELL& c = grid.cells[i];
         size_t at = MAPW_GRID_HEADER_SIZE + (i / cells) * perLayer + MAPW_LAYER_HEADER_SIZE +
                     (i % cells) * MAPW_CELL_SIZE;
-        SetAt(&out, at, c.topLayer, 1);
-        SetAt(&out, at + 2, c.objectCode, 2);
-        SetAt(&out, at + 4, c.flags, 1);
-        SetAt(&out, at + 6, c.tile, 2);
-        SetAt(&out, at + 8, (uint32_t)c.price, 4);
-        SetAt(&out, at + 12, c.squareKind, 1);
+        SetAt(&out, at + MAPCELL_AT_TOP_LAYER, c.topLayer, 1);
+        SetAt(&out, at + MAPCELL_AT_OBJECT, c.objectCode, 2);
+        SetAt(&out, at + MAPCELL_AT_FLAGS, c.flags, 1);
+        SetAt(&out, at + MAPCELL_AT_TILE, c.tile, 2);
+        SetAt(&out, at + MAPCELL_AT_PRICE, (uint32_t)c.price, 4);
+        SetAt(&out, at + MAPCELL_AT_SQUARE_KIND, c.squareKind, 1);
     }
     return out;
 }
 
 BYTES BuildMapHeader(const MAPWHEADER& h) {
-    BYTES out;
-    PutLE32(out, h.elementSet);
-    for (const MAPWPOINT& p : h.start)
-        PutPoint(&out, p);
-    for (uint32_t f : h.startFacing)
-        PutLE32(out, f);
-    PutPoint(&out, h.site3);
-    PutPoint(&out, h.site1Entry);
-    PutPoint(&out, h.site1Exit);
-    for (const MAPWREGION& r : h.regions)
-        PutRegion(&out, r);
-    PutLE32(out, h.runnerOn);
-    for (uint32_t v : h.runner)
-        PutLE32(out, v);
-    PutLE32(out, h.moverOn);
-    for (uint32_t v : h.mover)
-        PutLE32(out, v);
-    PutLE32(out, h.patrolOn);
-    PutRegion(&out, h.patrol);
-    PutLE32(out, h.shuttleOn);
-    for (uint32_t v : h.shuttle)
-        PutLE32(out, v);
-    PutLE32(out, h.itemCount);
+    BYTES out(MAPHEADER_FILE_SIZE, 0);
+    uint8_t* b = out.data();
+    SetLE32(b + MAPHEADER_AT_ELEMENT_SET, h.elementSet);
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
+        SetPoint(b + MAPHEADER_AT_START + MAP_POINT_SIZE * s, h.start[s]);
+        SetLE32(b + MAPHEADER_AT_START_FACING + 4 * s, h.startFacing[s]);
+    }
+    SetPoint(b + MAPHEADER_AT_SITE3, h.site3);
+    SetPoint(b + MAPHEADER_AT_SITE1_ENTRY, h.site1Entry);
+    SetPoint(b + MAPHEADER_AT_SITE1_EXIT, h.site1Exit);
+    for (uint32_t r = 0; r < MAP_REGION_COUNT; ++r)
+        SetRegion(b + MAPHEADER_AT_REGIONS + MAP_REGION_SIZE * r, h.regions[r]);
+    SetMover(b + MAPHEADER_AT_RUNNER, h.runnerOn, h.runner);
+    SetMover(b + MAPHEADER_AT_MOVER, h.moverOn, h.mover);
+    SetLE32(b + MAPHEADER_AT_PATROL, h.patrolOn);
+    SetRegion(b + MAPHEADER_AT_PATROL + 4, h.patrol);
+    SetMover(b + MAPHEADER_AT_SHUTTLE, h.shuttleOn, h.shuttle);
+    SetLE32(b + MAPHEADER_AT_ITEM_COUNT, h.itemCount);
     return out;
 }
 
 BYTES BuildShopRecords(const std::vector<MAPWSHOP>& shops) {
-    BYTES out;
-    PutLE32(out, (uint32_t)shops.size());
-    for (const MAPWSHOP& s : shops) {
-        PutLE32(out, s.x);
-        PutLE32(out, s.y);
-        PutLE32(out, 0);
-        for (uint32_t v : s.buy)
-            PutLE32(out, v);
-        for (uint32_t v : s.sell)
-            PutLE32(out, v);
+    BYTES out(4 + SHOPRECORD_FILE_SIZE * shops.size(), 0);
+    SetLE32(out.data(), (uint32_t)shops.size());
+    for (size_t i = 0; i < shops.size(); ++i) {
+        const MAPWSHOP& s = shops[i];
+        uint8_t* b = out.data() + 4 + SHOPRECORD_FILE_SIZE * i;
+        SetLE32(b + SHOPRECORD_AT_X, s.x);
+        SetLE32(b + SHOPRECORD_AT_Y, s.y);
+        for (uint32_t k = 0; k < CARRIED_TOOL_KINDS; ++k) {
+            SetLE32(b + SHOPRECORD_AT_BUY + 4 * k, s.buy[k]);
+            SetLE32(b + SHOPRECORD_AT_SELL + 4 * k, s.sell[k]);
+        }
     }
     return out;
 }

@@ -6,16 +6,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/map_records.h"
 #include "engine/game_counts.h"
 
+// The records' sizes are the board's, which reads them.
 enum : uint32_t {
-    MAPW_GRID_HEADER_SIZE = 64,
-    MAPW_LAYER_HEADER_SIZE = 16,
-    MAPW_CELL_SIZE = 16,
-    MAPW_HEADER_SIZE = 280,
-    MAPW_SHOP_SIZE = 348,
-    MAPW_SHOP_TOOLS = 42,
-    MAPW_PALETTE_SIZE = 768,
+    MAPW_GRID_HEADER_SIZE = GRIDHEADER_FILE_SIZE,
+    MAPW_LAYER_HEADER_SIZE = LAYERHEADER_FILE_SIZE,
+    MAPW_CELL_SIZE = MAPCELL_FILE_SIZE,
+    MAPW_HEADER_SIZE = MAPHEADER_FILE_SIZE,
+    MAPW_SHOP_SIZE = SHOPRECORD_FILE_SIZE,
+    MAPW_SHOP_TOOLS = CARRIED_TOOL_KINDS,
+    MAPW_PALETTE_SIZE = MAP_PALETTE_SIZE,
     MAPW_CHOOSER_OVERLAYS = 2, // the chooser's accepted and refused markers, before overlays 0..6
     MAPW_OVERLAY_COUNT = 9,
 };
@@ -78,14 +80,14 @@ struct MAPWREGION {
 struct MAPWHEADER {
     uint32_t elementSet = 0;
     MAPWPOINT start[SEAT_COUNT];
-    uint32_t startFacing[4] = {4, 4, 4, 4};
+    uint32_t startFacing[SEAT_COUNT] = {4, 4, 4, 4}; // no direction
     MAPWPOINT site3, site1Entry, site1Exit; // site 3's third word is a facing
-    MAPWREGION regions[4];
-    uint32_t runnerOn = 0, runner[3] = {};
-    uint32_t moverOn = 0, mover[3] = {};
+    MAPWREGION regions[MAP_REGION_COUNT];
+    uint32_t runnerOn = 0, runner[MAP_MOVER_WORDS] = {};
+    uint32_t moverOn = 0, mover[MAP_MOVER_WORDS] = {};
     uint32_t patrolOn = 0;
     MAPWREGION patrol;
-    uint32_t shuttleOn = 0, shuttle[3] = {};
+    uint32_t shuttleOn = 0, shuttle[MAP_MOVER_WORDS] = {};
     uint32_t itemCount = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 
+#include "board/map_records.h"
 #include "engine/game_counts.h"
 #include "platform/little_endian.h"
 #include "tools/check_readers.h"
@@ -203,7 +204,7 @@ struct REGIONREAD {
 struct HEADERREAD {
     uint32_t elementSet, items;
     uint32_t start[SEAT_COUNT][3], site3[3], site1Entry[3], site1Exit[3];
-    REGIONREAD regions[4];
+    REGIONREAD regions[MAP_REGION_COUNT];
 };
 
 bool ReadGrid(const std::string& where, const std::pair<const uint8_t*, uint32_t>& member,
@@ -214,7 +215,9 @@ bool ReadGrid(const std::string& where, const std::pair<const uint8_t*, uint32_t
         return false;
     }
     const uint8_t* p = member.first;
-    grid->width = GetLE32(p + 4), grid->height = GetLE32(p + 8), grid->layers = GetLE32(p + 52);
+    grid->width = GetLE32(p + GRIDHEADER_AT_WIDTH),
+    grid->height = GetLE32(p + GRIDHEADER_AT_HEIGHT),
+    grid->layers = GetLE32(p + GRIDHEADER_AT_LAYERS);
     uint64_t expected =
         MAPW_GRID_HEADER_SIZE +
         (uint64_t)grid->layers *
@@ -233,8 +236,10 @@ bool ReadGrid(const std::string& where, const std::pair<const uint8_t*, uint32_t
             (size_t)layer * (MAPW_LAYER_HEADER_SIZE + MAPW_CELL_SIZE * grid->width * grid->height) +
             MAPW_LAYER_HEADER_SIZE;
         for (uint32_t i = 0; i < grid->width * grid->height; ++i, c += MAPW_CELL_SIZE)
-            grid->cells.push_back(
-                {c[0], c[4], c[12], GetLE16(c + 2), GetLE16(c + 6), (int32_t)GetLE32(c + 8)});
+            grid->cells.push_back({c[MAPCELL_AT_TOP_LAYER], c[MAPCELL_AT_FLAGS],
+                                   c[MAPCELL_AT_SQUARE_KIND], GetLE16(c + MAPCELL_AT_OBJECT),
+                                   GetLE16(c + MAPCELL_AT_TILE),
+                                   (int32_t)GetLE32(c + MAPCELL_AT_PRICE)});
     }
     return true;
 }
@@ -246,17 +251,19 @@ void ReadPoint(const uint8_t* p, uint32_t out[3]) {
 
 HEADERREAD ReadHeader(const uint8_t* p) {
     HEADERREAD h;
-    h.elementSet = GetLE32(p);
+    h.elementSet = GetLE32(p + MAPHEADER_AT_ELEMENT_SET);
     for (int s = 0; s < SEAT_COUNT; ++s)
-        ReadPoint(p + 4 + 12 * s, h.start[s]);
-    ReadPoint(p + 68, h.site3);
-    ReadPoint(p + 80, h.site1Entry);
-    ReadPoint(p + 92, h.site1Exit);
-    for (int r = 0; r < 4; ++r) {
-        const uint8_t* q = p + 104 + 24 * r;
-        h.regions[r] = {GetLE32(q), GetLE32(q + 4), GetLE32(q + 12), GetLE32(q + 16)};
+        ReadPoint(p + MAPHEADER_AT_START + MAP_POINT_SIZE * s, h.start[s]);
+    ReadPoint(p + MAPHEADER_AT_SITE3, h.site3);
+    ReadPoint(p + MAPHEADER_AT_SITE1_ENTRY, h.site1Entry);
+    ReadPoint(p + MAPHEADER_AT_SITE1_EXIT, h.site1Exit);
+    for (uint32_t r = 0; r < MAP_REGION_COUNT; ++r) {
+        uint32_t from[3], to[3];
+        ReadPoint(p + MAPHEADER_AT_REGIONS + MAP_REGION_SIZE * r, from);
+        ReadPoint(p + MAPHEADER_AT_REGIONS + MAP_REGION_SIZE * r + MAP_POINT_SIZE, to);
+        h.regions[r] = {from[0], from[1], to[0], to[1]};
     }
-    h.items = GetLE32(p + 276);
+    h.items = GetLE32(p + MAPHEADER_AT_ITEM_COUNT);
     return h;
 }
 
@@ -359,7 +366,8 @@ void CheckToolPrices(const std::string& name, const std::pair<const uint8_t*, ui
     for (uint32_t tool = 0; tool < MAPW_SHOP_TOOLS; ++tool) {
         bool priced = false;
         for (uint32_t i = 0; i < count && !priced; ++i)
-            priced = GetLE32(member.first + 4 + MAPW_SHOP_SIZE * i + 12 + 4 * tool) != 0;
+            priced =
+                GetLE32(member.first + 4 + MAPW_SHOP_SIZE * i + SHOPRECORD_AT_BUY + 4 * tool) != 0;
         if (!priced)
             faults->push_back(name + Format(": tool %u has no buy price in any shop", tool));
     }
@@ -499,7 +507,7 @@ void CheckMapPack(const std::string& name, const BYTES& file,
     std::vector<std::pair<uint32_t, uint32_t>> shops;
     for (uint32_t i = 0; i < GetLE32(pack.members[3].first); ++i) {
         const uint8_t* record = pack.members[3].first + 4 + MAPW_SHOP_SIZE * i;
-        shops.push_back({GetLE32(record), GetLE32(record + 4)});
+        shops.push_back({GetLE32(record + SHOPRECORD_AT_X), GetLE32(record + SHOPRECORD_AT_Y)});
     }
     auto set = sets.find(header.elementSet);
     if (set == sets.end()) {

@@ -1040,8 +1040,8 @@ void CheckWritingClear(SCREENS* s, FAULTS* faults) {
 void BankImageOffset(const std::vector<uint8_t>& bytes, int* x, int* y) {
     *x = *y = 0;
     if (bytes.size() < 10 || !(bytes[1] & 0x80) || !(bytes[0] & 1)) return;
-    *x = (int16_t)(bytes[6] | bytes[7] << 8);
-    *y = (int16_t)(bytes[8] | bytes[9] << 8);
+    *x = (int16_t)GetLE16(bytes.data() + 6);
+    *y = (int16_t)GetLE16(bytes.data() + 8);
 }
 
 // The lowest row an animation of "Tools.dat" draws with the part placed at `top`; false when it

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "board/map_save_block.h"
+#include "platform/little_endian.h"
 #include "players/player.h"
 #include "players/player_record.h"
 #include "players/save_file.h"
@@ -12,10 +13,6 @@
 #include "rules/tool_record.h"
 
 namespace {
-uint32_t Word(const uint8_t* p) {
-    return (uint32_t)(p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24);
-}
-
 std::string Hex(uint32_t at) {
     char text[16];
     snprintf(text, sizeof text, "0x%03x", (unsigned)at);
@@ -39,7 +36,8 @@ std::string InList(const char* name, uint32_t at, uint32_t first, const SAVEDREC
 
 std::string PlayerField(const uint8_t* r, uint32_t at) {
     if (at < PLAYER_RECORD_FIXED) return Named(kPlayerRecordLayout, at);
-    const uint32_t lots = Word(r + PLAYER_RECORD_AT_LOTS), tools = Word(r + PLAYER_RECORD_AT_TOOLS);
+    const uint32_t lots = GetLE32(r + PLAYER_RECORD_AT_LOTS),
+                   tools = GetLE32(r + PLAYER_RECORD_AT_TOOLS);
     const uint32_t toolsAt = PLAYER_RECORD_FIXED + PLAYER_RECORD_LOT * lots;
     const uint32_t eventsAt = toolsAt + TOOL_RECORD_SIZE * tools;
     if (at < toolsAt) return InList("lot", at, PLAYER_RECORD_FIXED, kPlayerLotLayout);
@@ -49,7 +47,7 @@ std::string PlayerField(const uint8_t* r, uint32_t at) {
 
 std::string BoardField(const uint8_t* b, uint32_t at) {
     if (at < MAP_BLOCK_FIXED) return Named(kMapBlockLayout, at);
-    const uint32_t itemsAt = MAP_BLOCK_FIXED + MAP_BLOCK_TOOL * Word(b + MAP_BLOCK_AT_TOOLS);
+    const uint32_t itemsAt = MAP_BLOCK_FIXED + MAP_BLOCK_TOOL * GetLE32(b + MAP_BLOCK_AT_TOOLS);
     if (at >= itemsAt) return InList("item", at, itemsAt, kMapBlockItemLayout);
     const uint32_t inEntry = (at - MAP_BLOCK_FIXED) % MAP_BLOCK_TOOL;
     const std::string entry = "tool " + std::to_string((at - MAP_BLOCK_FIXED) / MAP_BLOCK_TOOL);

@@ -12,6 +12,7 @@ constexpr int32_t SeatIndex(uint32_t seat) {
 }
 inline constexpr int32_t CHARACTER_COUNT = 7;
 // Tool ids 0..41 are sold, carried and used; 42 and 43 are status items no player carries.
+inline constexpr int32_t TOOL_KIND_COUNT = 44;
 inline constexpr int32_t CARRIED_TOOL_KINDS = 42;
 // A lot stands at level 0 (bare ground) up to its top level.
 inline constexpr int32_t LOT_LEVEL_COUNT = 5;

@@ -82,7 +82,7 @@ void RaiseFromOwnState(PLAYER* player, const DECISIONCONTEXT& c) {
 }
 
 int32_t CategoryOf(int32_t tool) {
-    return tool >= 0 && tool < (int32_t)TOOL_CATEGORY_COUNT ? g_ToolCategory[tool] : 0;
+    return tool >= 0 && tool < (int32_t)TOOL_KIND_COUNT ? g_ToolCategory[tool] : 0;
 }
 
 PLAYER* SeatPlayer(int32_t seat) {

@@ -198,7 +198,7 @@ void PLAYER::AddGrudge(TOOLOBJ* tool) {
     PLAYER* user = tool ? tool->GetUser() : nullptr;
     if (!user || user == this) return;
     int32_t id = tool->GetId();
-    if (id < 0 || id >= (int32_t)TOOL_CATEGORY_COUNT || g_ToolCategory[id] != 1) return;
+    if (id < 0 || id >= (int32_t)TOOL_KIND_COUNT || g_ToolCategory[id] != 1) return;
     if (id == TOOL_TRANSFORM_GRUDGELESS) return;
     uint32_t character = user->GetCharacterId();
     if (character < PLAYER_ATTITUDES) m_Attitudes[character] += m_Parameters[GRUDGE_PARAMETER];

@@ -14,8 +14,8 @@ constexpr uint32_t kCategory2[] = {1, 8, 9, 10, 11, 14, 18, 19, 20, 23, 25, 27, 
 constexpr uint32_t kCategory3[] = {3, 5, 6, 12, 13, 16, 21, 22, 24, 31, 32, 33, 34, 37};
 // clang-format on
 
-constexpr std::array<int8_t, TOOL_CATEGORY_COUNT> Categories() {
-    std::array<int8_t, TOOL_CATEGORY_COUNT> byTool{};
+constexpr std::array<int8_t, TOOL_KIND_COUNT> Categories() {
+    std::array<int8_t, TOOL_KIND_COUNT> byTool{};
     for (uint32_t t : kCategory1)
         byTool[t] = 1;
     for (uint32_t t : kCategory2)
@@ -40,4 +40,4 @@ static_assert([] {
 constexpr uint32_t g_StartToolKinds[START_TOOL_KIND_COUNT] = {0, 1, 3, 4, 6, 9, 11, 12, 14, 16, 17, 19, 22, 25, 26, 27, 28, 30, 31, 32, 34, 36, 37, 38, 41};
 // clang-format on
 
-constexpr std::array<int8_t, TOOL_CATEGORY_COUNT> g_ToolCategory = Categories();
+constexpr std::array<int8_t, TOOL_KIND_COUNT> g_ToolCategory = Categories();

@@ -4,10 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/game_counts.h"
+
 enum : uint32_t {
     START_TOOL_KIND_COUNT = 25, // entries of g_StartToolKinds
     START_TOOL_DRAWS = 22,      // distinct kinds a START_TOOLS_DRAWN character starts with
-    TOOL_CATEGORY_COUNT = 44,   // entries of g_ToolCategory: every tool id 0..43
 };
 
 // Tool ids, in rising order.
@@ -16,4 +17,4 @@ extern const uint32_t g_StartToolKinds[START_TOOL_KIND_COUNT];
 // By tool id: 1 attacks (they raise the target's grudge against the user), 2 tools the computer
 // considers whatever category it picked, 3 the category it falls back to; 0 for tools 42 and
 // 43, which are never held in stock.
-extern const std::array<int8_t, TOOL_CATEGORY_COUNT> g_ToolCategory;
+extern const std::array<int8_t, TOOL_KIND_COUNT> g_ToolCategory;

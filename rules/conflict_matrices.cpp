@@ -1,5 +1,6 @@
 // The conflict tables, written row by row as lists of the items each held item is displaced by
-// and refuses, and spread into their 79 x 79 bytes when the program is built.
+// and refuses, and spread into their CONFLICT_ITEMS x CONFLICT_ITEMS bytes when the program is
+// built.
 #include "rules/conflict_matrices.h"
 
 #include <cstddef>

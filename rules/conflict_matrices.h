@@ -4,12 +4,16 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/game_counts.h"
+#include "rules/event_obj.h"
+
 enum : uint32_t {
-    CONFLICT_ITEMS = 79, // tool t is item t (0..43), event kind k is item 44 + k
-    CONFLICT_FIRST_EVENT = 44,
+    // Tool t is item t, event kind k is item CONFLICT_FIRST_EVENT + k.
+    CONFLICT_FIRST_EVENT = TOOL_KIND_COUNT,
+    CONFLICT_ITEMS = CONFLICT_FIRST_EVENT + EVENT_KIND_COUNT,
 };
 
-// The byte at row (held item) x 79 + column (incoming item).
+// The byte at row (held item) x CONFLICT_ITEMS + column (incoming item).
 enum : uint8_t {
     CONFLICT_CELL_NONE = 0,
     CONFLICT_CELL_DISPLACED = 1,

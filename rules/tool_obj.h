@@ -18,7 +18,6 @@ class STATEMACHINE;
 struct TOOLRECORD;
 
 enum : int32_t {
-    TOOL_KIND_COUNT = 44,
     TOOL_USES_UNLIMITED = 10, // uses left at or above this never run out
     // A tool put in force between its holder's turns gets these uses more, so that the next
     // turn's start does not take one before the holder has played under it.

@@ -492,7 +492,7 @@ template <size_t N>
 void CheckToolShows(const std::string& name, const TOOLSHOW (&shows)[N],
                     const std::vector<bool>& drawn, FAULTS* faults) {
     std::set<int> reported;
-    for (int t = 0; t < SAMPLE_TOOL_COUNT; ++t)
+    for (int t = 0; t < TOOL_KIND_COUNT; ++t)
         for (const TOOLSHOW& show : shows) {
             int id = show.entry(t);
             if (id < 0 || (id < (int)drawn.size() && drawn[id]) || !reported.insert(id).second)

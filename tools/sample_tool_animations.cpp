@@ -27,7 +27,7 @@ enum : int { FAN, USE };
 // The tools whose fan icon (FAN) or use animation (USE) is entry `id`.
 std::vector<int> ToolsShowing(int id, int role) {
     std::vector<int> tools;
-    for (int t = 0; t < SAMPLE_TOOL_COUNT; ++t)
+    for (int t = 0; t < TOOL_KIND_COUNT; ++t)
         if ((role == FAN ? SampleToolFanIcon(t) : SampleToolUseAnimation(t)) == id)
             tools.push_back(t);
     return tools;

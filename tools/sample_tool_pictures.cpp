@@ -23,7 +23,7 @@ struct STROKE {
 enum : int { MAX_STROKES = 8 };
 
 // clang-format off
-const STROKE kDrawings[SAMPLE_TOOL_COUNT][MAX_STROKES] = {
+const STROKE kDrawings[TOOL_KIND_COUNT][MAX_STROKES] = {
     {{'R', 3, 7, 10, 8, 'n'}, {'L', 2, 7, 8, 2, 'r'}, {'L', 8, 2, 14, 7, 'r'}, {'L', 6, 8, 9, 11, 'k'}, {'L', 9, 11, 7, 14, 'k'}},
     {{'D', 8, 4, 3, 0, 'o'}, {'R', 5, 7, 6, 6, 'b'}, {'L', 6, 13, 5, 15, 'k'}, {'L', 10, 13, 11, 15, 'k'}},
     {{'R', 7, 6, 2, 10, 'n'}, {'R', 2, 1, 12, 6, 'w'}, {'F', 2, 1, 12, 6, 'r'}, {'L', 4, 2, 12, 6, 'r'}, {'L', 12, 2, 4, 6, 'r'}},
@@ -182,7 +182,7 @@ IMAGE8 ToolPicture(int id) {
 }
 
 void DrawToolDrawing(IMAGE8* image, int tool, int x, int y, int size) {
-    if (tool < 0 || tool >= SAMPLE_TOOL_COUNT || size <= 0) return;
+    if (tool < 0 || tool >= TOOL_KIND_COUNT || size <= 0) return;
     // Drawn twice as large as its grid, then taken down to the size pixel by pixel; the ground's
     // cut shapes stay clear, so the token's face shows through them.
     IMAGE8 large = NewImage(32, 32, COLOUR_KEY);

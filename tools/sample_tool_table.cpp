@@ -7,7 +7,7 @@
 #include "rules/tool_kinds.h"
 
 // clang-format off
-const SAMPLETOOL kSampleTools[SAMPLE_TOOL_COUNT] = {
+const SAMPLETOOL kSampleTools[TOOL_KIND_COUNT] = {
     {"Demolisher", "Knocks one floor off the building beside you."},
     {"Helper", "A helper walks with you, and you pay no rent."},
     {"Eviction", "Takes the lot beside you from its owner."},

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/game_counts.h"
+
 enum : int {
-    SAMPLE_TOOL_COUNT = 44,
     SAMPLE_TOOL_CARD = 27,         // the card animation every tool shows
     SAMPLE_TOOL_CARD_PICTURE = 30, // sprite2: 30 + id, one card for 41..43
     SAMPLE_TOOL_SHARED_CARD = 71,
@@ -21,7 +22,7 @@ struct SAMPLETOOL {
     const char* description; // one sentence, wrapped into the text picture by the builder
 };
 
-extern const SAMPLETOOL kSampleTools[SAMPLE_TOOL_COUNT];
+extern const SAMPLETOOL kSampleTools[TOOL_KIND_COUNT];
 
 // From the game's own tool table: the uses (0 acts once, 10 and above never run out) and the
 // "Tools.dat" entries of the fan icon and the use animation.

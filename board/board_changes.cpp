@@ -117,7 +117,7 @@ bool BOARDMAP::IsItemSquare(uint32_t x, uint32_t y) const {
     return !InRegion(m_Header.regions[1], x, y) && !InRegion(m_Header.regions[3], x, y);
 }
 
-bool BOARDMAP::TakesItem(uint32_t x, uint32_t y) const {
+bool BOARDMAP::IsFreeForItem(uint32_t x, uint32_t y) const {
     if (!IsItemSquare(x, y)) return false;
     const SQUARESLOTS* slots = GetSquareSlots(x, y);
     return slots && !slots->occupants[0] && !slots->item;
@@ -132,7 +132,7 @@ void BOARDMAP::ScatterItems(int one) {
         do {
             x = (uint32_t)Random((int)m_Grid->width);
             y = (uint32_t)Random((int)m_Grid->height);
-        } while (!TakesItem(x, y) && ++draws < SCATTER_DRAWS);
+        } while (!IsFreeForItem(x, y) && ++draws < SCATTER_DRAWS);
         if (draws >= SCATTER_DRAWS) {
             fprintf(stderr, "No square takes an item after %d draws\n", SCATTER_DRAWS);
             return;

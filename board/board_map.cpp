@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <new>
 
-#include "board/board_lots.h"
+#include "board/board_squares.h"
 #include "board/map_obj.h"
 #include "engine/memory.h"
 #include "engine/pack_file.h"
@@ -156,10 +156,10 @@ int BOARDMAP::CanBuild(PACKFILE* mapPack) {
     return probe.m_Grid != nullptr;
 }
 
-int BOARDMAP::ReadLots(PACKFILE* mapPack, BOARDLOTS* out) {
+int BOARDMAP::ReadLots(PACKFILE* mapPack, BOARDSQUARES* out) {
     BOARDMAP probe(CHECKONLY{});
     probe.Build(mapPack, true);
-    return GetBoardLots(probe, out);
+    return GetBoardSquares(probe, out);
 }
 
 void BOARDMAP::Build(PACKFILE* mapPack, bool checkOnly) {

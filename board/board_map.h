@@ -9,7 +9,7 @@
 #include "engine/node_list.h"
 
 class CONTROLLER;
-struct BOARDLOTS;
+struct BOARDSQUARES;
 class RESPACK;
 class MAPOBJ;
 class SQUAREITEM;
@@ -28,8 +28,8 @@ public:
     // files runs (with its diagnostic line), but no picture is decoded and nothing is made.
     static int CanBuild(PACKFILE* mapPack);
     // The lot squares of the board the pack would build, read by the same checks as CanBuild
-    // (board/board_lots.h); 0 when it builds none.
-    static int ReadLots(PACKFILE* mapPack, BOARDLOTS* out);
+    // (board/board_squares.h); 0 when it builds none.
+    static int ReadLots(PACKFILE* mapPack, BOARDSQUARES* out);
     // The board of a combined pack's member: tiles in its member 0, buildings in 1, palette in
     // 5 and grid in 4, overlays from "sysblk.dat"; no header, shops or cell animations.
     BOARDMAP(PACKFILE* pack, int member);
@@ -190,7 +190,8 @@ private:
     void UpdateChooserSquare(SQUAREACCEPT accept, uintptr_t user);
     int ChooserButtons(uint32_t directions, uint32_t buttons, uint32_t newButtons, int32_t* x,
                        int32_t* y, SQUAREACCEPT accept, uintptr_t user);
-    bool TakesItem(uint32_t x, uint32_t y) const;
+    // An item square that holds no item and no occupant, where a scattered item can go now.
+    bool IsFreeForItem(uint32_t x, uint32_t y) const;
     uint8_t OverviewColour(uint32_t x, uint32_t y) const;
     int32_t ClosedRun(uint32_t x, uint32_t y, uint32_t d) const;
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "board/board_lots.h"
 #include "board/board_map.h"
+#include "board/board_squares.h"
 #include "board/square_item.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
@@ -63,7 +63,7 @@ int CheckSquares(const uint8_t* at, uint32_t count, uint32_t stride, uint32_t wi
 }
 } // namespace
 
-int CheckMapSaveBlock(const uint8_t* block, uint32_t size, const BOARDLOTS& squares,
+int CheckMapSaveBlock(const uint8_t* block, uint32_t size, const BOARDSQUARES& squares,
                       LOADNOTE* note) {
     if (!block || size < MAP_BLOCK_FIXED)
         return LoadRefuse(note, "board block: %u bytes, at least %u expected", size,
@@ -109,7 +109,7 @@ int CheckMapSaveBlock(const uint8_t* block, uint32_t size, const BOARDLOTS& squa
         if (GetLE32(at + MAP_BLOCK_ITEM_AT_MARKER) != ITEM_MARKER)
             return LoadRefuse(note, "board block: item %u's marker %u, %u expected", i,
                               GetLE32(at + MAP_BLOCK_ITEM_AT_MARKER), (unsigned)ITEM_MARKER);
-        if (!squares.TakesItem(GetLE32(at), GetLE32(at + MAP_BLOCK_ENTRY_AT_Y)))
+        if (!squares.IsItemSquare(GetLE32(at), GetLE32(at + MAP_BLOCK_ENTRY_AT_Y)))
             return LoadRefuse(note,
                               "board block: item %u on (%u, %u), a plain road square of the play "
                               "area (where items are scattered) expected",
@@ -159,8 +159,8 @@ uint8_t* BOARDMAP::SaveState() const {
 }
 
 int BOARDMAP::LoadState(const uint8_t* block, uint32_t size) {
-    BOARDLOTS squares;
-    if (!GetBoardLots(*this, &squares) || !CheckMapSaveBlock(block, size, squares, nullptr))
+    BOARDSQUARES squares;
+    if (!GetBoardSquares(*this, &squares) || !CheckMapSaveBlock(block, size, squares, nullptr))
         return 0;
     const uint32_t tools = GetLE32(block + MAP_BLOCK_AT_TOOLS);
     const uint32_t items = GetLE32(block + MAP_BLOCK_AT_ITEMS);

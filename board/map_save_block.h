@@ -5,7 +5,7 @@
 
 #include "engine/saved_field.h"
 
-struct BOARDLOTS;
+struct BOARDSQUARES;
 struct LOADNOTE;
 
 enum : uint32_t {
@@ -31,4 +31,5 @@ extern const SAVEDRECORD kMapBlockItemLayout;
 // square twice among the tools or among the items, every tool record (CheckToolRecordOn, of a
 // kind that stands on the board) on its entry's own square, and every item on a square that
 // takes items, with its marker as the writer puts it. 1, else 0 with the reason.
-int CheckMapSaveBlock(const uint8_t* block, uint32_t size, const BOARDLOTS& board, LOADNOTE* note);
+int CheckMapSaveBlock(const uint8_t* block, uint32_t size, const BOARDSQUARES& board,
+                      LOADNOTE* note);

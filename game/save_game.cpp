@@ -51,7 +51,7 @@ std::vector<uint32_t> s_saved;
 
 // The size and lot squares of the board the map file of that number builds, read without
 // building it.
-int SavedMapBoard(uint32_t number, BOARDLOTS* out) {
+int SavedMapBoard(uint32_t number, BOARDSQUARES* out) {
     char name[32];
     MapFileName(number, name, sizeof name);
     if (!PlatFileExists(name)) return 0;

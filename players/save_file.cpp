@@ -207,7 +207,7 @@ int CheckLotSquares(const SAVEFILE& f, LOADNOTE* note) {
     struct LISTED {
         uint32_t seat, lot;
     };
-    const BOARDLOTS& board = f.board;
+    const BOARDSQUARES& board = f.board;
     std::vector<LISTED> squares((size_t)board.width * board.height, LISTED{4, 0});
     for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "board/board_lots.h"
+#include "board/board_squares.h"
 #include "engine/game_counts.h"
 #include "engine/saved_field.h"
 #include "players/game_settings.h"
@@ -136,11 +136,11 @@ struct SAVEFILE {
     SAVEGLOBALS globals = {};
     const uint8_t* chunks[SAVE_CHUNKS] = {};
     uint32_t chunkSizes[SAVE_CHUNKS] = {}; // with the length word
-    BOARDLOTS board;                       // the saved map's size and lot squares
+    BOARDSQUARES board;                    // the saved map's size and lot squares
 };
 
 // The size and lot squares of the board that map `number`'s file builds; 0 when it builds none.
-typedef int (*SAVEMAPBOARD)(uint32_t number, BOARDLOTS* out);
+typedef int (*SAVEMAPBOARD)(uint32_t number, BOARDSQUARES* out);
 
 // Checks a whole file's bytes (taken over by `out`, which frees them; scrambled as stored):
 // header length, tag and version, the file's size against L, each chunk's length against what

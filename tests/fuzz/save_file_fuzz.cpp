@@ -10,7 +10,7 @@
 #include "players/save_file.h"
 
 namespace {
-int AnyMap(uint32_t, BOARDLOTS* out) {
+int AnyMap(uint32_t, BOARDSQUARES* out) {
     out->width = out->height = 64;
     out->squares.assign(64 * 64, BOARD_SQUARE_ANY);
     return 1;

@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "app/scene_table.h"
-#include "board/board_lots.h"
 #include "board/board_map.h"
+#include "board/board_squares.h"
 #include "engine/app_state.h"
 #include "engine/controller.h"
 #include "engine/keyboard.h"
@@ -85,7 +85,9 @@ void CheckSavedAgain() {
     LOADNOTE note = {};
     if (!CheckSaveBytes(
             again, size,
-            [](uint32_t, BOARDLOTS* out) { return g_Map && GetBoardLots(*g_Map, out) ? 1 : 0; },
+            [](uint32_t, BOARDSQUARES* out) {
+                return g_Map && GetBoardSquares(*g_Map, out) ? 1 : 0;
+            },
             &file, &note)) {
         fprintf(stderr, "the loaded game saves a file the reader refuses: %s\n", note.text);
         __builtin_trap();

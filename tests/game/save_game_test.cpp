@@ -51,7 +51,7 @@ std::vector<uint8_t> SlotFile(uint32_t slot) {
     return UserFile(name);
 }
 
-int AnyBoard(uint32_t, BOARDLOTS* out) {
+int AnyBoard(uint32_t, BOARDSQUARES* out) {
     out->width = out->height = 64;
     out->squares.assign(64 * 64, BOARD_SQUARE_ANY);
     return 1;
@@ -295,7 +295,7 @@ TEST_F(SaveGameTest, BoardBlockOfOneToolAndTwoItems) {
     // In square order: (10, 2) before (1, 9) on any board wider than 10.
     EXPECT_EQ(GetLE32(block + 600), 10u);
     EXPECT_EQ(GetLE32(block + 612), 1u);
-    BOARDLOTS anywhere;
+    BOARDSQUARES anywhere;
     anywhere.width = width, anywhere.height = height;
     anywhere.squares.assign((size_t)width * height, BOARD_SQUARE_ANY);
     EXPECT_EQ(CheckMapSaveBlock(block, 624, anywhere, nullptr), 1);

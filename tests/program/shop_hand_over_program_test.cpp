@@ -53,7 +53,7 @@ bool FromDialogLog(const std::string& log, HOLDINGS* out) {
 uint32_t g_BoardWidth = 0, g_BoardHeight = 0;
 
 // The game's board, every square of it taken as a lot: the test reads the holdings only.
-int BoardSize(uint32_t, BOARDLOTS* out) {
+int BoardSize(uint32_t, BOARDSQUARES* out) {
     out->width = g_BoardWidth, out->height = g_BoardHeight;
     out->squares.assign((size_t)g_BoardWidth * g_BoardHeight, BOARD_SQUARE_ANY);
     return 1;

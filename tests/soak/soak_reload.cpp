@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "board/board_lots.h"
 #include "board/board_map.h"
+#include "board/board_squares.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
 #include "engine/random.h"
@@ -34,8 +34,8 @@ std::vector<uint8_t> ReadSlot(uint32_t slot) {
 }
 
 // The board now loaded: the size and lot squares of the map every save of this game names.
-int LoadedBoard(uint32_t, BOARDLOTS* out) {
-    return g_Map && GetBoardLots(*g_Map, out);
+int LoadedBoard(uint32_t, BOARDSQUARES* out) {
+    return g_Map && GetBoardSquares(*g_Map, out);
 }
 
 // The file checked by the game's own reader, the body unscrambled; fails the soak when the

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "board/board_lots.h"
 #include "board/board_map.h"
+#include "board/board_squares.h"
 #include "board/map_save_block.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
@@ -16,7 +16,7 @@
 #include "tools/cli/command_table.h"
 
 namespace {
-int MapBoard(uint32_t number, BOARDLOTS* out) {
+int MapBoard(uint32_t number, BOARDSQUARES* out) {
     char name[32];
     snprintf(name, sizeof name, "map%04u.dat", (unsigned)number);
     if (!PlatFileExists(name)) return 0;

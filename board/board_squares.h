@@ -14,7 +14,7 @@ enum : uint8_t {
     BOARD_SQUARE_ANY = BOARD_SQUARE_LOT | BOARD_SQUARE_OPEN | BOARD_SQUARE_ITEM,
 };
 
-struct BOARDLOTS {
+struct BOARDSQUARES {
     uint32_t width = 0, height = 0;
     std::vector<uint8_t> squares; // width x height bytes, row by row: BOARD_SQUARE_* bits
 
@@ -22,11 +22,11 @@ struct BOARDLOTS {
     bool Is(uint32_t x, uint32_t y, uint8_t bits) const;
     bool IsLot(uint32_t x, uint32_t y) const { return Is(x, y, BOARD_SQUARE_LOT); }
     bool IsOpen(uint32_t x, uint32_t y) const { return Is(x, y, BOARD_SQUARE_OPEN); }
-    bool TakesItem(uint32_t x, uint32_t y) const { return Is(x, y, BOARD_SQUARE_ITEM); }
+    bool IsItemSquare(uint32_t x, uint32_t y) const { return Is(x, y, BOARD_SQUARE_ITEM); }
 };
 
 // A square is a lot when its top cell has a land price: the only squares that buying, the free
 // lot event and the debug rewrite give to a player. Open and item squares are those the board's
 // own queries name so (BOARDMAP::GetOpenSquare, BOARDMAP::IsItemSquare); none of the three
 // changes in a game. 1 with the size and the table filled, 0 for a board without a grid.
-int GetBoardLots(const BOARDMAP& board, BOARDLOTS* out);
+int GetBoardSquares(const BOARDMAP& board, BOARDSQUARES* out);

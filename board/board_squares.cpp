@@ -1,15 +1,15 @@
 // The squares of a board read from its cells: land prices, walkways and the items' squares.
-#include "board/board_lots.h"
+#include "board/board_squares.h"
 
 #include "board/board_map.h"
 
-bool BOARDLOTS::Is(uint32_t x, uint32_t y, uint8_t bits) const {
+bool BOARDSQUARES::Is(uint32_t x, uint32_t y, uint8_t bits) const {
     const uint64_t at = (uint64_t)y * width + x;
     return x < width && y < height && at < squares.size() && (squares[at] & bits) == bits;
 }
 
-int GetBoardLots(const BOARDMAP& board, BOARDLOTS* out) {
-    *out = BOARDLOTS();
+int GetBoardSquares(const BOARDMAP& board, BOARDSQUARES* out) {
+    *out = BOARDSQUARES();
     uint32_t width = 0, height = 0;
     if (!board.GetSize(&width, &height) || !width || !height) return 0;
     out->width = width;

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-void SayMarkerGaveUp() {
-    fprintf(stderr, "An animation raised no marker in %d frames\n", (int)MARKER_WAIT_FRAMES);
+void SayMarkerGaveUp(const char* wait) {
+    fprintf(stderr, "%s raised no marker in %d frames\n", wait, (int)MARKER_WAIT_FRAMES);
 }
 
 void MARKERWAIT::Restart() {
@@ -21,9 +21,9 @@ bool MARKERWAIT::Over(ANIMSEQ* animation, uint32_t marker) {
     return RunsOut();
 }
 
-bool MARKERWAIT::Ended(ANIMSEQ* animation) {
+bool MARKERWAIT::AwaitEnd(ANIMSEQ* animation, const char* wait) {
     if (!Over(animation)) return false;
-    if (m_GaveUp) SayMarkerGaveUp();
+    if (m_GaveUp) SayMarkerGaveUp(wait);
     Restart();
     return true;
 }

@@ -228,7 +228,7 @@ void Enter(MAPSELECT* m) {
 }
 
 void IntroStep(MAPSELECT* m) {
-    if (!m->markerWait.Ended(m->intro)) return;
+    if (!m->markerWait.AwaitEnd(m->intro, "Map select's opening")) return;
     ShowAnimation(m->intro, 0);
     if (m->maps.count > 1) Show(m->frames[0], 1);
     Show(m->frames[1], 1);
@@ -249,7 +249,7 @@ void SpreadStep(MAPSELECT* m) {
         --m->counter;
         return;
     }
-    if (m->markerWait.Ended(m->ringOpen)) m->step = MAPSEL_BROWSE;
+    if (m->markerWait.AwaitEnd(m->ringOpen, "Map select's ring")) m->step = MAPSEL_BROWSE;
 }
 
 void BrowseMove(MAPSELECT* m, int way) {
@@ -347,7 +347,7 @@ void RaiseStep(MAPSELECT* m) {
 }
 
 void LengthOpenStep(MAPSELECT* m) {
-    if (!m->markerWait.Ended(m->lengthPanel)) return;
+    if (!m->markerWait.AwaitEnd(m->lengthPanel, "Map select's length panel")) return;
     m->lengthCursor = NewAnimation(27, ANIM_FLAG_KEEP, LENGTH_CURSOR_X, 360, ANIM_MODE_LOOP);
     g_GameLength = 1;
     m->cursorX = LENGTH_CURSOR_X;

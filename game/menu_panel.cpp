@@ -72,7 +72,7 @@ int StepPanelOpen(MENUPANEL* panel, int itemCount) {
     ANIMSEQ* a = panel->animation;
     // An animation that never ends (its entry did not load), or that is not there, does not hold
     // the menu for good.
-    if (!panel->markerWait.Ended(a)) return 0;
+    if (!panel->markerWait.AwaitEnd(a, "The menu panel's opening")) return 0;
     if (a) {
         a->SetPosition(0, 0);
         a->SetTarget(panel->picture);
@@ -112,7 +112,7 @@ void StartPanelClose(MENUPANEL* panel, int32_t choice) {
 
 int StepPanelClose(MENUPANEL* panel, int freePicture) {
     // A menu sprite that never ends, or that is not there, does not hold the menu for good.
-    if (!panel->markerWait.Ended(g_MenuSprite)) return 0;
+    if (!panel->markerWait.AwaitEnd(g_MenuSprite, "The menu's closing")) return 0;
     if (g_Screen && panel->picture) g_MenuPanelLayer = g_Screen->FindLayer(panel->picture);
     if (freePicture && panel->picture) {
         if (g_Screen) g_Screen->RemoveObject(panel->picture);

@@ -23,7 +23,7 @@ int WaitSquareMarker(ANIMSEQ* animation, uint32_t marker) {
         RunSquareFrame();
     } while (!wait.Over(animation, marker));
     if (!wait.GaveUp()) return 1;
-    SayMarkerGaveUp();
+    SayMarkerGaveUp("A square's animation");
     return 0;
 }
 

@@ -388,14 +388,15 @@ TEST_F(FrontEndTest, VersionStampEndsTenPixelsFromTheRightEdge) {
 TEST_F(FrontEndTest, AMenuWhoseAnimationsNeverEndStillOpensAndCloses) {
     const int missing = (int)g_InterfacePack->GetCount() + 5;
     const std::string gaveUp =
-        "An animation raised no marker in " + std::to_string(MARKER_WAIT_FRAMES) + " frames\n";
+        " raised no marker in " + std::to_string(MARKER_WAIT_FRAMES) + " frames\n";
     MENUPANEL panel{};
     OpenMenuPanel(&panel, missing, ANIM_FLAG_LAZY | ANIM_FLAG_KEEP, -1, -1, 0);
     int calls = 1;
     testing::internal::CaptureStderr();
     while (!StepPanelOpen(&panel, 3) && calls < 1000)
         ++calls;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), gaveUp) << "the wait says why it waited";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "The menu panel's opening" + gaveUp)
+        << "the wait says why it waited";
     EXPECT_EQ(calls, (int)MARKER_WAIT_FRAMES);
     EXPECT_EQ(panel.step, MENU_CHOOSE);
     ASSERT_NE(g_ButtonPanel, nullptr) << "the items take choices";
@@ -407,7 +408,7 @@ TEST_F(FrontEndTest, AMenuWhoseAnimationsNeverEndStillOpensAndCloses) {
     testing::internal::CaptureStderr();
     while (!StepPanelClose(&panel, 1) && calls < 1000)
         ++calls;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), gaveUp);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "The menu's closing" + gaveUp);
     EXPECT_EQ(calls, (int)MARKER_WAIT_FRAMES);
     EXPECT_EQ(g_ButtonPanel, nullptr);
     delete g_MenuSprite;
@@ -426,7 +427,7 @@ const NULLANIMWAIT kNullAnimationWaits[] = {
     {"the menu panel opening", [](MENUPANEL* p) { return StepPanelOpen(p, 3) != 0; }},
     {"the menu panel closing", [](MENUPANEL* p) { return StepPanelClose(p, 0) != 0; }},
     // Map select waits for its intro, its ring and its length panel with the same routine.
-    {"a map select step", [](MENUPANEL* p) { return p->markerWait.Ended(nullptr); }},
+    {"a map select step", [](MENUPANEL* p) { return p->markerWait.AwaitEnd(nullptr, "A step"); }},
 };
 } // namespace
 

@@ -364,9 +364,10 @@ TEST_F(NewGameFlowTest, MapSelectSaysOfEachWaitForAMissingAnimationThatItGaveUp)
     delete g_InterfacePack;
     g_InterfacePack = new RESPACK();
     g_InterfacePack->Open("interface.dat", 51200, 0);
-    const std::string line =
-        "An animation raised no marker in " + std::to_string(MARKER_WAIT_FRAMES) + " frames\n";
-    auto lines = [&line](const std::string& err) {
+    // The lines of one wait that gave up; each step's wait names itself.
+    auto lines = [](const std::string& err, const std::string& wait) {
+        const std::string line =
+            wait + " raised no marker in " + std::to_string(MARKER_WAIT_FRAMES) + " frames\n";
         int n = 0;
         for (size_t at = err.find(line); at != std::string::npos; at = err.find(line, at + 1))
             ++n;
@@ -377,16 +378,16 @@ TEST_F(NewGameFlowTest, MapSelectSaysOfEachWaitForAMissingAnimationThatItGaveUp)
     EnterMapSelect(data);
     Frames(MARKER_WAIT_FRAMES); // the intro's wait
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(lines(err), 1) << err;
+    EXPECT_EQ(lines(err, "Map select's opening"), 1) << err;
     testing::internal::CaptureStderr();
     Frames(MARKER_WAIT_FRAMES + 20); // the spread, then the frame's opening
     err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(lines(err), 1) << err;
+    EXPECT_EQ(lines(err, "Map select's ring"), 1) << err;
     testing::internal::CaptureStderr();
     SeatPress(2, PAD_BUTTON1);       // confirm the map
     Frames(MARKER_WAIT_FRAMES + 30); // the sides clear, the centre rises, the panel's wait
     err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(lines(err), 1) << err;
+    EXPECT_EQ(lines(err, "Map select's length panel"), 1) << err;
     EXPECT_EQ(g_GameLength, 1) << "the length choice has begun";
     EXPECT_EQ(CurrentScene(), (uint32_t)SCENE_MAP_SELECT);
 }

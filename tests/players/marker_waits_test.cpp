@@ -59,8 +59,10 @@ TEST_F(MarkerWaitsTest, AMarkerThatNeverComesIsGivenUpOnTheLastFrameOfAMarkerWai
         uint32_t result;
         const char* said; // empty: the wait says nothing
     } cases[] = {
-        {"a square's animation, any marker", SQUARE_ANY, 0, "An animation raised no marker in"},
-        {"a square's animation, its end", SQUARE_END, 0, "An animation raised no marker in"},
+        {"a square's animation, any marker", SQUARE_ANY, 0,
+         "A square's animation raised no marker in"},
+        {"a square's animation, its end", SQUARE_END, 0,
+         "A square's animation raised no marker in"},
         {"a lot's animation", LOT, NO_MARKER, "A lot animation raised no marker in"},
         {"the board's one-shot animations", BOARD_IDLE, 1, ""},
     };

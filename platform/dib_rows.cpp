@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/rle8_walk.h"
+
 namespace {
 __attribute__((format(printf, 3, 4))) int Refuse(char* why, size_t whySize, const char* format,
                                                  ...) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/rle8_walk.h"
+#include "platform/bitmap_formats.h"
 
 enum : uint32_t {
     PLAT_DIB_MAX_SIDE = 32767,

@@ -5,9 +5,8 @@
 #include <cstdint>
 
 // Bytes moved by one library call at most. glibc copies a block of 2048 bytes or more (2112 on
-// processors with fast short moves, which is most of today's) with `rep movsb`, and some
-// processors run that far slower than the vector loop it uses below: one 640x480 screen took
-// 130-370 us on an AMD Zen 3 with glibc 2.36, against 15 us through the loop.
+// processors with fast short moves, which is most of today's) with `rep movsb`, which some
+// processors run many times slower than the vector loop it uses below.
 enum : size_t { PIXEL_MOVE_PIECE = 1024 };
 
 // Copies `n` bytes from `src` to `dst` as memmove does, overlap included, in pieces of at most

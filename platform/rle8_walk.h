@@ -1,15 +1,9 @@
-// The compression codes of bitmap headers, and the walk of 8-bit run-length codes that pictures
-// and movie frames share: counted runs, literal runs padded to a word, end of line, end of
-// picture and jumps, over a picture of one byte a pixel.
+// The walk of 8-bit run-length codes that pictures and movie frames share: counted runs, literal
+// runs padded to a word, end of line, end of picture and jumps, over a picture of one byte a
+// pixel.
 #pragma once
 #include <cstddef>
 #include <cstdint>
-
-enum : uint32_t {
-    PLAT_BI_RGB = 0,       // uncompressed rows
-    PLAT_BI_RLE8 = 1,      // 8-bit run-length codes
-    PLAT_BI_BITFIELDS = 3, // uncompressed rows of pixels laid out by colour masks
-};
 
 // What becomes of the pixels that the codes leave out (under a jump, after an early end of
 // line or of the picture): a picture, or a key frame, starts from 0; a delta frame keeps the

@@ -2,6 +2,7 @@
 // turned into 16 or 24-bit output through the output's colour masks.
 #include "platform/video_codec.h"
 #include "platform/little_endian.h"
+#include "platform/rle8_walk.h"
 
 #include <cstring>
 #include <vector>

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/rle8_walk.h"
+#include "platform/bitmap_formats.h"
 
 enum : uint32_t {
     PLAT_BITMAPHEADER_BYTES = 40,

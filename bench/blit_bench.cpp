@@ -186,44 +186,70 @@ void BM_SoftBlit_SurfaceLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftBlit_SurfaceLayout)->ArgName("padding")->Arg(0)->Arg(16);
 
-// The keyed row paths one by one on the same screen: range(0) the path (0 per pixel, 1 words,
-// 2 SSE2, 3 AVX2, 4 AVX-512, each where the machine has it), range(1) the pattern.
-void BM_KeyedRowPath(benchmark::State& state) {
-    typedef void (*ROWCOPY)(uint8_t*, const uint8_t*, int);
-    ROWCOPY copy = nullptr;
-    switch (state.range(0)) {
-    case 1: copy = PixelRowCopyKey255Words; break;
+typedef void (*ROWCOPY)(uint8_t*, const uint8_t*, int);
+void PlainRow(uint8_t* d, const uint8_t* s, int n) {
+    PixelRowCopyKeyedPlain(d, s, n, 255, 255);
+}
+
+// The keyed row path numbered `path` (0 per pixel, 1 words, 2 SSE2, 3 AVX2, 4 AVX-512), or
+// null where the machine has no such path.
+ROWCOPY KeyedRowPath(int64_t path) {
+    switch (path) {
+    case 0: return PlainRow;
+    case 1: return PixelRowCopyKey255Words;
 #if defined(PIXEL_ROWS_SSE2)
-    case 2: copy = PixelRowCopyKey255Sse2; break;
+    case 2: return PixelRowCopyKey255Sse2;
 #endif
 #if defined(PIXEL_ROWS_AVX2)
-    case 3: copy = PixelRowsHaveAvx2() ? PixelRowCopyKey255Avx2 : nullptr; break;
+    case 3: return PixelRowsHaveAvx2() ? PixelRowCopyKey255Avx2 : nullptr;
 #endif
 #if defined(PIXEL_ROWS_AVX512)
-    case 4: copy = PixelRowsHaveAvx512() ? PixelRowCopyKey255Avx512 : nullptr; break;
+    case 4: return PixelRowsHaveAvx512() ? PixelRowCopyKey255Avx512 : nullptr;
 #endif
-    default: break;
+    default: return nullptr;
     }
-    if (state.range(0) != 0 && !copy) {
+}
+
+// The keyed row paths one by one on the same screen: range(0) the path, range(1) the pattern.
+void BM_KeyedRowPath(benchmark::State& state) {
+    ROWCOPY copy = KeyedRowPath(state.range(0));
+    if (!copy) {
         state.SkipWithError("this machine has no such path");
         return;
     }
     BYTES src = MakePixels(W, H, (Pattern)state.range(1));
     Screen screen;
     for (auto _ : state) {
-        for (int y = 0; y < H; ++y) {
-            uint8_t* d = screen.pixels.data() + (size_t)y * W;
-            const uint8_t* s = src.data() + (size_t)y * W;
-            if (copy)
-                copy(d, s, W);
-            else
-                PixelRowCopyKeyedPlain(d, s, W, 255, 255);
-        }
+        for (int y = 0; y < H; ++y)
+            copy(screen.pixels.data() + (size_t)y * W, src.data() + (size_t)y * W, W);
         benchmark::DoNotOptimize(screen.pixels.data());
     }
     state.SetBytesProcessed((int64_t)state.iterations() * W * H);
 }
 BENCHMARK(BM_KeyedRowPath)->ArgsProduct({{0, 1, 2, 3, 4}, {PATTERN_RANDOM, PATTERN_LONG_RUNS}});
+
+// One keyed row of range(1) pixels at a time, 480 rows a pass, by path range(0): the widths
+// whose end is not a whole step of 64 (65, 100, 130 and the mini-games' wipe tile, 172) beside
+// whole steps, so that a wide path slower than a narrower one at some width shows in one run.
+void BM_KeyedRowWidth(benchmark::State& state) {
+    ROWCOPY copy = KeyedRowPath(state.range(0));
+    if (!copy) {
+        state.SkipWithError("this machine has no such path");
+        return;
+    }
+    const int width = (int)state.range(1);
+    BYTES src = MakePixels(width, H, PATTERN_RANDOM), dst((size_t)width * H, 0);
+    for (auto _ : state) {
+        for (int y = 0; y < H; ++y)
+            copy(dst.data() + (size_t)y * width, src.data() + (size_t)y * width, width);
+        benchmark::DoNotOptimize(dst.data());
+    }
+    state.counters["time_per_row"] = benchmark::Counter(
+        (double)state.iterations() * H, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_KeyedRowWidth)
+    ->ArgNames({"path", "width"})
+    ->ArgsProduct({{1, 2, 3, 4}, {16, 31, 64, 65, 100, 128, 130, 172, 640}});
 
 // --- run-length sprites: 128 x 128, drawn 20 times a pass at spread places ---
 

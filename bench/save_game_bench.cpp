@@ -1,9 +1,11 @@
 // Speed of saving a game in the middle of play on the sample town (four players with lots,
-// about 25 KB): the file assembled in memory, and the round end's two saves written through the
-// temporary file with its flush and rename, with their share of the 30 ms frame.
+// about 25 KB): the file assembled in memory, the round end's two saves written through the
+// temporary file with its flush, sync to the disk and rename, with their share of the 30 ms frame,
+// and one user file of a few sizes through the checked writer alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 
 #include "board/board_map.h"
 #include "engine/memory.h"
@@ -12,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/safe_write.h"
 #include "players/game_choices.h"
 #include "players/game_settings.h"
 #include "players/player.h"
@@ -80,4 +83,20 @@ void BM_RoundEndSaves(benchmark::State& state) {
         seconds * 1000.0 / (double)state.iterations() / kFrameMs * 100.0;
 }
 BENCHMARK(BM_RoundEndSaves)->Unit(benchmark::kMillisecond);
+
+// One user file of range(0) bytes through the checked writer, as a registry value (64), a
+// results file (4 KB) or a save (25 KB) goes: the temporary file written, flushed and synced to
+// the disk, the rename and the sync of its folder. The folder lies on the disk the build is on.
+void BM_UserFileWrite(benchmark::State& state) {
+    PlatInitBackend(PLAT_BACKEND_HEADLESS);
+    PlatSetDirs(nullptr, PELMUTTO_BUILD_DIR "/bench-user-files");
+    const std::vector<uint8_t> bytes((size_t)state.range(0), 0x5A);
+    for (auto _ : state)
+        if (!PlatWriteUserFile("bench.dat", bytes.data(), (uint32_t)bytes.size())) {
+            state.SkipWithError("the file cannot be written");
+            return;
+        }
+    PlatDeleteUserFile("bench.dat");
+}
+BENCHMARK(BM_UserFileWrite)->Arg(64)->Arg(4096)->Arg(25000)->Unit(benchmark::kMicrosecond);
 } // namespace

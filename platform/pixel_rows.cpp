@@ -21,8 +21,9 @@ uint64_t Key255Bytes(uint64_t v) {
 #if defined(PIXEL_ROWS_SSE2)
 // Sixteen pixels of `s`: the destination keeps its bytes where they are 255. A transparent
 // source byte has all bits set, so s & (d | ~clear) is d there and s elsewhere: two plain
-// operations, ~(~d & clear) & s.
-inline void Merge16(uint8_t* dst, __m128i s) {
+// operations, ~(~d & clear) & s. Always inlined, so that in the AVX2 path it is built with VEX
+// codes like the rest of that path.
+__attribute__((always_inline)) inline void Merge16(uint8_t* dst, __m128i s) {
     const __m128i clear = _mm_cmpeq_epi8(s, _mm_set1_epi8((char)0xFF));
     __m128i d = _mm_loadu_si128((const __m128i*)dst);
     _mm_storeu_si128((__m128i*)dst, _mm_andnot_si128(_mm_andnot_si128(d, clear), s));
@@ -93,10 +94,19 @@ void PixelRowCopyKey255Sse2(uint8_t* dst, const uint8_t* src, int n) {
 
 #if defined(PIXEL_ROWS_AVX2)
 // 64 pixels a step in 32-byte registers, merged without a test: a test to pass over transparent
-// steps costs more than it saves at this width. The row's end goes the SSE2 way (every x86-64
-// has it).
+// steps costs more than it saves at this width. The row's end is merged here too, in blocks of
+// 16 laid over the last pixels as the SSE2 path lays them (cheaper than blocks of 32 on
+// processors that split the wide registers in halves), and never handed to the SSE2 path: code
+// built without AVX that runs while the registers' upper halves are in use is charged heavily
+// on some processors, and a compiler may make such a call a jump that skips the `vzeroupper` it
+// puts before a return. No call leaves this routine, so that `vzeroupper` is never skipped.
 __attribute__((target("avx2"))) void PixelRowCopyKey255Avx2(uint8_t* dst, const uint8_t* src,
                                                             int n) {
+    if (n < 16) {
+        for (int i = 0; i < n; ++i)
+            if (src[i] != 255) dst[i] = src[i];
+        return;
+    }
     const __m256i key = _mm256_set1_epi8((char)0xFF);
     int i = 0;
     for (; i + 64 <= n; i += 64) {
@@ -106,10 +116,10 @@ __attribute__((target("avx2"))) void PixelRowCopyKey255Avx2(uint8_t* dst, const 
         Merge32(dst + i, a, ca);
         Merge32(dst + i + 32, b, cb);
     }
-    if (i == n) return;
-    // Fewer than 64 left: the tail starts early enough to hold 16 when the row has them.
-    int from = n >= 16 && n - i < 16 ? n - 16 : i;
-    PixelRowCopyKey255Sse2(dst + from, src + from, n - from);
+    for (; i < n; i += 16) {
+        if (i + 16 > n) i = n - 16;
+        Merge16(dst + i, _mm_loadu_si128((const __m128i*)(src + i)));
+    }
 }
 #endif
 

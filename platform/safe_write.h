@@ -1,5 +1,6 @@
 // Writing a user file so that a failure never loses the old one: a temporary file beside it,
-// every write, the flush and the close checked, then a rename over the old file.
+// every write, the flush, the sync to the disk and the close checked, then a rename over the old
+// file and a sync of its folder.
 #pragma once
 #include <cstdint>
 
@@ -9,5 +10,6 @@
 int PlatWriteUserFile(const char* name, const void* data, uint32_t size);
 
 // Faults for tests: writes fail once `failAfterBytes` bytes of a file have gone out (a full
-// disk; -1 for none), and renames fail while `failRename` is set.
-void PlatInjectWriteFaults(int64_t failAfterBytes, int failRename);
+// disk; -1 for none), renames fail while `failRename` is set, and the sync of the temporary
+// file to the disk fails (EIO) while `failSync` is set.
+void PlatInjectWriteFaults(int64_t failAfterBytes, int failRename, int failSync = 0);

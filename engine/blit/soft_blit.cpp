@@ -3,6 +3,7 @@
 #include "engine/blit/soft_blit.h"
 
 #include <cstring>
+#include <vector>
 
 #include "engine/blit/clip_rect.h"
 #include "engine/blit/rle_sprite.h"
@@ -36,9 +37,22 @@ void CopyRows(const PICTURE* src, PICTURE* dst, const BLITRECT& r) {
         PixelBlockMove(d, s, (size_t)r.w * (size_t)r.h);
         return;
     }
-    for (int y = 0; y < r.h; ++y, s += src->width, d += dst->width) {
+    // Within one picture the rows go in the direction that reads each source row before a
+    // destination row covers it: from the bottom when the destination lies below, and a keyed
+    // row is held whole first, since it may overlap itself.
+    const bool same = src->pixels == dst->pixels;
+    ptrdiff_t sStep = src->width, dStep = dst->width;
+    if (same && d > s) {
+        s += sStep * (r.h - 1);
+        d += dStep * (r.h - 1);
+        sStep = -sStep;
+        dStep = -dStep;
+    }
+    std::vector<uint8_t> held(keyed && same ? (size_t)r.w : 0);
+    for (int y = 0; y < r.h; ++y, s += sStep, d += dStep) {
         if (keyed)
-            PixelRowCopyKeyed(d, s, r.w, PIC_TRANSPARENT, PIC_TRANSPARENT);
+            PixelRowCopyKeyed(d, same ? (const uint8_t*)memcpy(held.data(), s, (size_t)r.w) : s,
+                              r.w, PIC_TRANSPARENT, PIC_TRANSPARENT);
         else
             PixelBlockMove(d, s, (size_t)r.w);
     }

@@ -182,7 +182,8 @@ struct FAILEDWRITE {
     const char* blocking; // a folder made where the temporary file goes, or null
     int64_t failAfter;    // injected full disk, -1 for none
     int failRename;
-    int reason; // the errno value the player is told of
+    int failSync; // injected failure of the sync to the disk
+    int reason;   // the errno value the player is told of
     bool value;
 };
 } // namespace
@@ -191,11 +192,13 @@ struct FAILEDWRITE {
 // the old file stays and the reason is kept for the caller to show.
 TEST_F(PlatformCore, AFailedWriteNamesTheRealFileAndWhy) {
     const FAILEDWRITE cases[] = {
-        {"a folder where the temporary file goes", "result.dat", "result.dat.tmp", -1, 0, EISDIR,
+        {"a folder where the temporary file goes", "result.dat", "result.dat.tmp", -1, 0, 0, EISDIR,
          false},
-        {"a full disk", "Save0003.dat", nullptr, 3, 0, ENOSPC, false},
-        {"a rename that fails", "Save0003.dat", nullptr, -1, 1, EIO, false},
-        {"a registry value", "Data", "registry/Data.tmp", -1, 0, EISDIR, true},
+        {"a full disk", "Save0003.dat", nullptr, 3, 0, 0, ENOSPC, false},
+        {"a rename that fails", "Save0003.dat", nullptr, -1, 1, 0, EIO, false},
+        {"a sync to the disk that fails", "Save0003.dat", nullptr, -1, 0, 1, EIO, false},
+        {"a registry value", "Data", "registry/Data.tmp", -1, 0, 0, EISDIR, true},
+        {"a registry value whose sync fails", "Data", nullptr, -1, 0, 1, EIO, true},
     };
     for (const FAILEDWRITE& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,7 +209,7 @@ TEST_F(PlatformCore, AFailedWriteNamesTheRealFileAndWhy) {
         if (c.blocking) {
             ASSERT_EQ(mkdir((user + "/" + c.blocking).c_str(), 0755), 0);
         }
-        PlatInjectWriteFaults(c.failAfter, c.failRename);
+        PlatInjectWriteFaults(c.failAfter, c.failRename, c.failSync);
         testing::internal::CaptureStderr();
         const int written = c.value ? PlatRegWriteValue(c.name, (const uint8_t*)"new bytes", 9)
                                     : PlatWriteUserFile(c.name, "new bytes", 9);
@@ -224,6 +227,9 @@ TEST_F(PlatformCore, AFailedWriteNamesTheRealFileAndWhy) {
         EXPECT_EQ(fread(bytes, 1, sizeof bytes, f), 3u);
         fclose(f);
         EXPECT_STREQ(bytes, "old");
+        if (!c.blocking) {
+            EXPECT_FALSE(PlatResolvePath(user.c_str(), (file + ".tmp").c_str(), &kept));
+        }
     }
     EXPECT_FALSE(PlatDeleteUserFile("no-such-file.dat"));
     EXPECT_STREQ(PlatUserFileFailure(), strerror(ENOENT));

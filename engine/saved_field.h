@@ -1,6 +1,8 @@
 // The layout of a record that a saved game keeps, written once for its writer, its reader, its
 // load check and every tool that names its bytes.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // A run of `count` fields of `size` bytes each from `at` (one field when count is 1). Where the
@@ -23,3 +25,13 @@ const SAVEDFIELD* SavedFieldHolding(const SAVEDRECORD& record, uint32_t at);
 // The field that starts at `at`. The record's own names are the only offsets given, so a miss
 // is a fault of the layout: it yields an unranged field named "unknown field".
 const SAVEDFIELD& SavedField(const SAVEDRECORD& record, uint32_t at);
+
+// The fields of a table whose rows carry more than the layout (a row's `field`), as the
+// SAVEDFIELD array a SAVEDRECORD points to: the table stays the one place the fields are named.
+template <typename ROW, size_t N>
+constexpr std::array<SAVEDFIELD, N> SavedFieldsOf(const ROW (&rows)[N]) {
+    std::array<SAVEDFIELD, N> fields{};
+    for (size_t i = 0; i < N; ++i)
+        fields[i] = rows[i].field;
+    return fields;
+}

@@ -3,8 +3,10 @@
 // anything of it.
 #include "players/save_file.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "board/map_save_block.h"
@@ -60,41 +62,52 @@ const SAVEDFIELD kDateFields[] = {
 // default rows), the counters of the two ten-day events, the computers player select fills in,
 // one round a day or tool 16's two. Inflation only grows from 1; the bank interest is raised
 // and cut by events by a few percent of itself at a time; the discount is a percentage; the two
-// totals sum what a game's players paid.
-const SAVEDFIELD kGlobalsFields[] = {
-    Field(SAVE_GLOBALS_AT_LIVE_DATE, 4, SAVE_DATE_SIZE / 4, "live calendar"),
-    Field(SAVE_GLOBALS_AT_START_DATE, 4, SAVE_DATE_SIZE / 4, "start calendar"),
-    Ranged(SAVE_GLOBALS_AT_CURRENT_SEAT, "current seat", 0, SEAT_COUNT - 1),
-    Word(SAVE_GLOBALS_AT_MAP, "map number"),
-    Ranged(SAVE_GLOBALS_AT_ROUNDS_A_DAY, "rounds a day", 1, DOUBLED_ROUNDS),
-    Word(SAVE_GLOBALS_AT_ROUNDS_DONE, "round of the day"),
-    Word(SAVE_GLOBALS_AT_ROUND_DAYS, "days of the rounds"),
-    Ranged(SAVE_GLOBALS_AT_INFLATION, "inflation", 1.0f, 1e4f),
-    Ranged(SAVE_GLOBALS_AT_BANK_INTEREST, "bank interest", 0.0f, 1e3f),
-    Ranged(SAVE_GLOBALS_AT_RESERVED, "reserved word", 0, 0),
-    Word(SAVE_GLOBALS_AT_GAME_LENGTH, "game length"),
-    Ranged(SAVE_GLOBALS_AT_LAYOUT_ROW, "layout row", 0, LAYOUT_DEFAULT_ROWS - 1),
-    Word(SAVE_GLOBALS_AT_GENERAL_FLAG, "general flag"),
-    Word(SAVE_GLOBALS_AT_GENERAL_DATA, "general data"),
-    Ranged(SAVE_GLOBALS_AT_PAID_RENT, "paid rent total", -1e9f, 1e9f),
-    Ranged(SAVE_GLOBALS_AT_FINE_TOTAL, "fine total", -1e9f, 1e9f),
-    Word(SAVE_GLOBALS_AT_BONUS, "bonus"),
-    Ranged(SAVE_GLOBALS_AT_DISCOUNT, "tool shop discount", 0.0f, kFullPrice),
-    Ranged(SAVE_GLOBALS_AT_DISCOUNT_DAYS, "discount days", 0, SALE_DISCOUNT_DAYS),
-    Ranged(SAVE_GLOBALS_AT_BANK_CLOSED_DAYS, "bank closed days", 0, BANK_CLOSED_DAYS),
-    Field(SAVE_GLOBALS_AT_CONTROLLER_KINDS, 4, SEAT_COUNT, "controller kind"),
-    Field(SAVE_GLOBALS_AT_CONTROLLER_DEVICES, 4, SEAT_COUNT, "controller device"),
-    Ranged(SAVE_GLOBALS_AT_LEAD_SEAT, "lead seat", 0, SEAT_COUNT - 1),
-    Ranged(SAVE_GLOBALS_AT_COMPUTERS, "computer players", 0, SEAT_COUNT),
+// totals sum what a game's players paid. The words without bounds have rules of their own.
+using G = SAVEGLOBALS;
+constexpr SAVEGLOBALFIELD kGlobalRows[] = {
+    {Field(SAVE_GLOBALS_AT_LIVE_DATE, 4, SAVE_DATE_SIZE / 4, "live calendar")},
+    {Field(SAVE_GLOBALS_AT_START_DATE, 4, SAVE_DATE_SIZE / 4, "start calendar")},
+    {Ranged(SAVE_GLOBALS_AT_CURRENT_SEAT, "current seat", 0, SEAT_COUNT - 1), &G::currentSeat},
+    {Word(SAVE_GLOBALS_AT_MAP, "map number"), &G::mapNumber},
+    {Ranged(SAVE_GLOBALS_AT_ROUNDS_A_DAY, "rounds a day", 1, DOUBLED_ROUNDS), &G::roundPerDay},
+    {Word(SAVE_GLOBALS_AT_ROUNDS_DONE, "round of the day"), &G::roundPerDayCounter},
+    {Word(SAVE_GLOBALS_AT_ROUND_DAYS, "days of the rounds"), &G::roundPerDayDays},
+    {Ranged(SAVE_GLOBALS_AT_INFLATION, "inflation", 1.0f, 1e4f), nullptr, nullptr, &G::inflation},
+    {Ranged(SAVE_GLOBALS_AT_BANK_INTEREST, "bank interest", 0.0f, 1e3f), nullptr, nullptr,
+     &G::bankInterest},
+    {Ranged(SAVE_GLOBALS_AT_RESERVED, "reserved word", 0, 0), &G::reserved},
+    {Word(SAVE_GLOBALS_AT_GAME_LENGTH, "game length"), nullptr, &G::gameLength},
+    {Ranged(SAVE_GLOBALS_AT_LAYOUT_ROW, "layout row", 0, LAYOUT_DEFAULT_ROWS - 1), &G::layoutRow},
+    {Word(SAVE_GLOBALS_AT_GENERAL_FLAG, "general flag"), &G::generalFlag},
+    {Word(SAVE_GLOBALS_AT_GENERAL_DATA, "general data"), &G::generalData},
+    {Ranged(SAVE_GLOBALS_AT_PAID_RENT, "paid rent total", -1e9f, 1e9f), nullptr, nullptr,
+     &G::paidRentTotal},
+    {Ranged(SAVE_GLOBALS_AT_FINE_TOTAL, "fine total", -1e9f, 1e9f), nullptr, nullptr,
+     &G::totalFine},
+    {Word(SAVE_GLOBALS_AT_BONUS, "bonus"), &G::bonus},
+    {Ranged(SAVE_GLOBALS_AT_DISCOUNT, "tool shop discount", 0.0f, kFullPrice), nullptr, nullptr,
+     &G::toolShopDiscount},
+    {Ranged(SAVE_GLOBALS_AT_DISCOUNT_DAYS, "discount days", 0, SALE_DISCOUNT_DAYS),
+     &G::discountDays},
+    {Ranged(SAVE_GLOBALS_AT_BANK_CLOSED_DAYS, "bank closed days", 0, BANK_CLOSED_DAYS),
+     &G::bankClosedDays},
+    {Field(SAVE_GLOBALS_AT_CONTROLLER_KINDS, 4, SEAT_COUNT, "controller kind")},
+    {Field(SAVE_GLOBALS_AT_CONTROLLER_DEVICES, 4, SEAT_COUNT, "controller device")},
+    {Ranged(SAVE_GLOBALS_AT_LEAD_SEAT, "lead seat", 0, SEAT_COUNT - 1), &G::leadSeat},
+    {Ranged(SAVE_GLOBALS_AT_COMPUTERS, "computer players", 0, SEAT_COUNT), &G::computerPlayerCount},
 };
+constexpr std::array<SAVEDFIELD, std::size(kGlobalRows)> kGlobalsFields =
+    SavedFieldsOf(kGlobalRows);
 } // namespace
+
+const std::span<const SAVEGLOBALFIELD> kSaveGlobalFields = kGlobalRows;
 
 const SAVEDRECORD kSaveHeaderLayout = {kHeaderFields, sizeof kHeaderFields / sizeof *kHeaderFields,
                                        SAVE_HEADER_SIZE};
 const SAVEDRECORD kSaveDateLayout = {kDateFields, sizeof kDateFields / sizeof *kDateFields,
                                      SAVE_DATE_SIZE};
-const SAVEDRECORD kSaveGlobalsLayout = {
-    kGlobalsFields, sizeof kGlobalsFields / sizeof *kGlobalsFields, SAVE_GLOBALS_SIZE};
+const SAVEDRECORD kSaveGlobalsLayout = {kGlobalsFields.data(), (uint32_t)kGlobalsFields.size(),
+                                        SAVE_GLOBALS_SIZE};
 
 namespace {
 enum : uint32_t {
@@ -116,34 +129,6 @@ CALENDAR GetCalendar(const uint8_t* p) {
             GetLE32(p + SAVE_DATE_AT_YEAR), GetLE32(p + SAVE_DATE_AT_WEEKDAY),
             GetLE32(p + SAVE_DATE_AT_DAYS_ELAPSED)};
 }
-
-// The globals' words after the two calendars, in file order, for both ways.
-struct GLOBALWORD {
-    uint32_t at;
-    uint32_t SAVEGLOBALS::*word;
-    float SAVEGLOBALS::*real;
-};
-const GLOBALWORD kGlobalWords[] = {
-    {SAVE_GLOBALS_AT_CURRENT_SEAT, &SAVEGLOBALS::currentSeat, nullptr},
-    {SAVE_GLOBALS_AT_MAP, &SAVEGLOBALS::mapNumber, nullptr},
-    {SAVE_GLOBALS_AT_ROUNDS_A_DAY, &SAVEGLOBALS::roundPerDay, nullptr},
-    {SAVE_GLOBALS_AT_ROUNDS_DONE, &SAVEGLOBALS::roundPerDayCounter, nullptr},
-    {SAVE_GLOBALS_AT_ROUND_DAYS, &SAVEGLOBALS::roundPerDayDays, nullptr},
-    {SAVE_GLOBALS_AT_INFLATION, nullptr, &SAVEGLOBALS::inflation},
-    {SAVE_GLOBALS_AT_BANK_INTEREST, nullptr, &SAVEGLOBALS::bankInterest},
-    {SAVE_GLOBALS_AT_RESERVED, &SAVEGLOBALS::reserved, nullptr},
-    {SAVE_GLOBALS_AT_LAYOUT_ROW, &SAVEGLOBALS::layoutRow, nullptr},
-    {SAVE_GLOBALS_AT_GENERAL_FLAG, &SAVEGLOBALS::generalFlag, nullptr},
-    {SAVE_GLOBALS_AT_GENERAL_DATA, &SAVEGLOBALS::generalData, nullptr},
-    {SAVE_GLOBALS_AT_PAID_RENT, nullptr, &SAVEGLOBALS::paidRentTotal},
-    {SAVE_GLOBALS_AT_FINE_TOTAL, nullptr, &SAVEGLOBALS::totalFine},
-    {SAVE_GLOBALS_AT_BONUS, &SAVEGLOBALS::bonus, nullptr},
-    {SAVE_GLOBALS_AT_DISCOUNT, nullptr, &SAVEGLOBALS::toolShopDiscount},
-    {SAVE_GLOBALS_AT_DISCOUNT_DAYS, &SAVEGLOBALS::discountDays, nullptr},
-    {SAVE_GLOBALS_AT_BANK_CLOSED_DAYS, &SAVEGLOBALS::bankClosedDays, nullptr},
-    {SAVE_GLOBALS_AT_LEAD_SEAT, &SAVEGLOBALS::leadSeat, nullptr},
-    {SAVE_GLOBALS_AT_COMPUTERS, &SAVEGLOBALS::computerPlayerCount, nullptr},
-};
 
 int CheckHeader(const uint8_t* bytes, uint32_t size, SAVEHEADER* header, LOADNOTE* note) {
     if (size < (uint32_t)SAVE_HEADER_SIZE + MIN_BODY)
@@ -390,12 +375,12 @@ void WriteSaveGlobals(const SAVEGLOBALS& g, uint8_t* b) {
     memset(b, 0, SAVE_GLOBALS_SIZE);
     PutCalendar(b + SAVE_GLOBALS_AT_LIVE_DATE, g.live);
     PutCalendar(b + SAVE_GLOBALS_AT_START_DATE, g.start);
-    for (const GLOBALWORD& w : kGlobalWords)
-        if (w.word)
-            SetLE32(b + w.at, g.*w.word);
-        else
-            SetLEF32(b + w.at, g.*w.real);
-    SetLE32(b + SAVE_GLOBALS_AT_GAME_LENGTH, (uint32_t)g.gameLength);
+    for (const SAVEGLOBALFIELD& f : kGlobalRows) {
+        uint8_t* at = b + f.field.at;
+        if (f.word) SetLE32(at, g.*f.word);
+        if (f.signedWord) SetLE32(at, (uint32_t)(g.*f.signedWord));
+        if (f.real) SetLEF32(at, g.*f.real);
+    }
     for (uint32_t i = 0; i < SEAT_COUNT; ++i) {
         SetLE32(b + SAVE_GLOBALS_AT_CONTROLLER_KINDS + 4 * i, g.controllerKinds[i]);
         SetLE32(b + SAVE_GLOBALS_AT_CONTROLLER_DEVICES + 4 * i, g.controllerDevices[i]);
@@ -405,12 +390,12 @@ void WriteSaveGlobals(const SAVEGLOBALS& g, uint8_t* b) {
 void ReadSaveGlobals(const uint8_t* b, SAVEGLOBALS* g) {
     g->live = GetCalendar(b + SAVE_GLOBALS_AT_LIVE_DATE);
     g->start = GetCalendar(b + SAVE_GLOBALS_AT_START_DATE);
-    for (const GLOBALWORD& w : kGlobalWords)
-        if (w.word)
-            g->*w.word = GetLE32(b + w.at);
-        else
-            g->*w.real = GetLEF32(b + w.at);
-    g->gameLength = (int32_t)GetLE32(b + SAVE_GLOBALS_AT_GAME_LENGTH);
+    for (const SAVEGLOBALFIELD& f : kGlobalRows) {
+        const uint8_t* at = b + f.field.at;
+        if (f.word) g->*f.word = GetLE32(at);
+        if (f.signedWord) g->*f.signedWord = (int32_t)GetLE32(at);
+        if (f.real) g->*f.real = GetLEF32(at);
+    }
     for (uint32_t i = 0; i < SEAT_COUNT; ++i) {
         g->controllerKinds[i] = GetLE32(b + SAVE_GLOBALS_AT_CONTROLLER_KINDS + 4 * i);
         g->controllerDevices[i] = GetLE32(b + SAVE_GLOBALS_AT_CONTROLLER_DEVICES + 4 * i);

@@ -3,6 +3,7 @@
 // names, and the reader that checks a whole file before anything is made of it.
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "board/board_squares.h"
 #include "engine/game_counts.h"
@@ -67,8 +68,8 @@ enum : uint32_t {
     SAVE_GLOBALS_AT_COMPUTERS = 148,
 };
 
-// The header's fields, a date's, and the globals' by the offsets above; a globals field the load
-// check holds to fixed bounds carries them (the check's own name for it).
+// The header's fields, a date's, and the globals' by the offsets above (the globals' drawn from
+// kSaveGlobalFields).
 extern const SAVEDRECORD kSaveHeaderLayout;
 extern const SAVEDRECORD kSaveDateLayout;
 extern const SAVEDRECORD kSaveGlobalsLayout;
@@ -103,6 +104,19 @@ struct SAVEGLOBALS {
     uint32_t leadSeat;
     uint32_t computerPlayerCount;
 };
+
+// A field of the globals, with the bounds the load check holds it to where it has fixed ones,
+// and the member of SAVEGLOBALS it is written from and read into: a word, a signed word or a
+// float. The calendars and the seats' controller words have none: their own code reads them.
+struct SAVEGLOBALFIELD {
+    SAVEDFIELD field;
+    uint32_t SAVEGLOBALS::*word = nullptr;
+    int32_t SAVEGLOBALS::*signedWord = nullptr;
+    float SAVEGLOBALS::*real = nullptr;
+};
+// The globals' fields in file order, each once: the writer, the reader, the load check, the save
+// fixtures and the soak's field names all read this table.
+extern const std::span<const SAVEGLOBALFIELD> kSaveGlobalFields;
 
 // "Save%04d.dat" below slot 10, else "Database%04x.dat" of slot + 0xaeae.
 void SaveSlotFileName(uint32_t slot, char* out, uint32_t size);

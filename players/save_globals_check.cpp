@@ -95,48 +95,23 @@ int CheckDates(const SAVEHEADER& header, const SAVEGLOBALS& g, LOADNOTE* note) {
 }
 
 // The globals' floats: no NaN or infinity, and within the bounds their fields carry.
-struct GLOBALREAL {
-    float SAVEGLOBALS::*real;
-    uint32_t at;
-};
-const GLOBALREAL kGlobalReals[] = {
-    {&SAVEGLOBALS::inflation, SAVE_GLOBALS_AT_INFLATION},
-    {&SAVEGLOBALS::bankInterest, SAVE_GLOBALS_AT_BANK_INTEREST},
-    {&SAVEGLOBALS::paidRentTotal, SAVE_GLOBALS_AT_PAID_RENT},
-    {&SAVEGLOBALS::totalFine, SAVE_GLOBALS_AT_FINE_TOTAL},
-    {&SAVEGLOBALS::toolShopDiscount, SAVE_GLOBALS_AT_DISCOUNT},
-};
-
 int CheckReals(const SAVEGLOBALS& g, LOADNOTE* note) {
-    for (const GLOBALREAL& r : kGlobalReals) {
-        const SAVEDFIELD& f = SavedField(kSaveGlobalsLayout, r.at);
+    for (const SAVEGLOBALFIELD& r : kSaveGlobalFields) {
+        if (!r.real) continue;
+        const SAVEDFIELD& f = r.field;
         const float v = g.*r.real, low = (float)f.low, high = (float)f.high;
-        if (!std::isfinite(v) || v < low || v > high)
+        if (!std::isfinite(v) || (f.ranged && (v < low || v > high)))
             return LoadRefuse(note, "save file: %s %g, %g..%g expected", f.name, (double)v,
                               (double)low, (double)high);
     }
     return 1;
 }
 
-// Words that hold a plain range, in the order they are checked.
-struct GLOBALWORDRANGE {
-    uint32_t SAVEGLOBALS::*word;
-    uint32_t at;
-};
-const GLOBALWORDRANGE kWordRanges[] = {
-    {&SAVEGLOBALS::currentSeat, SAVE_GLOBALS_AT_CURRENT_SEAT},
-    {&SAVEGLOBALS::leadSeat, SAVE_GLOBALS_AT_LEAD_SEAT},
-    {&SAVEGLOBALS::reserved, SAVE_GLOBALS_AT_RESERVED},
-    {&SAVEGLOBALS::layoutRow, SAVE_GLOBALS_AT_LAYOUT_ROW},
-    {&SAVEGLOBALS::discountDays, SAVE_GLOBALS_AT_DISCOUNT_DAYS},
-    {&SAVEGLOBALS::bankClosedDays, SAVE_GLOBALS_AT_BANK_CLOSED_DAYS},
-    {&SAVEGLOBALS::computerPlayerCount, SAVE_GLOBALS_AT_COMPUTERS},
-    {&SAVEGLOBALS::roundPerDay, SAVE_GLOBALS_AT_ROUNDS_A_DAY},
-};
-
+// The words that hold a plain range, in file order.
 int CheckWordRanges(const SAVEGLOBALS& g, LOADNOTE* note) {
-    for (const GLOBALWORDRANGE& r : kWordRanges) {
-        const SAVEDFIELD& f = SavedField(kSaveGlobalsLayout, r.at);
+    for (const SAVEGLOBALFIELD& r : kSaveGlobalFields) {
+        if (!r.word || !r.field.ranged) continue;
+        const SAVEDFIELD& f = r.field;
         const uint32_t v = g.*r.word, low = (uint32_t)f.low, high = (uint32_t)f.high;
         if (v < low || v > high)
             return LoadRefuse(note, "save file: %s %u, %u..%u expected", f.name, v, low, high);

@@ -364,8 +364,11 @@ protected:
     int32_t m_Parameters[PLAYER_PARAMETERS] = {};
     uint32_t m_WaitCounter = 0;
 
-private:
+public:
+    // The save record's table, which alone takes the members' addresses (player_record.cpp).
     struct RECORDFIELDS;
+
+private:
     void LoadRecordFields(const uint8_t* record);
     void LoadRecordLot(const uint8_t* entry);
     void LoadRecordEffects(const uint8_t* at, uint32_t tools, uint32_t events);

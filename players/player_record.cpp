@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "board/board_map.h"
 #include "board/map_walker.h"
@@ -29,52 +30,125 @@
 namespace {
 enum : uint32_t {
     LOT_KINDS = 4,
-    FACINGS = 4,
     ACTION_DISABLED = 4,
     STAND_IN_FLAGS = PF_TRANSFORMED | PF_ACTION_LOCKED,
+    // The day that counts a player past 14 days in debt takes it out of the game.
+    BANKRUPTCY_LAST = 15,
+    // A stock grows by one tool a purchase, find or gift: no game comes near this.
+    STOCK_LIMIT = 99999,
 };
+
+// Money of any kind stays within a hundred times the limit cash and deposit are clamped to (no
+// game comes near it, and sums of such amounts stay far from the float's large values and from
+// int conversions), and only cash goes below 0: a transfer moves no more than the deposit holds,
+// interest accrues on a deposit at a rate of 0 or more, and points are earned by walking and paid
+// out by the monthly statement. A straight run counts squares walked in one direction, never
+// longer than the largest board.
+constexpr double kMoneyRange = 1e8;
+constexpr double kLongestRun = 4096;
+// The computer's words: a turn's decision adds parameters to tool preferences and attitudes a
+// few dozen times, so each is bounded to keep every such sum inside an int. A real game's
+// parameters stay below 50,000, its preferences and attitudes a few thousand a year.
+constexpr double kParameterLimit = 100000, kPreferenceLimit = 10000000;
+
+constexpr SAVEDFIELD Own(uint32_t at, uint32_t size, uint32_t count, const char* name) {
+    return {at, size, count, name, false, 0, 0};
+}
+constexpr SAVEDFIELD Word(uint32_t at, const char* name) {
+    return Own(at, 4, 1, name);
+}
+constexpr SAVEDFIELD Bounded(uint32_t at, uint32_t count, const char* name, double low,
+                             double high) {
+    return {at, 4, count, name, true, low, high};
+}
 } // namespace
 
-const SAVEDFIELD kPlayerRecordFields[] = {
-    {0x000, 4, 1, "length", false, 0, 0},
-    {PLAYER_RECORD_AT_CHARACTER, 4, 1, "character", false, 0, 0},
-    {PLAYER_RECORD_AT_CONTROL, 4, 1, "control type", false, 0, 0},
-    {PLAYER_RECORD_AT_ANIM_MODE, 4, 1, "animation mode", false, 0, 0},
-    {PLAYER_RECORD_AT_WALKING_ROW, 4, 1, "walking row", false, 0, 0},
-    {PLAYER_RECORD_AT_ACTION, 4, 1, "action", false, 0, 0},
-    {PLAYER_RECORD_AT_SEAT, 4, 1, "seat", false, 0, 0},
-    {PLAYER_RECORD_AT_RESERVED1, 4, 2, "reserved", false, 0, 0},
-    {PLAYER_RECORD_AT_CASH, 4, 1, "cash", false, 0, 0},
-    {PLAYER_RECORD_AT_DEPOSIT, 4, 1, "deposit", false, 0, 0},
-    {PLAYER_RECORD_AT_INTEREST, 4, 1, "interest", false, 0, 0},
-    {PLAYER_RECORD_AT_RESERVED3, 4, 1, "reserved", false, 0, 0},
-    {PLAYER_RECORD_AT_POSITION, 4, 2, "figure position", false, 0, 0},
-    {PLAYER_RECORD_AT_TOOL_COUNTS, 4, CARRIED_TOOL_KINDS, "tool count", false, 0, 0},
-    {PLAYER_RECORD_AT_DISABLED, 4, 1, "out of action", false, 0, 0},
-    {PLAYER_RECORD_AT_BOARD_POSITION, 4, 2, "board position", false, 0, 0},
-    {PLAYER_RECORD_AT_POINTS, 4, 1, "points", false, 0, 0},
-    {PLAYER_RECORD_AT_ANIM_SET, 4, 1, "animation set", false, 0, 0},
-    {PLAYER_RECORD_AT_DIE_FACES, 4, 1, "die faces", false, 0, 0},
-    {PLAYER_RECORD_AT_RESERVED4, 4, 2, "reserved", false, 0, 0},
-    {PLAYER_RECORD_AT_SPEED, 4, 1, "speed", false, 0, 0},
-    {PLAYER_RECORD_AT_STRAIGHT_RUN, 4, 1, "straight run", false, 0, 0},
-    {PLAYER_RECORD_AT_FACING, 4, 1, "facing", false, 0, 0},
-    {PLAYER_RECORD_AT_FACING_COPY, 4, 1, "facing copy", false, 0, 0},
-    {PLAYER_RECORD_AT_BASE_MASK, 4, 1, "base mask", false, 0, 0},
-    {PLAYER_RECORD_AT_FLAGS, 4, 1, "flags", false, 0, 0},
-    {PLAYER_RECORD_AT_RESERVED6, 4, 1, "reserved", false, 0, 0},
-    {PLAYER_RECORD_AT_PORTRAIT, 4, 1, "portrait", false, 0, 0},
-    {PLAYER_RECORD_AT_TOOLS, 4, 1, "tool effect count", false, 0, 0},
-    {PLAYER_RECORD_AT_EVENTS, 4, 1, "event count", false, 0, 0},
-    {PLAYER_RECORD_AT_LOTS, 4, 1, "lot count", false, 0, 0},
-    {PLAYER_RECORD_AT_BANKRUPTCY, 4, 1, "days in debt", false, 0, 0},
-    {PLAYER_RECORD_AT_PROFILE, PLAYER_PROFILE_BYTES, 1, "profile", false, 0, 0},
-    {PLAYER_RECORD_AT_ATTITUDES, 4, PLAYER_ATTITUDES, "attitude", false, 0, 0},
-    {PLAYER_RECORD_AT_PREFERENCES, 4, CARRIED_TOOL_KINDS, "tool preference", false, 0, 0},
-    {PLAYER_RECORD_AT_PARAMETERS, 4, PLAYER_PARAMETERS, "computer parameter", false, 0, 0},
+// The fixed part's fields. The bounds are those the player's own steps keep a value in: the rows
+// of the figure's frame table, the frame sets, the facings, the day's bankruptcy count, the
+// reserved words no step sets, the money and the computer's words above; the words without
+// bounds (the character's, the flags, the mode) and the figure's points have rules of their own.
+struct PLAYER::RECORDFIELDS {
+    using P = PLAYER;
+    static constexpr PLAYERFIELD kRows[] = {
+        {Word(0x000, "length"), PLAYER_FIELD_WORD},
+        {Word(PLAYER_RECORD_AT_CHARACTER, "character"), PLAYER_FIELD_WORD},
+        {Word(PLAYER_RECORD_AT_CONTROL, "control type"), PLAYER_FIELD_WORD},
+        {Word(PLAYER_RECORD_AT_ANIM_MODE, "animation mode"), PLAYER_FIELD_WORD, &P::m_AnimMode},
+        {Bounded(PLAYER_RECORD_AT_WALKING_ROW, 1, "walking row", 0, PLAYER_FRAME_ROWS - 1),
+         PLAYER_FIELD_WORD, &P::m_WalkingRow},
+        {Bounded(PLAYER_RECORD_AT_ACTION, 1, "action", 0, PLAYER_FRAME_ROWS - 1), PLAYER_FIELD_WORD,
+         &P::m_Action},
+        {Word(PLAYER_RECORD_AT_SEAT, "seat word"), PLAYER_FIELD_WORD},
+        {Bounded(PLAYER_RECORD_AT_RESERVED1, 1, "first reserved word", 0, 0), PLAYER_FIELD_WORD,
+         &P::m_Reserved1},
+        {Bounded(PLAYER_RECORD_AT_RESERVED2, 1, "second reserved word", 0, 0), PLAYER_FIELD_WORD,
+         &P::m_Reserved2},
+        {Bounded(PLAYER_RECORD_AT_CASH, 1, "cash", -kMoneyRange, kMoneyRange), PLAYER_FIELD_REAL,
+         nullptr, &P::m_Cash},
+        {Bounded(PLAYER_RECORD_AT_DEPOSIT, 1, "deposit", 0, kMoneyRange), PLAYER_FIELD_REAL,
+         nullptr, &P::m_Deposit},
+        {Bounded(PLAYER_RECORD_AT_INTEREST, 1, "interest", 0, kMoneyRange), PLAYER_FIELD_REAL,
+         nullptr, &P::m_Interest},
+        {Bounded(PLAYER_RECORD_AT_RESERVED3, 1, "third reserved word", 0, 0), PLAYER_FIELD_WORD,
+         &P::m_Reserved3},
+        // Written from the figure and read back into it by the record's own code.
+        {Word(PLAYER_RECORD_AT_POSITION, "figure position x"), PLAYER_FIELD_ACROSS},
+        {Word(PLAYER_RECORD_AT_POSITION + 4, "figure position y"), PLAYER_FIELD_DOWN},
+        {Bounded(PLAYER_RECORD_AT_TOOL_COUNTS, CARRIED_TOOL_KINDS, "tool stock", 0, STOCK_LIMIT),
+         PLAYER_FIELD_WORD},
+        {Bounded(PLAYER_RECORD_AT_DISABLED, 1, "disabled word", 0, 1), PLAYER_FIELD_WORD,
+         &P::m_Disabled},
+        {Word(PLAYER_RECORD_AT_BOARD_POSITION, "board position x"), PLAYER_FIELD_ACROSS, nullptr,
+         &P::m_X},
+        {Word(PLAYER_RECORD_AT_BOARD_POSITION + 4, "board position y"), PLAYER_FIELD_DOWN, nullptr,
+         &P::m_Y},
+        {Bounded(PLAYER_RECORD_AT_POINTS, 1, "points", 0, kMoneyRange), PLAYER_FIELD_REAL, nullptr,
+         &P::m_Points},
+        {Bounded(PLAYER_RECORD_AT_ANIM_SET, 1, "animation set", 0, PLAYER_FRAME_SETS - 1),
+         PLAYER_FIELD_WORD, &P::m_AnimSet},
+        {Word(PLAYER_RECORD_AT_DIE_FACES, "die faces"), PLAYER_FIELD_WORD, &P::m_DieFaces},
+        {Bounded(PLAYER_RECORD_AT_RESERVED4, 1, "fourth reserved word", 0, 0), PLAYER_FIELD_WORD,
+         &P::m_Reserved4},
+        {Bounded(PLAYER_RECORD_AT_RESERVED5, 1, "fifth reserved word", 0, 0), PLAYER_FIELD_WORD,
+         &P::m_Reserved5},
+        {Word(PLAYER_RECORD_AT_SPEED, "speed"), PLAYER_FIELD_SPEED, nullptr, &P::m_Speed},
+        {Bounded(PLAYER_RECORD_AT_STRAIGHT_RUN, 1, "straight run", 0, kLongestRun),
+         PLAYER_FIELD_REAL, nullptr, &P::m_StraightRun},
+        {Bounded(PLAYER_RECORD_AT_FACING, 1, "facing", 0, FRAME_FACING_COUNT - 1),
+         PLAYER_FIELD_WORD, &P::m_Facing},
+        {Word(PLAYER_RECORD_AT_FACING_COPY, "facing copy"), PLAYER_FIELD_WORD, &P::m_FacingCopy},
+        {Word(PLAYER_RECORD_AT_BASE_MASK, "base permission mask"), PLAYER_FIELD_WORD,
+         &P::m_BaseMask},
+        {Word(PLAYER_RECORD_AT_FLAGS, "status flags"), PLAYER_FIELD_WORD, &P::m_Flags},
+        {Bounded(PLAYER_RECORD_AT_RESERVED6, 1, "last reserved word", 0, 0), PLAYER_FIELD_WORD,
+         &P::m_Reserved6},
+        {Word(PLAYER_RECORD_AT_PORTRAIT, "portrait"), PLAYER_FIELD_WORD, &P::m_PortraitId},
+        {Word(PLAYER_RECORD_AT_TOOLS, "tool effect count"), PLAYER_FIELD_WORD},
+        {Word(PLAYER_RECORD_AT_EVENTS, "event count"), PLAYER_FIELD_WORD},
+        {Word(PLAYER_RECORD_AT_LOTS, "lot count"), PLAYER_FIELD_WORD},
+        {Bounded(PLAYER_RECORD_AT_BANKRUPTCY, 1, "bankruptcy step", 0, BANKRUPTCY_LAST),
+         PLAYER_FIELD_WORD, &P::m_BankruptcyStep},
+        {Own(PLAYER_RECORD_AT_PROFILE, 1, PLAYER_PROFILE_BYTES, "profile byte"),
+         PLAYER_FIELD_BYTES},
+        {Bounded(PLAYER_RECORD_AT_ATTITUDES, PLAYER_ATTITUDES, "attitude", -kPreferenceLimit,
+                 kPreferenceLimit),
+         PLAYER_FIELD_SIGNED},
+        {Bounded(PLAYER_RECORD_AT_PREFERENCES, CARRIED_TOOL_KINDS, "tool preference",
+                 -kPreferenceLimit, kPreferenceLimit),
+         PLAYER_FIELD_SIGNED},
+        {Bounded(PLAYER_RECORD_AT_PARAMETERS, PLAYER_PARAMETERS, "computer parameter",
+                 -kParameterLimit, kParameterLimit),
+         PLAYER_FIELD_SIGNED},
+    };
 };
-const SAVEDRECORD kPlayerRecordLayout = {kPlayerRecordFields,
-                                         sizeof kPlayerRecordFields / sizeof *kPlayerRecordFields,
+
+const std::span<const PLAYERFIELD> kPlayerRecordFields = PLAYER::RECORDFIELDS::kRows;
+
+namespace {
+constexpr auto kPlayerRecordSavedFields = SavedFieldsOf(PLAYER::RECORDFIELDS::kRows);
+} // namespace
+const SAVEDRECORD kPlayerRecordLayout = {kPlayerRecordSavedFields.data(),
+                                         (uint32_t)kPlayerRecordSavedFields.size(),
                                          PLAYER_RECORD_FIXED};
 
 const SAVEDFIELD kPlayerLotFields[] = {
@@ -83,7 +157,7 @@ const SAVEDFIELD kPlayerLotFields[] = {
     {PLAYER_LOT_AT_WORD, 4, 1, "word", true, 0, 0}, // buying sets it to 0, nothing changes it
     {PLAYER_LOT_AT_KIND, 4, 1, "kind", true, 0, LOT_KINDS - 1},
     {PLAYER_LOT_AT_LEVEL, 4, 1, "level", true, 0, LOT_TOP_LEVEL},
-    {PLAYER_LOT_AT_FACING, 4, 1, "facing", true, 0, FACINGS - 1},
+    {PLAYER_LOT_AT_FACING, 4, 1, "facing", true, 0, FRAME_FACING_COUNT - 1},
 };
 const SAVEDRECORD kPlayerLotLayout = {
     kPlayerLotFields, sizeof kPlayerLotFields / sizeof *kPlayerLotFields, PLAYER_RECORD_LOT};
@@ -137,95 +211,74 @@ int CheckLot(const uint8_t* lot, uint32_t seat, uint32_t n, const RECORDBOARD& b
     return 1;
 }
 
-// The floats of the fixed part and the values each may hold. Money of any kind stays within a
-// hundred times the limit cash and deposit are clamped to (no game comes near it, and sums of
-// such amounts stay far from the float's large values and from int conversions), and only cash
-// goes below 0: a transfer moves no more than the deposit holds, interest accrues on a deposit
-// at a rate of 0 or more, and points are earned by walking and paid out by the monthly
-// statement; a position is a point of the board; a walk goes at a whole or a half square a step;
-// a straight run counts squares walked in one direction, never longer than the largest board.
-enum REALRANGE : uint32_t {
-    REAL_MONEY,
-    REAL_HOLDING,
-    REAL_ACROSS,
-    REAL_DOWN,
-    REAL_SPEED,
-    REAL_RUN
-};
-struct REALFIELD {
-    uint32_t at;
-    const char* name;
-    REALRANGE range;
-};
-const REALFIELD kRealFields[] = {
-    {PLAYER_RECORD_AT_CASH, "cash", REAL_MONEY},
-    {PLAYER_RECORD_AT_DEPOSIT, "deposit", REAL_HOLDING},
-    {PLAYER_RECORD_AT_INTEREST, "interest", REAL_HOLDING},
-    {PLAYER_RECORD_AT_POSITION, "figure position x", REAL_ACROSS},
-    {PLAYER_RECORD_AT_POSITION + 4, "figure position y", REAL_DOWN},
-    {PLAYER_RECORD_AT_BOARD_POSITION, "board position x", REAL_ACROSS},
-    {PLAYER_RECORD_AT_BOARD_POSITION + 4, "board position y", REAL_DOWN},
-    {PLAYER_RECORD_AT_POINTS, "points", REAL_HOLDING},
-    {PLAYER_RECORD_AT_SPEED, "speed", REAL_SPEED},
-    {PLAYER_RECORD_AT_STRAIGHT_RUN, "straight run", REAL_RUN},
-};
-constexpr float kMoneyRange = 1e8f;
-constexpr float kLongestRun = 4096.0f;
+// A bounded field's value out of its bounds: the refusal names it, and the element of a run.
+int OutOfBounds(LOADNOTE* note, uint32_t seat, const SAVEDFIELD& f, uint32_t i, const char* value,
+                const char* low, const char* high) {
+    if (f.count == 1)
+        return LoadRefuse(note, "player record of seat %u: %s %s, %s..%s expected", seat, f.name,
+                          value, low, high);
+    return LoadRefuse(note, "player record of seat %u: %s %u is %s, %s..%s expected", seat, f.name,
+                      i, value, low, high);
+}
 
-int CheckReal(const uint8_t* record, uint32_t seat, const REALFIELD& f, const RECORDBOARD& board,
-              LOADNOTE* note) {
-    const float v = GetLEF32(record + f.at);
-    const char* name = f.name;
-    switch (f.range) {
-    case REAL_MONEY:
-        if (std::isfinite(v) && std::fabs(v) <= kMoneyRange) return 1;
-        return LoadRefuse(note, "player record of seat %u: %s %g, -%g..%g expected", seat, name,
-                          (double)v, (double)kMoneyRange, (double)kMoneyRange);
-    case REAL_HOLDING:
-        if (std::isfinite(v) && v >= 0.0f && v <= kMoneyRange) return 1;
-        return LoadRefuse(note, "player record of seat %u: %s %g, 0..%g expected", seat, name,
-                          (double)v, (double)kMoneyRange);
-    case REAL_ACROSS:
-    case REAL_DOWN: {
-        const uint32_t side = f.range == REAL_ACROSS ? board.width : board.height;
-        if (std::isfinite(v) && v >= 0.0f && v < (float)side) return 1;
-        return LoadRefuse(note, "player record of seat %u: %s %g, 0..%u (the board) expected", seat,
-                          name, (double)v, side);
-    }
-    case REAL_SPEED:
-        if (v == 0.5f || v == 1.0f) return 1;
-        return LoadRefuse(note, "player record of seat %u: speed %g, 0.5 or 1 expected", seat,
-                          (double)v);
-    case REAL_RUN:
-        if (std::isfinite(v) && v >= 0.0f && v <= kLongestRun) return 1;
-        return LoadRefuse(note, "player record of seat %u: straight run %g, 0..%g expected", seat,
-                          (double)v, (double)kLongestRun);
+int CheckWords(const uint8_t* record, uint32_t seat, const PLAYERFIELD& row, LOADNOTE* note) {
+    const SAVEDFIELD& f = row.field;
+    for (uint32_t i = 0; i < f.count; ++i) {
+        const uint32_t at = f.at + 4 * i;
+        char value[16], low[16], high[16];
+        if (row.form == PLAYER_FIELD_SIGNED) {
+            const int32_t v = (int32_t)GetLE32(record + at);
+            if (v >= (int32_t)f.low && v <= (int32_t)f.high) continue;
+            snprintf(value, sizeof value, "%d", (int)v);
+            snprintf(low, sizeof low, "%d", (int)f.low);
+            snprintf(high, sizeof high, "%d", (int)f.high);
+        } else {
+            const uint32_t v = GetLE32(record + at);
+            if (v >= (uint32_t)f.low && v <= (uint32_t)f.high) continue;
+            snprintf(value, sizeof value, "%u", v);
+            snprintf(low, sizeof low, "%u", (unsigned)f.low);
+            snprintf(high, sizeof high, "%u", (unsigned)f.high);
+        }
+        return OutOfBounds(note, seat, f, i, value, low, high);
     }
     return 1;
 }
 
-// The computer's words of the record: a turn's decision adds parameters to tool preferences and
-// attitudes a few dozen times, so each is bounded to keep every such sum inside an int. A real
-// game's parameters stay below 50,000, its preferences and attitudes a few thousand a year.
-struct WORDRUN {
-    uint32_t at, count;
-    const char* name;
-    int32_t limit;
-};
-const WORDRUN kComputerWords[] = {
-    {PLAYER_RECORD_AT_PARAMETERS, PLAYER_PARAMETERS, "computer parameter", 100000},
-    {PLAYER_RECORD_AT_PREFERENCES, CARRIED_TOOL_KINDS, "tool preference", 10000000},
-    {PLAYER_RECORD_AT_ATTITUDES, PLAYER_ATTITUDES, "attitude", 10000000},
-};
+// A float of the fixed part: finite and in its bounds, a point of the board, or a walk of a
+// whole or a half square a step.
+int CheckReal(const uint8_t* record, uint32_t seat, const PLAYERFIELD& row,
+              const RECORDBOARD& board, LOADNOTE* note) {
+    const SAVEDFIELD& f = row.field;
+    const float v = GetLEF32(record + f.at);
+    switch (row.form) {
+    case PLAYER_FIELD_ACROSS:
+    case PLAYER_FIELD_DOWN: {
+        const uint32_t side = row.form == PLAYER_FIELD_ACROSS ? board.width : board.height;
+        if (std::isfinite(v) && v >= 0.0f && v < (float)side) return 1;
+        return LoadRefuse(note, "player record of seat %u: %s %g, 0..%u (the board) expected", seat,
+                          f.name, (double)v, side);
+    }
+    case PLAYER_FIELD_SPEED:
+        if (v == 0.5f || v == 1.0f) return 1;
+        return LoadRefuse(note, "player record of seat %u: %s %g, 0.5 or 1 expected", seat, f.name,
+                          (double)v);
+    default:
+        if (std::isfinite(v) && v >= (float)f.low && v <= (float)f.high) return 1;
+        return LoadRefuse(note, "player record of seat %u: %s %g, %g..%g expected", seat, f.name,
+                          (double)v, (double)(float)f.low, (double)(float)f.high);
+    }
+}
 
-int CheckComputerWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
-    for (const WORDRUN& run : kComputerWords)
-        for (uint32_t i = 0; i < run.count; ++i) {
-            const int32_t v = (int32_t)GetLE32(record + run.at + 4 * i);
-            if (v < -run.limit || v > run.limit)
-                return LoadRefuse(note, "player record of seat %u: %s %u is %d, -%d..%d expected",
-                                  seat, run.name, i, (int)v, (int)run.limit, (int)run.limit);
-        }
+// The bounded words of one form (unsigned or signed), each against its bounds.
+int CheckBoundedWords(const uint8_t* record, uint32_t seat, PLAYERFIELDFORM form, LOADNOTE* note) {
+    for (const PLAYERFIELD& row : kPlayerRecordFields)
+        if (row.form == form && row.field.ranged && !CheckWords(record, seat, row, note)) return 0;
+    return 1;
+}
+
+int CheckReals(const uint8_t* record, uint32_t seat, const RECORDBOARD& board, LOADNOTE* note) {
+    for (const PLAYERFIELD& row : kPlayerRecordFields)
+        if (row.form >= PLAYER_FIELD_REAL && !CheckReal(record, seat, row, board, note)) return 0;
     return 1;
 }
 
@@ -264,9 +317,10 @@ int CheckStandInFlags(const uint8_t* record, const uint8_t* tools, uint32_t coun
     const bool held = HoldsTool(tools, count, TOOL_STAND_IN_ID);
     if (held && GetLE32(record + PLAYER_RECORD_AT_DISABLED) != 0)
         return LoadRefuse(note,
-                          "player record of seat %u: disabled word %u with tool %d's effect, 0 "
-                          "expected (its figure stands in for a player put out of action)",
-                          seat, GetLE32(record + PLAYER_RECORD_AT_DISABLED), (int)TOOL_STAND_IN_ID);
+                          "player record of seat %u: %s %u with tool %d's effect, 0 expected (its "
+                          "figure stands in for a player put out of action)",
+                          seat, SavedField(kPlayerRecordLayout, PLAYER_RECORD_AT_DISABLED).name,
+                          GetLE32(record + PLAYER_RECORD_AT_DISABLED), (int)TOOL_STAND_IN_ID);
     const uint32_t standIn = flags & STAND_IN_FLAGS;
     const uint32_t action = GetLE32(record + PLAYER_RECORD_AT_ACTION);
     if (action == FRAME_ROW_STAND_IN && standIn != STAND_IN_FLAGS)
@@ -328,49 +382,6 @@ int CheckEffects(const uint8_t* at, uint32_t seat, uint32_t tools, uint32_t even
 }
 } // namespace
 
-// The words and floats of the fixed part that a record keeps as they are, one table for both
-// ways so that writing and reading never disagree.
-struct PLAYER::RECORDFIELDS {
-    struct WORD {
-        uint32_t at;
-        uint32_t PLAYER::*field;
-    };
-    struct REAL {
-        uint32_t at;
-        float PLAYER::*field;
-    };
-    static constexpr WORD kWords[] = {
-        {PLAYER_RECORD_AT_ANIM_MODE, &PLAYER::m_AnimMode},
-        {PLAYER_RECORD_AT_WALKING_ROW, &PLAYER::m_WalkingRow},
-        {PLAYER_RECORD_AT_ACTION, &PLAYER::m_Action},
-        {PLAYER_RECORD_AT_RESERVED1, &PLAYER::m_Reserved1},
-        {PLAYER_RECORD_AT_RESERVED2, &PLAYER::m_Reserved2},
-        {PLAYER_RECORD_AT_RESERVED3, &PLAYER::m_Reserved3},
-        {PLAYER_RECORD_AT_DISABLED, &PLAYER::m_Disabled},
-        {PLAYER_RECORD_AT_ANIM_SET, &PLAYER::m_AnimSet},
-        {PLAYER_RECORD_AT_DIE_FACES, &PLAYER::m_DieFaces},
-        {PLAYER_RECORD_AT_RESERVED4, &PLAYER::m_Reserved4},
-        {PLAYER_RECORD_AT_RESERVED5, &PLAYER::m_Reserved5},
-        {PLAYER_RECORD_AT_FACING, &PLAYER::m_Facing},
-        {PLAYER_RECORD_AT_FACING_COPY, &PLAYER::m_FacingCopy},
-        {PLAYER_RECORD_AT_BASE_MASK, &PLAYER::m_BaseMask},
-        {PLAYER_RECORD_AT_FLAGS, &PLAYER::m_Flags},
-        {PLAYER_RECORD_AT_RESERVED6, &PLAYER::m_Reserved6},
-        {PLAYER_RECORD_AT_PORTRAIT, &PLAYER::m_PortraitId},
-        {PLAYER_RECORD_AT_BANKRUPTCY, &PLAYER::m_BankruptcyStep},
-    };
-    static constexpr REAL kReals[] = {
-        {PLAYER_RECORD_AT_CASH, &PLAYER::m_Cash},
-        {PLAYER_RECORD_AT_DEPOSIT, &PLAYER::m_Deposit},
-        {PLAYER_RECORD_AT_INTEREST, &PLAYER::m_Interest},
-        {PLAYER_RECORD_AT_BOARD_POSITION, &PLAYER::m_X},
-        {PLAYER_RECORD_AT_BOARD_POSITION + 4, &PLAYER::m_Y},
-        {PLAYER_RECORD_AT_POINTS, &PLAYER::m_Points},
-        {PLAYER_RECORD_AT_SPEED, &PLAYER::m_Speed},
-        {PLAYER_RECORD_AT_STRAIGHT_RUN, &PLAYER::m_StraightRun},
-    };
-};
-
 int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const RECORDBOARD& board,
                       LOADNOTE* note) {
     if (!record || size < PLAYER_RECORD_FIXED)
@@ -398,10 +409,10 @@ int CheckPlayerRecord(const uint8_t* record, uint32_t size, uint32_t seat, const
     if (ownSeat != seat)
         return LoadRefuse(note, "player record of seat %u: seat word %u, %u expected", seat,
                           ownSeat, seat);
-    if (!CheckPlayerRecordWords(record, seat, note)) return 0;
-    for (const REALFIELD& f : kRealFields)
-        if (!CheckReal(record, seat, f, board, note)) return 0;
-    if (!CheckComputerWords(record, seat, note)) return 0;
+    if (!CheckBoundedWords(record, seat, PLAYER_FIELD_WORD, note) ||
+        !CheckPlayerRecordWords(record, seat, note) || !CheckReals(record, seat, board, note) ||
+        !CheckBoundedWords(record, seat, PLAYER_FIELD_SIGNED, note))
+        return 0;
     if (!CheckLeftGame(record, seat, lots, tools, events, note)) return 0;
     const uint8_t* at = record + PLAYER_RECORD_FIXED;
     for (uint32_t i = 0; i < lots; ++i, at += PLAYER_RECORD_LOT)
@@ -446,10 +457,10 @@ uint8_t* PLAYER::SaveRecord() const {
     GetPosition(position);
     SetLEF32(r + PLAYER_RECORD_AT_POSITION, position[0]);
     SetLEF32(r + PLAYER_RECORD_AT_POSITION + 4, position[1]);
-    for (const RECORDFIELDS::WORD& w : RECORDFIELDS::kWords)
-        SetLE32(r + w.at, this->*w.field);
-    for (const RECORDFIELDS::REAL& f : RECORDFIELDS::kReals)
-        SetLEF32(r + f.at, this->*f.field);
+    for (const PLAYERFIELD& f : RECORDFIELDS::kRows) {
+        if (f.word) SetLE32(r + f.field.at, this->*f.word);
+        if (f.real) SetLEF32(r + f.field.at, this->*f.real);
+    }
     for (uint32_t i = 0; i < CARRIED_TOOL_KINDS; ++i) {
         SetLE32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i, m_ToolCounts[i]);
         SetLE32(r + PLAYER_RECORD_AT_PREFERENCES + 4 * i, (uint32_t)m_ToolPreferences[i]);
@@ -488,12 +499,12 @@ uint8_t* PLAYER::SaveRecord() const {
 }
 
 void PLAYER::LoadRecordFields(const uint8_t* r) {
-    for (const RECORDFIELDS::WORD& w : RECORDFIELDS::kWords)
-        this->*w.field = GetLE32(r + w.at);
     // A fresh player takes its saved money as its constructor takes the character's: no change
     // of money in the game, so nothing for the audit.
-    for (const RECORDFIELDS::REAL& f : RECORDFIELDS::kReals)
-        this->*f.field = GetLEF32(r + f.at);
+    for (const PLAYERFIELD& f : RECORDFIELDS::kRows) {
+        if (f.word) this->*f.word = GetLE32(r + f.field.at);
+        if (f.real) this->*f.real = GetLEF32(r + f.field.at);
+    }
     for (uint32_t i = 0; i < CARRIED_TOOL_KINDS; ++i) {
         m_ToolCounts[i] = GetLE32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i);
         m_ToolPreferences[i] = (int32_t)GetLE32(r + PLAYER_RECORD_AT_PREFERENCES + 4 * i);

@@ -2,9 +2,11 @@
 // before anything is made of it.
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "engine/saved_field.h"
 
+class PLAYER;
 struct LOADNOTE;
 
 enum : uint32_t {
@@ -56,6 +58,30 @@ enum : uint32_t {
     PLAYER_LOT_AT_LEVEL = 16,
     PLAYER_LOT_AT_FACING = 20,
 };
+
+// How a field of the fixed part is read, and how the load check holds it where its bounds are
+// fixed; a field without them has a rule of its own.
+enum PLAYERFIELDFORM : uint8_t {
+    PLAYER_FIELD_BYTES,  // bytes as they stand
+    PLAYER_FIELD_WORD,   // unsigned words
+    PLAYER_FIELD_SIGNED, // signed words
+    PLAYER_FIELD_REAL,   // floats, never NaN or infinite
+    PLAYER_FIELD_ACROSS, // a float: a point of the board from its left edge to its width
+    PLAYER_FIELD_DOWN,   // a float: a point of the board from its top edge to its height
+    PLAYER_FIELD_SPEED,  // a float: a walk of a whole or a half square a step
+};
+
+// A field of the fixed part, and the member of PLAYER a word or a float is written from and read
+// into (none for the fields the record's own code writes and reads).
+struct PLAYERFIELD {
+    SAVEDFIELD field;
+    PLAYERFIELDFORM form;
+    uint32_t PLAYER::*word = nullptr;
+    float PLAYER::*real = nullptr;
+};
+// The fixed part's fields in file order, each once with one name: the writer, the reader, the
+// load check, the save fixtures and the soak's field names all read this table.
+extern const std::span<const PLAYERFIELD> kPlayerRecordFields;
 
 // The fixed part's fields and an owned lot's, by the offsets above.
 extern const SAVEDRECORD kPlayerRecordLayout;

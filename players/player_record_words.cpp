@@ -1,6 +1,6 @@
-// A player record's words checked one by one: the values each can take are those the player's
-// own steps give it (its constructor, the figure's rows and facings, the day's bankruptcy count),
-// so that a damaged record is refused before it indexes a table or comes back in the next save.
+// A player record's words checked by the rules their bounds do not state: the values each can
+// take are those the player's own steps give it (its constructor, the figure's turns), so that a
+// damaged record is refused before it indexes a table or comes back in the next save.
 #include "players/player_record_words.h"
 
 #include <cstring>
@@ -17,46 +17,14 @@ namespace {
 enum : uint32_t {
     ANIM_WALKING = 0,
     ANIM_STANDING = 3,
-    FACINGS = 4,
-    // The day that counts a player past 14 days in debt takes it out of the game.
-    BANKRUPTCY_LAST = 15,
-    // A stock grows by one tool a purchase, find or gift: no game comes near this.
-    STOCK_LIMIT = 99999,
     KNOWN_FLAGS = PF_WAY_EVENT_DONE | PF_GREETED | PF_EXTRA_TURN_RUNNING | PF_IN_MINI_GAME |
                   PF_TURN_OVER | PF_IDLE_FIDGET | PF_AUTO_IDLE | PF_TOOL_USED | PF_ACTION_LOCKED |
                   PF_IN_SITE3 | PF_IN_SITE1 | PF_TRANSFORMED | PF_TURN_ACTIVE | PF_HAS_PLAYED |
                   PF_WEEKDAY_ACTION | PF_HUMAN | PF_OUT_OF_GAME,
 };
 
-// Words of a plain range: the rows of the figure's frame table, the disabled word, the frame
-// set, the facings and the reserved words, which no step of the game sets.
-struct WORDRANGE {
-    uint32_t at;
-    const char* name;
-    uint32_t low, high;
-};
-const WORDRANGE kWordRanges[] = {
-    {PLAYER_RECORD_AT_WALKING_ROW, "walking row", 0, PLAYER_FRAME_ROWS - 1},
-    {PLAYER_RECORD_AT_ACTION, "action", 0, PLAYER_FRAME_ROWS - 1},
-    {PLAYER_RECORD_AT_RESERVED1, "first reserved word", 0, 0},
-    {PLAYER_RECORD_AT_RESERVED2, "second reserved word", 0, 0},
-    {PLAYER_RECORD_AT_RESERVED3, "third reserved word", 0, 0},
-    {PLAYER_RECORD_AT_DISABLED, "disabled word", 0, 1},
-    {PLAYER_RECORD_AT_ANIM_SET, "animation set", 0, PLAYER_FRAME_SETS - 1},
-    {PLAYER_RECORD_AT_RESERVED4, "fourth reserved word", 0, 0},
-    {PLAYER_RECORD_AT_RESERVED5, "fifth reserved word", 0, 0},
-    {PLAYER_RECORD_AT_FACING, "facing", 0, FACINGS - 1},
-    {PLAYER_RECORD_AT_RESERVED6, "last reserved word", 0, 0},
-    {PLAYER_RECORD_AT_BANKRUPTCY, "bankruptcy step", 0, BANKRUPTCY_LAST},
-};
-
-int CheckRanges(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
-    for (const WORDRANGE& w : kWordRanges) {
-        const uint32_t v = GetLE32(record + w.at);
-        if (v < w.low || v > w.high)
-            return LoadRefuse(note, "player record of seat %u: %s %u, %u..%u expected", seat,
-                              w.name, v, w.low, w.high);
-    }
+// The mode, and the facing's copy, which the bounds of the record's fields say nothing of.
+int CheckFigureWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
     const uint32_t mode = GetLE32(record + PLAYER_RECORD_AT_ANIM_MODE);
     if (mode != ANIM_WALKING && mode != ANIM_STANDING)
         return LoadRefuse(note, "player record of seat %u: animation mode %u, %u or %u expected",
@@ -67,12 +35,6 @@ int CheckRanges(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
     if (copy != facing)
         return LoadRefuse(note, "player record of seat %u: facing copy %u, the facing %u expected",
                           seat, copy, facing);
-    for (uint32_t i = 0; i < CARRIED_TOOL_KINDS; ++i) {
-        const uint32_t stock = GetLE32(record + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i);
-        if (stock > STOCK_LIMIT)
-            return LoadRefuse(note, "player record of seat %u: tool stock %u is %u, 0..%u expected",
-                              seat, i, stock, (unsigned)STOCK_LIMIT);
-    }
     return 1;
 }
 
@@ -121,5 +83,5 @@ int CheckCharacterWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
 } // namespace
 
 int CheckPlayerRecordWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
-    return CheckRanges(record, seat, note) && CheckCharacterWords(record, seat, note);
+    return CheckFigureWords(record, seat, note) && CheckCharacterWords(record, seat, note);
 }

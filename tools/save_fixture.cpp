@@ -46,6 +46,21 @@ uint32_t Past(uint32_t globalsAt) {
     return PastRange(kSaveGlobalsLayout, globalsAt);
 }
 
+// The name a refusal gives the field holding `at`, with the element of a run ("tool stock 5").
+std::string FieldName(const SAVEDRECORD& record, uint32_t at) {
+    const SAVEDFIELD* f = SavedFieldHolding(record, at);
+    if (!f) return "unknown field";
+    if (f->count == 1) return f->name;
+    return std::string(f->name) + " " + std::to_string((at - f->at) / f->size);
+}
+std::string RecordName(uint32_t at) {
+    return FieldName(kPlayerRecordLayout, at);
+}
+// The globals' fields are single words.
+const char* GlobalField(uint32_t at) {
+    return SavedField(kSaveGlobalsLayout, at).name;
+}
+
 // The plain file: header as stored, body unscrambled, and where its chunks start.
 struct PLAIN {
     std::vector<uint8_t> bytes;
@@ -204,30 +219,33 @@ void DamageRecordReals(DAMAGER* d) {
     const size_t r = d->Plain().chunks[SAVE_CHUNK_PLAYERS];
     const struct {
         uint32_t at;
-        const char* field;
         float value;
     } kReals[] = {
-        {PLAYER_RECORD_AT_POSITION, "figure position x", kNaN},
-        {PLAYER_RECORD_AT_POSITION, "figure position x", 3e9f}, // past any int
-        {PLAYER_RECORD_AT_POSITION + 4, "figure position y", -kInfinity},
-        {PLAYER_RECORD_AT_POSITION + 4, "figure position y", 1e6f},
-        {PLAYER_RECORD_AT_BOARD_POSITION, "board position x", kNaN},
-        {PLAYER_RECORD_AT_SPEED, "speed", 3.0f},
-        {PLAYER_RECORD_AT_SPEED, "speed", kNaN},
-        {PLAYER_RECORD_AT_STRAIGHT_RUN, "straight run", -1.0f},
-        {PLAYER_RECORD_AT_CASH, "cash", kNaN},
-        {PLAYER_RECORD_AT_CASH, "cash", kInfinity},
-        {PLAYER_RECORD_AT_DEPOSIT, "deposit", 1e30f},
-        {PLAYER_RECORD_AT_INTEREST, "interest", -kInfinity},
-        {PLAYER_RECORD_AT_POINTS, "points", kNaN},
+        {PLAYER_RECORD_AT_POSITION, 3e9f}, // past any int
+        {PLAYER_RECORD_AT_POSITION + 4, -kInfinity},
+        {PLAYER_RECORD_AT_POSITION + 4, 1e6f},
+        {PLAYER_RECORD_AT_SPEED, 3.0f},
+        {PLAYER_RECORD_AT_STRAIGHT_RUN, -1.0f},
+        {PLAYER_RECORD_AT_CASH, kInfinity},
+        {PLAYER_RECORD_AT_DEPOSIT, 1e30f},
+        {PLAYER_RECORD_AT_INTEREST, -kInfinity},
     };
-    d->Word("seat 0 computer parameter 0 past its range", r + PLAYER_RECORD_AT_PARAMETERS,
-            0x80000000u, "computer parameter 0");
-    d->Word("seat 0 tool preference 3 past its range", r + PLAYER_RECORD_AT_PREFERENCES + 4 * 3,
-            0x7FFFFFFFu, "tool preference 3");
     for (const auto& f : kReals)
-        d->Real("seat 0 " + std::string(f.field) + " " + std::to_string(f.value), r + f.at, f.value,
-                f.field);
+        d->Real("seat 0 " + RecordName(f.at) + " " + std::to_string(f.value), r + f.at, f.value,
+                RecordName(f.at));
+    // Every float of the table as NaN, and every bounded run of signed words past its bounds at
+    // both ends.
+    for (const PLAYERFIELD& row : kPlayerRecordFields) {
+        const SAVEDFIELD& f = row.field;
+        if (row.form >= PLAYER_FIELD_REAL)
+            d->Real("seat 0 " + std::string(f.name) + " NaN", r + f.at, kNaN, f.name);
+        if (row.form != PLAYER_FIELD_SIGNED || !f.ranged) continue;
+        const uint32_t last = f.at + f.size * (f.count - 1);
+        d->Word("seat 0 " + RecordName(f.at) + " below its range", r + f.at,
+                (uint32_t)((int32_t)f.low - 1), RecordName(f.at));
+        d->Word("seat 0 " + RecordName(last) + " past its range", r + last,
+                (uint32_t)((int32_t)f.high + 1), RecordName(last));
+    }
 }
 
 // Tool records that would be skipped while the game is rebuilt: a held tool made tool 14 with
@@ -322,20 +340,14 @@ void DamageGlobals(DAMAGER* d, size_t globals) {
             "header date");
     d->Word("game length 0", globals + SAVE_GLOBALS_AT_GAME_LENGTH, 0, "game length");
     d->Word("game length 9", globals + SAVE_GLOBALS_AT_GAME_LENGTH, 9, "game length");
-    const struct {
-        uint32_t at;
-        const char* field;
-        float value;
-    } kReals[] = {
-        {SAVE_GLOBALS_AT_INFLATION, "inflation", kNaN},
-        {SAVE_GLOBALS_AT_BANK_INTEREST, "bank interest", kInfinity},
-        {SAVE_GLOBALS_AT_PAID_RENT, "paid rent total", kNaN},
-        {SAVE_GLOBALS_AT_FINE_TOTAL, "fine total", -kInfinity},
-        {SAVE_GLOBALS_AT_DISCOUNT, "tool shop discount", 500.0f},
-    };
-    for (const auto& f : kReals)
-        d->Real(std::string(f.field) + " " + std::to_string(f.value), globals + f.at, f.value,
-                f.field);
+    // Every float of the table as NaN and past its bounds.
+    for (const SAVEGLOBALFIELD& row : kSaveGlobalFields) {
+        if (!row.real) continue;
+        const SAVEDFIELD& f = row.field;
+        for (const float value : {kNaN, (float)f.high * 2 + 1})
+            d->Real(std::string(f.name) + " " + std::to_string(value), globals + f.at, value,
+                    f.name);
+    }
 }
 
 // Copies each with one word at `base` + `at` set to a value that a refusal names `field` for.
@@ -357,30 +369,32 @@ void DamageGlobalWords(DAMAGER* d, size_t globals) {
     const size_t live = globals + SAVE_GLOBALS_AT_LIVE_DATE;
     const uint32_t elapsed = GetLE32(&p.bytes[live + SAVE_DATE_AT_DAYS_ELAPSED]);
     const uint32_t weekday = GetLE32(&p.bytes[live + SAVE_DATE_AT_WEEKDAY]);
+    // Every bounded word just past its bounds, and below them where they start above 0.
+    for (const SAVEGLOBALFIELD& row : kSaveGlobalFields) {
+        const SAVEDFIELD& f = row.field;
+        if (!row.word || !f.ranged) continue;
+        d->Word(std::string(f.name) + " past its range", globals + f.at, Past(f.at), f.name);
+        if (f.low > 0)
+            d->Word(std::string(f.name) + " below its range", globals + f.at, (uint32_t)f.low - 1,
+                    f.name);
+    }
+    // Words held by rules of their own.
     DamageWordTable(
         d, "", globals,
         {
-            {SAVE_GLOBALS_AT_ROUNDS_A_DAY, Past(SAVE_GLOBALS_AT_ROUNDS_A_DAY), "rounds a day"},
-            {SAVE_GLOBALS_AT_ROUNDS_A_DAY, 0, "rounds a day"},
             {SAVE_GLOBALS_AT_ROUNDS_DONE, 1, "rounds done today"},
             {SAVE_GLOBALS_AT_ROUND_DAYS, 4, "days left of the rounds a day"},
             {SAVE_GLOBALS_AT_START_DATE + SAVE_DATE_AT_DAYS_ELAPSED, 5,
              "start date's days elapsed"},
-            {SAVE_GLOBALS_AT_RESERVED, Past(SAVE_GLOBALS_AT_RESERVED), "reserved word"},
-            {SAVE_GLOBALS_AT_LAYOUT_ROW, Past(SAVE_GLOBALS_AT_LAYOUT_ROW), "layout row"},
-            {SAVE_GLOBALS_AT_GENERAL_FLAG, 0x20, "general flag"},
-            {SAVE_GLOBALS_AT_GENERAL_DATA, 6, "general data"},
-            {SAVE_GLOBALS_AT_BONUS, 75, "bonus"},
-            {SAVE_GLOBALS_AT_BONUS, 500, "bonus"},
-            {SAVE_GLOBALS_AT_DISCOUNT_DAYS, Past(SAVE_GLOBALS_AT_DISCOUNT_DAYS), "discount days"},
+            {SAVE_GLOBALS_AT_GENERAL_FLAG, 0x20, GlobalField(SAVE_GLOBALS_AT_GENERAL_FLAG)},
+            {SAVE_GLOBALS_AT_GENERAL_DATA, 6, GlobalField(SAVE_GLOBALS_AT_GENERAL_DATA)},
+            {SAVE_GLOBALS_AT_BONUS, 75, GlobalField(SAVE_GLOBALS_AT_BONUS)},
+            {SAVE_GLOBALS_AT_BONUS, 500, GlobalField(SAVE_GLOBALS_AT_BONUS)},
             // A sale's days with the full price.
-            {SAVE_GLOBALS_AT_DISCOUNT_DAYS, 3, "discount days"},
-            {SAVE_GLOBALS_AT_BANK_CLOSED_DAYS, Past(SAVE_GLOBALS_AT_BANK_CLOSED_DAYS),
-             "bank closed days"},
+            {SAVE_GLOBALS_AT_DISCOUNT_DAYS, 3, GlobalField(SAVE_GLOBALS_AT_DISCOUNT_DAYS)},
             {SAVE_GLOBALS_AT_CONTROLLER_KINDS, 7, "controller kind of seat 0"},
             {SAVE_GLOBALS_AT_CONTROLLER_KINDS + 4, 9, "controller kind of seat 1"},
-            {SAVE_GLOBALS_AT_COMPUTERS, 9, "computer players"},
-            {SAVE_GLOBALS_AT_COMPUTERS, Past(SAVE_GLOBALS_AT_COMPUTERS), "computer players"},
+            {SAVE_GLOBALS_AT_COMPUTERS, 9, GlobalField(SAVE_GLOBALS_AT_COMPUTERS)},
         });
     // A keyboard seat with key set 3, a joystick seat with joystick 4.
     d->Words("controller device of seat 2 key set 3",
@@ -405,35 +419,39 @@ void DamageGlobalWords(DAMAGER* d, size_t globals) {
 // Seat 0's record words at values no player writes.
 void DamageRecordWords(DAMAGER* d) {
     const size_t r = d->Plain().chunks[SAVE_CHUNK_PLAYERS];
-    DamageWordTable(d, "seat 0 ", r,
-                    {
-                        {PLAYER_RECORD_AT_ANIM_MODE, 1, "animation mode"},
-                        {PLAYER_RECORD_AT_WALKING_ROW, 13, "walking row"},
-                        {PLAYER_RECORD_AT_ACTION, 13, "action"},
-                        {PLAYER_RECORD_AT_ACTION, 99, "action"},
-                        {PLAYER_RECORD_AT_RESERVED1, 1, "first reserved word"},
-                        {PLAYER_RECORD_AT_RESERVED3, 7, "third reserved word"},
-                        {PLAYER_RECORD_AT_TOOL_COUNTS + 4 * 5, 0xFFFFFFFFu, "tool stock 5"},
-                        {PLAYER_RECORD_AT_DISABLED, 2, "disabled word"},
-                        {PLAYER_RECORD_AT_ANIM_SET, 2, "animation set"},
-                        {PLAYER_RECORD_AT_DIE_FACES, 0, "die faces"},
-                        {PLAYER_RECORD_AT_DIE_FACES, 99, "die faces"},
-                        {PLAYER_RECORD_AT_RESERVED5, 1, "fifth reserved word"},
-                        {PLAYER_RECORD_AT_FACING, 99, "facing"},
-                        {PLAYER_RECORD_AT_FACING_COPY, 99, "facing copy"},
-                        {PLAYER_RECORD_AT_BASE_MASK, 0xFFFFFFFFu, "base permission mask"},
-                        {PLAYER_RECORD_AT_FLAGS, 0x100, "status flags"},
-                        {PLAYER_RECORD_AT_RESERVED6, 1, "last reserved word"},
-                        {PLAYER_RECORD_AT_PORTRAIT, 9999, "portrait"},
-                        {PLAYER_RECORD_AT_BANKRUPTCY, 0xFFFFFFFFu, "bankruptcy step"},
-                        {PLAYER_RECORD_AT_BANKRUPTCY, 16, "bankruptcy step"},
-                        {PLAYER_RECORD_AT_PROFILE + 1, 0x7F, "profile byte 1"},
-                    });
+    // Every bounded word just past its bounds (a run's first element).
+    for (const PLAYERFIELD& row : kPlayerRecordFields) {
+        const SAVEDFIELD& f = row.field;
+        if (row.form != PLAYER_FIELD_WORD || !f.ranged) continue;
+        d->Word("seat 0 " + RecordName(f.at) + " past its range", r + f.at, (uint32_t)f.high + 1,
+                RecordName(f.at));
+    }
+    // Words far past their bounds, and the words whose rules are their own.
+    const struct {
+        uint32_t at, value;
+    } kWords[] = {
+        {PLAYER_RECORD_AT_BANKRUPTCY, 0xFFFFFFFFu},
+        {PLAYER_RECORD_AT_ACTION, 99},
+        {PLAYER_RECORD_AT_FACING, 99},
+        {PLAYER_RECORD_AT_ANIM_MODE, 1},
+        {PLAYER_RECORD_AT_TOOL_COUNTS + 4 * 5, 0xFFFFFFFFu},
+        {PLAYER_RECORD_AT_DIE_FACES, 0},
+        {PLAYER_RECORD_AT_DIE_FACES, 99},
+        {PLAYER_RECORD_AT_FACING_COPY, 99},
+        {PLAYER_RECORD_AT_BASE_MASK, 0xFFFFFFFFu},
+        {PLAYER_RECORD_AT_FLAGS, 0x100},
+        {PLAYER_RECORD_AT_PORTRAIT, 9999},
+        {PLAYER_RECORD_AT_PROFILE + 1, 0x7F},
+    };
+    for (const auto& w : kWords)
+        d->Word("seat 0 " + RecordName(w.at) + " " + std::to_string(w.value), r + w.at, w.value,
+                RecordName(w.at));
     // Another character's die.
     const uint32_t character = GetLE32(&d->Plain().bytes[r + PLAYER_RECORD_AT_CHARACTER]);
     if (character < CHARACTER_COUNT)
         d->Word("seat 0 another character's die faces", r + PLAYER_RECORD_AT_DIE_FACES,
-                g_Characters[character].dieFaces == 6 ? 4 : 6, "die faces");
+                g_Characters[character].dieFaces == 6 ? 4 : 6,
+                RecordName(PLAYER_RECORD_AT_DIE_FACES));
 }
 
 // A square listed twice: by two lots of one seat, and by lots of two seats.

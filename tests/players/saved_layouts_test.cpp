@@ -1,16 +1,23 @@
 // The layouts of the saved records, which their writers, readers, load checks, the save fixtures
 // and the soak all read: fields in rising order that never overlap and stay inside the record,
-// bounds that hold a value, and a field at every offset the writers name.
+// bounds that hold a value, one name a field, and writers and readers that follow the tables.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "board/map_save_block.h"
+#include "engine/memory.h"
 #include "engine/saved_field.h"
+#include "platform/little_endian.h"
+#include "players/player.h"
 #include "players/player_record.h"
 #include "players/save_file.h"
 #include "rules/event_obj.h"
 #include "rules/tool_record.h"
+#include "tests/players/turn_fixture.h"
 
 namespace {
 struct NAMEDLAYOUT {
@@ -49,61 +56,80 @@ TEST(SavedLayoutsTest, FieldsRiseWithoutOverlapInsideTheRecordAndBoundsHoldAValu
     }
 }
 
-// Every offset the writers and readers use has its field in the layout.
-TEST(SavedLayoutsTest, EveryNamedOffsetStartsAField) {
+// One name a field: a refusal, save-info and the soak's byte names call a byte by it. A field is
+// found by its start.
+TEST(SavedLayoutsTest, EachFieldHasANameOfItsOwnAndIsFoundByItsStart) {
+    for (const NAMEDLAYOUT& l : kLayouts) {
+        std::set<std::string> names;
+        for (uint32_t i = 0; i < l.layout->count; ++i) {
+            const SAVEDFIELD& f = l.layout->fields[i];
+            EXPECT_TRUE(names.insert(f.name).second) << l.name << " " << f.name << " twice";
+            EXPECT_EQ(&SavedField(*l.layout, f.at), &f) << l.name << " " << f.name;
+        }
+    }
+}
+
+// Bytes of a record whose every field holds `fill` (the gaps between fields zeros).
+std::vector<uint8_t> FieldsFilled(const SAVEDRECORD& layout, uint8_t fill) {
+    std::vector<uint8_t> bytes(layout.size, 0);
+    for (uint32_t i = 0; i < layout.count; ++i) {
+        const SAVEDFIELD& f = layout.fields[i];
+        memset(bytes.data() + f.at, fill, f.size * f.count);
+    }
+    return bytes;
+}
+
+// A record of every field's bytes 0x41 written by `write` gives the fields of its table and
+// zeros between them, and `read` reads back what was written.
+template <typename RECORD>
+void ExpectWrittenByTable(const SAVEDRECORD& layout, void (*write)(const RECORD&, uint8_t*),
+                          void (*read)(const uint8_t*, RECORD*)) {
+    RECORD record, back;
+    memset(&record, 0x41, sizeof record);
+    std::vector<uint8_t> bytes(layout.size, 0);
+    write(record, bytes.data());
+    EXPECT_EQ(bytes, FieldsFilled(layout, 0x41));
+    read(bytes.data(), &back);
+    EXPECT_EQ(memcmp(&record, &back, sizeof back), 0);
+}
+
+// The globals' and the header's writers write the fields of their tables and nothing else, and
+// their readers read back what was written.
+TEST(SavedLayoutsTest, TheGlobalsAndTheHeaderAreWrittenAndReadByTheirTables) {
+    ExpectWrittenByTable<SAVEGLOBALS>(kSaveGlobalsLayout, WriteSaveGlobals, ReadSaveGlobals);
+    ExpectWrittenByTable<SAVEHEADER>(kSaveHeaderLayout, WriteSaveHeader, ReadSaveHeader);
+}
+
+class SavedLayoutsRecordTest : public TurnTest {};
+
+// The player record's writer and reader follow its table: a record of a player who has left (no
+// figure, no lists), every field filled and the gaps between them zeros, is read into a player of
+// its character, control and seat and written again byte for byte.
+TEST_F(SavedLayoutsRecordTest, ARecordReadIsWrittenBackByteForByte) {
+    std::vector<uint8_t> in = FieldsFilled(kPlayerRecordLayout, 0x41);
     const struct {
-        const SAVEDRECORD* layout;
-        std::initializer_list<uint32_t> offsets;
-    } kNamed[] = {
-        {&kSaveHeaderLayout,
-         {SAVE_HEADER_AT_LENGTH, SAVE_HEADER_AT_TAG, SAVE_HEADER_AT_VERSION, SAVE_HEADER_AT_DATE,
-          SAVE_HEADER_AT_MAP, SAVE_HEADER_AT_CHARACTERS}},
-        {&kSaveDateLayout,
-         {SAVE_DATE_AT_MONTH, SAVE_DATE_AT_DAY, SAVE_DATE_AT_YEAR, SAVE_DATE_AT_WEEKDAY,
-          SAVE_DATE_AT_DAYS_ELAPSED}},
-        {&kSaveGlobalsLayout,
-         {SAVE_GLOBALS_AT_LIVE_DATE,
-          SAVE_GLOBALS_AT_START_DATE,
-          SAVE_GLOBALS_AT_CURRENT_SEAT,
-          SAVE_GLOBALS_AT_MAP,
-          SAVE_GLOBALS_AT_ROUNDS_A_DAY,
-          SAVE_GLOBALS_AT_ROUNDS_DONE,
-          SAVE_GLOBALS_AT_ROUND_DAYS,
-          SAVE_GLOBALS_AT_INFLATION,
-          SAVE_GLOBALS_AT_BANK_INTEREST,
-          SAVE_GLOBALS_AT_RESERVED,
-          SAVE_GLOBALS_AT_GAME_LENGTH,
-          SAVE_GLOBALS_AT_LAYOUT_ROW,
-          SAVE_GLOBALS_AT_GENERAL_FLAG,
-          SAVE_GLOBALS_AT_GENERAL_DATA,
-          SAVE_GLOBALS_AT_PAID_RENT,
-          SAVE_GLOBALS_AT_FINE_TOTAL,
-          SAVE_GLOBALS_AT_BONUS,
-          SAVE_GLOBALS_AT_DISCOUNT,
-          SAVE_GLOBALS_AT_DISCOUNT_DAYS,
-          SAVE_GLOBALS_AT_BANK_CLOSED_DAYS,
-          SAVE_GLOBALS_AT_CONTROLLER_KINDS,
-          SAVE_GLOBALS_AT_CONTROLLER_DEVICES,
-          SAVE_GLOBALS_AT_LEAD_SEAT,
-          SAVE_GLOBALS_AT_COMPUTERS}},
-        {&kPlayerLotLayout,
-         {PLAYER_LOT_AT_X, PLAYER_LOT_AT_Y, PLAYER_LOT_AT_WORD, PLAYER_LOT_AT_KIND,
-          PLAYER_LOT_AT_LEVEL, PLAYER_LOT_AT_FACING}},
-        {&kToolRecordLayout,
-         {TOOL_RECORD_AT_ID, TOOL_RECORD_AT_USER, TOOL_RECORD_AT_TARGET, TOOL_RECORD_AT_USES,
-          TOOL_RECORD_AT_DATA, TOOL_RECORD_AT_SQUARES, TOOL_RECORD_AT_VALUE, TOOL_RECORD_AT_FACINGS,
-          TOOL_RECORD_AT_FLAGS}},
-        {&kEventRecordLayout,
-         {EVENT_RECORD_AT_KIND, EVENT_RECORD_AT_SEAT, EVENT_RECORD_AT_DAYS_LEFT,
-          EVENT_RECORD_AT_GROUP}},
-        {&kMapBlockLayout, {MAP_BLOCK_AT_TOOLS, MAP_BLOCK_AT_ITEMS}},
-        {&kMapBlockToolLayout,
-         {MAP_BLOCK_ENTRY_AT_X, MAP_BLOCK_ENTRY_AT_Y, MAP_BLOCK_TOOL_AT_RECORD}},
-        {&kMapBlockItemLayout,
-         {MAP_BLOCK_ENTRY_AT_X, MAP_BLOCK_ENTRY_AT_Y, MAP_BLOCK_ITEM_AT_MARKER}},
+        uint32_t at, value;
+    } kWords[] = {
+        {0, PLAYER_RECORD_FIXED - 4},
+        {PLAYER_RECORD_AT_CHARACTER, 2},
+        {PLAYER_RECORD_AT_CONTROL, CONTROL_COMPUTER},
+        {PLAYER_RECORD_AT_SEAT, 1},
+        {PLAYER_RECORD_AT_TOOLS, 0},
+        {PLAYER_RECORD_AT_EVENTS, 0},
+        {PLAYER_RECORD_AT_LOTS, 0},
+        {PLAYER_RECORD_AT_FLAGS, 0x41414141u | PF_OUT_OF_GAME},
     };
-    for (const auto& n : kNamed)
-        for (const uint32_t at : n.offsets)
-            EXPECT_STRNE(SavedField(*n.layout, at).name, "unknown field") << at;
+    for (const auto& w : kWords)
+        SetLE32(in.data() + w.at, w.value);
+    PLAYER* player = CreatePlayer(2, CONTROL_COMPUTER, 1);
+    ASSERT_EQ(player->LoadRecord(in.data(), (uint32_t)in.size()), 1);
+    uint8_t* out = player->SaveRecord();
+    ASSERT_NE(out, nullptr);
+    for (uint32_t at = 0; at < PLAYER_RECORD_FIXED; ++at) {
+        const SAVEDFIELD* f = SavedFieldHolding(kPlayerRecordLayout, at);
+        EXPECT_EQ(out[at], in[at]) << at << " " << (f ? f->name : "between the fields");
+    }
+    MemFree(out);
+    delete player;
 }
 } // namespace

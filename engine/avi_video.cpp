@@ -66,11 +66,6 @@ int AVIVIDEO::OpenVideo(const char* fileName) {
                 fileName, m_Info.rate, m_Info.scale);
         return 0;
     }
-    if (uint32_t cut = PlatAviCutAt(m_File))
-        fprintf(stderr,
-                "%s: the movie stops inside a chunk at byte %u, as a recording cut off does; its "
-                "%d complete frames play\n",
-                fileName, cut, (int)m_FrameCount);
     const int32_t width = m_InFormat.width;
     const int32_t height = m_InFormat.height < 0 ? -m_InFormat.height : m_InFormat.height;
     m_Surface = PlatSurfaceCreate(width, height, 16);
@@ -105,6 +100,11 @@ int AVIVIDEO::OpenVideo(const char* fileName) {
     m_PaletteChanges = PlatAviPaletteChangeCount(m_File, m_VideoStream);
     ReportPaletteChanges(fileName);
     ReportOversizeFrames(fileName);
+    if (uint32_t cut = PlatAviCutAt(m_File))
+        fprintf(stderr,
+                "%s: the movie stops inside a chunk at byte %u, as a recording cut off does; its "
+                "%d complete frames play\n",
+                fileName, cut, (int)m_FrameCount);
     m_FramesPerSecond = m_Info.rate / m_Info.scale;
     // The period is shortened by 2 ms so that the timer does not fall behind the rate.
     int64_t period = ((int64_t)m_Info.scale * 1000 + m_Info.rate / 2) / m_Info.rate - 2;

@@ -1035,15 +1035,6 @@ void CheckWritingClear(SCREENS* s, FAULTS* faults) {
     }
 }
 
-// A bank image's offset from its part's place (its hot spot, which the program takes as the
-// picture's place); 0, 0 for an image without one.
-void BankImageOffset(const std::vector<uint8_t>& bytes, int* x, int* y) {
-    *x = *y = 0;
-    if (bytes.size() < 10 || !(bytes[1] & 0x80) || !(bytes[0] & 1)) return;
-    *x = (int16_t)(bytes[6] | bytes[7] << 8);
-    *y = (int16_t)(bytes[8] | bytes[9] << 8);
-}
-
 // The lowest row an animation of "Tools.dat" draws with the part placed at `top`; false when it
 // does not read or draws nothing.
 bool LowestRow(SCREENS* s, int animation, int top, int* lowest) {
@@ -1061,7 +1052,7 @@ bool LowestRow(SCREENS* s, int animation, int top, int* lowest) {
         std::vector<uint8_t> entry;
         if (!image || !SampleFileMember(s->files, "sprite1.dat", id, &entry)) continue;
         int dx, dy;
-        BankImageOffset(entry, &dx, &dy);
+        ImageEntryOffset(entry, &dx, &dy);
         const int bottom = top + part.y + dy + image->image.height - 1;
         *lowest = any ? std::max(*lowest, bottom) : bottom;
         any = true;

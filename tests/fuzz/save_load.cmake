@@ -5,6 +5,8 @@
 # finds, replayed with it.
 pelmutto_add_fuzz_target(fuzz_save_load ${CMAKE_CURRENT_SOURCE_DIR}/save_load_fuzz.cpp pelmutto_app)
 target_compile_definitions(fuzz_save_load PRIVATE PELMUTTO_BUILD_DIR="${CMAKE_BINARY_DIR}")
+# It starts over the sample data set, so building it builds the set.
+add_dependencies(fuzz_save_load pelmutto_sample_data)
 add_test(NAME fuzz_save_load_corpus
   COMMAND sh -c "rm -rf save-load-corpus && mkdir save-load-corpus && '$<TARGET_FILE:save_corpus>' save-load-corpus && '$<TARGET_FILE:fuzz_save_load>' save-load-corpus/*.sav '${CMAKE_CURRENT_SOURCE_DIR}'/kept/save-load-*.sav > /dev/null 2>&1"
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

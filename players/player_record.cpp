@@ -34,6 +34,8 @@ enum : uint32_t {
     ACTION_DISABLED = 4,
     STAND_IN_FLAGS = PF_TRANSFORMED | PF_ACTION_LOCKED,
 };
+// The tools that make their holder's figure see-through, always aimed at the holder.
+enum : int32_t { SEE_THROUGH_NO_RENT = 11, SEE_THROUGH_RENT_FREE = 18 };
 } // namespace
 
 const SAVEDFIELD kPlayerRecordFields[] = {
@@ -284,7 +286,8 @@ int CheckStandInFlags(const uint8_t* record, const uint8_t* tools, uint32_t coun
 // The kinds a player holds as effects: a tool that acts once has no uses to hold it, and a road
 // object or a structure stands on the board by itself. Tool 14's effect displaces every other
 // tool with a figure behind the player, and each of those displaces it or refuses it, so its
-// figure is the only one following its holder.
+// figure is the only one following its holder. The see-through tools are aimed at their holder,
+// whose figure they draw.
 int CheckHeldKinds(const uint8_t* tools, uint32_t count, uint32_t seat, LOADNOTE* note) {
     const bool standIn = HoldsTool(tools, count, TOOL_STAND_IN_ID);
     for (uint32_t i = 0; i < count; ++i) {
@@ -302,6 +305,13 @@ int CheckHeldKinds(const uint8_t* tools, uint32_t count, uint32_t seat, LOADNOTE
                               "follows the player beside tool %d's effect; neither or one "
                               "alone expected",
                               seat, i, (int)id, (int)TOOL_STAND_IN_ID);
+        const int32_t target =
+            (int32_t)GetLE32(tools + TOOL_RECORD_SIZE * i + TOOL_RECORD_AT_TARGET);
+        if ((id == SEE_THROUGH_NO_RENT || id == SEE_THROUGH_RENT_FREE) && target != (int32_t)seat)
+            return LoadRefuse(note,
+                              "player record of seat %u: tool effect %u is tool %d aimed at seat "
+                              "%d, its holder's seat %u expected",
+                              seat, i, (int)id, (int)target, seat);
     }
     return 1;
 }
@@ -552,11 +562,8 @@ void PLAYER::LoadRecordEffects(const uint8_t* at, uint32_t tools, uint32_t event
 void PLAYER::RestoreStandIn(PLACEDTOOL* standIn) {
     MAPWALKER* figure = standIn->GetAttached();
     if (!figure || !m_Walker || m_Walker->GetFollower() != figure) {
-        // Left out of action instead, the tool's figure following: the day's end takes the
-        // player back as without the tool.
-        fprintf(stderr, "Tool 14's figure is not right behind the loaded player; it does not "
-                        "stand in\n");
-        ClearFlags(PF_TRANSFORMED | PF_ACTION_LOCKED);
+        // Left out of action instead: the day's end takes the player back as without the tool.
+        GiveUpStandIn(standIn);
         return;
     }
     m_Disabled = 0;

@@ -18,6 +18,7 @@
 #include "players/building_codes.h"
 #include "players/character_frames.h"
 #include "players/event_column.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 #include "players/player_record_words.h"
 #include "rules/event_obj.h"
@@ -33,6 +34,8 @@ enum : uint32_t {
     ACTION_DISABLED = 4,
     STAND_IN_FLAGS = PF_TRANSFORMED | PF_ACTION_LOCKED,
 };
+// The tools that make their holder's figure see-through, always aimed at the holder.
+enum : int32_t { SEE_THROUGH_NO_RENT = 11, SEE_THROUGH_RENT_FREE = 18 };
 } // namespace
 
 const SAVEDFIELD kPlayerRecordFields[] = {
@@ -137,13 +140,12 @@ int CheckLot(const uint8_t* lot, uint32_t seat, uint32_t n, const RECORDBOARD& b
     return 1;
 }
 
-// The floats of the fixed part and the values each may hold. Money of any kind stays within a
-// hundred times the limit cash and deposit are clamped to (no game comes near it, and sums of
-// such amounts stay far from the float's large values and from int conversions), and only cash
-// goes below 0: a transfer moves no more than the deposit holds, interest accrues on a deposit
-// at a rate of 0 or more, and points are earned by walking and paid out by the monthly
-// statement; a position is a point of the board; a walk goes at a whole or a half square a step;
-// a straight run counts squares walked in one direction, never longer than the largest board.
+// The floats of the fixed part and the values each may hold. Money of any kind stays within the
+// range play holds it to, and only cash goes below 0: a transfer moves no more than the deposit
+// holds, interest accrues on a deposit at a rate of 0 or more, and points are earned by walking
+// and paid out by the monthly statement; a position is a point of the board; a walk goes at a
+// whole or a half square a step; a straight run stops at the longest a board allows. A value
+// just past its bound is printed with all its digits, so that it reads as past the bound.
 enum REALRANGE : uint32_t {
     REAL_MONEY,
     REAL_HOLDING,
@@ -169,9 +171,6 @@ const REALFIELD kRealFields[] = {
     {PLAYER_RECORD_AT_SPEED, "speed", REAL_SPEED},
     {PLAYER_RECORD_AT_STRAIGHT_RUN, "straight run", REAL_RUN},
 };
-constexpr float kMoneyRange = 1e8f;
-constexpr float kLongestRun = 4096.0f;
-
 int CheckReal(const uint8_t* record, uint32_t seat, const REALFIELD& f, const RECORDBOARD& board,
               LOADNOTE* note) {
     const float v = GetLEF32(record + f.at);
@@ -179,43 +178,43 @@ int CheckReal(const uint8_t* record, uint32_t seat, const REALFIELD& f, const RE
     switch (f.range) {
     case REAL_MONEY:
         if (std::isfinite(v) && std::fabs(v) <= kMoneyRange) return 1;
-        return LoadRefuse(note, "player record of seat %u: %s %g, -%g..%g expected", seat, name,
-                          (double)v, (double)kMoneyRange, (double)kMoneyRange);
+        return LoadRefuse(note, "player record of seat %u: %s %.9g, -%.9g..%.9g expected", seat,
+                          name, (double)v, (double)kMoneyRange, (double)kMoneyRange);
     case REAL_HOLDING:
         if (std::isfinite(v) && v >= 0.0f && v <= kMoneyRange) return 1;
-        return LoadRefuse(note, "player record of seat %u: %s %g, 0..%g expected", seat, name,
+        return LoadRefuse(note, "player record of seat %u: %s %.9g, 0..%.9g expected", seat, name,
                           (double)v, (double)kMoneyRange);
     case REAL_ACROSS:
     case REAL_DOWN: {
         const uint32_t side = f.range == REAL_ACROSS ? board.width : board.height;
         if (std::isfinite(v) && v >= 0.0f && v < (float)side) return 1;
-        return LoadRefuse(note, "player record of seat %u: %s %g, 0..%u (the board) expected", seat,
-                          name, (double)v, side);
+        return LoadRefuse(note, "player record of seat %u: %s %.9g, 0..%u (the board) expected",
+                          seat, name, (double)v, side);
     }
     case REAL_SPEED:
         if (v == 0.5f || v == 1.0f) return 1;
-        return LoadRefuse(note, "player record of seat %u: speed %g, 0.5 or 1 expected", seat,
+        return LoadRefuse(note, "player record of seat %u: speed %.9g, 0.5 or 1 expected", seat,
                           (double)v);
     case REAL_RUN:
         if (std::isfinite(v) && v >= 0.0f && v <= kLongestRun) return 1;
-        return LoadRefuse(note, "player record of seat %u: straight run %g, 0..%g expected", seat,
-                          (double)v, (double)kLongestRun);
+        return LoadRefuse(note, "player record of seat %u: straight run %.9g, 0..%.9g expected",
+                          seat, (double)v, (double)kLongestRun);
     }
     return 1;
 }
 
-// The computer's words of the record: a turn's decision adds parameters to tool preferences and
-// attitudes a few dozen times, so each is bounded to keep every such sum inside an int. A real
-// game's parameters stay below 50,000, its preferences and attitudes a few thousand a year.
+// The computer's words of the record, within the bounds play holds them to.
 struct WORDRUN {
     uint32_t at, count;
     const char* name;
     int32_t limit;
 };
 const WORDRUN kComputerWords[] = {
-    {PLAYER_RECORD_AT_PARAMETERS, PLAYER_PARAMETERS, "computer parameter", 100000},
-    {PLAYER_RECORD_AT_PREFERENCES, CARRIED_TOOL_KINDS, "tool preference", 10000000},
-    {PLAYER_RECORD_AT_ATTITUDES, PLAYER_ATTITUDES, "attitude", 10000000},
+    {PLAYER_RECORD_AT_PARAMETERS, PLAYER_PARAMETERS, "computer parameter",
+     COMPUTER_PARAMETER_LIMIT},
+    {PLAYER_RECORD_AT_PREFERENCES, CARRIED_TOOL_KINDS, "tool preference",
+     COMPUTER_PREFERENCE_LIMIT},
+    {PLAYER_RECORD_AT_ATTITUDES, PLAYER_ATTITUDES, "attitude", COMPUTER_ATTITUDE_LIMIT},
 };
 
 int CheckComputerWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
@@ -287,7 +286,8 @@ int CheckStandInFlags(const uint8_t* record, const uint8_t* tools, uint32_t coun
 // The kinds a player holds as effects: a tool that acts once has no uses to hold it, and a road
 // object or a structure stands on the board by itself. Tool 14's effect displaces every other
 // tool with a figure behind the player, and each of those displaces it or refuses it, so its
-// figure is the only one following its holder.
+// figure is the only one following its holder. The see-through tools are aimed at their holder,
+// whose figure they draw.
 int CheckHeldKinds(const uint8_t* tools, uint32_t count, uint32_t seat, LOADNOTE* note) {
     const bool standIn = HoldsTool(tools, count, TOOL_STAND_IN_ID);
     for (uint32_t i = 0; i < count; ++i) {
@@ -305,6 +305,13 @@ int CheckHeldKinds(const uint8_t* tools, uint32_t count, uint32_t seat, LOADNOTE
                               "follows the player beside tool %d's effect; neither or one "
                               "alone expected",
                               seat, i, (int)id, (int)TOOL_STAND_IN_ID);
+        const int32_t target =
+            (int32_t)GetLE32(tools + TOOL_RECORD_SIZE * i + TOOL_RECORD_AT_TARGET);
+        if ((id == SEE_THROUGH_NO_RENT || id == SEE_THROUGH_RENT_FREE) && target != (int32_t)seat)
+            return LoadRefuse(note,
+                              "player record of seat %u: tool effect %u is tool %d aimed at seat "
+                              "%d, its holder's seat %u expected",
+                              seat, i, (int)id, (int)target, seat);
     }
     return 1;
 }
@@ -555,11 +562,8 @@ void PLAYER::LoadRecordEffects(const uint8_t* at, uint32_t tools, uint32_t event
 void PLAYER::RestoreStandIn(PLACEDTOOL* standIn) {
     MAPWALKER* figure = standIn->GetAttached();
     if (!figure || !m_Walker || m_Walker->GetFollower() != figure) {
-        // Left out of action instead, the tool's figure following: the day's end takes the
-        // player back as without the tool.
-        fprintf(stderr, "Tool 14's figure is not right behind the loaded player; it does not "
-                        "stand in\n");
-        ClearFlags(PF_TRANSFORMED | PF_ACTION_LOCKED);
+        // Left out of action instead: the day's end takes the player back as without the tool.
+        GiveUpStandIn(standIn);
         return;
     }
     m_Disabled = 0;

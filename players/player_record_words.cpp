@@ -9,6 +9,7 @@
 #include "platform/little_endian.h"
 #include "players/character_profiles.h"
 #include "players/character_table.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 #include "players/player_bits.h"
 #include "players/player_record.h"
@@ -18,10 +19,11 @@ enum : uint32_t {
     ANIM_WALKING = 0,
     ANIM_STANDING = 3,
     FACINGS = 4,
-    // The day that counts a player past 14 days in debt takes it out of the game.
+    // The day that counts a player past 14 days in debt takes it out of the game: a player still
+    // in it has been counted 14 days at most, so that the next day's count leaves a step the
+    // check takes.
     BANKRUPTCY_LAST = 15,
-    // A stock grows by one tool a purchase, find or gift: no game comes near this.
-    STOCK_LIMIT = 99999,
+    BANKRUPTCY_IN_GAME_LAST = 14,
     KNOWN_FLAGS = PF_WAY_EVENT_DONE | PF_GREETED | PF_EXTRA_TURN_RUNNING | PF_IN_MINI_GAME |
                   PF_TURN_OVER | PF_IDLE_FIDGET | PF_AUTO_IDLE | PF_TOOL_USED | PF_ACTION_LOCKED |
                   PF_IN_SITE3 | PF_IN_SITE1 | PF_TRANSFORMED | PF_TURN_ACTIVE | PF_HAS_PLAYED |
@@ -69,10 +71,17 @@ int CheckRanges(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
                           seat, copy, facing);
     for (uint32_t i = 0; i < CARRIED_TOOL_KINDS; ++i) {
         const uint32_t stock = GetLE32(record + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i);
-        if (stock > STOCK_LIMIT)
+        if (stock > TOOL_STOCK_LIMIT)
             return LoadRefuse(note, "player record of seat %u: tool stock %u is %u, 0..%u expected",
-                              seat, i, stock, (unsigned)STOCK_LIMIT);
+                              seat, i, stock, (unsigned)TOOL_STOCK_LIMIT);
     }
+    const uint32_t step = GetLE32(record + PLAYER_RECORD_AT_BANKRUPTCY);
+    const bool inGame = !(GetLE32(record + PLAYER_RECORD_AT_FLAGS) & PF_OUT_OF_GAME);
+    if (inGame && step > BANKRUPTCY_IN_GAME_LAST)
+        return LoadRefuse(note,
+                          "player record of seat %u: bankruptcy step %u of a player in the game, "
+                          "0..%u expected (the next step takes it out)",
+                          seat, step, (unsigned)BANKRUPTCY_IN_GAME_LAST);
     return 1;
 }
 

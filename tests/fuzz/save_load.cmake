@@ -1,5 +1,5 @@
 # The whole load of a saved game: arbitrary bytes loaded as slot 0 over the sample data set and,
-# when they load, saved again and played for a few frames. The seed corpus is the saved-game
+# when they load, saved again and played to the next round end, whose saves must pass the check. The seed corpus is the saved-game
 # corpus (a small game by the game's own writers and its damaged copies; save_corpus adds real
 # saves named after its folder, such as the soak's ring files, for a longer run); kept/ holds the
 # finds, replayed with it.

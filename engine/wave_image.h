@@ -17,7 +17,7 @@ struct WAVEIMAGE {
     PLATWAVEFORMAT format;
     const uint8_t* samples; // inside the image
     uint32_t length;        // sample bytes
-    char refusal[80];       // WAVE_PARSE_BAD: what is wrong, e.g. "24-bit samples are not played"
+    char refusal[128];      // WAVE_PARSE_BAD: what is wrong, e.g. "24-bit samples are not played"
 };
 
 // The wave format as its 18 bytes lie in a file, little-endian.

@@ -1,7 +1,8 @@
 // The command line is compared whole: "-w" and "-s" each work only alone, so "-w -s", "-W" and
-// "-w " change nothing. That is intended.
+// "-w " change nothing. That is intended; such a line is named in one line on standard error.
 #include "app/command_line.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/app_state.h"
@@ -11,6 +12,16 @@ void ApplyCommandLine(const char* line) {
     g_FullScreen = 1;
     if (strcmp(line, "-w") == 0) g_FullScreen = 0;
     if (strcmp(line, "-s") == 0) g_SingleController = 1;
+    if (!IsKnownCommandLine(line))
+        fprintf(stderr,
+                "The command line \"%s\" is not one the game knows (\"-w\" or \"-s\", each "
+                "alone): it starts full screen, each seat on its default controller\n",
+                line);
+}
+
+int IsKnownCommandLine(const char* line) {
+    if (!line || !*line || strcmp(line, "-w") == 0 || strcmp(line, "-s") == 0) return 1;
+    return IsModeSelTrigger(line);
 }
 
 uint8_t CommandLineSum(const char* line) {

@@ -1,7 +1,42 @@
-// The squares of a board read from its cells: land prices, walkways and the items' squares.
+// The squares of a board read from its cells: land prices, walkways, the followers' squares and
+// the items' squares.
 #include "board/board_squares.h"
 
 #include "board/board_map.h"
+
+namespace {
+enum : uint32_t {
+    FACINGS = DIR_NONE, // DIR_UP .. DIR_RIGHT
+    // The longest chain of figures following a player: a tool's three clones.
+    FOLLOWER_CHAIN = 3,
+};
+
+// The squares beside the open ones, and those a chain is lined up on behind the site-3 point:
+// one square each against the facing the player is given there (its own facing, any of the
+// four, when the point's third word is none).
+void MarkFollowerSquares(const BOARDMAP& board, BOARDSQUARES* out) {
+    const uint32_t width = out->width, height = out->height;
+    auto mark = [&](int64_t x, int64_t y) {
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            out->squares[(size_t)y * width + (size_t)x] |= BOARD_SQUARE_FOLLOWER;
+    };
+    static const int kBack[FACINGS][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            if (!out->IsOpen(x, y)) continue;
+            mark(x, y);
+            for (const auto& d : kBack)
+                mark((int64_t)x + d[0], (int64_t)y + d[1]);
+        }
+    MAPPOINT site{};
+    if (!board.GetSitePoint(3, &site)) return;
+    for (uint32_t facing = 0; facing < FACINGS; ++facing) {
+        if (site.layer < FACINGS && facing != site.layer) continue;
+        for (int64_t k = 1; k <= FOLLOWER_CHAIN; ++k)
+            mark(site.x + k * kBack[facing][0], site.y + k * kBack[facing][1]);
+    }
+}
+} // namespace
 
 bool BOARDSQUARES::Is(uint32_t x, uint32_t y, uint8_t bits) const {
     const uint64_t at = (uint64_t)y * width + x;
@@ -22,5 +57,6 @@ int GetBoardSquares(const BOARDMAP& board, BOARDSQUARES* out) {
             if (board.IsItemSquare(x, y)) bits |= BOARD_SQUARE_ITEM;
             out->squares[(size_t)y * width + x] = bits;
         }
+    MarkFollowerSquares(board, out);
     return 1;
 }

@@ -34,7 +34,7 @@ AVIVIDEO::~AVIVIDEO() {
 int AVIVIDEO::OpenVideo(const char* fileName) {
     PLATAVIRESULT r = PlatAviOpenFile(fileName, &m_File);
     if (r != PLAT_AVI_OK) {
-        fprintf(stderr, "%s cannot be played (%d)\n", fileName, (int)r);
+        fprintf(stderr, "%s cannot be played: %s\n", fileName, PlatAviResultText(r));
         return 0;
     }
     m_VideoStream = PlatAviFindStream(m_File, PLAT_AVI_STREAM_VIDEO);
@@ -52,9 +52,18 @@ int AVIVIDEO::OpenVideo(const char* fileName) {
     m_FrameCount = PlatAviStreamLength(m_File, m_VideoStream);
     PlatAviStreamInfo(m_File, m_VideoStream, &m_Info);
     // The rate and scale divide below; a stream without frames has nothing to show.
-    if (!parsed || m_FrameCount <= 0 || !m_Info.rate || !m_Info.scale ||
-        m_Info.rate / m_Info.scale == 0) {
-        fprintf(stderr, "%s: the video stream's format or rate cannot be played\n", fileName);
+    if (!parsed) {
+        fprintf(stderr, "%s: its video format is no bitmap header of 1 to 4096 pixels each way\n",
+                fileName);
+        return 0;
+    }
+    if (m_FrameCount <= 0) {
+        fprintf(stderr, "%s: its video stream has no frames\n", fileName);
+        return 0;
+    }
+    if (!m_Info.rate || !m_Info.scale || m_Info.rate / m_Info.scale == 0) {
+        fprintf(stderr, "%s: its frame rate of %u/%u cannot be played (one a second at least)\n",
+                fileName, m_Info.rate, m_Info.scale);
         return 0;
     }
     const int32_t width = m_InFormat.width;
@@ -74,15 +83,14 @@ int AVIVIDEO::OpenVideo(const char* fileName) {
     m_OutFormat.sizeImage = m_OutSize;
     m_RowBytes = (uint32_t)width * 2;
 
-    uint64_t readSize = m_Info.suggestedBufferSize
-                            ? m_Info.suggestedBufferSize
-                            : (uint64_t)PlatBitmapStride(width, m_InFormat.bitCount) * height;
-    if (readSize > 0x4000000) return 0; // more than 64 MB for one frame is no logo movie
-    m_ReadSize = (uint32_t)readSize;
-    m_ReadBuffer = (uint8_t*)MemAlloc(m_ReadSize ? m_ReadSize : 1);
+    // Each frame is read at the size of its own chunk, within the bound its format sets, into
+    // a buffer that grows to the largest frame read: the stream header's suggested buffer size
+    // is only a writer's guess, at times far too small.
+    m_FrameBound = PlatVideoFrameBound(&m_InFormat);
+    m_ReadSize = 0;
+    m_ReadBuffer = (uint8_t*)MemAlloc(1);
     m_OutBuffer = (uint8_t*)MemAlloc(m_OutSize);
     if (!m_ReadBuffer || !m_OutBuffer) return 0;
-    memset(m_ReadBuffer, 0, m_ReadSize);
     memset(m_OutBuffer, 0, m_OutSize);
     m_Decoder = PlatVideoDecoderOpen(m_Info.handler, &m_InFormat, &m_OutFormat);
     if (!m_Decoder) {
@@ -91,6 +99,12 @@ int AVIVIDEO::OpenVideo(const char* fileName) {
     }
     m_PaletteChanges = PlatAviPaletteChangeCount(m_File, m_VideoStream);
     ReportPaletteChanges(fileName);
+    ReportOversizeFrames(fileName);
+    if (uint32_t cut = PlatAviCutAt(m_File))
+        fprintf(stderr,
+                "%s: the movie stops inside a chunk at byte %u, as a recording cut off does; its "
+                "%d complete frames play\n",
+                fileName, cut, (int)m_FrameCount);
     m_FramesPerSecond = m_Info.rate / m_Info.scale;
     // The period is shortened by 2 ms so that the timer does not fall behind the rate.
     int64_t period = ((int64_t)m_Info.scale * 1000 + m_Info.rate / 2) / m_Info.rate - 2;
@@ -169,6 +183,38 @@ void AVIVIDEO::ReportPaletteChanges(const char* fileName) {
     }
 }
 
+uint32_t AVIVIDEO::FrameBytes(int32_t frame) const {
+    uint32_t bytes = 0;
+    PlatAviStreamRead(m_File, m_VideoStream, frame, 1, nullptr, 0, &bytes, nullptr);
+    return bytes;
+}
+
+void AVIVIDEO::ReportOversizeFrames(const char* fileName) {
+    for (int32_t f = 0; f < m_FrameCount; ++f) {
+        const uint32_t bytes = FrameBytes(f);
+        if (bytes <= m_FrameBound) continue;
+        fprintf(stderr,
+                "%s: frame %d is %u bytes, more than a %dx%d frame can take (%llu); it is left "
+                "out\n",
+                fileName, (int)f, bytes, (int)m_OutFormat.width, (int)m_OutFormat.height,
+                (unsigned long long)m_FrameBound);
+    }
+}
+
+int AVIVIDEO::ReadFrame(int32_t frame, uint32_t* bytes) {
+    *bytes = FrameBytes(frame);
+    if (*bytes > m_FrameBound) return 0;
+    if (*bytes > m_ReadSize) {
+        uint8_t* bigger = (uint8_t*)MemAlloc(*bytes);
+        if (!bigger) return 0;
+        MemFree(m_ReadBuffer);
+        m_ReadBuffer = bigger;
+        m_ReadSize = *bytes;
+    }
+    return PlatAviStreamRead(m_File, m_VideoStream, frame, 1, m_ReadBuffer, m_ReadSize, bytes,
+                             nullptr) == PLAT_AVI_OK;
+}
+
 void AVIVIDEO::PaletteFor(int32_t frame) {
     if (frame == m_PaletteFrame) return;
     if (frame < m_PaletteFrame) {
@@ -189,9 +235,7 @@ int AVIVIDEO::DecodeInto(int32_t frame) {
     for (int32_t f = first; f <= frame; ++f) {
         PaletteFor(f);
         uint32_t bytes = 0;
-        if (PlatAviStreamRead(m_File, m_VideoStream, f, 1, m_ReadBuffer, m_ReadSize, &bytes,
-                              nullptr) != PLAT_AVI_OK)
-            bytes = 0; // a frame that cannot be read shows the previous one again
+        if (!ReadFrame(f, &bytes)) bytes = 0; // a frame that cannot be read shows the one before
         // The decoder's result is not tested: what it could decode is shown.
         PlatVideoDecode(m_Decoder, m_ReadBuffer, bytes, PlatAviIsKeyFrame(m_File, m_VideoStream, f),
                         m_OutBuffer, m_OutSize);

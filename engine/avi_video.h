@@ -55,6 +55,12 @@ protected:
     int DecodeInto(int32_t frame);
     // Reports every damaged palette change once, at opening.
     void ReportPaletteChanges(const char* fileName);
+    // Reports every frame larger than its format allows once, at opening.
+    void ReportOversizeFrames(const char* fileName);
+    uint32_t FrameBytes(int32_t frame) const;
+    // Reads a frame into the read buffer, grown to its chunk; 0 for one that cannot be read or
+    // is larger than its format allows.
+    int ReadFrame(int32_t frame, uint32_t* bytes);
     // Gives the decoder the palette in effect at `frame`: the stream's own, with every change
     // up to that frame applied in order.
     void PaletteFor(int32_t frame);
@@ -74,6 +80,7 @@ protected:
     PLATAVISTREAMINFO m_Info = {};
     uint8_t* m_ReadBuffer = nullptr;
     uint32_t m_ReadSize = 0;
+    uint64_t m_FrameBound = 0; // the most bytes a frame of the stream's format can take
     uint8_t* m_OutBuffer = nullptr;
     uint32_t m_OutSize = 0;
     PLATVIDEODECODER* m_Decoder = nullptr;

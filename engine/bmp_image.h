@@ -1,11 +1,15 @@
 // A Windows BMP held as a pack entry: the info header, its colour table and the pixel data
-// where the file header places it: rows, or run-length codes.
+// where the file header places it: rows, or run-length codes. A BMP with the older 12-byte
+// header is held in the form of the 40-byte one, its table in 4-byte entries.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 class RESPACK;
+struct BMPFIELDS;
+
+enum : unsigned { BMP_REFUSAL_SIZE = 200 };
 
 class BMPIMAGE {
 public:
@@ -31,11 +35,15 @@ public:
     uint32_t GetBitsSize() const { return m_BitsSize; }
     // The picture as width x |height| bytes, the top row first, read as the system's bitmap
     // calls read it: 8-bit, plain rows in either order or run-length coded. 0 with one line
-    // in `why` naming what is not read, or for an empty image.
+    // in `why` naming what is not read, or, for an empty image, why the entry was refused.
     int DecodeRows(std::vector<uint8_t>* rows, char* why, size_t whySize) const;
 
 private:
     void Load(const uint8_t* bytes, uint32_t size);
+    void LoadInfo(const uint8_t* bytes, uint32_t size, uint32_t infoSize, uint32_t colours,
+                  uint32_t offset);
+    void LoadCore(const uint8_t* bytes, uint32_t size, const BMPFIELDS& f, uint32_t colours,
+                  uint32_t offset);
 
     uint8_t* m_Block = nullptr;
     uint8_t* m_Info = nullptr;
@@ -43,4 +51,5 @@ private:
     uint8_t* m_Bits = nullptr;
     uint32_t m_Colours = 0;
     uint32_t m_BitsSize = 0;
+    char m_Refusal[BMP_REFUSAL_SIZE] = "BMP: the entry cannot be read";
 };

@@ -1,6 +1,6 @@
 // The PCX reader: the 128-byte header (8 bits a pixel, one plane), scan lines of single bytes
 // and 0xC0+count runs, and the palette after its marker at the end of the data (before a
-// 32,768-byte colour table in version 6). Each refusal says what it refused.
+// 32,768-byte colour table in version 6). Each refusal says in one line what it refused.
 #include "engine/pcx_image.h"
 
 #include <cstdarg>
@@ -100,37 +100,30 @@ bool DrawInto(PICTURE* p, const std::vector<uint8_t>& pixels, const PCXINFO& inf
     return true;
 }
 
-// The failure line of the reader on standard output, then what is wrong on standard error.
-void Report(const char* format, va_list args) {
-    printf("PCX file error\n");
-    fflush(stdout);
-    vfprintf(stderr, format, args);
-    fputc('\n', stderr);
-}
-
-__attribute__((format(printf, 1, 2))) uint8_t* Fail(const char* format, ...) {
+// Why the data is refused, into `why` (PCX_REFUSAL_SIZE bytes); 0 or null, the refusal.
+__attribute__((format(printf, 2, 3))) int Refuse(char* why, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    Report(format, args);
-    va_end(args);
-    return nullptr;
-}
-
-__attribute__((format(printf, 1, 2))) int Refuse(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    Report(format, args);
+    vsnprintf(why, PCX_REFUSAL_SIZE, format, args);
     va_end(args);
     return 0;
 }
+
+__attribute__((format(printf, 2, 3))) uint8_t* Fail(char* why, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    vsnprintf(why, PCX_REFUSAL_SIZE, format, args);
+    va_end(args);
+    return nullptr;
+}
 } // namespace
 
-int PcxReadInfo(const uint8_t* data, uint32_t size, PCXINFO* info) {
-    if (!data || size < PCX_HEADER_SIZE) return Refuse("PCX: %u bytes hold no header", size);
+int PcxReadInfo(const uint8_t* data, uint32_t size, PCXINFO* info, char* why) {
+    if (!data || size < PCX_HEADER_SIZE) return Refuse(why, "%u bytes hold no header", size);
     if (data[0] != 10)
-        return Refuse("PCX: not a PCX picture (first byte %u, not 10)", (unsigned)data[0]);
+        return Refuse(why, "not a PCX picture (first byte %u, not 10)", (unsigned)data[0]);
     if (data[1] != 5 && data[1] != 6)
-        return Refuse("PCX: version %u is not read (only 5 and 6)", (unsigned)data[1]);
+        return Refuse(why, "version %u is not read (only 5 and 6)", (unsigned)data[1]);
     info->version = data[1];
     int xmin = GetLE16(data + 4), ymin = GetLE16(data + 6), xmax = GetLE16(data + 8),
         ymax = GetLE16(data + 10);
@@ -143,14 +136,14 @@ int PcxReadInfo(const uint8_t* data, uint32_t size, PCXINFO* info) {
         char depth[48];
         snprintf(depth, sizeof depth, info->planes == 1 ? "%d-bit" : "%d-bit in %d planes",
                  bitsPerPixel * info->planes, info->planes);
-        return Refuse("PCX: only 8-bit single-plane pictures are read (this one: %s)", depth);
+        return Refuse(why, "only 8-bit single-plane pictures are read (this one: %s)", depth);
     }
     if (info->width < 1 || info->height < 1 || info->width > PICTURE_MAX_SIDE ||
         info->height > PICTURE_MAX_SIDE)
-        return Refuse("PCX: a picture of %d x %d pixels (the sides run from 1 to %d)", info->width,
+        return Refuse(why, "a picture of %d x %d pixels (the sides run from 1 to %d)", info->width,
                       info->height, (int)PICTURE_MAX_SIDE);
     if (info->bytesPerLine < info->width)
-        return Refuse("PCX: scan lines of %d bytes for %d pixels", info->bytesPerLine, info->width);
+        return Refuse(why, "scan lines of %d bytes for %d pixels", info->bytesPerLine, info->width);
     return 1;
 }
 
@@ -176,29 +169,43 @@ const uint8_t* PcxDecodeLine(const uint8_t* src, const uint8_t* end, uint8_t* ds
     return src;
 }
 
-uint8_t* LoadPcxMemory(const uint8_t* data, PICTURE* picture, int setPalette, int x, int y,
-                       uint32_t size) {
-    if (!picture) return nullptr;
+uint8_t* DecodePcxMemory(const uint8_t* data, PICTURE* picture, int setPalette, int x, int y,
+                         uint32_t size, char* why) {
+    if (!picture) return Fail(why, "no picture to draw into");
     // Without a size the data cannot be bounded, so it is not read.
-    if (!size) return Fail("PCX: no size given");
+    if (!size) return Fail(why, "no size given");
     PCXINFO info;
-    if (!PcxReadInfo(data, size, &info)) return nullptr;
+    if (!PcxReadInfo(data, size, &info, why)) return nullptr;
     uint32_t tail = PaletteBytes(info.version);
     // The palette, and before it the byte 12 that marks it.
-    if (size < PCX_HEADER_SIZE + 1 + tail) return Fail("PCX: no room for the palette");
+    if (size < PCX_HEADER_SIZE + 1 + tail) return Fail(why, "no room for the palette");
     const uint8_t* marker = data + size - tail - 1;
     if (*marker != PCX_PALETTE_MARKER)
-        return Fail("PCX: no palette at the end (the byte before it is %u, not %u)",
+        return Fail(why, "no palette at the end (the byte before it is %u, not %u)",
                     (unsigned)*marker, (unsigned)PCX_PALETTE_MARKER);
     std::vector<uint8_t> pixels;
-    if (!DecodeImage(data, marker, info, &pixels)) return Fail("PCX: the scan lines are cut short");
-    if (!GivePictureStorage(picture, info.width, info.height)) return nullptr;
+    if (!DecodeImage(data, marker, info, &pixels)) return Fail(why, "the scan lines are cut short");
+    if (!GivePictureStorage(picture, info.width, info.height))
+        return Fail(why, "no memory for a picture of %d x %d", info.width, info.height);
     if (x < 0 || y < 0 || x + info.width > picture->width || y + info.height > picture->height)
-        return Fail("PCX: a picture of %d x %d does not fit at (%d, %d) into one of %d x %d",
+        return Fail(why, "a picture of %d x %d does not fit at (%d, %d) into one of %d x %d",
                     info.width, info.height, x, y, picture->width, picture->height);
-    if (!DrawInto(picture, pixels, info, x, y)) return nullptr;
+    if (!DrawInto(picture, pixels, info, x, y)) return Fail(why, "the picture cannot be locked");
     uint8_t* palette = MakePaletteBuffer(data, size, info.version);
-    if (palette && setPalette) PalSetPalette((const PALETTE*)palette);
+    if (!palette) return Fail(why, "no memory for the palette");
+    if (setPalette) PalSetPalette((const PALETTE*)palette);
+    return palette;
+}
+
+uint8_t* LoadPcxMemory(const uint8_t* data, PICTURE* picture, int setPalette, int x, int y,
+                       uint32_t size) {
+    char why[PCX_REFUSAL_SIZE];
+    uint8_t* palette = DecodePcxMemory(data, picture, setPalette, x, y, size, why);
+    // The reader's failure line on standard output, with what is wrong.
+    if (!palette) {
+        printf("PCX file error: %s\n", why);
+        fflush(stdout);
+    }
     return palette;
 }
 

@@ -12,6 +12,7 @@ enum : uint32_t {
     PCX_PALETTE_SIZE = 768,
     PCX_COLOUR_TABLE_SIZE = 32768, // appended after the palette by version 6
     PCX_PALETTE_MARKER = 12,       // the byte before the palette
+    PCX_REFUSAL_SIZE = 200,        // room for the line that says why a PCX is refused
 };
 
 struct PCXINFO {
@@ -20,17 +21,21 @@ struct PCXINFO {
     int planes, bytesPerLine;
 };
 
-// Reads and checks the header; 0 ("PCX file error" printed, then a line saying what is wrong)
-// for a header the reader refuses: another version, or other than 8 bits and one plane.
-int PcxReadInfo(const uint8_t* data, uint32_t size, PCXINFO* info);
+// Reads and checks the header; 0, with what is wrong in `why` (PCX_REFUSAL_SIZE bytes), for a
+// header the reader refuses: another version, or other than 8 bits and one plane.
+int PcxReadInfo(const uint8_t* data, uint32_t size, PCXINFO* info, char* why);
 
 // Decodes the image into the picture at (x, y); a picture without a surface or pixels gets them
 // at the image's size. The palette buffer (MemAlloc: 768 bytes of 6-bit values, 33,536 with the
 // version-6 colour table) or 0; with `setPalette` it is also given to the palette manager. A
 // damaged file, one without the palette's marker, one that does not fit the picture, or a
-// size of 0 draws nothing and gives 0, after the lines that say why.
+// size of 0 draws nothing and gives 0, after one line on standard output that says why
+// ("PCX file error: version 3 is not read (only 5 and 6)").
 uint8_t* LoadPcxMemory(const uint8_t* data, PICTURE* picture, int setPalette, int x, int y,
                        uint32_t size);
+// The same without the line: what is wrong goes into `why` (PCX_REFUSAL_SIZE bytes).
+uint8_t* DecodePcxMemory(const uint8_t* data, PICTURE* picture, int setPalette, int x, int y,
+                         uint32_t size, char* why);
 uint8_t* LoadPcxPack(RESPACK* pack, int index, PICTURE* picture, int setPalette, int x, int y);
 // The same from a PCX file of the data or user directory ("%s file not found!" when missing).
 uint8_t* LoadPcxFile(const char* name, PICTURE* picture, int setPalette, int x, int y);

@@ -134,14 +134,24 @@ uint32_t SOUNDOBJ::Start(int32_t channel, const uint8_t* data, size_t size, bool
                          bool loop, const std::string& name) {
     WAVEIMAGE image;
     WAVEPARSE kind = ParseWaveImage(data, size, &image);
-    if (kind == WAVE_PARSE_BAD) Refused(name, image.refusal);
-    if (kind == WAVE_PARSE_BAD || (kind == WAVE_PARSE_RAW && !allowRaw)) return 0;
-    if (kind == WAVE_PARSE_OK) {
-        waveFormat = image.format;
-    } else {
+    if (kind == WAVE_PARSE_RAW && !allowRaw) {
+        snprintf(image.refusal, sizeof image.refusal, "not a RIFF/WAVE sound");
+        kind = WAVE_PARSE_BAD;
+    } else if (kind == WAVE_PARSE_RAW) {
+        // Raw samples play in the current format and must make a buffer in it, so that no sound
+        // that passes here reaches the buffer's error box for its size.
+        image.format = waveFormat;
         image.samples = data;
-        image.length = size > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)size;
+        const size_t most = PLAT_SOUND_MAX_BYTES;
+        image.length = (uint32_t)(size < most ? size : most);
+        bool fits = SampleBytesFit(size, waveFormat, image.refusal, sizeof image.refusal);
+        kind = fits ? WAVE_PARSE_OK : WAVE_PARSE_BAD;
     }
+    if (kind != WAVE_PARSE_OK) {
+        Refused(name, image.refusal);
+        return 0;
+    }
+    waveFormat = image.format;
     SOUNDCHANNEL& c = channels[channel];
     PLATSOUNDBUFFER* buffer = nullptr;
     int32_t r = PlatSoundCreate(&waveFormat, image.length, &buffer);

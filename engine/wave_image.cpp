@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/sound_container.h"
 #include "platform/little_endian.h"
 
 namespace {
@@ -13,7 +14,13 @@ constexpr size_t kFirstChunk = 12;
 constexpr uint32_t kFormatBytes = 16;     // the PCM record without its extra size
 constexpr uint32_t kExtensibleBytes = 40; // with the valid bits, channel mask and sub-format
 constexpr uint16_t kExtensible = 0xFFFE;
-constexpr uint64_t kStreamedSize = 0xFFFFFFFFu;
+constexpr uint64_t kStreamedSize = 0xFFFFFFFFu;    // ffmpeg's "length unknown"
+constexpr uint64_t kSoxStreamedSize = 0x7FFFF000u; // SoX's
+
+// A samples' size that a writer streaming to a pipe leaves, not knowing the length.
+bool IsStreamedSize(uint64_t size) {
+    return size == kStreamedSize || size == kSoxStreamedSize;
+}
 
 // A chunk of the image: where its data starts and how long it says it is.
 struct CHUNK {
@@ -92,6 +99,23 @@ void TakeFormat(const uint8_t* data, size_t size, const CHUNK& c, PLATWAVEFORMAT
 }
 } // namespace
 
+bool SampleBytesFit(uint64_t bytes, const PLATWAVEFORMAT& f, char* why, size_t room) {
+    // No sound buffer can be made for nothing, for less than one sample block, or for more than
+    // a buffer holds.
+    if (bytes == 0)
+        snprintf(why, room, "no samples");
+    else if (bytes < f.blockAlign)
+        snprintf(why, room, "the samples are shorter than one sample block (%u of %u bytes)",
+                 (uint32_t)bytes, f.blockAlign);
+    else if (bytes > PLAT_SOUND_MAX_BYTES)
+        snprintf(why, room,
+                 "the samples are longer than a sound can be (%llu bytes, %u MB at most)",
+                 (unsigned long long)bytes, PLAT_SOUND_MAX_BYTES >> 20);
+    else
+        return true;
+    return false;
+}
+
 void ReadWaveFormat(const uint8_t* p, PLATWAVEFORMAT* f) {
     f->formatTag = GetLE16(p);
     f->channels = GetLE16(p + 2);
@@ -104,7 +128,13 @@ void ReadWaveFormat(const uint8_t* p, PLATWAVEFORMAT* f) {
 
 WAVEPARSE ParseWaveImage(const uint8_t* data, size_t size, WAVEIMAGE* out) {
     out->refusal[0] = 0;
-    if (!data || size < 4 || memcmp(data, "RIFF", 4) != 0) return WAVE_PARSE_RAW;
+    if (!data || size < 4 || memcmp(data, "RIFF", 4) != 0) {
+        const char* container = SoundContainerName(data, size);
+        if (!container) return WAVE_PARSE_RAW;
+        snprintf(out->refusal, sizeof out->refusal, "%s is not played (RIFF/WAVE files are)",
+                 container);
+        return WAVE_PARSE_BAD;
+    }
     // A RIFF image of another form has no defined length.
     if (size < kFirstChunk || memcmp(data + 8, "WAVE", 4) != 0)
         return Refuse(out, "not a RIFF/WAVE image");
@@ -116,10 +146,9 @@ WAVEPARSE ParseWaveImage(const uint8_t* data, size_t size, WAVEIMAGE* out) {
         CHUNK c;
         ReadChunk(data, pos, &c);
         const bool isSamples = !haveSamples && !memcmp(data + pos, "data", 4);
-        // A writer that streams its output cannot go back to fill in the size, and leaves it at
-        // its largest: the samples run to the end of the image.
-        if (isSamples && c.size == kStreamedSize && size - c.body < kStreamedSize)
-            c.size = size - c.body;
+        // A writer that streams its output cannot go back to fill in the size, and leaves a mark
+        // of its own there: the samples run to the end of the image.
+        if (isSamples && IsStreamedSize(c.size) && size - c.body < c.size) c.size = size - c.body;
         bool fits = c.size <= size - c.body;
         if (!haveFormat && !memcmp(data + pos, "fmt ", 4)) {
             if (!fits || c.size < kFormatBytes) return Refuse(out, "the format chunk is cut short");
@@ -140,8 +169,8 @@ WAVEPARSE ParseWaveImage(const uint8_t* data, size_t size, WAVEIMAGE* out) {
     if (!haveSamples) return Refuse(out, "no \"data\" chunk");
     TakeFormat(data, size, format, &out->format);
     if (CheckPlayable(data + format.body, format.size, out) != WAVE_PARSE_OK) return WAVE_PARSE_BAD;
-    // No sound buffer can be made for nothing.
-    if (samples.size == 0) return Refuse(out, "no samples");
+    if (!SampleBytesFit(samples.size, out->format, out->refusal, sizeof out->refusal))
+        return WAVE_PARSE_BAD;
     out->samples = data + samples.body;
     out->length = (uint32_t)samples.size;
     return WAVE_PARSE_OK;

@@ -10,20 +10,26 @@
 enum WAVEPARSE : uint32_t {
     WAVE_PARSE_OK = 0,  // a RIFF/WAVE image: format and samples found
     WAVE_PARSE_RAW = 1, // not RIFF data: raw PCM in whatever format is current
-    WAVE_PARSE_BAD = 2, // RIFF data that cannot be played (refused)
+    WAVE_PARSE_BAD = 2, // RIFF data that cannot be played, or another container (refused)
 };
 
 struct WAVEIMAGE {
     PLATWAVEFORMAT format;
     const uint8_t* samples; // inside the image
     uint32_t length;        // sample bytes
-    char refusal[80];       // WAVE_PARSE_BAD: what is wrong, e.g. "24-bit samples are not played"
+    char refusal[128];      // WAVE_PARSE_BAD: what is wrong, e.g. "24-bit samples are not played"
 };
 
 // The wave format as its 18 bytes lie in a file, little-endian.
 void ReadWaveFormat(const uint8_t* bytes, PLATWAVEFORMAT* format);
 
-// Looks at `size` bytes. A RIFF image must have "WAVE" at offset 8, a whole "fmt " chunk of a
-// format the mixer plays (PCM of 8 or 16 bits, one or two channels) and a "data" chunk that fits
-// in the image, in any order among other chunks, which are skipped; nothing past `size` is read.
+// True when `bytes` of samples in format `f` make a sound buffer: at least one sample block and
+// no more than a buffer holds; else false, with the reason in `why`.
+bool SampleBytesFit(uint64_t bytes, const PLATWAVEFORMAT& f, char* why, size_t room);
+
+// Looks at `size` bytes. Data that starts as another sound container does (RF64, FLAC, AIFF,
+// Ogg, MP3) is refused, naming it; other data that is not RIFF is raw. A RIFF image must have
+// "WAVE" at offset 8, a whole "fmt " chunk of a format the mixer plays (PCM of 8 or 16 bits, one
+// or two channels) and a "data" chunk that fits in the image, in any order among other chunks,
+// which are skipped, and holds at least one sample block; nothing past `size` is read.
 WAVEPARSE ParseWaveImage(const uint8_t* data, size_t size, WAVEIMAGE* out);

@@ -5,6 +5,7 @@
 #include "engine/key_sequence.h"
 #include "engine/keyboard.h"
 #include "game/select_player_dialog.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 
 namespace {
@@ -38,7 +39,7 @@ void GiveKeySequenceRewards(PLAYER* current) {
         g_KeySeqDone &= ~KEYSEQ_TOOLS;
         uint32_t* counts = current->GetToolCounts();
         for (uint32_t id = 0; id < CARRIED_TOOL_KINDS; ++id)
-            ++counts[id];
+            AddToStock(&counts[id]);
     }
 }
 

@@ -11,6 +11,9 @@ void DeleteBoardGame() {
     for (PLAYER* p : g_Players)
         if (p && p->GetTurnMachine() && p->GetTurnMachine()->userData == p) p->StopTurn();
     ResetComputerDecision();
+    // Every effect ends while every player it may point at is still there.
+    for (PLAYER* p : g_Players)
+        if (p) p->DeleteEffects();
     for (PLAYER*& p : g_Players) {
         delete p;
         p = nullptr;

@@ -33,7 +33,7 @@
 
 namespace {
 enum : int {
-    BACKDROP = 54,
+    BACKDROP = RESULT_RECORDS_BACKDROP,
     ROWS = 6,
     ROWS_SHOWN = 5,
     ROW_WIDTH = 529,

@@ -1,7 +1,8 @@
 // Which pictures and texts show a won game's record, in the winner's screen and in the records:
 // the lot-level icons, the glyph set of the figures, the assets and days labels, the records'
 // panel behind a record's figures, the printer and where the character's large picture (its
-// record portrait) rises beside it for the print offer, and the offer's texts.
+// record portrait) rises beside it for the print offer, the offer's texts, and the records
+// scene's backdrop.
 #pragma once
 #include <cstdint>
 
@@ -26,6 +27,8 @@ enum : int {
     RESULT_TEXT_PRINT = 86,
     RESULT_TEXT_ENOUGH = 87,
     RESULT_TEXT_ANOTHER = 88,
+    // Of "bitmaps.dat": the records scene's backdrop, in whose palette the scene shows.
+    RESULT_RECORDS_BACKDROP = 54,
 };
 
 // The icon of lot level 0..4 for the record's seat; the top level's is the character's own.

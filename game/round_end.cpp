@@ -17,6 +17,7 @@
 #include "game/save_game.h"
 #include "players/game_choices.h"
 #include "players/game_settings.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 #include "players/player_result.h"
 
@@ -76,7 +77,8 @@ PLAYER* RichestPlayer() {
 // game says the month has come. The save and the next turn wait for the statement to close.
 void StartMonth(STATEMACHINE* machine) {
     ChangeTo(machine, SCENE_RANKING, SM_REQ_KEEP);
-    g_Inflation += (float)((Random(10) + 20) / 100.0);
+    // Prices stop rising at the top a save holds inflation to.
+    g_Inflation = HeldWithin(g_Inflation + (float)((Random(10) + 20) / 100.0), 1.0f, kInflationTop);
     if (g_Map) g_Map->Update(0);
     for (int seat = 3; seat >= 0; --seat) {
         PLAYER* p = g_Players[seat];

@@ -15,7 +15,7 @@ uint32_t s_nextNumber = 1;
 uint32_t s_waveOutVolume = 0xFFFFFFFFu;
 PLATWAVEFORMAT s_primary = {PLAT_WAVE_FORMAT_PCM, 2, 22050, 88200, 4, 16, 0};
 
-constexpr uint32_t kMaxBufferBytes = 64u << 20;
+constexpr uint32_t kMaxBufferBytes = PLAT_SOUND_MAX_BYTES;
 
 bool FormatPlayable(const PLATWAVEFORMAT& f) {
     if (f.formatTag != PLAT_WAVE_FORMAT_PCM) return false;

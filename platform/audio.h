@@ -15,8 +15,12 @@ struct PLATWAVEFORMAT {
 };
 
 enum : uint16_t { PLAT_WAVE_FORMAT_PCM = 1 };
-// The sample rates a sound buffer takes.
-enum : uint32_t { PLAT_SOUND_MIN_RATE = 100, PLAT_SOUND_MAX_RATE = 200000 };
+// The sample rates a sound buffer takes, and the most bytes it holds.
+enum : uint32_t {
+    PLAT_SOUND_MIN_RATE = 100,
+    PLAT_SOUND_MAX_RATE = 200000,
+    PLAT_SOUND_MAX_BYTES = 64u << 20,
+};
 
 // Results: 0 is success; the others are the codes that error messages show in hexadecimal.
 enum : int32_t {

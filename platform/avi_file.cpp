@@ -67,6 +67,8 @@ struct PLATAVIFILE {
     std::vector<Stream> streams;
     uint32_t moviStart = 0; // the 'movi' code of the movie list
     uint32_t moviEnd = 0;
+    bool streamedMovie = false; // the movie list's size left at its largest
+    uint32_t cutAt = 0;         // the unfinished chunk of a streamed movie cut off
 
     PLATAVIRESULT Parse();
     PLATAVIRESULT ParseHeaderList(uint32_t start, uint32_t end);
@@ -117,6 +119,7 @@ PLATAVIRESULT PLATAVIFILE::Parse() {
         if (PLATAVIRESULT r = ChunkAt(bytes, pos, end, &id, &size)) {
             if (!IsStreamedMovieList(bytes, pos, end)) return r;
             size = end - pos - 8;
+            streamedMovie = true;
         }
         if (id == kList && size >= 4) {
             uint32_t kind = GetLE32(&bytes[pos + 8]);
@@ -268,10 +271,19 @@ PLATAVIRESULT PLATAVIFILE::ParseIndex(uint32_t start, uint32_t size) {
 }
 
 PLATAVIRESULT PLATAVIFILE::WalkMovie(uint32_t start, uint32_t end, int depth) {
-    for (uint32_t pos = start; (uint64_t)pos + 8 <= end;
-         pos = Next(pos, GetLE32(&bytes[pos + 4]))) {
+    uint32_t pos = start;
+    for (; (uint64_t)pos + 8 <= end; pos = Next(pos, GetLE32(&bytes[pos + 4]))) {
         uint32_t id, size;
-        if (PLATAVIRESULT r = ChunkAt(bytes, pos, end, &id, &size)) return r;
+        if (PLATAVIRESULT r = ChunkAt(bytes, pos, end, &id, &size)) {
+            // A movie streamed to a pipe ends where its writer stopped, as often as not inside
+            // a chunk: the chunks before it play, and a grouping list cut off gives its
+            // complete chunks.
+            if (!streamedMovie) return r;
+            if (id == kList && depth < 2 && pos + 12 <= end && GetLE32(&bytes[pos + 8]) == kRec)
+                return WalkMovie(pos + 12, end, depth + 1);
+            cutAt = pos;
+            return PLAT_AVI_OK;
+        }
         if (id == kList) {
             if (depth < 2 && size >= 4 && GetLE32(&bytes[pos + 8]) == kRec)
                 if (PLATAVIRESULT r = WalkMovie(pos + 12, pos + 8 + size, depth + 1)) return r;
@@ -279,6 +291,8 @@ PLATAVIRESULT PLATAVIFILE::WalkMovie(uint32_t start, uint32_t end, int depth) {
         }
         if (PLATAVIRESULT r = AddChunk(id, pos + 8, size, 0)) return r;
     }
+    // A chunk header cut off is a cut as well.
+    if (streamedMovie && pos < end && end == moviEnd) cutAt = pos;
     return PLAT_AVI_OK;
 }
 
@@ -324,6 +338,24 @@ PLATAVIRESULT PlatAviOpenFile(const char* name, PLATAVIFILE** out) {
 
 void PlatAviClose(PLATAVIFILE* file) {
     delete file;
+}
+
+const char* PlatAviResultText(PLATAVIRESULT result) {
+    switch (result) {
+    case PLAT_AVI_OK: return "it reads";
+    case PLAT_AVI_ERR_OPEN: return "the file cannot be read";
+    case PLAT_AVI_ERR_FORMAT: return "its headers are not those of an AVI movie";
+    case PLAT_AVI_ERR_TRUNCATED: return "the file is shorter than its chunks say";
+    case PLAT_AVI_ERR_INDEX: return "its index points outside the movie or at another chunk";
+    case PLAT_AVI_ERR_STREAM: return "it has no such stream";
+    case PLAT_AVI_ERR_RANGE: return "it has no such frame or sample";
+    case PLAT_AVI_ERR_BUFFER: return "a frame is larger than the buffer for it";
+    }
+    return "it cannot be read";
+}
+
+uint32_t PlatAviCutAt(const PLATAVIFILE* file) {
+    return file ? file->cutAt : 0;
 }
 
 int PlatAviStreamCount(const PLATAVIFILE* file) {

@@ -57,6 +57,9 @@ struct PLATAVISTREAMINFO {
 
 struct PLATAVIFILE;
 
+// What a result means, in words ("the file is shorter than its chunks say").
+const char* PlatAviResultText(PLATAVIRESULT result);
+
 // Opens a movie held in memory (the bytes are copied).
 PLATAVIRESULT PlatAviOpenMemory(const uint8_t* data, size_t size, PLATAVIFILE** out);
 // Opens a movie of the data directory (names matched without regard to case).
@@ -65,6 +68,10 @@ PLATAVIRESULT PlatAviOpenFile(const char* name, PLATAVIFILE** out);
 void PlatAviClose(PLATAVIFILE* file);
 
 int PlatAviStreamCount(const PLATAVIFILE* file);
+// Where a movie streamed to a pipe stops inside a chunk, as a recording cut off does: the file
+// offset of that unfinished chunk, whose stream and everything after it are left out; 0 when
+// the movie ends where a chunk does.
+uint32_t PlatAviCutAt(const PLATAVIFILE* file);
 // The index of the first stream of a type, or -1.
 int PlatAviFindStream(const PLATAVIFILE* file, uint32_t type);
 PLATAVIRESULT PlatAviStreamInfo(const PLATAVIFILE* file, int stream, PLATAVISTREAMINFO* out);

@@ -56,6 +56,11 @@ uint32_t PlatBitmapStride(int32_t width, uint16_t bitCount) {
     return (uint32_t)(((uint64_t)width * bitCount + 31) / 32 * 4);
 }
 
+uint64_t PlatVideoFrameBound(const PLATBITMAPINFO* f) {
+    const uint64_t rows = f->height < 0 ? -(int64_t)f->height : f->height;
+    return 2 * (uint64_t)PlatBitmapStride(f->width, f->bitCount) * rows + 2 * rows + 2;
+}
+
 int PlatParseBitmapInfo(const uint8_t* data, uint32_t size, PLATBITMAPINFO* out) {
     memset(out, 0, sizeof *out);
     if (!data || size < PLAT_BITMAPHEADER_BYTES) return 0;

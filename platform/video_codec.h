@@ -31,6 +31,10 @@ struct PLATBITMAPINFO {
 int PlatParseBitmapInfo(const uint8_t* data, uint32_t size, PLATBITMAPINFO* out);
 // Bytes of one row of a bitmap: a whole number of 32-bit words.
 uint32_t PlatBitmapStride(int32_t width, uint16_t bitCount);
+// The most bytes one frame of this format can take: twice its bitmap, a line end a row and the
+// end of the picture, which the densest run-length coding (runs of one pixel) reaches. A frame
+// larger than that is damaged.
+uint64_t PlatVideoFrameBound(const PLATBITMAPINFO* format);
 
 struct PLATVIDEODECODER;
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "players/play_limits.h"
 #include "players/player.h"
 #include "players/tool_tables.h"
 #include "rules/lot_tools.h"
@@ -36,9 +37,15 @@ enum : int32_t {
     TOOL_TRANSFORM_PAIR = 26, // given both of its players at once
 };
 
+// Preferences and attitudes stop at the bounds a save holds them to.
 void Raise(int32_t* preferences, std::initializer_list<int32_t> tools, int32_t amount) {
     for (int32_t t : tools)
-        preferences[t] += amount;
+        preferences[t] = AddWithin(preferences[t], amount, COMPUTER_PREFERENCE_LIMIT);
+}
+
+void Resent(PLAYER* player, uint32_t character, int32_t amount) {
+    int32_t& attitude = player->GetAttitudes()[character];
+    attitude = AddWithin(attitude, amount, COMPUTER_ATTITUDE_LIMIT);
 }
 
 void RaiseFromOpponents(PLAYER* player, const DECISIONCONTEXT& c) {
@@ -55,8 +62,7 @@ void RaiseFromOpponents(PLAYER* player, const DECISIONCONTEXT& c) {
         const uint32_t* stock = other->GetToolCounts();
         for (uint32_t t = 0; t < CARRIED_TOOL_KINDS; ++t) {
             if (stock[t] <= HOARD_STOCK) continue;
-            if (seat.character < PLAYER_ATTITUDES)
-                player->GetAttitudes()[seat.character] += p[HOARD_GRUDGE];
+            if (seat.character < PLAYER_ATTITUDES) Resent(player, seat.character, p[HOARD_GRUDGE]);
             Raise(prefs, {4, 26, 10, 15, 36}, p[PREF_HOARD]);
         }
     }
@@ -71,7 +77,7 @@ void RaiseFromOwnState(PLAYER* player, const DECISIONCONTEXT& c) {
     if (a & STATUS_NO_GOOD_EVENTS) Raise(prefs, {17, 34}, p[PREF_NO_GOOD_EVENTS]);
     if (c.line5) {
         Raise(prefs, {3, 4, 13, 26, 30, 36, 37}, p[PREF_LINE]);
-        player->GetAttitudes()[LINE_CHARACTER] += p[PREF_LINE];
+        Resent(player, LINE_CHARACTER, p[PREF_LINE]);
     }
     if (c.place >= SEAT_COUNT / 2) Raise(prefs, {5, 31, 33}, p[PREF_LOW_PLACE]);
     if (a & STATUS_RENT_REVERSED) Raise(prefs, {24, 32}, p[PREF_LOW_PLACE]);
@@ -198,7 +204,9 @@ TOOLOBJ* TryCandidates(PLAYER* player, const DECISIONCONTEXT& c, int32_t categor
         if (r.score > 0) {
             if (TOOLOBJ* tool = TryTool(player, t)) {
                 GiveAim(tool, player, t, r);
-                player->GetToolPreferences()[t] -= ACCEPTED_PREFERENCE_DROP;
+                int32_t& preference = player->GetToolPreferences()[t];
+                preference =
+                    AddWithin(preference, -ACCEPTED_PREFERENCE_DROP, COMPUTER_PREFERENCE_LIMIT);
                 return tool;
             }
         }
@@ -213,7 +221,7 @@ TOOLOBJ* TryCandidates(PLAYER* player, const DECISIONCONTEXT& c, int32_t categor
 void AgePreferences(PLAYER* player) {
     int32_t* prefs = player->GetToolPreferences();
     for (uint32_t t = 0; t < CARRIED_TOOL_KINDS; ++t)
-        ++prefs[t];
+        prefs[t] = AddWithin(prefs[t], 1, COMPUTER_PREFERENCE_LIMIT);
 }
 
 TOOLOBJ* DecideTurn(PLAYER* player, DECISIONWORLD& world) {

@@ -6,6 +6,7 @@
 #include "board/map_walker.h"
 #include "players/computer_decisions.h"
 #include "players/game_settings.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 
 namespace {
@@ -87,7 +88,9 @@ void GrudgeLowBanks(PLAYER* player, const DECISIONCONTEXT& c) {
             little = (int32_t)(m.deposit * 100.0f / c.money[s]) <= (int32_t)LOW_BANK_PERCENT;
         uint32_t character = c.seats[s].character;
         if (little && character < PLAYER_ATTITUDES)
-            player->GetAttitudes()[character] += player->GetParameters()[LOW_BANK_GRUDGE];
+            player->GetAttitudes()[character] =
+                AddWithin(player->GetAttitudes()[character],
+                          player->GetParameters()[LOW_BANK_GRUDGE], COMPUTER_ATTITUDE_LIMIT);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "players/money_ledger.h"
 
 #include "players/game_settings.h"
+#include "players/play_limits.h"
 
 MONEYOBSERVER* g_MoneyObserver = nullptr;
 
@@ -22,8 +23,10 @@ const char* MoneyCategoryName(uint32_t category) {
     return category < MONEY_CATEGORY_COUNT ? kCategoryNames[category] : kCategoryNames[0];
 }
 
+// The totals grow with every rent and fine paid, and stop at the range a save holds them to.
 void AddFineTotal(float amount, uint32_t category) {
-    SetTotal(&g_TotalFine, MONEY_FINE_POOL, g_TotalFine + amount, category);
+    SetTotal(&g_TotalFine, MONEY_FINE_POOL,
+             HeldWithin(g_TotalFine + amount, -kTotalsRange, kTotalsRange), category);
 }
 
 void SetFineTotal(float value, uint32_t category) {
@@ -31,7 +34,8 @@ void SetFineTotal(float value, uint32_t category) {
 }
 
 void AddPaidRentTotal(float amount, uint32_t category) {
-    SetTotal(&g_PaidRentTotal, MONEY_RENT_TOTAL, g_PaidRentTotal + amount, category);
+    SetTotal(&g_PaidRentTotal, MONEY_RENT_TOTAL,
+             HeldWithin(g_PaidRentTotal + amount, -kTotalsRange, kTotalsRange), category);
 }
 
 void SetPaidRentTotal(float value, uint32_t category) {

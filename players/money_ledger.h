@@ -23,7 +23,7 @@ enum : uint32_t {
     MONEY_PRIZE,
     MONEY_FEE,
     MONEY_INTEREST,
-    MONEY_CLAMP, // cash or deposit cut back to the counter's limit
+    MONEY_CLAMP, // cash or deposit cut back to the counter's limit, money held to a save's range
     MONEY_WALK,  // points earned on the road
     MONEY_EVENT, // what an event or an event's price brings
     MONEY_DEBUG, // a tester's edit in the player information dialog

@@ -62,6 +62,16 @@ PLAYER::~PLAYER() {
         if (g_Screen) g_Screen->RemoveObject(m_Portrait);
         FreePicture(m_Portrait);
     }
+    DeleteEffects();
+    delete m_Walker;
+    while (NODELINK* lot = m_Lots.First()) {
+        m_Lots.Remove(lot);
+        MemFree(lot);
+    }
+    FreeDebtWarning();
+}
+
+void PLAYER::DeleteEffects() {
     // The column goes first: it holds the badges of the events deleted below.
     if (g_Screen) g_Screen->RemoveObject(m_EventColumn);
     delete m_EventColumn;
@@ -74,12 +84,6 @@ PLAYER::~PLAYER() {
         m_EventEffects.Remove(event);
         delete event; // with its badge
     }
-    delete m_Walker;
-    while (NODELINK* lot = m_Lots.First()) {
-        m_Lots.Remove(lot);
-        MemFree(lot);
-    }
-    FreeDebtWarning();
 }
 
 void PLAYER::LoadPortrait(uint32_t character) {

@@ -258,6 +258,11 @@ public:
     // freed, its effects deleted and its figure hidden.
     PLAYERRESULT* MakeResult(uint32_t unused);
     void LeaveGame();
+    // The effects in force deleted without their end sequences, with the event column that
+    // shows them; the destructor does the same for whatever is left. The board game's end calls
+    // it on every player before it deletes any, as an effect's end may reach another player
+    // (the one it is aimed at).
+    void DeleteEffects();
 
     // The save record (players/player_record.h): a new block of the player, its lots, tool
     // effects and events (MemAlloc; the caller frees it), and the rebuild from a checked record
@@ -375,6 +380,9 @@ private:
     void RestoreStandIn(PLACEDTOOL* standIn);
     // Tool 14's figure becomes the player's walker, the player's own figure its companion.
     void PutStandInInPlace(PLACEDTOOL* standIn, MAPWALKER* figure);
+    // Tool 14's figure found elsewhere than right behind the player's: the tool is taken off and
+    // the player stays out of action as without it, with one line.
+    void GiveUpStandIn(PLACEDTOOL* standIn);
     // The other way: the player's own figure is its walker again and tool 14's figure the
     // tool's companion (whether the player was in its square's slots comes back), then the
     // player stands on its own figure as before the tool stood in.

@@ -15,6 +15,7 @@
 #include "engine/state_machine.h"
 #include "players/building_codes.h"
 #include "players/lot_states.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 #include "players/site_one.h"
 #include "players/turn_states.h"
@@ -141,7 +142,7 @@ static void TakeItem(PLAYER* player, int32_t x, int32_t y) {
         fprintf(stderr, "The item's tool %d could not be made\n", (int)id);
         return;
     }
-    player->GetToolCounts()[id] += 1;
+    AddToStock(&player->GetToolCounts()[id]);
     player->ShowMessage(LINE_FOUND, nullptr, -1);
     char* name = tool->GetName();
     char* before = CharacterText(player->GetCharacterId(), TEXT_FOUND_BEFORE);

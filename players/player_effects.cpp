@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/screen.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 #include "players/tool_tables.h"
 #include "rules/event_obj.h"
@@ -201,5 +202,7 @@ void PLAYER::AddGrudge(TOOLOBJ* tool) {
     if (id < 0 || id >= (int32_t)TOOL_KIND_COUNT || g_ToolCategory[id] != 1) return;
     if (id == TOOL_TRANSFORM_GRUDGELESS) return;
     uint32_t character = user->GetCharacterId();
-    if (character < PLAYER_ATTITUDES) m_Attitudes[character] += m_Parameters[GRUDGE_PARAMETER];
+    if (character < PLAYER_ATTITUDES)
+        m_Attitudes[character] = AddWithin(m_Attitudes[character], m_Parameters[GRUDGE_PARAMETER],
+                                           COMPUTER_ATTITUDE_LIMIT);
 }

@@ -178,12 +178,21 @@ void PLAYER::SetDisabled() {
     // holder of tool 14, whose effect displaces every other tool with a figure.
     MAPWALKER* figure = standIn->GetAttached();
     if (!figure || m_Walker->GetFollower() != figure) {
-        fprintf(stderr, "Tool 14's figure is not beside the player\n");
-        ClearFlags(PF_TRANSFORMED);
-        m_Disabled = 1;
+        GiveUpStandIn(standIn);
         return;
     }
     PutStandInInPlace(standIn, figure);
+}
+
+void PLAYER::GiveUpStandIn(PLACEDTOOL* standIn) {
+    // A player out of action never holds the tool in a save: the tool goes, its figure with it.
+    fprintf(stderr, "Tool 14's figure is not right behind the player: the tool is taken off and "
+                    "the player stays out of action\n");
+    ClearFlags(PF_TRANSFORMED | PF_ACTION_LOCKED);
+    RemoveToolEffect(standIn);
+    m_Disabled = 1;
+    m_Action = ROW_DISABLED;
+    if (m_Walker) Reskin();
 }
 
 void PLAYER::PutStandInInPlace(PLACEDTOOL* standIn, MAPWALKER* figure) {

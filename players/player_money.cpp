@@ -3,6 +3,7 @@
 // money audit.
 #include "board/board_map.h"
 #include "players/game_settings.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 
 namespace {
@@ -10,6 +11,15 @@ namespace {
 const float kAssetFactor[LOT_LEVEL_COUNT] = {1.0f, 1.5f, 2.25f, 3.375f, 5.0625f};
 
 const float kMoneyLimit = 999999.0f;
+
+// Every change of money stops at the range a save holds it to: far beyond any game, but a value
+// loaded at the bound never grows past it.
+void HoldInRange(PLAYER* player, float* value, uint32_t figure) {
+    if (!(*value > kMoneyRange || *value < -kMoneyRange)) return;
+    const float held = HeldWithin(*value, -kMoneyRange, kMoneyRange);
+    ReportMoney(player, figure, MONEY_CLAMP, *value, held);
+    *value = held;
+}
 } // namespace
 
 void PLAYER::GetMoney(MONEYREC* out) const {
@@ -23,12 +33,14 @@ void PLAYER::AddCash(float amount, uint32_t category) {
     const float before = m_Cash;
     m_Cash += amount;
     ReportMoney(this, MONEY_CASH, category, before, m_Cash);
+    HoldInRange(this, &m_Cash, MONEY_CASH);
 }
 
 void PLAYER::AddPoints(float n, uint32_t category) {
     const float before = m_Points;
     m_Points += n;
     ReportMoney(this, MONEY_POINTS, category, before, m_Points);
+    HoldInRange(this, &m_Points, MONEY_POINTS);
 }
 
 void PLAYER::SetMoney(const MONEYREC* money, uint32_t category) {
@@ -41,12 +53,17 @@ void PLAYER::SetMoney(const MONEYREC* money, uint32_t category) {
     ReportMoney(this, MONEY_DEPOSIT, category, before.deposit, m_Deposit);
     ReportMoney(this, MONEY_POINTS, category, before.points, m_Points);
     ReportMoney(this, MONEY_ACCRUED, category, before.interest, m_Interest);
+    HoldInRange(this, &m_Cash, MONEY_CASH);
+    HoldInRange(this, &m_Deposit, MONEY_DEPOSIT);
+    HoldInRange(this, &m_Points, MONEY_POINTS);
+    HoldInRange(this, &m_Interest, MONEY_ACCRUED);
 }
 
 void PLAYER::AddDailyInterest() {
     const float before = m_Interest;
     m_Interest += g_BankInterest / 365.0f * m_Deposit;
     ReportMoney(this, MONEY_ACCRUED, MONEY_INTEREST, before, m_Interest);
+    HoldInRange(this, &m_Interest, MONEY_ACCRUED);
 }
 
 void PLAYER::UpdateCash() {

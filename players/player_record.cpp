@@ -19,6 +19,7 @@
 #include "players/building_codes.h"
 #include "players/character_frames.h"
 #include "players/event_column.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 #include "players/player_record_words.h"
 #include "rules/event_obj.h"
@@ -34,22 +35,15 @@ enum : uint32_t {
     STAND_IN_FLAGS = PF_TRANSFORMED | PF_ACTION_LOCKED,
     // The day that counts a player past 14 days in debt takes it out of the game.
     BANKRUPTCY_LAST = 15,
-    // A stock grows by one tool a purchase, find or gift: no game comes near this.
-    STOCK_LIMIT = 99999,
 };
+// The tools that make their holder's figure see-through, always aimed at the holder.
+enum : int32_t { SEE_THROUGH_NO_RENT = 11, SEE_THROUGH_RENT_FREE = 18 };
 
-// Money of any kind stays within a hundred times the limit cash and deposit are clamped to (no
-// game comes near it, and sums of such amounts stay far from the float's large values and from
-// int conversions), and only cash goes below 0: a transfer moves no more than the deposit holds,
-// interest accrues on a deposit at a rate of 0 or more, and points are earned by walking and paid
-// out by the monthly statement. A straight run counts squares walked in one direction, never
-// longer than the largest board.
-constexpr double kMoneyRange = 1e8;
-constexpr double kLongestRun = 4096;
-// The computer's words: a turn's decision adds parameters to tool preferences and attitudes a
-// few dozen times, so each is bounded to keep every such sum inside an int. A real game's
-// parameters stay below 50,000, its preferences and attitudes a few thousand a year.
-constexpr double kParameterLimit = 100000, kPreferenceLimit = 10000000;
+// The bounds of money, the straight run, the stocks and the computer's words are those play
+// stops at (players/play_limits.h), so that a save at a bound played on saves what loads. Only
+// cash goes below 0: a transfer moves no more than the deposit holds, interest accrues on a
+// deposit at a rate of 0 or more, and points are earned by walking and paid out by the monthly
+// statement.
 
 constexpr SAVEDFIELD Own(uint32_t at, uint32_t size, uint32_t count, const char* name) {
     return {at, size, count, name, false, 0, 0};
@@ -94,7 +88,8 @@ struct PLAYER::RECORDFIELDS {
         // Written from the figure and read back into it by the record's own code.
         {Word(PLAYER_RECORD_AT_POSITION, "figure position x"), PLAYER_FIELD_ACROSS},
         {Word(PLAYER_RECORD_AT_POSITION + 4, "figure position y"), PLAYER_FIELD_DOWN},
-        {Bounded(PLAYER_RECORD_AT_TOOL_COUNTS, CARRIED_TOOL_KINDS, "tool stock", 0, STOCK_LIMIT),
+        {Bounded(PLAYER_RECORD_AT_TOOL_COUNTS, CARRIED_TOOL_KINDS, "tool stock", 0,
+                 TOOL_STOCK_LIMIT),
          PLAYER_FIELD_WORD},
         {Bounded(PLAYER_RECORD_AT_DISABLED, 1, "disabled word", 0, 1), PLAYER_FIELD_WORD,
          &P::m_Disabled},
@@ -130,14 +125,14 @@ struct PLAYER::RECORDFIELDS {
          PLAYER_FIELD_WORD, &P::m_BankruptcyStep},
         {Own(PLAYER_RECORD_AT_PROFILE, 1, PLAYER_PROFILE_BYTES, "profile byte"),
          PLAYER_FIELD_BYTES},
-        {Bounded(PLAYER_RECORD_AT_ATTITUDES, PLAYER_ATTITUDES, "attitude", -kPreferenceLimit,
-                 kPreferenceLimit),
+        {Bounded(PLAYER_RECORD_AT_ATTITUDES, PLAYER_ATTITUDES, "attitude", -COMPUTER_ATTITUDE_LIMIT,
+                 COMPUTER_ATTITUDE_LIMIT),
          PLAYER_FIELD_SIGNED},
         {Bounded(PLAYER_RECORD_AT_PREFERENCES, CARRIED_TOOL_KINDS, "tool preference",
-                 -kPreferenceLimit, kPreferenceLimit),
+                 -COMPUTER_PREFERENCE_LIMIT, COMPUTER_PREFERENCE_LIMIT),
          PLAYER_FIELD_SIGNED},
         {Bounded(PLAYER_RECORD_AT_PARAMETERS, PLAYER_PARAMETERS, "computer parameter",
-                 -kParameterLimit, kParameterLimit),
+                 -COMPUTER_PARAMETER_LIMIT, COMPUTER_PARAMETER_LIMIT),
          PLAYER_FIELD_SIGNED},
     };
 };
@@ -255,17 +250,18 @@ int CheckReal(const uint8_t* record, uint32_t seat, const PLAYERFIELD& row,
     case PLAYER_FIELD_DOWN: {
         const uint32_t side = row.form == PLAYER_FIELD_ACROSS ? board.width : board.height;
         if (std::isfinite(v) && v >= 0.0f && v < (float)side) return 1;
-        return LoadRefuse(note, "player record of seat %u: %s %g, 0..%u (the board) expected", seat,
-                          f.name, (double)v, side);
+        return LoadRefuse(note, "player record of seat %u: %s %.9g, 0..%u (the board) expected",
+                          seat, f.name, (double)v, side);
     }
     case PLAYER_FIELD_SPEED:
         if (v == 0.5f || v == 1.0f) return 1;
-        return LoadRefuse(note, "player record of seat %u: %s %g, 0.5 or 1 expected", seat, f.name,
-                          (double)v);
+        return LoadRefuse(note, "player record of seat %u: %s %.9g, 0.5 or 1 expected", seat,
+                          f.name, (double)v);
     default:
         if (std::isfinite(v) && v >= (float)f.low && v <= (float)f.high) return 1;
-        return LoadRefuse(note, "player record of seat %u: %s %g, %g..%g expected", seat, f.name,
-                          (double)v, (double)(float)f.low, (double)(float)f.high);
+        // All the digits of a float, so that a value just past its bound reads as past it.
+        return LoadRefuse(note, "player record of seat %u: %s %.9g, %.9g..%.9g expected", seat,
+                          f.name, (double)v, (double)(float)f.low, (double)(float)f.high);
     }
 }
 
@@ -341,7 +337,8 @@ int CheckStandInFlags(const uint8_t* record, const uint8_t* tools, uint32_t coun
 // The kinds a player holds as effects: a tool that acts once has no uses to hold it, and a road
 // object or a structure stands on the board by itself. Tool 14's effect displaces every other
 // tool with a figure behind the player, and each of those displaces it or refuses it, so its
-// figure is the only one following its holder.
+// figure is the only one following its holder. The see-through tools are aimed at their holder,
+// whose figure they draw.
 int CheckHeldKinds(const uint8_t* tools, uint32_t count, uint32_t seat, LOADNOTE* note) {
     const bool standIn = HoldsTool(tools, count, TOOL_STAND_IN_ID);
     for (uint32_t i = 0; i < count; ++i) {
@@ -359,6 +356,13 @@ int CheckHeldKinds(const uint8_t* tools, uint32_t count, uint32_t seat, LOADNOTE
                               "follows the player beside tool %d's effect; neither or one "
                               "alone expected",
                               seat, i, (int)id, (int)TOOL_STAND_IN_ID);
+        const int32_t target =
+            (int32_t)GetLE32(tools + TOOL_RECORD_SIZE * i + TOOL_RECORD_AT_TARGET);
+        if ((id == SEE_THROUGH_NO_RENT || id == SEE_THROUGH_RENT_FREE) && target != (int32_t)seat)
+            return LoadRefuse(note,
+                              "player record of seat %u: tool effect %u is tool %d aimed at seat "
+                              "%d, its holder's seat %u expected",
+                              seat, i, (int)id, (int)target, seat);
     }
     return 1;
 }
@@ -566,11 +570,8 @@ void PLAYER::LoadRecordEffects(const uint8_t* at, uint32_t tools, uint32_t event
 void PLAYER::RestoreStandIn(PLACEDTOOL* standIn) {
     MAPWALKER* figure = standIn->GetAttached();
     if (!figure || !m_Walker || m_Walker->GetFollower() != figure) {
-        // Left out of action instead, the tool's figure following: the day's end takes the
-        // player back as without the tool.
-        fprintf(stderr, "Tool 14's figure is not right behind the loaded player; it does not "
-                        "stand in\n");
-        ClearFlags(PF_TRANSFORMED | PF_ACTION_LOCKED);
+        // Left out of action instead: the day's end takes the player back as without the tool.
+        GiveUpStandIn(standIn);
         return;
     }
     m_Disabled = 0;

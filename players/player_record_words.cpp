@@ -9,6 +9,7 @@
 #include "platform/little_endian.h"
 #include "players/character_profiles.h"
 #include "players/character_table.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 #include "players/player_bits.h"
 #include "players/player_record.h"
@@ -17,13 +18,18 @@ namespace {
 enum : uint32_t {
     ANIM_WALKING = 0,
     ANIM_STANDING = 3,
+    // The day that counts a player past 14 days in debt takes it out of the game: a player still
+    // in it has been counted 14 days at most, so that the next day's count leaves a step the
+    // check takes.
+    BANKRUPTCY_IN_GAME_LAST = 14,
     KNOWN_FLAGS = PF_WAY_EVENT_DONE | PF_GREETED | PF_EXTRA_TURN_RUNNING | PF_IN_MINI_GAME |
                   PF_TURN_OVER | PF_IDLE_FIDGET | PF_AUTO_IDLE | PF_TOOL_USED | PF_ACTION_LOCKED |
                   PF_IN_SITE3 | PF_IN_SITE1 | PF_TRANSFORMED | PF_TURN_ACTIVE | PF_HAS_PLAYED |
                   PF_WEEKDAY_ACTION | PF_HUMAN | PF_OUT_OF_GAME,
 };
 
-// The mode, and the facing's copy, which the bounds of the record's fields say nothing of.
+// The mode, the facing's copy and the bankruptcy step of a player still in the game, which the
+// bounds of the record's fields say nothing of.
 int CheckFigureWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
     const uint32_t mode = GetLE32(record + PLAYER_RECORD_AT_ANIM_MODE);
     if (mode != ANIM_WALKING && mode != ANIM_STANDING)
@@ -35,6 +41,13 @@ int CheckFigureWords(const uint8_t* record, uint32_t seat, LOADNOTE* note) {
     if (copy != facing)
         return LoadRefuse(note, "player record of seat %u: facing copy %u, the facing %u expected",
                           seat, copy, facing);
+    const uint32_t step = GetLE32(record + PLAYER_RECORD_AT_BANKRUPTCY);
+    const bool inGame = !(GetLE32(record + PLAYER_RECORD_AT_FLAGS) & PF_OUT_OF_GAME);
+    if (inGame && step > BANKRUPTCY_IN_GAME_LAST)
+        return LoadRefuse(note,
+                          "player record of seat %u: bankruptcy step %u of a player in the game, "
+                          "0..%u expected (the next step takes it out)",
+                          seat, step, (unsigned)BANKRUPTCY_IN_GAME_LAST);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/state_machine.h"
 #include "players/game_settings.h"
 #include "players/lot_states.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 #include "players/turn_states.h"
 #include "rules/tool_obj.h"
@@ -126,5 +127,7 @@ void PLAYER::AddRentGrudge(PLAYER* owner, uint32_t lots) {
     if (!owner || owner == this) return;
     uint32_t character = owner->GetCharacterId();
     if (character >= PLAYER_ATTITUDES) return;
-    m_Attitudes[character] += m_Parameters[RENT_GRUDGE_PARAMETER] * (int32_t)lots;
+    m_Attitudes[character] =
+        AddWithin(m_Attitudes[character], (int64_t)m_Parameters[RENT_GRUDGE_PARAMETER] * lots,
+                  COMPUTER_ATTITUDE_LIMIT);
 }

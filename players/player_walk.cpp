@@ -15,6 +15,7 @@
 #include "engine/state_machine.h"
 #include "players/character_frames.h"
 #include "players/game_settings.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 #include "players/roll_walk_state.h"
 #include "players/turn_states.h"
@@ -98,7 +99,8 @@ void PLAYER::WalkOn(bool align) {
 }
 
 void PLAYER::SetWalkFacing(uint32_t d, bool straight) {
-    m_StraightRun = straight ? m_StraightRun + m_Speed : 0.0f;
+    // The run stops at the longest a board allows, as a save holds it.
+    m_StraightRun = straight ? HeldWithin(m_StraightRun + m_Speed, 0.0f, kLongestRun) : 0.0f;
     m_Facing = m_FacingCopy = d;
 }
 

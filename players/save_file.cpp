@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/little_endian.h"
 #include "players/game_choices.h"
+#include "players/play_limits.h"
 #include "players/player_record.h"
 #include "players/save_globals_check.h"
 #include "rules/bad_events.h"
@@ -62,7 +63,8 @@ const SAVEDFIELD kDateFields[] = {
 // default rows), the counters of the two ten-day events, the computers player select fills in,
 // one round a day or tool 16's two. Inflation only grows from 1; the bank interest is raised
 // and cut by events by a few percent of itself at a time; the discount is a percentage; the two
-// totals sum what a game's players paid. The words without bounds have rules of their own.
+// totals sum what a game's players paid. Play holds each growing value to its bound here; the
+// words without bounds have rules of their own.
 using G = SAVEGLOBALS;
 constexpr SAVEGLOBALFIELD kGlobalRows[] = {
     {Field(SAVE_GLOBALS_AT_LIVE_DATE, 4, SAVE_DATE_SIZE / 4, "live calendar")},
@@ -72,18 +74,19 @@ constexpr SAVEGLOBALFIELD kGlobalRows[] = {
     {Ranged(SAVE_GLOBALS_AT_ROUNDS_A_DAY, "rounds a day", 1, DOUBLED_ROUNDS), &G::roundPerDay},
     {Word(SAVE_GLOBALS_AT_ROUNDS_DONE, "round of the day"), &G::roundPerDayCounter},
     {Word(SAVE_GLOBALS_AT_ROUND_DAYS, "days of the rounds"), &G::roundPerDayDays},
-    {Ranged(SAVE_GLOBALS_AT_INFLATION, "inflation", 1.0f, 1e4f), nullptr, nullptr, &G::inflation},
-    {Ranged(SAVE_GLOBALS_AT_BANK_INTEREST, "bank interest", 0.0f, 1e3f), nullptr, nullptr,
-     &G::bankInterest},
+    {Ranged(SAVE_GLOBALS_AT_INFLATION, "inflation", 1.0f, kInflationTop), nullptr, nullptr,
+     &G::inflation},
+    {Ranged(SAVE_GLOBALS_AT_BANK_INTEREST, "bank interest", 0.0f, kBankInterestTop), nullptr,
+     nullptr, &G::bankInterest},
     {Ranged(SAVE_GLOBALS_AT_RESERVED, "reserved word", 0, 0), &G::reserved},
     {Word(SAVE_GLOBALS_AT_GAME_LENGTH, "game length"), nullptr, &G::gameLength},
     {Ranged(SAVE_GLOBALS_AT_LAYOUT_ROW, "layout row", 0, LAYOUT_DEFAULT_ROWS - 1), &G::layoutRow},
     {Word(SAVE_GLOBALS_AT_GENERAL_FLAG, "general flag"), &G::generalFlag},
     {Word(SAVE_GLOBALS_AT_GENERAL_DATA, "general data"), &G::generalData},
-    {Ranged(SAVE_GLOBALS_AT_PAID_RENT, "paid rent total", -1e9f, 1e9f), nullptr, nullptr,
-     &G::paidRentTotal},
-    {Ranged(SAVE_GLOBALS_AT_FINE_TOTAL, "fine total", -1e9f, 1e9f), nullptr, nullptr,
-     &G::totalFine},
+    {Ranged(SAVE_GLOBALS_AT_PAID_RENT, "paid rent total", -kTotalsRange, kTotalsRange), nullptr,
+     nullptr, &G::paidRentTotal},
+    {Ranged(SAVE_GLOBALS_AT_FINE_TOTAL, "fine total", -kTotalsRange, kTotalsRange), nullptr,
+     nullptr, &G::totalFine},
     {Word(SAVE_GLOBALS_AT_BONUS, "bonus"), &G::bonus},
     {Ranged(SAVE_GLOBALS_AT_DISCOUNT, "tool shop discount", 0.0f, kFullPrice), nullptr, nullptr,
      &G::toolShopDiscount},
@@ -243,9 +246,38 @@ int CheckFigureSquares(const SAVEFILE& f, LOADNOTE* note) {
         // The record's own check has held both within the board.
         if (!f.board.IsOpen((uint32_t)x, (uint32_t)y))
             return LoadRefuse(note,
-                              "save file: seat %u's figure at (%g, %g), on a road square of map %u "
-                              "expected",
+                              "save file: seat %u's figure at (%.9g, %.9g), on a road square of "
+                              "map %u expected",
                               seat, (double)x, (double)y, f.globals.mapNumber);
+    }
+    return 1;
+}
+
+// The figures a held tool keeps on the board follow their holder: tool 24's three clones and
+// tool 14's figure stand where the game's own followers stand, on the roads or beside them.
+int CheckFollowerSquares(const SAVEFILE& f, LOADNOTE* note) {
+    enum : int32_t { STAND_IN = 14, CLONES = 24, CLONE_COUNT = 3 };
+    for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
+        const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
+        const uint8_t* tool =
+            r + PLAYER_RECORD_FIXED + PLAYER_RECORD_LOT * GetLE32(r + PLAYER_RECORD_AT_LOTS);
+        for (uint32_t i = 0; i < GetLE32(r + PLAYER_RECORD_AT_TOOLS);
+             ++i, tool += TOOL_RECORD_SIZE) {
+            const int32_t id = (int32_t)GetLE32(tool + TOOL_RECORD_AT_ID);
+            const int figures = id == CLONES ? CLONE_COUNT : id == STAND_IN ? 1 : 0;
+            for (int n = 0; n < figures; ++n) {
+                const uint8_t* xy = id == CLONES ? tool + TOOL_RECORD_AT_SQUARES +
+                                                       TOOL_RECORD_FIGURE_SQUARE * (uint32_t)n
+                                                 : tool + TOOL_RECORD_AT_DATA;
+                const uint32_t x = GetLE32(xy), y = GetLE32(xy + 4);
+                if (!f.board.TakesFollower(x, y))
+                    return LoadRefuse(note,
+                                      "save file: seat %u's tool effect %u (tool %d) has its "
+                                      "figure %d on (%u, %u), on or beside a road of map %u "
+                                      "expected",
+                                      seat, i, (int)id, n, x, y, f.globals.mapNumber);
+            }
+        }
     }
     return 1;
 }
@@ -316,7 +348,8 @@ int CheckRecords(const SAVEFILE& f, LOADNOTE* note) {
                           "save file: current seat %u names a player who has left the game, a "
                           "player in the game expected",
                           current);
-    if (!CheckLotSquares(f, note) || !CheckFigureSquares(f, note)) return 0;
+    if (!CheckLotSquares(f, note) || !CheckFigureSquares(f, note) || !CheckFollowerSquares(f, note))
+        return 0;
     if (!CheckMapSaveBlock(f.chunks[SAVE_CHUNK_BOARD], f.chunkSizes[SAVE_CHUNK_BOARD], f.board,
                            note))
         return 0;

@@ -12,6 +12,7 @@
 #include "engine/load_note.h"
 #include "players/game_choices.h"
 #include "players/game_settings.h"
+#include "players/play_limits.h"
 #include "players/save_file.h"
 #include "rules/bad_events.h"
 #include "rules/good_events.h"
@@ -51,6 +52,10 @@ int CheckCalendars(const CALENDAR& live, const CALENDAR& start, LOADNOTE* note) 
                           "save file: start date %u-%u-%u (weekday %u), a day of the calendar "
                           "expected",
                           start.year, start.month, start.day, start.weekday);
+    // Room for the days play adds: the years and the days elapsed stay far from their words' end.
+    if (live.year > CALENDAR_YEAR_LIMIT || start.year > CALENDAR_YEAR_LIMIT)
+        return LoadRefuse(note, "save file: live year %u and start year %u, 0..%u expected",
+                          live.year, start.year, (unsigned)CALENDAR_YEAR_LIMIT);
     const uint64_t from = DayNumber(start), to = DayNumber(live);
     if (to < from)
         return LoadRefuse(note,
@@ -67,6 +72,10 @@ int CheckDaysElapsed(const CALENDAR& live, const CALENDAR& start, LOADNOTE* note
         return LoadRefuse(note, "save file: start date's days elapsed %u, 0 expected",
                           start.daysElapsed);
     const uint64_t days = DayNumber(live) - DayNumber(start);
+    if (days > CALENDAR_DAYS_LIMIT)
+        return LoadRefuse(note,
+                          "save file: live date %llu days after the start date, 0..%u expected",
+                          (unsigned long long)days, (unsigned)CALENDAR_DAYS_LIMIT);
     if (live.daysElapsed != days)
         return LoadRefuse(note,
                           "save file: live date's days elapsed %u, %llu expected (the days from "
@@ -101,7 +110,7 @@ int CheckReals(const SAVEGLOBALS& g, LOADNOTE* note) {
         const SAVEDFIELD& f = r.field;
         const float v = g.*r.real, low = (float)f.low, high = (float)f.high;
         if (!std::isfinite(v) || (f.ranged && (v < low || v > high)))
-            return LoadRefuse(note, "save file: %s %g, %g..%g expected", f.name, (double)v,
+            return LoadRefuse(note, "save file: %s %.9g, %.9g..%.9g expected", f.name, (double)v,
                               (double)low, (double)high);
     }
     return 1;
@@ -143,7 +152,7 @@ int CheckEconomy(const SAVEGLOBALS& g, LOADNOTE* note) {
     // The sale's discount ends with its days: full price exactly when no day is left.
     if ((g.discountDays == 0) != (g.toolShopDiscount == kFullPrice))
         return LoadRefuse(note,
-                          "save file: discount days %u with the tool shop discount %g, a full "
+                          "save file: discount days %u with the tool shop discount %.9g, a full "
                           "price (100) exactly when no day is left expected",
                           g.discountDays, (double)g.toolShopDiscount);
     if (g.generalFlag & ~(uint32_t)SAVED_FLAG_BITS)

@@ -12,6 +12,7 @@
 #include "players/game_settings.h"
 #include "players/lot_animation.h"
 #include "players/lot_states.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 #include "rules/event_shows.h"
 #include "rules/tool_obj.h"
@@ -81,7 +82,7 @@ int EVENT0::CanApply(PLAYER* player) {
 
 int EVENT0::Apply(PLAYER* drawer) {
     if (m_ToolId < 0) return 1;
-    ++drawer->GetToolCounts()[m_ToolId];
+    AddToStock(&drawer->GetToolCounts()[m_ToolId]);
     SayEventLine(drawer, Row().said);
     return 1;
 }
@@ -198,7 +199,8 @@ EVENT9::EVENT9() : EVENTKIND(9) {
 }
 
 int EVENT9::Apply(PLAYER*) {
-    g_BankInterest += m_Step;
+    // The rate stops at the top a save holds it to.
+    g_BankInterest = HeldWithin(g_BankInterest + m_Step, 0.0f, kBankInterestTop);
     return 1;
 }
 

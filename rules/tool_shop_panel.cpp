@@ -21,6 +21,7 @@
 #include "engine/text/text_picture.h"
 #include "engine/whole_number.h"
 #include "players/game_settings.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 #include "players/player_bits.h"
 
@@ -171,7 +172,7 @@ float ShopBuyingPrice(const SHOPRECORD* shop, int32_t id) {
 void HandOverShopTool(PLAYER* buyer, int32_t id, float price) {
     if (!buyer || id < 0 || id >= CARRIED_TOOL_KINDS) return;
     buyer->AddCash(-price, MONEY_SHOP);
-    ++buyer->GetToolCounts()[id];
+    AddToStock(&buyer->GetToolCounts()[id]);
 }
 
 float TOOLSHOPPANEL::BuyingPrice(int32_t id) const {

@@ -99,3 +99,10 @@ bool ReadLastScroll(const std::vector<uint8_t>& bytes, int* x, int* y) {
     FreeAnimEntryInfo(&info);
     return ok;
 }
+
+void ImageEntryOffset(const std::vector<uint8_t>& bytes, int* x, int* y) {
+    *x = *y = 0;
+    if (bytes.size() < 10 || !(bytes[1] & 0x80) || !(bytes[0] & 1)) return;
+    *x = (int16_t)GetLE16(bytes.data() + 6);
+    *y = (int16_t)GetLE16(bytes.data() + 8);
+}

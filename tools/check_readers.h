@@ -40,3 +40,6 @@ bool ReadMarkers(const std::vector<uint8_t>& bytes, uint32_t imageBankCount, MAR
 // The view scroll of an animation's last frame, read from the frame's first record as a walker
 // reads it; false for an entry that is not an animation or has no records on that frame.
 bool ReadLastScroll(const std::vector<uint8_t>& bytes, int* x, int* y);
+// A bank image's offset from its part's place (its hot spot, which the program takes as the
+// picture's place); 0, 0 for an image without one.
+void ImageEntryOffset(const std::vector<uint8_t>& bytes, int* x, int* y);

@@ -18,10 +18,11 @@ bool Fail(std::string* error, const std::string& why) {
 }
 } // namespace
 
-bool ReadMovieFrames(const std::vector<uint8_t>& avi, MOVIEFRAMES* out, std::string* error) {
+bool DecodeMovieFrames(const std::vector<uint8_t>& avi, MOVIEFRAMES* out, std::string* error,
+                       const MOVIEFRAMEPROC& onFrame) {
     PLATAVIFILE* file = nullptr;
     if (PLATAVIRESULT r = PlatAviOpenMemory(avi.data(), avi.size(), &file))
-        return Fail(error, "not a readable AVI file (" + std::to_string((int)r) + ")");
+        return Fail(error, std::string("not a readable AVI file: ") + PlatAviResultText(r));
     struct Closer {
         PLATAVIFILE* f;
         ~Closer() { PlatAviClose(f); }
@@ -48,21 +49,31 @@ bool ReadMovieFrames(const std::vector<uint8_t>& avi, MOVIEFRAMES* out, std::str
     o.blueMask = 0x001F;
     PLATVIDEODECODER* d = PlatVideoDecoderOpen(info.handler, &in, &o);
     if (!d) return Fail(error, "no decoder for this video");
+    struct DecoderCloser {
+        PLATVIDEODECODER* d;
+        ~DecoderCloser() { PlatVideoDecoderClose(d); }
+    } decoderCloser{d};
+    out->cutAt = PlatAviCutAt(file);
+    out->frameBound = PlatVideoFrameBound(&in);
     out->width = o.width;
     out->height = o.height;
     const uint32_t stride = PlatBitmapStride(o.width, 16);
     std::vector<uint8_t> pixels((size_t)stride * o.height);
     const int32_t frames = PlatAviStreamLength(file, vs);
     int32_t change = 0;
+    std::vector<uint8_t> chunk, rgb((size_t)o.width * o.height * 3);
     for (int32_t f = 0; f < frames; ++f) {
         PlatAviApplyPaletteChanges(file, vs, f, d, &change);
         uint32_t n = 0;
         PlatAviStreamRead(file, vs, f, 1, nullptr, 0, &n, nullptr);
-        std::vector<uint8_t> chunk(n ? n : 1);
+        if (n > out->frameBound) { // the frame before shows again, as in the player
+            out->oversize.push_back(f);
+            n = 0;
+        }
+        chunk.resize(n ? n : 1);
         PlatAviStreamRead(file, vs, f, 1, chunk.data(), n, &n, nullptr);
         PlatVideoDecode(d, chunk.data(), n, PlatAviIsKeyFrame(file, vs, f), pixels.data(),
                         (uint32_t)pixels.size());
-        std::vector<uint8_t> rgb((size_t)o.width * o.height * 3);
         for (int y = 0; y < o.height; ++y) {
             const uint8_t* row = &pixels[(size_t)(o.height - 1 - y) * stride];
             for (int x = 0; x < o.width; ++x) {
@@ -73,8 +84,15 @@ bool ReadMovieFrames(const std::vector<uint8_t>& avi, MOVIEFRAMES* out, std::str
                 p[2] = Widen(v & 31, 5);
             }
         }
-        out->rgb.push_back(std::move(rgb));
+        if (!onFrame(f, rgb)) return Fail(error, "stopped at frame " + std::to_string(f));
+        out->frames = f + 1;
     }
-    PlatVideoDecoderClose(d);
     return true;
+}
+
+bool ReadMovieFrames(const std::vector<uint8_t>& avi, MOVIEFRAMES* out, std::string* error) {
+    return DecodeMovieFrames(avi, out, error, [out](int32_t, const std::vector<uint8_t>& rgb) {
+        out->rgb.push_back(rgb);
+        return true;
+    });
 }

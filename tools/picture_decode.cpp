@@ -48,10 +48,11 @@ bool FromEntry(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::stri
 
 bool FromPcx(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::string* error) {
     PICTURE* picture = NewPictureRecord();
-    uint8_t* palette = LoadPcxMemory(bytes.data(), picture, 0, 0, 0, (uint32_t)bytes.size());
+    char why[PCX_REFUSAL_SIZE];
+    uint8_t* palette = DecodePcxMemory(bytes.data(), picture, 0, 0, 0, (uint32_t)bytes.size(), why);
     if (!palette) {
         FreePicture(picture);
-        *error = "the PCX reader refused it";
+        *error = std::string("PCX: ") + why;
         return false;
     }
     out->image.width = picture->width;

@@ -22,10 +22,6 @@ enum : int {
     CONFIRM_FRAMES = 6,
     EMBLEM_HEIGHT = 70,
     EMBLEM_GAP = 8, // between the emblem and the plate's frame
-    // The player chooser's seat badge is a disc of 26 whose corner lies 15 pixels up and left of
-    // the plate's; the picker's own badge there is smaller, clear of the emblem above.
-    BADGE_MIDDLE = -15 + 13,
-    BADGE_RADIUS = 9,
 };
 
 const char* const kNames[PICKER_CARDS] = {"0 Catch",         "1 Copy",       "2 Mash race",
@@ -125,13 +121,17 @@ IMAGE8 Card(int game) {
 }
 
 // Under a plate at (x, y): a mount in its rim's colour as large as the cursor's frame, so that
-// the frame lies on the plate's edge and not on the backdrop, and a small badge with the game's
-// number where the frame leaves its corner open (for the player chooser's seat badge).
-void PlateMount(IMAGE8* image, int game, int x, int y) {
+// the frame lies on the plate's edge and not on the backdrop.
+void PlateMount(IMAGE8* image, int x, int y) {
     FillRect(image, x - FRAME_MARGIN, y - FRAME_MARGIN, FRAME_WIDTH, FRAME_HEIGHT, CardBrown());
-    FillDisc(image, x + BADGE_MIDDLE, y + BADGE_MIDDLE, BADGE_RADIUS, SampleColour(250, 200, 40));
-    DrawTextCentred(image, x + BADGE_MIDDLE - BADGE_RADIUS, y + BADGE_MIDDLE - BADGE_RADIUS,
-                    2 * BADGE_RADIUS + 1, 2 * BADGE_RADIUS + 1, std::to_string(game), CardBrown());
+}
+
+// Over the plate at (x, y), so that its corner covers none of it: the gold disc with the game's
+// number, where the cursor's frame leaves the corner open.
+void NumberDisc(IMAGE8* image, int game, int x, int y) {
+    const int cx = x + PICKER_BADGE_MIDDLE, cy = y + PICKER_BADGE_MIDDLE, r = PICKER_BADGE_RADIUS;
+    FillDisc(image, cx, cy, r, PickerBadgeGold());
+    DrawTextCentred(image, cx - r, cy - r, 2 * r + 1, 2 * r + 1, std::to_string(game), CardBrown());
 }
 
 IMAGE8 Overlay() {
@@ -142,8 +142,9 @@ IMAGE8 Overlay() {
     for (int game = 0; game < PICKER_CARDS; ++game) {
         int x, y;
         PickerCell(game, &x, &y);
-        PlateMount(&image, game, x, y);
+        PlateMount(&image, x, y);
         DrawImage(&image, NamePlate(game), x, y, false);
+        NumberDisc(&image, game, x, y);
         DrawImage(&image, EmblemCard(game, EMBLEM_HEIGHT),
                   x + (FRAMED_PLATE_WIDTH - PICKER_CARD_WIDTH) / 2,
                   y - FRAME_MARGIN - EMBLEM_GAP - EMBLEM_HEIGHT, false);
@@ -151,12 +152,13 @@ IMAGE8 Overlay() {
     return image;
 }
 
-// The frame, open where the player chooser's seat badge (a disc of 26, its corner 15 pixels up
-// and left of the plate's) lies over the plate's corner, so that the cursor leaves it whole.
+// The frame, open round the number disc on the plate's corner, where the player chooser's seat
+// badge lies too, so that the cursor leaves either whole.
 IMAGE8 Frame(uint8_t colour) {
     IMAGE8 image = NewImage(FRAME_WIDTH, FRAME_HEIGHT, COLOUR_KEY);
     FrameRect(&image, 0, 0, FRAME_WIDTH, FRAME_HEIGHT, colour, FRAME_RIM);
-    const int cx = FRAME_MARGIN + BADGE_MIDDLE, cy = FRAME_MARGIN + BADGE_MIDDLE, r = 14;
+    const int middle = (int)FRAME_MARGIN + (int)PICKER_BADGE_MIDDLE, cx = middle, cy = middle,
+              r = PICKER_BADGE_RADIUS + PICKER_BADGE_CLEARANCE;
     for (int y = 0; y < FRAME_HEIGHT; ++y)
         for (int x = 0; x < FRAME_WIDTH; ++x)
             if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)
@@ -168,7 +170,7 @@ IMAGE8 Frame(uint8_t colour) {
 std::vector<uint8_t> CursorAnimation(SPRITEBANK* bank) {
     BANKEDENTRY entry(bank, CURSOR_FRAMES, 0);
     const uint16_t lit = entry.Image("picker frame lit", Frame(COLOUR_WHITE), 0, 0);
-    const uint16_t dim = entry.Image("picker frame", Frame(SampleColour(250, 200, 40)), 0, 0);
+    const uint16_t dim = entry.Image("picker frame", Frame(PickerBadgeGold()), 0, 0);
     for (int f = 0; f < CURSOR_FRAMES; ++f)
         entry.Add(AnimPart((uint16_t)f, f < CURSOR_FRAMES / 2 ? lit : dim, FRAME_X, FRAME_Y));
     return entry.Bytes();
@@ -186,6 +188,10 @@ std::vector<uint8_t> ConfirmAnimation(SPRITEBANK* bank) {
     return entry.Bytes();
 }
 } // namespace
+
+uint8_t PickerBadgeGold() {
+    return SampleColour(250, 200, 40);
+}
 
 IMAGE8 PickerCard(int game) {
     return Card(game);

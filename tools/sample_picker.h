@@ -24,7 +24,17 @@ enum : int {
     FRAMED_PLATE_WIDTH = 72,
     FRAMED_PLATE_HEIGHT = 36,
     FRAMED_PLATE_DY = -35,
+    // The gold disc with the game's number on its plate's top-left corner, from the corner: the
+    // player chooser's seat badge (a disc of 26, its corner 15 pixels up and left of the
+    // plate's) lies there; the picker's is smaller, clear of the emblem above. It stands whole,
+    // over the plate, and the cursor's frame stays PICKER_BADGE_CLEARANCE pixels away from it.
+    PICKER_BADGE_MIDDLE = -15 + 13,
+    PICKER_BADGE_RADIUS = 9,
+    PICKER_BADGE_CLEARANCE = 5,
 };
+
+// The number disc's colour.
+uint8_t PickerBadgeGold();
 
 // The top-left corner of the name plate of card `index` (row * 4 + column), 35 pixels above the
 // place the picker puts its cursor.

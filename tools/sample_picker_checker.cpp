@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/anim_entry.h"
 #include "engine/anim_seq.h"
 #include "engine/marker_wait.h"
 #include "platform/little_endian.h"
@@ -47,6 +48,38 @@ void CheckLabels(const IMAGE8& image, const std::string& where, FAULTS* faults) 
     }
 }
 
+// The squared distance of (x, y) from the number disc's middle, both from the plate's corner.
+int FromDisc(int x, int y) {
+    const int dx = x - PICKER_BADGE_MIDDLE, dy = y - PICKER_BADGE_MIDDLE;
+    return dx * dx + dy * dy;
+}
+
+// Each card's number disc stands whole: nothing of its plate covers its rim, the two pixels
+// inside its edge, where the number leaves the gold bare.
+void CheckDiscs(const IMAGE8& image, const std::string& where, FAULTS* faults) {
+    const int r = PICKER_BADGE_RADIUS, inner = (r - 2) * (r - 2);
+    for (int card = 0; card < PICKER_CARDS; ++card) {
+        int x0, y0, rim = 0, covered = 0;
+        PickerCell(card, &x0, &y0);
+        for (int y = -r; y <= r; ++y)
+            for (int x = -r; x <= r; ++x) {
+                const int d = FromDisc(PICKER_BADGE_MIDDLE + x, PICKER_BADGE_MIDDLE + y);
+                const int px = x0 + PICKER_BADGE_MIDDLE + x, py = y0 + PICKER_BADGE_MIDDLE + y;
+                if (d <= inner || d > r * r || px < 0 || py < 0 || px >= image.width ||
+                    py >= image.height)
+                    continue;
+                ++rim;
+                covered += image.pixels[(size_t)py * image.width + px] != PickerBadgeGold();
+            }
+        if (covered)
+            faults->push_back(where + std::to_string(card) + ": its number disc at (" +
+                              std::to_string(x0 + PICKER_BADGE_MIDDLE) + ", " +
+                              std::to_string(y0 + PICKER_BADGE_MIDDLE) + ") is covered in " +
+                              std::to_string(covered) + " of the " + std::to_string(rim) +
+                              " pixels of its rim");
+    }
+}
+
 // A card whose name plate is mostly clear is not drawn where the cursor goes round it: the
 // backdrop would show in its place.
 void CheckCards(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
@@ -71,6 +104,57 @@ void CheckCards(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
                               std::to_string(inside) + " pixels drawn in its cell");
     }
     CheckLabels(image, where, faults);
+    CheckDiscs(image, where, faults);
+}
+
+// The pixels of an animation's pictures (of "sprite1.dat") that come within
+// PICKER_BADGE_CLEARANCE of the number disc, the animation drawn at the cursor's place.
+int PixelsNearTheDisc(const std::vector<SAMPLEFILE>& files, const ANIMENTRYINFO& info) {
+    const int reach = PICKER_BADGE_RADIUS + PICKER_BADGE_CLEARANCE;
+    int near = 0;
+    for (uint32_t r = 0; r + 1 < info.recordCount; ++r) {
+        const ANIMFRAME& part = info.records[r];
+        if (part.image >= info.imageCount) continue; // a frame code
+        std::vector<uint8_t> bytes;
+        DECODEDPICTURE picture;
+        std::string error;
+        if (!SampleFileMember(files, "sprite1.dat", (int)info.imageIds[part.image], &bytes) ||
+            !DecodePicture(bytes, &picture, &error))
+            continue;
+        int hotX, hotY;
+        ImageEntryOffset(bytes, &hotX, &hotY);
+        const IMAGE8& image = picture.image;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (image.pixels[(size_t)y * image.width + x] != KEY &&
+                    FromDisc(part.x + hotX + x, part.y + hotY + y - FRAMED_PLATE_DY) <
+                        reach * reach)
+                    ++near;
+    }
+    return near;
+}
+
+// The cursor's frame and the confirm's, drawn from the cursor's place, keep clear of the
+// number disc on the plate's corner.
+void CheckFramesClearOfTheDisc(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
+    const struct {
+        int id;
+        const char* what;
+    } kFrames[] = {{PICKER_SAMPLE_CURSOR, "cursor"}, {PICKER_SAMPLE_CONFIRM, "confirm"}};
+    for (const auto& frame : kFrames) {
+        std::vector<uint8_t> bytes;
+        ANIMENTRYINFO info{};
+        if (!SampleFileMember(files, "interface.dat", frame.id, &bytes) ||
+            !ParseAnimEntry(bytes.data(), (uint32_t)bytes.size(), &info))
+            continue;
+        const int near = PixelsNearTheDisc(files, info);
+        FreeAnimEntryInfo(&info);
+        if (near)
+            faults->push_back("interface.dat entry " + std::to_string(frame.id) + ": picker " +
+                              frame.what + ": its frame runs over the number disc (" +
+                              std::to_string(near) + " pixels within " +
+                              std::to_string((int)PICKER_BADGE_CLEARANCE) + " of it)");
+    }
 }
 
 // The confirm animation is played once and waited for to its end marker.
@@ -98,6 +182,7 @@ void CheckConfirmEnds(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
 std::vector<std::string> CheckPickerData(const std::vector<SAMPLEFILE>& files) {
     FAULTS faults;
     CheckCards(files, &faults);
+    CheckFramesClearOfTheDisc(files, &faults);
     CheckConfirmEnds(files, &faults);
     return faults;
 }

@@ -60,6 +60,15 @@ IMAGE8 LevelIcon(int seat, int k) {
     return icon;
 }
 
+// A label of a record's figures, on the winner's assets ribbon and in the records' detail view:
+// white writing and edge on dark grey, which read on either and against the dark ground.
+IMAGE8 FigureLabel(int width, const std::string& text) {
+    IMAGE8 box = NewImage(width, 24, COLOUR_DARK_GREY);
+    FrameRect(&box, 0, 0, width, 24, COLOUR_WHITE);
+    DrawTextCentred(&box, 0, 0, width, 24, text, COLOUR_WHITE);
+    return box;
+}
+
 IMAGE8 Printer() {
     IMAGE8 printer = NewImage(120, 100, COLOUR_KEY);
     FillRect(&printer, 20, 0, 80, 40, COLOUR_WHITE);
@@ -105,8 +114,8 @@ IMAGE8 RecordsSprite(int id) {
     }
     if (id == RECORD_PRINTER_PICTURE) return Printer();
     // The assets label ends 10 pixels short of the total written 66 pixels on from its left.
-    if (id == RECORD_ASSETS_LABEL) return LabelledBox(56, 24, COLOUR_DARK_GREY, "Assets");
-    return LabelledBox(64, 24, COLOUR_DARK_GREY, "Days");
+    if (id == RECORD_ASSETS_LABEL) return FigureLabel(56, "Assets");
+    return FigureLabel(64, "Days");
 }
 
 namespace {

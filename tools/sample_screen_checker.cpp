@@ -3,10 +3,10 @@
 // the ratio of relative luminances, at least 3 to 1 for nine in ten of its ink pixels), the
 // screen pictures searched for a pack's name drawn in the builder's font, the loading
 // pictures for words that are untrue where they are shown, the result pages' ground against
-// the figures riding the bars, the name boxes' writing and the rows' and ribbons' glyphs against
-// their ground (4.5 to 1), the winner's banner in each step of its cycle, the result pages
-// for writing cut by the pictures of the screens that show them, writing put over a picture
-// for the marks under it, and the card's decorations for the note below the card.
+// the figures riding the bars, the name boxes' and the figure labels' writing and the rows' and
+// ribbons' glyphs against their ground (4.5 to 1), the winner's banner in each step of its cycle,
+// the result pages for writing cut by the pictures of the screens that show them, writing put over
+// a picture for the marks under it, and the card's decorations for the note below the card.
 #include "tools/sample_screen_checker.h"
 
 #include <algorithm>
@@ -577,33 +577,70 @@ void CheckFiguresOnGround(SCREENS* s, FAULTS* faults) {
 
 const double kLeastTextContrast = 4.5; // writing of the ordinary size
 
-// The name boxes' writing (everything but the ground, outside the name rectangle that the
-// typed name is drawn into) against the box's ground, under the winner's palette.
+// A picture's writing: every colour but its ground, outside the rectangle {x0, y0, x1, y1}
+// (empty: none) left out, against its ground (its commonest colour). The first colour that does
+// not stand out from it as writing of the ordinary size does, or -1.
+int PoorWriting(const IMAGE8& image, const LUMINANCES& l, const int* skip, uint8_t* ground) {
+    *ground = CommonestIn(image, 0, 0, image.width, image.height);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            if (x >= skip[0] && x < skip[2] && y >= skip[1] && y < skip[3]) continue;
+            const uint8_t c = image.pixels[(size_t)y * image.width + x];
+            if (c != 255 && c != *ground && !StandApart(l, c, *ground, kLeastTextContrast))
+                return c;
+        }
+    return -1;
+}
+
+std::string PoorWritingFault(const std::string& what, const LUMINANCES& l, int poor,
+                             uint8_t ground) {
+    return what + "'s writing in colour " + std::to_string(poor) +
+           " does not stand out from its ground in colour " + std::to_string(ground) + " (" +
+           Ratio(Contrast(l, (uint8_t)poor, ground)) + ":1, below 4.5:1)";
+}
+
+// The name boxes' writing, outside the name rectangle that the typed name is drawn into,
+// against the box's ground, under the winner's palette.
 void CheckNameBoxWriting(SCREENS* s, FAULTS* faults) {
     const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_BACKGROUND);
     if (!scene || !scene->hasPalette) return;
     const LUMINANCES l(scene->palette);
+    const int name[4] = {WINNER_NAME_LEFT, WINNER_NAME_TOP, WINNER_NAME_RIGHT, WINNER_NAME_BOTTOM};
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         const int id = WINNER_NAME_BOX + seat;
         const DECODEDPICTURE* box = s->sprite2.Get(id);
         if (!box) continue;
-        const IMAGE8& image = box->image;
-        const uint8_t ground = CommonestIn(image, 0, 0, image.width, image.height);
-        int poor = -1;
-        for (int y = 0; y < image.height && poor < 0; ++y)
-            for (int x = 0; x < image.width && poor < 0; ++x) {
-                if (x >= WINNER_NAME_LEFT && x < WINNER_NAME_RIGHT && y >= WINNER_NAME_TOP &&
-                    y < WINNER_NAME_BOTTOM)
-                    continue;
-                const uint8_t c = image.pixels[(size_t)y * image.width + x];
-                if (c != 255 && c != ground && !StandApart(l, c, ground, kLeastTextContrast))
-                    poor = c;
-            }
+        uint8_t ground;
+        const int poor = PoorWriting(box->image, l, name, &ground);
         if (poor >= 0)
-            faults->push_back(s->sprite2.Where(id) + ": picture: a name box's writing in colour " +
-                              std::to_string(poor) + " does not stand out from its ground in " +
-                              "colour " + std::to_string(ground) + " (" +
-                              Ratio(Contrast(l, (uint8_t)poor, ground)) + ":1, below 4.5:1)");
+            faults->push_back(s->sprite2.Where(id) +
+                              ": picture: " + PoorWritingFault("a name box", l, poor, ground));
+    }
+}
+
+// The labels of a record's figures ("Assets", "Days"), on the winner's assets ribbon and in the
+// records' detail view, let their writing read on their ground under either screen's palette.
+void CheckFigureLabels(SCREENS* s, FAULTS* faults) {
+    const struct {
+        int palette;
+        const char* screen;
+    } kScreens[] = {{WINNER_BACKGROUND, "the winner's screen"},
+                    {RESULT_RECORDS_BACKDROP, "the records"}};
+    const int none[4] = {0, 0, 0, 0};
+    for (const auto& screen : kScreens) {
+        const DECODEDPICTURE* scene = s->bitmaps.Get(screen.palette);
+        if (!scene || !scene->hasPalette) continue;
+        const LUMINANCES l(scene->palette);
+        for (int id : {(int)RESULT_ASSETS_LABEL, (int)RESULT_DAYS_LABEL}) {
+            const DECODEDPICTURE* label = s->sprite2.Get(id);
+            if (!label) continue;
+            uint8_t ground;
+            const int poor = PoorWriting(label->image, l, none, &ground);
+            if (poor >= 0)
+                faults->push_back(s->sprite2.Where(id) + ": picture: " +
+                                  PoorWritingFault("a figure label", l, poor, ground) + " in " +
+                                  screen.screen);
+        }
     }
 }
 
@@ -1035,15 +1072,6 @@ void CheckWritingClear(SCREENS* s, FAULTS* faults) {
     }
 }
 
-// A bank image's offset from its part's place (its hot spot, which the program takes as the
-// picture's place); 0, 0 for an image without one.
-void BankImageOffset(const std::vector<uint8_t>& bytes, int* x, int* y) {
-    *x = *y = 0;
-    if (bytes.size() < 10 || !(bytes[1] & 0x80) || !(bytes[0] & 1)) return;
-    *x = (int16_t)GetLE16(bytes.data() + 6);
-    *y = (int16_t)GetLE16(bytes.data() + 8);
-}
-
 // The lowest row an animation of "Tools.dat" draws with the part placed at `top`; false when it
 // does not read or draws nothing.
 bool LowestRow(SCREENS* s, int animation, int top, int* lowest) {
@@ -1061,7 +1089,7 @@ bool LowestRow(SCREENS* s, int animation, int top, int* lowest) {
         std::vector<uint8_t> entry;
         if (!image || !SampleFileMember(s->files, "sprite1.dat", id, &entry)) continue;
         int dx, dy;
-        BankImageOffset(entry, &dx, &dy);
+        ImageEntryOffset(entry, &dx, &dy);
         const int bottom = top + part.y + dy + image->image.height - 1;
         *lowest = any ? std::max(*lowest, bottom) : bottom;
         any = true;
@@ -1111,6 +1139,7 @@ std::vector<std::string> CheckSampleScreens(const std::vector<SAMPLEFILE>& files
     if (screens.bitmaps.IsOpen() && screens.sprite2.IsOpen()) {
         CheckFiguresOnGround(&screens, &faults);
         CheckNameBoxWriting(&screens, &faults);
+        CheckFigureLabels(&screens, &faults);
         CheckRecordBackdrops(&screens, &faults);
         CheckRowWriting(&screens, &faults);
         CheckChallengeLabels(&screens, &faults);

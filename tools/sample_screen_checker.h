@@ -1,7 +1,8 @@
 // The checker of what a person reads on the sample set's screens: on the monthly statement each
 // figure lies clear of the faces drawn into its column and of every other figure; the figures of
 // the statement and of the result page stand out from the panel under them; every character's
-// figure stands apart from each result page's ground, and the name boxes' writing from theirs;
+// figure stands apart from each result page's ground, and the name boxes' and the record's
+// figure labels' writing from theirs;
 // no writing or line of a result page shows cut by the pictures of the best records, the
 // challenge record or the name entry; the best records' and the records' rows, and the
 // winner's ribbons, let their glyphs read; the winner's banner reads in every step of its

@@ -17,6 +17,7 @@
 #include "players/character_table.h"
 #include "players/game_choices.h"
 #include "players/game_settings.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 #include "players/player_bits.h"
 #include "players/player_record.h"
@@ -575,6 +576,11 @@ void DamageStatusFlags(DAMAGER* d, size_t globals) {
             GENFLAG_NORMAL_SPEED | GENFLAG_TOOL_IN_USE, "general flag");
 }
 
+bool RecordLeftGameAt(const PLAIN& p, uint32_t seat) {
+    return (GetLE32(&p.bytes[p.chunks[SAVE_CHUNK_PLAYERS + seat] + PLAYER_RECORD_AT_FLAGS]) &
+            PF_OUT_OF_GAME) != 0;
+}
+
 // The first seat in the game that holds two tools, and where its record and tools start.
 bool SeatWithTwoTools(const PLAIN& p, uint32_t* seat, size_t* record, size_t* tool) {
     for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
@@ -658,6 +664,47 @@ void DamageHeldTools(DAMAGER* d) {
           {PLAYER_RECORD_AT_INTEREST, "interest -1, 0.."},
           {PLAYER_RECORD_AT_POINTS, "points -1, 0.."}})
         d->Real("seat " + std::to_string(seat) + " " + what, r + at, -1.0f, what);
+}
+
+// Figures a held tool keeps off the roads (tool 24's three clones and tool 14's figure in the
+// sample maps' sea at (0, 0)), a see-through tool aimed at another seat than its holder's, a
+// player in the game counted past its last day in debt, and a calendar with no room left for the
+// days play adds.
+void DamageFollowersAndAims(DAMAGER* d, size_t globals) {
+    uint32_t seat = 0;
+    size_t r = 0, tool = 0;
+    if (!SeatWithTwoTools(d->Plain(), &seat, &r, &tool)) return;
+    const std::string name = "seat " + std::to_string(seat) + " tool effect 0 ";
+    std::vector<std::pair<size_t, uint32_t>> clones = AsKind(tool, 24, GetToolRow(24).uses);
+    for (uint32_t i = 0; i < 3; ++i) {
+        const size_t square = tool + TOOL_RECORD_AT_SQUARES + TOOL_RECORD_FIGURE_SQUARE * i;
+        clones.push_back({square, 0});
+        clones.push_back({square + 4, 0});
+    }
+    d->Words(name + "as tool 24 with its clones at (0, 0)", clones,
+             "(tool 24) has its figure 0 on (0, 0), on or beside a road");
+    d->Words(name + "as tool 14 with its figure at (0, 0)",
+             AsKind(tool, 14, GetToolRow(14).uses, 0, 0),
+             "(tool 14) has its figure 0 on (0, 0), on or beside a road");
+    for (const int32_t id : {11, 18}) {
+        std::vector<std::pair<size_t, uint32_t>> aimed = AsKind(tool, id, GetToolRow(id).uses);
+        aimed.push_back({tool + TOOL_RECORD_AT_TARGET, (seat + 1) % SEAT_COUNT});
+        d->Words(name + "as tool " + std::to_string(id) + " aimed at the next seat", aimed,
+                 "is tool " + std::to_string(id) + " aimed at seat");
+    }
+    d->Word("seat " + std::to_string(seat) + " in the game 15 days in debt",
+            r + PLAYER_RECORD_AT_BANKRUPTCY, 15, "of a player in the game");
+    const std::vector<uint8_t>& bytes = d->Plain().bytes;
+    const size_t live = globals + SAVE_GLOBALS_AT_LIVE_DATE,
+                 start = globals + SAVE_GLOBALS_AT_START_DATE;
+    const uint32_t late = CALENDAR_YEAR_LIMIT + 1;
+    const uint32_t span =
+        GetLE32(&bytes[live + SAVE_DATE_AT_YEAR]) - GetLE32(&bytes[start + SAVE_DATE_AT_YEAR]);
+    d->Words("both dates past the last year",
+             {{live + SAVE_DATE_AT_YEAR, late + span},
+              {kHeaderDate + SAVE_DATE_AT_YEAR, late + span},
+              {start + SAVE_DATE_AT_YEAR, late}},
+             "live year");
 }
 
 // Lots, figures and board entries where the game never puts them: a bare lot at a house's
@@ -772,6 +819,7 @@ std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file) {
     DamageStandIn(&d);
     DamageHeldTools(&d);
     DamagePlaces(&d);
+    DamageFollowersAndAims(&d, globals);
     return d.Take();
 }
 
@@ -795,6 +843,69 @@ std::vector<SAVEDAMAGE> MakeWritableSaves(const std::vector<uint8_t>& file) {
         d.Word("seat 0's house at level 0, as the debug keys rewrite a lot",
                lot + PLAYER_LOT_AT_LEVEL, 0, "");
         break;
+    }
+    return d.Take();
+}
+
+std::vector<SAVEDAMAGE> MakeBoundSaves(const std::vector<uint8_t>& file) {
+    PLAIN plain;
+    if (!Unscramble(file, &plain)) return {};
+    DAMAGER d(plain);
+    const size_t globals = plain.chunks[SAVE_CHUNK_GLOBALS] + 4;
+    auto real = [](float v) {
+        uint32_t bits;
+        memcpy(&bits, &v, sizeof bits);
+        return bits;
+    };
+    // Every seat's growing words at one end of their range, with the money and the globals.
+    for (const int32_t sign : {1, -1}) {
+        std::vector<std::pair<size_t, uint32_t>> words;
+        for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
+            const size_t r = plain.chunks[SAVE_CHUNK_PLAYERS + seat];
+            for (uint32_t i = 0; i < CARRIED_TOOL_KINDS; ++i)
+                words.push_back({r + PLAYER_RECORD_AT_PREFERENCES + 4 * i,
+                                 (uint32_t)(sign * COMPUTER_PREFERENCE_LIMIT)});
+            for (uint32_t i = 0; i < PLAYER_ATTITUDES; ++i)
+                words.push_back({r + PLAYER_RECORD_AT_ATTITUDES + 4 * i,
+                                 (uint32_t)(sign * COMPUTER_ATTITUDE_LIMIT)});
+            if (RecordLeftGameAt(plain, seat)) continue;
+            if (sign > 0) {
+                for (uint32_t i = 0; i < CARRIED_TOOL_KINDS; ++i)
+                    words.push_back({r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i, TOOL_STOCK_LIMIT});
+                for (const uint32_t at : {PLAYER_RECORD_AT_CASH, PLAYER_RECORD_AT_DEPOSIT,
+                                          PLAYER_RECORD_AT_INTEREST, PLAYER_RECORD_AT_POINTS})
+                    words.push_back({r + at, real(kMoneyRange)});
+                words.push_back({r + PLAYER_RECORD_AT_STRAIGHT_RUN, real(kLongestRun)});
+            } else if (seat == 1) {
+                // One seat deep in debt (a table of computers ends once one has left).
+                words.push_back({r + PLAYER_RECORD_AT_CASH, real(-kMoneyRange)});
+            }
+        }
+        if (sign > 0) {
+            words.push_back({globals + SAVE_GLOBALS_AT_INFLATION, real(kInflationTop)});
+            words.push_back({globals + SAVE_GLOBALS_AT_BANK_INTEREST, real(kBankInterestTop)});
+            words.push_back({globals + SAVE_GLOBALS_AT_PAID_RENT, real(kTotalsRange)});
+            words.push_back({globals + SAVE_GLOBALS_AT_FINE_TOTAL, real(kTotalsRange)});
+        }
+        d.Words(sign > 0 ? "every growing value at its top" : "every growing value at its bottom",
+                words, "");
+    }
+    // Tool 14 standing in for seat 0, its user another seat: its figure is made behind that
+    // seat's, so the load gives up the stand-in.
+    uint32_t seat = 0;
+    size_t r = 0, tool = 0;
+    if (SeatWithTwoTools(plain, &seat, &r, &tool)) {
+        const uint32_t x = (uint32_t)GetLEF32(&plain.bytes[r + PLAYER_RECORD_AT_POSITION]);
+        const uint32_t y = (uint32_t)GetLEF32(&plain.bytes[r + PLAYER_RECORD_AT_POSITION + 4]);
+        std::vector<std::pair<size_t, uint32_t>> words =
+            AsKind(tool, 14, GetToolRow(14).uses, x, y);
+        words.push_back({tool + TOOL_RECORD_AT_USER, (seat + 1) % SEAT_COUNT});
+        words.push_back({r + PLAYER_RECORD_AT_ACTION, FRAME_ROW_STAND_IN});
+        words.push_back(
+            {r + PLAYER_RECORD_AT_FLAGS, GetLE32(&plain.bytes[r + PLAYER_RECORD_AT_FLAGS]) |
+                                             PF_TRANSFORMED | PF_ACTION_LOCKED});
+        d.Words("seat " + std::to_string(seat) + " stood in for by tool 14 of another user", words,
+                "");
     }
     return d.Take();
 }

@@ -7,18 +7,30 @@
 #include "engine/app_state.h"
 #include "engine/scene_ids.h"
 
+// A line the game does not know is named once, with what the game starts with.
 TEST(CommandLine, SwitchesAreComparedWhole) {
     struct Case {
         const char* line;
         uint32_t fullScreen, single;
+        bool known;
     } cases[] = {
-        {"", 1, 0}, {"-w", 0, 0}, {"-s", 1, 1}, {"-w -s", 1, 0}, {"-W", 1, 0}, {"-w ", 1, 0},
+        {"", 1, 0, true},       {"-w", 0, 0, true},         {"-s", 1, 1, true},
+        {"-setup", 1, 0, true}, {"-w -s", 1, 0, false},     {"-W", 1, 0, false},
+        {"-w ", 1, 0, false},   {"-w -setup", 1, 0, false},
     };
     for (const Case& c : cases) {
         g_SingleController = 0;
+        testing::internal::CaptureStderr();
         ApplyCommandLine(c.line);
+        const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(g_FullScreen, c.fullScreen) << '"' << c.line << '"';
         EXPECT_EQ(g_SingleController, c.single) << '"' << c.line << '"';
+        EXPECT_EQ(said, c.known ? ""
+                                : "The command line \"" + std::string(c.line) +
+                                      "\" is not one the game knows (\"-w\" or \"-s\", each "
+                                      "alone): it starts full screen, each seat on its default "
+                                      "controller\n")
+            << '"' << c.line << '"';
     }
     g_FullScreen = 1;
     g_SingleController = 0;

@@ -146,79 +146,113 @@ TEST_F(MovieTest, AudioIsStreamedOneChunkPerFrame) {
     }
 }
 
+// Each says why in one line.
 TEST_F(MovieTest, MoviesThatCannotBePlayedAreNotOpen) {
     const BYTES good = AviWriteMovie(Small());
     struct Case {
         const char* name;
         BYTES bytes;
+        std::string said;
     };
     std::vector<Case> cases;
-    auto patch = [&](const char* what, const char* code, size_t offset, uint32_t value) {
+    auto patch = [&](const char* what, const char* code, size_t offset, uint32_t value,
+                     const char* said) {
         BYTES b = good;
         Set32(b, Find(b, code) + offset, value);
-        cases.push_back({what, b});
+        cases.push_back({what, b, std::string("bad.avi") + said + "\n"});
     };
-    patch("frame rate 0", "strh", 8 + 24, 0);
-    patch("scale 0", "strh", 8 + 20, 0);
-    patch("rate below scale", "strh", 8 + 20, 100);
-    patch("stream count lies", "avih", 8 + 24, 3);
-    patch("index outside the file", "idx1", 8 + 8, 0x7FFFFFF0);
-    patch("unknown codec", "strf", 8 + 16, 0x64697663);
-    patch("no video stream", "vids", 0, 0x73747874);
-    patch("bitmap size 0", "strf", 8 + 4, 0);
+    patch("frame rate 0", "strh", 8 + 24, 0,
+          ": its frame rate of 0/1 cannot be played (one a second at least)");
+    patch("scale 0", "strh", 8 + 20, 0,
+          ": its frame rate of 15/0 cannot be played (one a second at least)");
+    patch("rate below scale", "strh", 8 + 20, 100,
+          ": its frame rate of 15/100 cannot be played (one a second at least)");
+    patch("stream count lies", "avih", 8 + 24, 3,
+          " cannot be played: its headers are not those of an AVI movie");
+    patch("index outside the file", "idx1", 8 + 8, 0x7FFFFFF0,
+          " cannot be played: its index points outside the movie or at another chunk");
+    patch("unknown codec", "strf", 8 + 16, 0x64697663, ": no decoder for its video");
+    patch("no video stream", "vids", 0, 0x73747874, " has no video stream");
+    patch("bitmap size 0", "strf", 8 + 4, 0,
+          ": its video format is no bitmap header of 1 to 4096 pixels each way");
     BYTES b = good;
     size_t audioFormat = Find(b, "strf");
     audioFormat = Find(BYTES(b.begin() + (long)audioFormat + 4, b.end()), "strf") + audioFormat + 4;
     Set32(b, audioFormat + 8 + 8, 0x7FFFFFFF); // audio bytes per second
-    cases.push_back({"audio rate beyond reason", b});
-    cases.push_back({"truncated", BYTES(good.begin(), good.begin() + (long)good.size() / 2)});
+    cases.push_back({"audio rate beyond reason", b, "bad.avi: its audio cannot be played\n"});
+    cases.push_back({"truncated", BYTES(good.begin(), good.begin() + (long)good.size() / 2),
+                     "bad.avi cannot be played: the file is shorter than its chunks say\n"});
     AVIWRITEMOVIE silent = Small();
     silent.pcm.clear();
-    cases.push_back({"no audio stream", AviWriteMovie(silent)});
+    cases.push_back({"no audio stream", AviWriteMovie(silent), "bad.avi has no sound stream\n"});
     AVIWRITEMOVIE noFrames = Small(0);
-    cases.push_back({"no frames", AviWriteMovie(noFrames)});
+    cases.push_back(
+        {"no frames", AviWriteMovie(noFrames), "bad.avi: its video stream has no frames\n"});
     for (const Case& c : cases) {
         Write("bad.avi", c.bytes);
         testing::internal::CaptureStderr();
         AVIMOVIE* movie = new AVIMOVIE("bad.avi", 0);
-        const std::string said = testing::internal::GetCapturedStderr();
-        if (std::string(c.name) == "no audio stream") {
-            EXPECT_EQ(said, "bad.avi has no sound stream\n");
-        }
+        EXPECT_EQ(c.said, testing::internal::GetCapturedStderr()) << c.name;
         EXPECT_EQ(0u, movie->IsOpen()) << c.name;
         EXPECT_EQ(0, movie->Start()) << c.name;
         EXPECT_EQ(0u, movie->IsPlaying()) << c.name;
         delete movie;
     }
+    testing::internal::CaptureStderr();
     AVIMOVIE* missing = new AVIMOVIE("nothere.avi", 0);
+    EXPECT_EQ("nothere.avi cannot be played: the file cannot be read\n",
+              testing::internal::GetCapturedStderr());
     EXPECT_EQ(0u, missing->IsOpen());
     delete missing;
 }
 
 // Run-length movies of delta frames that jump and end lines over the pixels they keep, as a
-// converter writes them: with an index that flags only the first frame, without an index, and
-// streamed, with their sizes left at 0xFFFFFFFF and no index. Each shows every frame.
+// converter writes them: with an index that flags only the first frame, without an index,
+// streamed, with their sizes left at 0xFFFFFFFF and no index, and with a buffer hint smaller
+// than the frames. Each shows every frame. A streamed one cut inside a chunk shows its complete
+// frames, a frame larger than its format allows is left out, and each says so in one line.
 TEST_F(MovieTest, DeltaFramesDrawOverTheFrameBeforeWithOrWithoutAnIndex) {
     using namespace outside_movies;
     const struct {
         const char* what;
         bool index, streamed;
+        uint32_t hint;
+        int cutChunk, oversize, frames;
+        const char* said; // %u: where the cut is
     } cases[] = {
-        {"indexed", true, false},
-        {"without an index", false, false},
-        {"streamed", false, true},
+        {"indexed", true, false, 1 << 20, -1, -1, 10, ""},
+        {"without an index", false, false, 1 << 20, -1, -1, 10, ""},
+        {"streamed", false, true, 1 << 20, -1, -1, 10, ""},
+        {"a buffer hint of 64 bytes", true, false, 64, -1, -1, 10, ""},
+        {"a buffer hint of 0", false, false, 0, -1, -1, 10, ""},
+        {"streamed, cut inside frame 7", false, true, 1 << 20, 14, -1, 7,
+         "delta.avi: the movie stops inside a chunk at byte %u, as a recording cut off does; its "
+         "7 complete frames play\n"},
+        {"frame 9 too large", true, false, 1 << 20, -1, 9, 10,
+         "delta.avi: frame 9 is 206 bytes, more than a 8x6 frame can take (110); it is left "
+         "out\n"},
     };
     for (const auto& c : cases) {
         DELTAMOVIE m;
         m.index = c.index;
         m.streamed = c.streamed;
-        Write("delta.avi", BuildDeltaMovie(m));
-        const std::vector<BYTES> pictures = DeltaMoviePictures(m);
+        m.bufferHint = c.hint;
+        m.cutChunk = c.cutChunk;
+        m.cutInto = 8 + 5;
+        m.oversizeFrame = c.oversize;
+        size_t cutAt = 0;
+        Write("delta.avi", BuildDeltaMovie(m, &cutAt));
+        std::vector<BYTES> pictures = DeltaMoviePictures(m);
+        if (c.oversize > 0) pictures[(size_t)c.oversize] = pictures[(size_t)c.oversize - 1];
+        testing::internal::CaptureStderr();
         AVIMOVIE* movie = new AVIMOVIE("delta.avi", 0);
+        char said[256];
+        snprintf(said, sizeof said, c.said, (unsigned)cutAt);
+        EXPECT_EQ(said, testing::internal::GetCapturedStderr()) << c.what;
         ASSERT_EQ(1u, movie->IsOpen()) << c.what;
-        ASSERT_EQ(m.frames, movie->GetFrameCount()) << c.what;
+        ASSERT_EQ(c.frames, movie->GetFrameCount()) << c.what;
         ASSERT_EQ(1, movie->Start()) << c.what;
-        for (int f = 0; f < m.frames; ++f) {
+        for (int f = 0; f < c.frames; ++f) {
             ASSERT_EQ(f, movie->GetFrame()) << c.what;
             std::vector<uint16_t> expected;
             for (uint8_t i : pictures[(size_t)f]) {

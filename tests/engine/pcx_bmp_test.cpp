@@ -158,8 +158,8 @@ TEST_F(PcxTest, DamagedFilesDrawNothing) {
     FreePicture(target);
 }
 
-// Pictures of other depths, as converters and paint programs write them, each refused with a
-// line that names what the reader does not take; nothing is drawn.
+// Pictures of other depths, as converters and paint programs write them, each refused with one
+// line on standard output that names what the reader does not take; nothing is drawn.
 TEST_F(PcxTest, RefusalsSayWhatIsWrong) {
     using namespace outside;
     MakeScreen();
@@ -176,16 +176,15 @@ TEST_F(PcxTest, RefusalsSayWhatIsWrong) {
         std::string line;
     } cases[] = {
         {"24-bit", BuildPcxFile(4, 2, 8, 3, 4, rgbLines),
-         "PCX: only 8-bit single-plane pictures are read (this one: 24-bit in 3 planes)"},
+         "only 8-bit single-plane pictures are read (this one: 24-bit in 3 planes)"},
         {"1-bit", BuildPcxFile(16, 2, 1, 1, 2, PcxRunLines(2, 2, 0x5A)),
-         "PCX: only 8-bit single-plane pictures are read (this one: 1-bit)"},
+         "only 8-bit single-plane pictures are read (this one: 1-bit)"},
         {"4-bit packed", BuildPcxFile(4, 2, 4, 1, 2, PcxRunLines(2, 2, 0x12)),
-         "PCX: only 8-bit single-plane pictures are read (this one: 4-bit)"},
+         "only 8-bit single-plane pictures are read (this one: 4-bit)"},
         {"4-bit in planes", BuildPcxFile(8, 2, 1, 4, 2, PcxRunLines(8, 2, 0x0F)),
-         "PCX: only 8-bit single-plane pictures are read (this one: 4-bit in 4 planes)"},
-        {"no palette marker", unmarked,
-         "PCX: no palette at the end (the byte before it is 0, not 12)"},
-        {"version 3", version3, "PCX: version 3 is not read (only 5 and 6)"},
+         "only 8-bit single-plane pictures are read (this one: 4-bit in 4 planes)"},
+        {"no palette marker", unmarked, "no palette at the end (the byte before it is 0, not 12)"},
+        {"version 3", version3, "version 3 is not read (only 5 and 6)"},
     };
     PICTURE* target = CreatePicture(16, 4, 9);
     for (const auto& c : cases) {
@@ -196,8 +195,8 @@ TEST_F(PcxTest, RefusalsSayWhatIsWrong) {
         const std::string said = testing::internal::GetCapturedStdout();
         EXPECT_EQ(palette, nullptr) << c.what;
         MemFree(palette);
-        EXPECT_EQ(said, "PCX file error\n") << c.what;
-        EXPECT_EQ(why, c.line + "\n") << c.what;
+        EXPECT_EQ(said, "PCX file error: " + c.line + "\n") << c.what;
+        EXPECT_EQ(why, "") << c.what;
         EXPECT_EQ(Pixels(target), BYTES(64, 9)) << c.what;
     }
     // The same header with 8 bits, one plane and its marked palette is read.
@@ -237,23 +236,103 @@ TEST(BmpImage, WithAndWithoutAColourTable) {
     EXPECT_EQ(rgb.GetBits()[0], 30);
 }
 
-TEST(BmpImage, FilesThatLieAboutTheirSizesGiveAnEmptyImage) {
+// Each refusal keeps one line, handed out in place of the rows, that says what is wrong.
+TEST(BmpImage, FilesThatLieAboutTheirSizesGiveAnEmptyImageAndTheirReason) {
     BYTES good = BuildBmp8(Image(3, 2, {1, 2, 3, 4, 5, 6}), MasterPalette().data(), 256);
-    BYTES wrongSign = good, tallImage = good, hugeHeader = good, manyColours = good;
+    BYTES wrongSign = good, tallImage = good, hugeHeader = good, manyColours = good, oldSize = good;
     wrongSign[0] = 'X';
     tallImage[22] = 200;
     hugeHeader[14] = 0xFF;
     hugeHeader[15] = 0xFF;
     manyColours[46] = 0x01;
     manyColours[47] = 0x02;
-    const BYTES cases[] = {
-        BYTES{},     BYTES(good.begin(), good.begin() + 30), wrongSign, tallImage, hugeHeader,
-        manyColours, BYTES(good.begin(), good.end() - 1)};
-    for (const BYTES& c : cases) {
-        BMPIMAGE bmp(c.data(), (uint32_t)c.size());
+    oldSize[14] = 16;
+    const std::string damaged = "BMP entry is damaged: ";
+    const struct {
+        BYTES file;
+        std::string line;
+    } cases[] = {
+        {BYTES{}, "not a BMP (it does not start with \"BM\")"},
+        {wrongSign, "not a BMP (it does not start with \"BM\")"},
+        {BYTES(good.begin(), good.begin() + 16), damaged + "its 16 bytes hold no info header"},
+        {BYTES(good.begin(), good.begin() + 30),
+         damaged +
+             "its info header of 40 bytes runs past its end (16 bytes after the file header)"},
+        {hugeHeader,
+         damaged +
+             "its info header of 65535 bytes runs past its end (1072 bytes after the file header)"},
+        {oldSize, damaged + "an info header of 16 bytes is not read (only 12, or 40 and more)"},
+        {manyColours, damaged + "513 colours for 8 bits a pixel"},
+        {BYTES(good.begin(), good.begin() + 600),
+         damaged + "its colour table ends at byte 1078, past its end (600 bytes)"},
+        {tallImage, damaged + "its pixel offset 1078 leaves 8 bytes for 800 bytes of rows"},
+        {BYTES(good.begin(), good.end() - 1),
+         damaged + "its pixel offset 1078 leaves 7 bytes for 8 bytes of rows"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        BMPIMAGE bmp(c.file.data(), (uint32_t)c.file.size());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.line;
         EXPECT_EQ(bmp.GetInfo(), nullptr);
         EXPECT_EQ(bmp.GetBits(), nullptr);
         EXPECT_EQ(bmp.GetWidth(), 0);
+        std::vector<uint8_t> rows(3, 1);
+        char why[BMP_REFUSAL_SIZE] = "";
+        EXPECT_EQ(bmp.DecodeRows(&rows, why, sizeof why), 0);
+        EXPECT_EQ(why, c.line);
+        EXPECT_TRUE(rows.empty());
+    }
+}
+
+// The older 12-byte header, with 16-bit sides and a table of 3-byte entries, as converters write
+// it: its rows read as the other BMPs' do, and its table is handed out in 4-byte entries.
+TEST(BmpImage, TheOlderHeaderReadsAsTheOthers) {
+    using namespace outside;
+    BMPLAYOUT gap = CoreHeader(PlainPicture(7, 2));
+    gap.gap = 10;
+    const BMPLAYOUT cases[] = {CoreHeader(PlainPicture(53, 31)), CoreHeader(PlainPicture(1, 1)),
+                               CoreHeader(PlainPicture(641, 2)), gap};
+    for (const BMPLAYOUT& c : cases) {
+        const BYTES file = BuildBmpFile(c);
+        BMPIMAGE bmp(file.data(), (uint32_t)file.size());
+        std::vector<uint8_t> rows;
+        char why[BMP_REFUSAL_SIZE] = "";
+        ASSERT_EQ(bmp.DecodeRows(&rows, why, sizeof why), 1) << c.width << ": " << why;
+        EXPECT_EQ(rows, ConverterRows(c.width, c.height)) << c.width;
+        EXPECT_EQ(bmp.GetWidth(), c.width);
+        EXPECT_EQ(bmp.GetHeight(), c.height);
+        EXPECT_EQ(bmp.GetBitsPerPixel(), 8);
+        ASSERT_EQ(bmp.GetColourCount(), 256u);
+        const uint8_t* table = bmp.GetColourTable();
+        for (int i : {0, 7, 255})
+            EXPECT_EQ(BYTES(table + 4 * i, table + 4 * i + 4),
+                      (BYTES{(uint8_t)i, (uint8_t)(255 - i), (uint8_t)(3 * i), 0}))
+                << c.width << " colour " << i;
+    }
+    // Its refusals are the others'.
+    BMPLAYOUT deep = CoreHeader(PlainPicture(2, 2));
+    deep.bits = 24;
+    deep.colours = 0;
+    deep.data.assign(16, 7);
+    BMPLAYOUT cut = CoreHeader(PlainPicture(5, 3)), inside = CoreHeader(PlainPicture(5, 3));
+    cut.data.resize(20);
+    inside.colours = 200; // a short table: the header names no count, so 256 entries are read
+    const struct {
+        BMPLAYOUT layout;
+        std::string line;
+    } refused[] = {
+        {deep, "BMP: only 8-bit pictures are read (this one: 24-bit)"},
+        {cut, "BMP entry is damaged: its pixel offset 794 leaves 20 bytes for 24 bytes of rows"},
+        {inside, "BMP entry is damaged: its pixel offset 626 points inside its headers and colour "
+                 "table, which end at byte 794"},
+    };
+    for (const auto& c : refused) {
+        const BYTES file = BuildBmpFile(c.layout);
+        BMPIMAGE bmp(file.data(), (uint32_t)file.size());
+        std::vector<uint8_t> rows;
+        char why[BMP_REFUSAL_SIZE] = "";
+        EXPECT_EQ(bmp.DecodeRows(&rows, why, sizeof why), 0) << c.line;
+        EXPECT_EQ(why, c.line);
     }
 }
 
@@ -308,11 +387,11 @@ TEST(BmpImage, APixelOffsetOutsideItsPlaceIsRefusedWithALineNamingIt) {
         BYTES file = good;
         for (int i = 0; i < 4; ++i)
             file[(size_t)10 + i] = (uint8_t)(c.offset >> (8 * i));
-        testing::internal::CaptureStderr();
         BMPIMAGE bmp(file.data(), (uint32_t)file.size());
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  std::string("BMP entry is damaged: ") + c.line + "\n");
         EXPECT_EQ(bmp.GetInfo(), nullptr) << c.offset;
+        char why[BMP_REFUSAL_SIZE] = "";
+        EXPECT_EQ(bmp.DecodeRows(nullptr, why, sizeof why), 0);
+        EXPECT_EQ(why, std::string("BMP entry is damaged: ") + c.line);
     }
 }
 

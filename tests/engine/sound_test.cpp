@@ -18,6 +18,7 @@
 #include "platform/headless.h"
 #include "platform/timer.h"
 #include "tests/engine/pack_fixture.h"
+#include "tests/support/outside_sounds.h"
 #include "tools/pack_writer.h"
 #include "tools/voice_file.h"
 #include "tools/wave_writer.h"
@@ -274,6 +275,50 @@ TEST_F(SoundTest, ASoundWithoutSamplesIsRefusedInOneLineNotABox) {
     EXPECT_TRUE(Events(PLAT_AUDIO_EV_CREATE).empty());
     // The game plays on: the next sound starts.
     EXPECT_EQ(sound->Play(ch, FX_SHORT, 0), 1u);
+}
+
+// Sounds too short for one sample block (a buffer could not be made for them: an error box at
+// every play), and other containers put in as effects (they would play as noise) or as voices:
+// one line each, no box, no buffer.
+TEST_F(SoundTest, ShortSoundsAndOtherContainersAreRefusedInOneLineNotABox) {
+    using namespace outside_sounds;
+    WritePack("ODD.DAT",
+              {BuildWaveImage(kMono16, {0x12}), BuildWaveImage(PcmFormat(2, 22050, 16), {1, 2, 3}),
+               FlacStart(), OggStart(), Mp3Start(true, false), Rf64Start(),
+               BYTES{0x7F}}); // raw: less than one block of 16-bit mono
+    ASSERT_NE(sound->OpenBank("odd.dat", 409600), 0);
+    std::vector<std::vector<VOICEBANK>> banks(6, std::vector<VOICEBANK>(4));
+    for (uint32_t g = 0; g < 6; ++g)
+        for (uint32_t c = 0; c < 4; ++c)
+            for (uint32_t i = 0; i < 3; ++i)
+                banks[g][c].push_back(Voice(g, c, i));
+    banks[3][1] = {FlacStart(), AiffStart(false), BuildWaveImage(PcmFormat(2, 8000, 16), {1, 2, 3}),
+                   Mp3Start(false, true), Tone(kMono16, 300, 50)};
+    Write("voice.dat", BuildVoiceFile(banks));
+    ASSERT_EQ(OpenVoiceBanks("voice.dat"), 1);
+    g_VoiceChannel = sound->AllocChannel();
+    int32_t ch = sound->AllocChannel();
+    testing::internal::CaptureStderr();
+    for (uint32_t effect = 0; effect < 7; ++effect)
+        EXPECT_EQ(sound->Play(ch, effect, 0), 0u) << effect;
+    for (uint32_t voice = 0; voice < 5; ++voice)
+        PlayVoice(3, 1, voice);
+    const char* const suffix = " is not played (RIFF/WAVE files are)\n";
+    const std::string block = ": sound refused: the samples are shorter than one sample block ";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "odd.dat effect 0" + block + "(1 of 2 bytes)\n" + "odd.dat effect 1" + block +
+                  "(3 of 4 bytes)\n" + "odd.dat effect 2: sound refused: a FLAC file" + suffix +
+                  "odd.dat effect 3: sound refused: an Ogg file" + suffix +
+                  "odd.dat effect 4: sound refused: an MP3 file" + suffix +
+                  "odd.dat effect 5: sound refused: an RF64 file" + suffix + "odd.dat effect 6" +
+                  block + "(1 of 2 bytes)\n" +
+                  "voice.dat group 3 bank 1 voice 0: sound refused: a FLAC file" + suffix +
+                  "voice.dat group 3 bank 1 voice 1: sound refused: an AIFF file" + suffix +
+                  "voice.dat group 3 bank 1 voice 2" + block + "(3 of 4 bytes)\n" +
+                  "voice.dat group 3 bank 1 voice 3: sound refused: an MP3 file" + suffix +
+                  "voice.dat group 3 bank 1 voice 4: sound refused: not a RIFF/WAVE sound\n");
+    EXPECT_TRUE(PlatHeadlessMessageBoxes().empty());
+    EXPECT_TRUE(Events(PLAT_AUDIO_EV_CREATE).empty());
 }
 
 TEST_F(SoundTest, AVoiceTheMixerCannotPlayIsNamedByItsPlaceInTheVoiceFile) {

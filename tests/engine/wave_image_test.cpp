@@ -1,8 +1,9 @@
 // The RIFF/WAVE reader: the formats the builder writes are read back; the samples are found among
 // other chunks wherever the format and the data stand, images laid out by hand as other writers
 // lay them out, streamed ones whose sizes were never filled in; images that claim more than they
-// hold, that hold no samples, RIFF of another form and formats the mixer cannot play are refused,
-// saying why, without reading past the image; anything else is raw data.
+// hold, that hold no samples or less than one sample block, RIFF of another form, other
+// containers and formats the mixer cannot play are refused, saying why, without reading past the
+// image; anything else is raw data.
 #include "engine/wave_image.h"
 
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/outside_sounds.h"
 #include "tools/wave_writer.h"
 
 namespace {
@@ -75,6 +77,12 @@ TEST(WaveImage, RefusesBrokenRiffImagesAndTakesOtherDataAsRaw) {
     };
     std::vector<uint8_t> notWave = good;
     std::copy_n("AVI ", 4, notWave.begin() + 8);
+    // A header of MPEG audio with no second one where its frame would end; "ID3" with a size
+    // that is no tag's; an IFF form that holds no sound.
+    std::vector<uint8_t> mpegLike = {0xFF, 0xFB, 0x90, 0x64}, id3Like = {'I', 'D', '3', 4, 0, 0};
+    mpegLike.resize(1000, 0x00);
+    id3Like.insert(id3Like.end(), {0x80, 0x80, 0x80, 0x80, 1, 2, 3, 4});
+    std::vector<uint8_t> iff = {'F', 'O', 'R', 'M', 0, 0, 0, 8, 'I', 'L', 'B', 'M', 1, 2, 3, 4};
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -91,6 +99,9 @@ TEST(WaveImage, RefusesBrokenRiffImagesAndTakesOtherDataAsRaw) {
         {"RIFF not WAVE", notWave, WAVE_PARSE_BAD},
         {"a chunk before the data", BuildWaveImage(f, Samples(40), withList), WAVE_PARSE_OK},
         {"raw PCM", Samples(64), WAVE_PARSE_RAW},
+        {"raw PCM that starts as an MPEG frame header", mpegLike, WAVE_PARSE_RAW},
+        {"raw PCM that starts as \"ID3\"", id3Like, WAVE_PARSE_RAW},
+        {"an IFF file of another form", iff, WAVE_PARSE_RAW},
         {"empty", {}, WAVE_PARSE_RAW},
         {"RIF", {'R', 'I', 'F'}, WAVE_PARSE_RAW},
     };
@@ -188,26 +199,33 @@ TEST(WaveImage, FindsTheFormatAndTheSamplesAmongOtherChunks) {
     }
 }
 
-// A writer that streams to a pipe cannot go back to fill in its sizes: the RIFF size and the
-// samples' size stay at 0xFFFFFFFF, as ffmpeg leaves them, and the samples run to the end.
+// A writer that streams to a pipe cannot go back to fill in its sizes: ffmpeg leaves the RIFF
+// size and the samples' size at 0xFFFFFFFF, SoX at 0x7FFFF024 and 0x7FFFF000; the samples run
+// to the end of the file.
 TEST(WaveImage, StreamedSizesReadTheSamplesToTheEnd) {
     std::vector<uint8_t> pcm(35280);
     for (size_t i = 0; i < pcm.size(); ++i)
         pcm[i] = (uint8_t)(i * 7 + i / 300);
     Riff info;
     info.Id("INFO").Chunk("ISFT", Text("Lavf59.27.100"));
-    for (size_t bytes : {pcm.size(), pcm.size() - 1}) { // an odd end has no pad byte
-        Riff r;
-        r.Chunk("fmt ", Fmt(1, 2, 44100, 16)).Chunk("LIST", info.b).Id("data").U32(0xFFFFFFFFu);
-        r.b.insert(r.b.end(), pcm.begin(), pcm.begin() + (long)bytes);
-        std::vector<uint8_t> image = r.Image();
-        for (int i = 4; i < 8; ++i)
-            image[(size_t)i] = 0xFF;
-        WAVEIMAGE w;
-        ASSERT_EQ(Parse(image, &w), WAVE_PARSE_OK) << w.refusal;
-        ASSERT_EQ(w.length, bytes);
-        EXPECT_EQ(0, memcmp(pcm.data(), w.samples, bytes));
-        EXPECT_EQ(w.samples, image.data() + image.size() - bytes);
+    for (bool sox : {false, true}) {
+        for (size_t bytes : {pcm.size(), pcm.size() - 1}) { // an odd end has no pad byte
+            const std::vector<uint8_t> part(pcm.begin(), pcm.begin() + (long)bytes);
+            Riff r;
+            r.Chunk("fmt ", Fmt(1, 2, 44100, 16)).Chunk("LIST", info.b).Id("data").U32(0xFFFFFFFFu);
+            r.b.insert(r.b.end(), part.begin(), part.end());
+            std::vector<uint8_t> image = r.Image();
+            for (int i = 4; i < 8; ++i)
+                image[(size_t)i] = 0xFF;
+            if (sox) image = outside_sounds::SoxStreamedWave(2, 44100, 16, part);
+            WAVEIMAGE w;
+            ASSERT_EQ(Parse(image, &w), WAVE_PARSE_OK) << sox << ": " << w.refusal;
+            EXPECT_EQ(w.format.channels, 2u);
+            EXPECT_EQ(w.format.samplesPerSec, 44100u);
+            ASSERT_EQ(w.length, bytes) << sox;
+            EXPECT_EQ(0, memcmp(pcm.data(), w.samples, bytes)) << sox;
+            EXPECT_EQ(w.samples, image.data() + image.size() - bytes) << sox;
+        }
     }
 }
 
@@ -274,10 +292,18 @@ TEST(WaveImage, DamagedLayoutsAreRefusedSayingWhat) {
     shortFormat.Chunk("fmt ", std::vector<uint8_t>(fmt.begin(), fmt.begin() + 14))
         .Chunk("data", pcm);
     longList.Chunk("fmt ", fmt).Id("LIST").U32(1000).Id("INFO");
-    Riff good;
+    Riff good, oneByte, threeBytes, pastSoxMark;
     good.Chunk("fmt ", fmt).Chunk("data", pcm);
+    oneByte.Chunk("fmt ", fmt).Chunk("data", {0x12});
+    threeBytes.Chunk("fmt ", Fmt(1, 2, 22050, 16)).Chunk("data", {0x12, 0x34, 0x56});
+    pastSoxMark.Chunk("fmt ", fmt).Id("data").U32(0x7FFFF001u);
+    pastSoxMark.b.insert(pastSoxMark.b.end(), 10, 0);
     std::vector<uint8_t> notWave = good.Image();
     std::copy_n("AVI ", 4, notWave.begin() + 8);
+    std::vector<uint8_t> id3Flac = outside_sounds::Mp3Start(true, false);
+    const std::vector<uint8_t> flac = outside_sounds::FlacStart();
+    id3Flac.resize(id3Flac.size() - 2 * 417);
+    id3Flac.insert(id3Flac.end(), flac.begin(), flac.end());
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -297,11 +323,55 @@ TEST(WaveImage, DamagedLayoutsAreRefusedSayingWhat) {
         {"a size one short of the streamed one",
          Riff().Chunk("fmt ", fmt).Id("data").U32(0xFFFFFFFEu).Image(),
          "the samples are cut short"},
+        {"a size one past SoX's streamed one", pastSoxMark.Image(), "the samples are cut short"},
+        {"one byte of 16-bit mono", oneByte.Image(),
+         "the samples are shorter than one sample block (1 of 2 bytes)"},
+        {"three bytes of 16-bit stereo", threeBytes.Image(),
+         "the samples are shorter than one sample block (3 of 4 bytes)"},
+        {"one byte after SoX's streamed size",
+         outside_sounds::SoxStreamedWave(1, 22050, 16, {0x12}),
+         "the samples are shorter than one sample block (1 of 2 bytes)"},
+        {"RF64", outside_sounds::Rf64Start(), "an RF64 file is not played (RIFF/WAVE files are)"},
+        {"FLAC", outside_sounds::FlacStart(), "a FLAC file is not played (RIFF/WAVE files are)"},
+        {"AIFF", outside_sounds::AiffStart(false),
+         "an AIFF file is not played (RIFF/WAVE files are)"},
+        {"AIFF-C", outside_sounds::AiffStart(true),
+         "an AIFF file is not played (RIFF/WAVE files are)"},
+        {"Ogg", outside_sounds::OggStart(), "an Ogg file is not played (RIFF/WAVE files are)"},
+        {"MP3 with an ID3 tag", outside_sounds::Mp3Start(true, false),
+         "an MP3 file is not played (RIFF/WAVE files are)"},
+        {"MP3 without a tag", outside_sounds::Mp3Start(false, true),
+         "an MP3 file is not played (RIFF/WAVE files are)"},
+        {"FLAC after an ID3 tag", id3Flac, "a FLAC file is not played (RIFF/WAVE files are)"},
     };
     for (const Case& c : cases) {
         WAVEIMAGE w;
         EXPECT_EQ(Parse(c.bytes, &w), WAVE_PARSE_BAD) << c.what;
         EXPECT_STREQ(w.refusal, c.refusal) << c.what;
+    }
+}
+} // namespace
+
+namespace {
+// A sound buffer holds one sample block at the least and 64 MB at the most.
+TEST(WaveImage, SamplesFitABufferFromOneBlockTo64Megabytes) {
+    const PLATWAVEFORMAT stereo16 = PcmFormat(2, 22050, 16);
+    struct Case {
+        uint64_t bytes;
+        const char* refusal; // null: it fits
+    } cases[] = {
+        {0, "no samples"},
+        {3, "the samples are shorter than one sample block (3 of 4 bytes)"},
+        {4, nullptr},
+        {64u << 20, nullptr},
+        {(64u << 20) + 1,
+         "the samples are longer than a sound can be (67108865 bytes, 64 MB at most)"},
+    };
+    for (const Case& c : cases) {
+        char why[80] = "";
+        EXPECT_EQ(SampleBytesFit(c.bytes, stereo16, why, sizeof why), c.refusal == nullptr)
+            << c.bytes;
+        EXPECT_STREQ(why, c.refusal ? c.refusal : "") << c.bytes;
     }
 }
 } // namespace

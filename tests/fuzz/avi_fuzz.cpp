@@ -1,6 +1,6 @@
 // Fuzz target: arbitrary bytes opened as an AVI movie; when the reader takes them, every video
-// frame (up to a bound) is decoded into 5-6-5 pixels with the palette changes before it, and the
-// audio is read chunk by chunk.
+// frame (up to a count) that its format allows is decoded into 5-6-5 pixels with the palette
+// changes before it, as the player decodes them, and the audio is read chunk by chunk.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -35,7 +35,8 @@ void DecodeVideo(PLATAVIFILE* file, int vs) {
         PlatAviStreamRead(file, vs, f, 1, nullptr, 0, &n, nullptr);
         std::vector<uint8_t> chunk(n ? n : 1);
         if (PlatAviStreamRead(file, vs, f, 1, chunk.data(), n, &n, nullptr) != PLAT_AVI_OK)
-            __builtin_trap(); // a frame whose size was just reported must read
+            __builtin_trap();                    // a frame whose size was just reported must read
+        if (n > PlatVideoFrameBound(&in)) n = 0; // the player leaves such a frame out
         PlatVideoDecode(d, chunk.data(), n, PlatAviIsKeyFrame(file, vs, f), pixels.data(),
                         (uint32_t)pixels.size());
     }
@@ -66,6 +67,7 @@ void ReadPaletteChanges(PLATAVIFILE* file, int vs) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PLATAVIFILE* file = nullptr;
     if (PlatAviOpenMemory(data, size, &file) != PLAT_AVI_OK) return 0;
+    if (PlatAviCutAt(file) >= size) __builtin_trap(); // a cut lies inside the file
     int vs = PlatAviFindStream(file, PLAT_AVI_STREAM_VIDEO);
     if (vs >= 0) {
         DecodeVideo(file, vs);

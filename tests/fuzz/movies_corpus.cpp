@@ -1,7 +1,8 @@
 // Writes the seed corpus of the AVI and animation-entry fuzz targets with the data builder:
 // movies in every encoding, with and without index and audio, one with palette changes, delta
-// frames as a converter writes them (indexed, and streamed with its sizes left open), and
-// animation entries with parts, sounds, markers and pauses.
+// frames as a converter writes them (indexed, streamed with its sizes left open, streamed and cut
+// inside a chunk, with a small buffer hint and a frame too large), and animation entries with
+// parts, sounds, markers and pauses.
 #include <cstdio>
 #include <string>
 
@@ -50,9 +51,15 @@ int main(int argc, char** argv) {
     walk.records.push_back(AnimSound(1, 5, -2000));
     walk.records.push_back(AnimSound(3, 6, 2000, true));
     walk.records.push_back(AnimPause(5));
-    outside_movies::DELTAMOVIE delta, streamed;
+    outside_movies::DELTAMOVIE delta, streamed, cut, hinted;
     delta.index = true;
     streamed.streamed = true;
+    cut.streamed = true;
+    cut.cutChunk = 9;
+    cut.cutInto = 20;
+    hinted.index = true;
+    hinted.bufferHint = 64;
+    hinted.oversizeFrame = 4;
     ANIMWRITEENTRY empty;
     empty.frameCount = 3;
     struct SEED {
@@ -65,6 +72,8 @@ int main(int argc, char** argv) {
         {"dib24.avi", AviWriteMovie(Movie(AVI_WRITE_DIB24, 5, 3, 2, false))},
         {"delta.avi", outside_movies::BuildDeltaMovie(delta)},
         {"streamed.avi", outside_movies::BuildDeltaMovie(streamed)},
+        {"cut.avi", outside_movies::BuildDeltaMovie(cut)},
+        {"hinted.avi", outside_movies::BuildDeltaMovie(hinted)},
         {"unindexed.avi", AviWriteMovie(unindexed)},
         {"recoloured.avi", AviWriteMovie(recoloured)},
         {"walk.anim", AnimWriteEntry(walk)},

@@ -4,6 +4,8 @@
 # finds, replayed with it.
 pelmutto_add_fuzz_target(fuzz_result_file ${CMAKE_CURRENT_SOURCE_DIR}/result_file_fuzz.cpp pelmutto_game)
 target_compile_definitions(fuzz_result_file PRIVATE PELMUTTO_BUILD_DIR="${CMAKE_BINARY_DIR}")
+# It opens the sample data's "bitmaps.dat" at its first input, so building it builds the set.
+add_dependencies(fuzz_result_file pelmutto_sample_data)
 add_executable(result_file_corpus ${CMAKE_CURRENT_SOURCE_DIR}/result_file_corpus.cpp)
 target_link_libraries(result_file_corpus PRIVATE pelmutto_game)
 add_test(NAME fuzz_result_file_corpus

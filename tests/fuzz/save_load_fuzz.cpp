@@ -1,14 +1,16 @@
 // Fuzz target of the whole load of a saved game: the bytes are written as slot 0's file of a
 // user directory of their own and loaded by the load scene's path over the sample data set
 // (the check, then the board, the players, their tools and events, the board's block); a game
-// that loads is saved again at once, which must give a file the reader takes, and plays a few
-// frames of the play scene before it is taken down for the next input.
+// that loads is saved again at once, which must give a file the reader takes, and plays on in
+// the play scene to the next round end, whose saves must all pass the load check too, before it
+// is taken down for the next input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "app/scene_table.h"
 #include "board/board_map.h"
@@ -33,12 +35,14 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/safe_write.h"
+#include "players/player.h"
 #include "players/save_file.h"
 #include "tests/fuzz/fuzz_folder.h"
 #include "tests/game/front_end_stage.h"
 
 namespace {
-enum : int { PLAY_FRAMES = 20 };
+// Far more than a round of four computer players takes; a game that ends first stops earlier.
+enum : int { ROUND_END_FRAMES = 20000 };
 
 STATEMACHINE* s_Machine = nullptr;
 
@@ -94,6 +98,17 @@ void CheckSavedAgain() {
     }
     FreeSaveFile(&file);
 }
+
+// Every file the round end wrote passes the check a load goes through.
+void CheckRoundEndSaves() {
+    for (uint32_t slot : std::vector<uint32_t>(SavedSlots())) {
+        LOADNOTE note = {};
+        if (SavedGameLoads(slot, &note)) continue;
+        fprintf(stderr, "the game played on saves slot %u, which the check refuses: %s\n", slot,
+                note.text);
+        __builtin_trap();
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -105,11 +120,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (result == LOAD_DONE) {
         CheckSavedAgain();
         g_GeneralFlag &= ~(uint32_t)(GENFLAG_LOAD | GENFLAG_QUIT);
+        // A person's seat is handed to the computer, as F11 does, so that the round comes round.
+        for (PLAYER* p : g_Players)
+            if (p && p->GetControlType() == CONTROL_HUMAN) p->SetControlType(CONTROL_COMPUTER);
+        ClearSavedSlots();
         if (s_Machine->Enter(SCENE_BOARD_GAME) == 1)
-            for (int frame = 0; frame < PLAY_FRAMES && s_Machine->current; ++frame) {
+            for (int frame = 0;
+                 frame < ROUND_END_FRAMES && s_Machine->current && SavedSlots().empty(); ++frame) {
                 WaitTicks(5);
                 if (s_Machine->RunFrame()) g_Screen->Present();
             }
+        CheckRoundEndSaves();
         s_Machine->Stop();
     }
     DeleteBoardGame();

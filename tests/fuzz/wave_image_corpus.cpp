@@ -1,9 +1,10 @@
 // Writes the seed corpus of the RIFF/WAVE fuzz target with the data builder: the formats the
 // player reads, a chunk before the samples, streamed sizes, formats it refuses, an image cut
-// short, one without samples, and raw data.
+// short, one without samples or with less than one sample block, other containers, and raw data.
 #include <cstdio>
 #include <string>
 
+#include "tests/support/outside_sounds.h"
 #include "tools/pack_writer.h"
 #include "tools/wave_writer.h"
 
@@ -38,6 +39,13 @@ int main(int argc, char** argv) {
         {"cut", cut},
         {"streamed", streamed},
         {"empty", BuildWaveImage(mono16, {})},
+        {"sox-streamed", outside_sounds::SoxStreamedWave(2, 11025, 8, chord)},
+        {"one-byte", BuildWaveImage(mono16, {0x12})},
+        {"rf64", outside_sounds::Rf64Start()},
+        {"flac", outside_sounds::FlacStart()},
+        {"aiff", outside_sounds::AiffStart(false)},
+        {"ogg", outside_sounds::OggStart()},
+        {"mp3", outside_sounds::Mp3Start(true, false)},
         {"raw", tone}};
     for (const SEED& s : seeds) {
         if (!WriteBytesFile(dir + "/" + s.name + ".wav", s.bytes)) {

@@ -1,5 +1,6 @@
 // Fuzz target: arbitrary bytes read as a RIFF/WAVE image and, when the reader takes them, started
-// on a sound channel of the headless audio, as a voice is.
+// on a sound channel of the headless audio, as a voice is. A sound the reader takes must start:
+// one it takes and the sound buffer refuses would open an error box at every play.
 #include <cstddef>
 #include <cstdint>
 
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (image.samples < data || image.samples + image.length > data + size) __builtin_trap();
         SOUNDOBJ sound;
         if (sound.Init() == 0) {
-            sound.PlayData(0, data, size);
+            if (!sound.PlayData(0, data, size)) __builtin_trap();
             sound.Stop(0);
             sound.IsPlaying(0);
         }

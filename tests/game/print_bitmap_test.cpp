@@ -100,7 +100,7 @@ TEST_F(PrintBitmapTest, OtherKindsAreLeftOutWithALineNamingThem) {
         std::string said = testing::internal::GetCapturedStderr();
         const std::string why = i < entries.size() - 1
                                     ? cases[i].line
-                                    : "BMP: no picture (not a BMP, or a damaged one)";
+                                    : "BMP entry is damaged: its 5 bytes hold no info header";
         EXPECT_EQ(said, "Print: the test, picture " + std::to_string(i) +
                             " of bitmaps.dat, is left out: " + why + "\n");
     }

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "board/board_squares.h"
 #include "board/map_save_block.h"
+#include "board/map_walker.h"
 #include "board/square_item.h"
 #include "engine/controller.h"
 #include "engine/load_note.h"
@@ -18,15 +20,18 @@
 #include "engine/seat_controllers.h"
 #include "game/autosave_ring.h"
 #include "game/controller_assignment.h"
+#include "game/game_teardown.h"
 #include "game/save_game.h"
 #include "game/system_panel.h"
 #include "platform/files.h"
 #include "platform/little_endian.h"
 #include "platform/safe_write.h"
+#include "players/play_limits.h"
 #include "players/player_record.h"
 #include "players/save_file.h"
 #include "rules/event_kind_table.h"
 #include "rules/event_obj.h"
+#include "rules/tool_kinds.h"
 #include "rules/tool_obj.h"
 #include "rules/tool_record.h"
 #include "rules/trap_tools.h"
@@ -195,6 +200,25 @@ protected:
         ASSERT_NE(tool, nullptr) << id;
         tool->SetUser(p);
         p->GetToolEffects().AddTail(tool);
+    }
+    // The file loaded through the play scene's request and played to the next round end, whose
+    // saves must all pass the load check.
+    void PlayToTheRoundEnd(const SAVEDAMAGE& d) {
+        ASSERT_EQ(PlatWriteUserFile("Save0003.dat", d.bytes.data(), (uint32_t)d.bytes.size()), 1);
+        LOADNOTE note = {};
+        ASSERT_EQ(SavedGameLoads(3, &note), 1) << d.name << ": " << note.text;
+        g_GeneralData = 3;
+        g_GeneralFlag |= GENFLAG_LOAD;
+        Frame();
+        ClearSavedSlots();
+        for (int frame = 0; frame < 20000 && SavedSlots().empty(); ++frame)
+            Frame();
+        ASSERT_FALSE(SavedSlots().empty()) << d.name << ": no round end came";
+        for (uint32_t slot : std::vector<uint32_t>(SavedSlots())) {
+            LOADNOTE again = {};
+            EXPECT_EQ(SavedGameLoads(slot, &again), 1)
+                << d.name << ", slot " << slot << ": " << again.text;
+        }
     }
     // The play scene left (the game deleted) and the slot loaded by the load scene's path.
     uint32_t LeaveAndLoad(uint32_t slot) {
@@ -386,23 +410,102 @@ TEST_F(SaveGameTest, StatesTheGameWritesLoadPlayOnAndSaveAgain) {
     ASSERT_EQ(SaveGame(4), 1u);
     const std::vector<SAVEDAMAGE> writable = MakeWritableSaves(SlotFile(4));
     ASSERT_EQ(writable.size(), 3u);
-    for (const SAVEDAMAGE& d : writable) {
-        ASSERT_EQ(PlatWriteUserFile("Save0003.dat", d.bytes.data(), (uint32_t)d.bytes.size()), 1);
-        LOADNOTE note = {};
-        ASSERT_EQ(SavedGameLoads(3, &note), 1) << d.name << ": " << note.text;
-        g_GeneralData = 3;
-        g_GeneralFlag |= GENFLAG_LOAD;
-        Frame();
-        ClearSavedSlots();
-        for (int frame = 0; frame < 20000 && SavedSlots().empty(); ++frame)
-            Frame();
-        ASSERT_FALSE(SavedSlots().empty()) << d.name << ": no round end came";
-        for (uint32_t slot : std::vector<uint32_t>(SavedSlots())) {
-            LOADNOTE again = {};
-            EXPECT_EQ(SavedGameLoads(slot, &again), 1)
-                << d.name << ", slot " << slot << ": " << again.text;
-        }
+    for (const SAVEDAMAGE& d : writable)
+        PlayToTheRoundEnd(d);
+}
+
+// Every value that grows in play at either end of the range the check takes, and a stand-in of
+// tool 14 that the load has to give up: each loads, plays on to the next round end and saves
+// what the check takes again; the game taken down after each (the next load) touches nothing
+// freed.
+TEST_F(SaveGameTest, ValuesAtTheirBoundsAndAGivenUpStandInPlayOnAndSaveAgain) {
+    PlayLiveGame(false);
+    ASSERT_EQ(SaveGame(4), 1u);
+    const std::vector<SAVEDAMAGE> bounds = MakeBoundSaves(SlotFile(4));
+    ASSERT_EQ(bounds.size(), 3u);
+    for (const SAVEDAMAGE& d : bounds) {
+        PlayToTheRoundEnd(d);
+        if (d.name.find("tool 14") == std::string::npos) continue;
+        for (const PLAYER* p : g_Players)
+            EXPECT_TRUE(p && !p->FindToolEffect(TOOL_STAND_IN_ID)) << "the stand-in is given up";
     }
+}
+
+// Out of action with tool 14 whose figure is not right behind the player's: the tool goes and
+// the player stays out of action, which the round end's saves keep as the check takes it.
+TEST_F(SaveGameTest, AStandInGivenUpWhenPutOutOfActionSavesWhatLoads) {
+    PlayLiveGame(false);
+    PLAYER* p = g_Players[2];
+    int32_t square[2];
+    p->GetCell(square);
+    TOOLRECORD r = {};
+    r.id = TOOL_STAND_IN_ID;
+    r.userSeat = r.targetSeat = 2;
+    r.uses = GetToolRow(TOOL_STAND_IN_ID).uses;
+    r.flagWord = ToolKindFlagWord(TOOL_STAND_IN_ID);
+    SetLE32(r.data, (uint32_t)square[0]);
+    SetLE32(r.data + 4, (uint32_t)square[1]);
+    TOOLOBJ* standIn = CreateTool(TOOL_STAND_IN_ID);
+    standIn->SetUser(p);
+    standIn->Load(&r);
+    p->GetToolEffects().AddTail(standIn);
+    p->GetWalker()->SetFollower(nullptr); // its figure stands behind nobody
+    p->SetDisabled();
+    EXPECT_EQ(p->FindToolEffect(TOOL_STAND_IN_ID), nullptr);
+    EXPECT_TRUE(p->IsDisabled());
+    EXPECT_FALSE(p->GetFlags() & (PF_TRANSFORMED | PF_ACTION_LOCKED));
+    ClearSavedSlots();
+    for (int frame = 0; frame < 20000 && SavedSlots().empty(); ++frame)
+        Frame();
+    ASSERT_FALSE(SavedSlots().empty()) << "no round end came";
+    for (uint32_t slot : std::vector<uint32_t>(SavedSlots())) {
+        LOADNOTE note = {};
+        EXPECT_EQ(SavedGameLoads(slot, &note), 1) << "slot " << slot << ": " << note.text;
+    }
+}
+
+// The game's end reaches no player already deleted, whatever its effects point at: the
+// see-through tools of seat 3 aimed at seat 1, deleted first.
+TEST_F(SaveGameTest, TheGamesEndReachesNoDeletedPlayer) {
+    StartGame();
+    for (int32_t id : {11, 18}) {
+        TOOLOBJ* tool = CreateTool(id);
+        tool->SetUser(g_Players[3]);
+        tool->SetTarget(g_Players[1]);
+        g_Players[3]->GetToolEffects().AddTail(tool);
+    }
+    machine_->Stop();
+    DeleteBoardGame();
+    for (const PLAYER* p : g_Players)
+        EXPECT_EQ(p, nullptr);
+}
+
+// A figure following a player stands on the roads, beside them, or where the followers of a
+// player sent to site 3 are lined up behind its point; the sea is none of these.
+TEST_F(SaveGameTest, TheSquaresFollowersStandOn) {
+    StartGame();
+    BOARDSQUARES squares;
+    ASSERT_EQ(GetBoardSquares(*g_Map, &squares), 1);
+    MAPPOINT site{};
+    ASSERT_TRUE(g_Map->GetSitePoint(3, &site));
+    ASSERT_LT(site.layer, 4u) << "the sample map gives the site-3 point a facing";
+    const int back[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_TRUE(squares.TakesFollower(site.x + k * back[site.layer][0],
+                                          site.y + k * back[site.layer][1]))
+            << k;
+    EXPECT_FALSE(squares.TakesFollower(0, 0));
+    uint32_t open = 0, beside = 0;
+    for (uint32_t y = 0; y < squares.height; ++y)
+        for (uint32_t x = 0; x < squares.width; ++x) {
+            if (squares.IsOpen(x, y)) {
+                EXPECT_TRUE(squares.TakesFollower(x, y)) << x << " " << y;
+            }
+            open += squares.IsOpen(x, y);
+            beside += squares.TakesFollower(x, y) && !squares.IsOpen(x, y);
+        }
+    EXPECT_GT(open, 0u);
+    EXPECT_GT(beside, 0u);
 }
 
 // A round end's save holds its current player's last turn as ended: loaded, the player's first
@@ -515,16 +618,28 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
     // States the game never writes: tool 14 on a player out of action (its uses run down, or
     // with clones following too), held kinds that are never held, money below 0 but cash,
     // lots, figures, items and board tools where the game never puts them.
-    for (const char* field :
-         {"disabled word 1 with tool 14's effect", "tool 14's uses left",
-          "is tool 24, whose figure follows the player", "(tool 14's figure standing)",
-          "is tool 0, which acts once", "is tool 33, which acts once",
-          "is tool 6, which stands on the board by itself",
-          "is tool 37, which stands on the board by itself", "deposit -1, 0..", "interest -1, 0..",
-          "points -1, 0..", "of kind 0 at level 3",
-          "is of kind 3, with a structure of its kind standing on it",
-          "seat 0's figure at (0, 0), on a road square", "keeps the square",
-          "item 0 on (0, 0), a plain road square"})
+    for (const char* field : {"disabled word 1 with tool 14's effect",
+                              "tool 14's uses left",
+                              "is tool 24, whose figure follows the player",
+                              "(tool 14's figure standing)",
+                              "is tool 0, which acts once",
+                              "is tool 33, which acts once",
+                              "is tool 6, which stands on the board by itself",
+                              "is tool 37, which stands on the board by itself",
+                              "deposit -1, 0..",
+                              "interest -1, 0..",
+                              "(tool 24) has its figure 0 on (0, 0), on or beside a road",
+                              "(tool 14) has its figure 0 on (0, 0), on or beside a road",
+                              "is tool 11 aimed at seat",
+                              "is tool 18 aimed at seat",
+                              "of a player in the game",
+                              "live year",
+                              "points -1, 0..",
+                              "of kind 0 at level 3",
+                              "is of kind 3, with a structure of its kind standing on it",
+                              "seat 0's figure at (0, 0), on a road square",
+                              "keeps the square",
+                              "item 0 on (0, 0), a plain road square"})
         EXPECT_EQ(fields.count(field), 1u) << field;
     for (const char* part : {"'s uses left 0", "'s data word 0 is 0x5"}) {
         size_t found = 0;

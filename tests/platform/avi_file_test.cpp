@@ -1,6 +1,7 @@
 // The AVI reader over movies laid out as a converter writes them: streamed ones whose RIFF and
-// movie list sizes were left at 0xFFFFFFFF read to the end of the file, other wrong sizes are
-// refused, and only an index makes a frame after the first a key frame.
+// movie list sizes were left at 0xFFFFFFFF read to the end of the file, and when the writer
+// stopped inside a chunk keep the chunks before it; other wrong sizes are refused, and only an
+// index makes a frame after the first a key frame.
 #include "platform/avi_file.h"
 
 #include <gtest/gtest.h>
@@ -38,16 +39,52 @@ TEST(AviFile, AStreamedMovieReadsToTheEndOfTheFile) {
     }
 }
 
+// A recording through a pipe ends where its writer stopped: inside a picture, inside a sound,
+// inside a chunk's header, or (by luck) between chunks.
+TEST(AviFile, AStreamedMovieCutInsideAChunkKeepsTheChunksBeforeIt) {
+    const struct {
+        const char* what;
+        int chunk;
+        uint32_t into;
+        int frames; // complete pictures
+        bool cut;   // named as cut
+    } cases[] = {
+        {"inside frame 7's picture", 14, 8 + 5, 7, true},
+        {"inside the last sound", 19, 8 + 700, 10, true},
+        {"inside frame 4's chunk header", 8, 5, 4, true},
+        {"between frame 5 and its sound", 11, 0, 6, false},
+    };
+    for (const auto& c : cases) {
+        DELTAMOVIE m;
+        m.streamed = true;
+        m.cutChunk = c.chunk;
+        m.cutInto = c.into;
+        size_t cutAt = 0;
+        const BYTES file = BuildDeltaMovie(m, &cutAt);
+        OpenMovie o;
+        ASSERT_EQ(PLAT_AVI_OK, PlatAviOpenMemory(file.data(), file.size(), &o.file)) << c.what;
+        EXPECT_EQ(c.frames, PlatAviStreamLength(o.file, 0)) << c.what;
+        EXPECT_EQ(c.cut ? cutAt : 0u, PlatAviCutAt(o.file)) << c.what;
+        // The sound of every chunk before the cut, as it was written.
+        const int sounds = c.chunk / 2;
+        ASSERT_EQ(1470 * sounds, PlatAviStreamLength(o.file, 1)) << c.what;
+        BYTES sound(1470);
+        uint32_t bytes = 0;
+        ASSERT_EQ(PLAT_AVI_OK, PlatAviStreamRead(o.file, 1, 1470 * (sounds - 1), 1470, sound.data(),
+                                                 1470, &bytes, nullptr));
+        EXPECT_EQ(FrameSound(sounds - 1), sound) << c.what;
+    }
+}
+
 TEST(AviFile, SizesWrongInAnyOtherWayAreRefused) {
     DELTAMOVIE m;
     m.streamed = true;
     const BYTES streamed = BuildDeltaMovie(m);
     const size_t list = MovieListAt(streamed);
-    BYTES riff = streamed, movie = streamed, cut = streamed;
-    riff[4] = 0xFE;             // a RIFF size one short of the streamed one
-    movie[list + 4] = 0xFE;     // the movie list's likewise
-    cut.resize(cut.size() - 3); // the last chunk cut short
-    for (const BYTES* b : {&riff, &movie, &cut}) {
+    BYTES riff = streamed, movie = streamed;
+    riff[4] = 0xFE;         // a RIFF size one short of the streamed one
+    movie[list + 4] = 0xFE; // the movie list's likewise
+    for (const BYTES* b : {&riff, &movie}) {
         PLATAVIFILE* f = nullptr;
         EXPECT_EQ(PLAT_AVI_ERR_TRUNCATED, PlatAviOpenMemory(b->data(), b->size(), &f));
         EXPECT_EQ(nullptr, f);

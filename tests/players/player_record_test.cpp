@@ -195,8 +195,9 @@ TEST_F(PlayerRecordTest, ARecordSavedWhileToolFourteenStoodIn) {
 
 // A stand-in record with tool 24's clones listed after tool 14, which a save never holds: the
 // check refuses it, and a load that goes round the check swaps no clone with the player (the
-// first figure behind the player is a clone, not tool 14's), leaves no loop in the figures
-// following the player, and keeps nothing calling into a tool that has gone.
+// first figure behind the player is a clone, not tool 14's): it takes tool 14 off, leaves the
+// player out of action as a save may hold it, no loop in the figures following the player, and
+// nothing calling into a tool that has gone.
 TEST_F(PlayerRecordTest, OnlyToolFourteensOwnFigureEverStandsIn) {
     PLAYER* p = Place(0, 0, CONTROL_HUMAN, 4);
     for (int32_t id : {14, 24}) {
@@ -216,15 +217,20 @@ TEST_F(PlayerRecordTest, OnlyToolFourteensOwnFigureEverStandsIn) {
     g_Players[0] = p = CreatePlayer(0, CONTROL_HUMAN, 0);
     testing::internal::CaptureStderr();
     ASSERT_EQ(p->LoadRecord(saved.data(), (uint32_t)saved.size()), 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("does not stand in"), std::string::npos);
-    const MAPWALKER* standIn = static_cast<PLACEDTOOL*>(p->FindToolEffect(14))->GetAttached();
-    EXPECT_NE(p->GetWalker(), standIn) << "tool 14's figure does not stand in";
-    EXPECT_EQ(p->GetWalker()->GetFollower()->GetLeader(), p->GetWalker()) << "nor a clone";
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("the tool is taken off"),
+              std::string::npos);
+    EXPECT_FALSE(p->HasToolEffect(14)) << "tool 14 and its figure are gone";
+    EXPECT_TRUE(p->HasToolEffect(24));
+    EXPECT_EQ(p->IsDisabled(), 1u) << "out of action, as without the tool";
+    EXPECT_EQ(p->GetWalker()->GetFollower()->GetLeader(), p->GetWalker()) << "no clone stands in";
     EXPECT_EQ(p->GetFlags() & (PF_TRANSFORMED | PF_ACTION_LOCKED), 0u);
     int chain = 0;
     for (const MAPWALKER* f = p->GetWalker(); f && chain < 10; f = f->GetFollower())
         ++chain;
-    EXPECT_EQ(chain, 5) << "the player, three clones and tool 14's figure, in a line";
+    EXPECT_EQ(chain, 4) << "the player and three clones, in a line";
+    std::vector<uint8_t> again = Record(p);
+    EXPECT_EQ(CheckPlayerRecord(again.data(), (uint32_t)again.size(), 0, board, &note), 1)
+        << note.text;
     for (int frame = 0; frame < 30; ++frame)
         g_Map->Update(0);
     p->ResetAction();

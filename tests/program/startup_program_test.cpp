@@ -64,8 +64,8 @@ TEST(StartupProgram, FullScreenPlaysTheLogoMovieAndAWindowDoesNot) {
 }
 
 // The command line is compared whole, so these are no switch and open no set-up dialog: the
-// program starts in full screen as without one and its title comes up drawn in the 8-bit
-// screen.
+// program names the line once, starts in full screen as without one and its title comes up
+// drawn in the 8-bit screen.
 TEST(StartupProgram, ACommandLineThatIsNoSwitchStillReachesTheTitle) {
     for (const char* line : {"-w -setup", "-setup -w", "-w -s", "-W"}) {
         std::string home = MakeTestDir(std::string("startup-line ") + line);
@@ -79,6 +79,10 @@ TEST(StartupProgram, ACommandLineThatIsNoSwitchStillReachesTheTitle) {
         run.SetScript("0 await 100\n30 capture " + home + "/title.png\n40 quit\n");
         PROGRAMRUN result = run.Run();
         ASSERT_EQ(result.exitCode, 0) << line << ": the title never came\n" << result.stderrText;
+        const std::string named = "The command line \"" + std::string(line) + "\" is not one";
+        const size_t at = result.stderrText.find(named);
+        EXPECT_NE(at, std::string::npos) << result.stderrText;
+        EXPECT_EQ(result.stderrText.find(named, at + 1), std::string::npos) << result.stderrText;
         EXPECT_EQ(PngColourType(home + "/title.png"), 3) << line;
         PNGIMAGE title;
         ASSERT_TRUE(ReadPng8(home + "/title.png", &title)) << line;

@@ -40,8 +40,15 @@ inline uint32_t MovieColour(int i) {
 
 struct DELTAMOVIE {
     int width = 8, height = 6, frames = 10;
-    bool index = false;    // an index that flags only the first frame as a key frame
-    bool streamed = false; // the RIFF and movie list sizes left at 0xFFFFFFFF, no index
+    bool index = false;            // an index that flags only the first frame as a key frame
+    bool streamed = false;         // the RIFF and movie list sizes left at 0xFFFFFFFF, no index
+    uint32_t bufferHint = 1 << 20; // the video stream header's suggested buffer size
+    // Streamed: the writer stopped `cutInto` bytes into movie chunk `cutChunk` (chunk 2f is
+    // frame f's picture, 2f + 1 its sound), as a recording through a pipe ends.
+    int cutChunk = -1;
+    uint32_t cutInto = 0;
+    // This frame's chunk carries bytes after its end of picture, more than a frame can take.
+    int oversizeFrame = -1;
 };
 
 // The pictures, the top row first: frame 0 a pattern; frame f changes one span of its row.
@@ -127,7 +134,8 @@ inline BYTES MainHeader(const DELTAMOVIE& m, bool streamed) {
 
 // A stream header; a streaming writer puts its largest length where it cannot fill one in.
 inline BYTES StreamHeader(const char* type, uint32_t handler, uint32_t scale, uint32_t rate,
-                          uint32_t length, uint32_t sampleSize, const DELTAMOVIE& m) {
+                          uint32_t length, uint32_t sampleSize, uint32_t bufferHint,
+                          const DELTAMOVIE& m) {
     BYTES h;
     PutId(&h, type);
     Put32(&h, handler);
@@ -138,7 +146,7 @@ inline BYTES StreamHeader(const char* type, uint32_t handler, uint32_t scale, ui
     Put32(&h, rate);
     Put32(&h, 0); // start
     Put32(&h, m.streamed ? 1024000000u : length);
-    Put32(&h, 1 << 20);
+    Put32(&h, bufferHint);
     Put32(&h, 0xFFFFFFFFu); // quality
     Put32(&h, sampleSize);
     Put16(&h, 0);
@@ -188,14 +196,16 @@ inline BYTES FrameSound(int frame) {
 }
 
 // The movie file: the header list, an encoder's INFO list, the movie list of a video chunk and
-// a sound chunk per frame, and the index unless the writer could not go back to write it.
-inline BYTES BuildDeltaMovie(const DELTAMOVIE& m) {
+// a sound chunk per frame, and the index unless the writer could not go back to write it. A cut
+// movie's unfinished chunk starts at *cutAt.
+inline BYTES BuildDeltaMovie(const DELTAMOVIE& m, size_t* cutAt = nullptr) {
     const std::vector<BYTES> pictures = DeltaMoviePictures(m);
     BYTES videoList, audioList, header, info, movie, index;
-    PutChunk(&videoList, "strh", StreamHeader("vids", 0, 1, 15, (uint32_t)m.frames, 0, m));
+    PutChunk(&videoList, "strh",
+             StreamHeader("vids", 0, 1, 15, (uint32_t)m.frames, 0, m.bufferHint, m));
     PutChunk(&videoList, "strf", VideoFormat(m));
     PutChunk(&audioList, "strh",
-             StreamHeader("auds", 1, 1, 22050, 1470u * (uint32_t)m.frames, 1, m));
+             StreamHeader("auds", 1, 1, 22050, 1470u * (uint32_t)m.frames, 1, 1 << 20, m));
     PutChunk(&audioList, "strf", AudioFormat());
     PutChunk(&header, "avih", MainHeader(m, m.streamed));
     PutChunk(&header, "LIST", List("strl", videoList));
@@ -204,12 +214,15 @@ inline BYTES BuildDeltaMovie(const DELTAMOVIE& m) {
     const char name[] = "Lavf59.27.100";
     PutChunk(&software, "ISFT", BYTES(name, name + sizeof name));
     PutId(&movie, "movi");
+    size_t cut = 0;
     for (int f = 0; f < m.frames; ++f) {
-        const BYTES codes =
+        BYTES codes =
             f ? DeltaFrameCodes(m, f, pictures[(size_t)f]) : FirstFrameCodes(m, pictures[0]);
+        if (f == m.oversizeFrame) codes.resize(codes.size() + 4 * (size_t)(m.width * m.height));
         const BYTES sound = FrameSound(f);
         for (int stream = 0; stream < 2; ++stream) {
             const BYTES& data = stream ? sound : codes;
+            if (2 * f + stream == m.cutChunk) cut = movie.size();
             PutId(&index, stream ? "01wb" : "00dc");
             Put32(&index, stream || f == 0 ? 0x10u : 0u); // sound chunks are all key chunks
             Put32(&index, (uint32_t)movie.size());
@@ -225,6 +238,11 @@ inline BYTES BuildDeltaMovie(const DELTAMOVIE& m) {
     const size_t movieAt = body.size();
     PutChunk(&body, "LIST", movie);
     if (m.streamed) memset(&body[movieAt + 4], 0xFF, 4);
+    if (m.streamed && m.cutChunk >= 0) {
+        cut += movieAt + 8 + 8; // from the movie list's code to the file's start
+        body.resize(cut - 8 + m.cutInto);
+        if (cutAt) *cutAt = cut;
+    }
     if (m.index && !m.streamed) PutChunk(&body, "idx1", index);
     BYTES file;
     PutId(&file, "RIFF");

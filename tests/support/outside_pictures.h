@@ -26,7 +26,8 @@ struct BMPLAYOUT {
     uint16_t bits = 8;
     uint32_t compression = 0;
     uint32_t colours = 0;
-    uint32_t infoSize = 40; // 108 for the version-4 header that converters write by default
+    uint32_t infoSize = 40; // 108 for the version-4 header that converters write by default, 12
+                            // for the older header (16-bit sides, 3-byte table entries)
     BYTES data;
     uint32_t tableEntries = 0; // entries written, where a writer writes more than it uses
     uint32_t gap = 0;          // bytes a writer leaves between the table and the data
@@ -42,17 +43,38 @@ inline BMPLAYOUT Layout(int32_t width, int32_t height, uint32_t compression, uin
     return l;
 }
 
+// The older header of the layout's picture, as converters write it: no compression and no count
+// of colours, so its table holds one entry for every value of its bits.
+inline BMPLAYOUT CoreHeader(BMPLAYOUT l) {
+    l.infoSize = 12;
+    l.colours = 1u << l.bits;
+    return l;
+}
+
 // The file: the 14-byte file header (offset of the data), the info header (size of the data,
-// 2835 pixels a metre, colours used), the table, the gap, the data.
+// 2835 pixels a metre, colours used; or the older header's sides, planes and bits), the table,
+// the gap, the data.
 inline BYTES BuildBmpFile(const BMPLAYOUT& l) {
     const uint32_t entries = l.tableEntries > l.colours ? l.tableEntries : l.colours;
-    const uint32_t at = 14 + l.infoSize + entries * 4 + l.gap;
+    const bool core = l.infoSize == 12;
+    const uint32_t at = 14 + l.infoSize + entries * (core ? 3 : 4) + l.gap;
     BYTES b;
     Put16(&b, 0x4D42);
     Put32(&b, at + (uint32_t)l.data.size());
     Put32(&b, 0);
     Put32(&b, at);
     Put32(&b, l.infoSize);
+    if (core) {
+        Put16(&b, (uint32_t)l.width);
+        Put16(&b, (uint32_t)l.height);
+        Put16(&b, 1);
+        Put16(&b, l.bits);
+        for (uint32_t i = 0; i < entries; ++i)
+            b.insert(b.end(), {(uint8_t)i, (uint8_t)(255 - i), (uint8_t)(3 * i)});
+        b.insert(b.end(), l.gap, 0xEE);
+        b.insert(b.end(), l.data.begin(), l.data.end());
+        return b;
+    }
     Put32(&b, (uint32_t)l.width);
     Put32(&b, (uint32_t)l.height);
     Put16(&b, 1);

@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/support/builder_tool.h"
+#include "tests/support/outside_movies.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
 #include "tools/anim_strip.h"
@@ -109,6 +110,37 @@ TEST_F(BuilderToolsTest, MovieCommandsWriteTheMovieAndItsFrames) {
     ASSERT_TRUE(WriteBytesFile(dir + "/bad.avi", BYTES(100, 7)));
     r = RunBuilderTool(dir + "/home", "movie-frames '" + dir + "/bad.avi' '" + dir + "/frames'");
     EXPECT_EQ(1, r.code);
+    EXPECT_NE(std::string::npos, r.out.find("bad.avi: not a readable AVI file: its headers are "
+                                            "not those of an AVI movie\n"))
+        << r.out;
+}
+
+// A recording cut off inside a chunk writes its complete frames, into a folder made for them,
+// and says where it stops; a frame larger than its format allows is named and left out.
+TEST_F(BuilderToolsTest, MovieFramesMakesItsFolderAndNamesACutAndAnOversizeFrame) {
+    using namespace outside_movies;
+    DELTAMOVIE m;
+    m.streamed = true;
+    m.cutChunk = 14; // inside frame 7
+    m.cutInto = 8 + 5;
+    m.oversizeFrame = 6;
+    size_t cutAt = 0;
+    ASSERT_TRUE(WriteBytesFile(dir + "/cut.avi", BuildDeltaMovie(m, &cutAt)));
+    BUILDERRUN r =
+        RunBuilderTool(dir + "/home", "movie-frames '" + dir + "/cut.avi' '" + dir + "/a/b'");
+    ASSERT_EQ(0, r.code) << r.out;
+    EXPECT_NE(std::string::npos,
+              r.out.find("cut.avi: frame 6 is larger than a 8x6 frame can take (110 bytes); the "
+                         "frame before it shows again\n"))
+        << r.out;
+    EXPECT_NE(std::string::npos,
+              r.out.find("cut.avi: the movie stops inside a chunk at byte " +
+                         std::to_string(cutAt) +
+                         ", as a recording cut off does; its 7 complete frames are written\n"))
+        << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("7 frames of 8x6 at 15/1")) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/a/b/frame0006.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/a/b/frame0007.png"));
 }
 
 TEST_F(BuilderToolsTest, AnAnimationStripShowsEveryFrameWithItsCodes) {

@@ -172,7 +172,8 @@ TEST_F(PictureCommandsTest, RenderDrawsEntriesPcxAndBmpIntoPngs) {
     EXPECT_EQ(Tool("", "render", &out), 2);
 }
 // BMPs as converters and paint programs write them render as their codes say, with their
-// table; the kinds that are not read are refused with the line the printer gives too.
+// table; the kinds that are not read, and damaged BMPs and PCXs, are refused with one line, the
+// one the printer gives too.
 TEST_F(PictureCommandsTest, RenderReadsRunLengthAndTopDownBmps) {
     using namespace outside;
     const struct {
@@ -188,6 +189,7 @@ TEST_F(PictureCommandsTest, RenderReadsRunLengthAndTopDownBmps) {
         {"padded.bmp", PaddedRle8Picture(), 5, 3, PaddedRle8PictureRows()},
         {"wide.bmp", ConverterRle8(71, 2), 71, 2, ConverterRows(71, 2)},
         {"table.bmp", LongTable(PlainPicture(37, 3)), 37, 3, ConverterRows(37, 3)},
+        {"core.bmp", CoreHeader(PlainPicture(53, 5)), 53, 5, ConverterRows(53, 5)},
     };
     for (const auto& c : cases) {
         const std::string file = dir + "/" + c.name, png = dir + "/" + c.name + ".png";
@@ -207,18 +209,27 @@ TEST_F(PictureCommandsTest, RenderReadsRunLengthAndTopDownBmps) {
     BMPLAYOUT fields = {4, 2, 16, 3, 0, 40, BYTES(28, 0)};
     BMPLAYOUT jump = Rle8Picture();
     jump.data[29] = 4; // the jump of the third row now leaves the picture
+    BMPLAYOUT cut = PlainPicture(5, 3), wide = Layout(0, 2, 0, 16);
+    cut.data.resize(20);
+    BYTES version3 = Pcx8Picture();
+    version3[1] = 3;
     const struct {
         const char* name;
-        BMPLAYOUT layout;
+        BYTES file;
         std::string line;
     } refused[] = {
-        {"fields.bmp", fields, "BMP: compression 3 is not read"},
-        {"jump.bmp", jump,
+        {"fields.bmp", BuildBmpFile(fields), "BMP: compression 3 is not read"},
+        {"jump.bmp", BuildBmpFile(jump),
          "BMP: damaged run-length data at byte 26: a jump to (3, 6) leaves the picture of 7 x 4"},
+        {"cut.bmp", BuildBmpFile(cut),
+         "BMP entry is damaged: its pixel offset 310 leaves 20 bytes for 24 bytes of rows"},
+        {"none.bmp", BuildBmpFile(wide), "BMP entry is damaged: a picture of 0 x 2 pixels"},
+        {"v3.pcx", version3, "PCX: version 3 is not read (only 5 and 6)"},
     };
+    // One line each, and nothing on standard output.
     for (const auto& c : refused) {
         const std::string file = dir + "/" + c.name;
-        ASSERT_TRUE(WriteBytesFile(file, BuildBmpFile(c.layout)));
+        ASSERT_TRUE(WriteBytesFile(file, c.file));
         std::string out;
         EXPECT_EQ(Tool("", "render '" + file + "' '" + dir + "/no.png'", &out), 1) << c.name;
         EXPECT_EQ(out, "render: " + c.line + "\n") << c.name;
@@ -234,10 +245,8 @@ TEST_F(PictureCommandsTest, RenderNamesAPcxVersionItDoesNotRead) {
         ASSERT_TRUE(WriteBytesFile(name, file));
         std::string out;
         EXPECT_EQ(Tool("", "render '" + name + "' '" + dir + "/no.png'", &out), 1);
-        EXPECT_NE(
-            out.find("PCX: version " + std::to_string(version) + " is not read (only 5 and 6)\n"),
-            std::string::npos)
-            << out;
+        EXPECT_EQ(out, "render: PCX: version " + std::to_string(version) +
+                           " is not read (only 5 and 6)\n");
     }
 }
 

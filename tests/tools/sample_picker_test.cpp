@@ -1,13 +1,17 @@
 // The mini-game picker's sample data rules, each found once a fault is planted: a blank card, a
-// label running over its plate's frame, and a confirm animation stored to loop or holding a pause.
+// label running over its plate's frame, a confirm animation stored to loop or holding a pause, a
+// plate's corner over its number disc, and a cursor's frame over the disc.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "engine/anim_entry.h"
 #include "tests/tools/sample_set_cache.h"
 #include "tools/anim_writer.h"
+#include "tools/check_readers.h"
 #include "tools/image_writer.h"
 #include "tools/picture_decode.h"
+#include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_picker.h"
 #include "tools/sample_set_checker.h"
@@ -68,6 +72,61 @@ TEST(SamplePicker, EachPlantedFaultIsFound) {
             << c.rule << ": found before it was planted";
         c.plant(&set.packs[0]);
         EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;
+    }
+}
+SAMPLEPACK* PackNamed(SAMPLESET* set, const std::string& name) {
+    for (SAMPLEPACK& p : set->packs)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+// The overlay with the corner of card `card`'s plate, in the plate's rim colour, drawn over the
+// disc's lower right quarter, as the plate once covered it.
+void CoverDisc(SAMPLESET* set, int card) {
+    SAMPLEPACK* bitmaps = PackNamed(set, "bitmaps.dat");
+    DECODEDPICTURE overlay;
+    std::string error;
+    ASSERT_TRUE(DecodePicture(bitmaps->members[PICKER_SAMPLE_OVERLAY], &overlay, &error)) << error;
+    int x0, y0;
+    PickerCell(card, &x0, &y0);
+    FillRect(&overlay.image, x0, y0, 8, 8, SampleColour(140, 60, 20));
+    bitmaps->members[PICKER_SAMPLE_OVERLAY] = BuildPcx(overlay.image, SamplePalette());
+}
+
+// The cursor's pictures, each a whole frame round the plate, without its opening at the disc.
+void CloseTheFrame(SAMPLESET* set) {
+    std::vector<uint8_t> bytes = PackNamed(set, "interface.dat")->members[PICKER_SAMPLE_CURSOR];
+    ANIMENTRYINFO info{};
+    ASSERT_TRUE(ParseAnimEntry(bytes.data(), (uint32_t)bytes.size(), &info));
+    IMAGE8 frame = NewImage(FRAMED_PLATE_WIDTH + 8, FRAMED_PLATE_HEIGHT + 8, COLOUR_KEY);
+    FrameRect(&frame, 0, 0, frame.width, frame.height, COLOUR_WHITE, 3);
+    for (uint32_t i = 0; i < info.imageCount; ++i)
+        PackNamed(set, "sprite1.dat")->members[info.imageIds[i]] =
+            BuildImageEntry(frame, IMAGE_ENTRY_RLE);
+    FreeAnimEntryInfo(&info);
+}
+
+TEST(SamplePicker, TheNumberDiscsStandWhole) {
+    const struct {
+        const char* rule;
+        std::function<void(SAMPLESET*)> plant;
+        const char* expected;
+    } kCases[] = {
+        {"a plate's corner over its disc", [](SAMPLESET* s) { CoverDisc(s, 3); },
+         "bitmaps.dat entry 62: picker card 3: its number disc at (484, 185) is covered in 20 of "
+         "the 104 pixels of its rim"},
+        {"a frame over the disc", CloseTheFrame,
+         "interface.dat entry 17: picker cursor: its frame runs over the number disc ("},
+    };
+    for (const auto& c : kCases) {
+        SAMPLESET set = SmallSampleSet({"bitmaps.dat", "interface.dat", "sprite1.dat"});
+        ASSERT_EQ(set.packs.size(), 3u);
+        EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), "number disc"))
+            << c.rule << ": found before it was planted";
+        c.plant(&set);
+        const std::vector<std::string> faults = CheckSampleFiles(LayOutSampleSet(set));
+        EXPECT_TRUE(AnyFaultHas(faults, c.expected))
+            << c.rule << ": " << testing::PrintToString(faults);
     }
 }
 } // namespace

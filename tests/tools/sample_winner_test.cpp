@@ -1,7 +1,8 @@
 // The winner scene's sample data passes its rules, and one fault planted for each rule is
 // found: a seat's ribbon without 111, a name box short of the name rectangle, a level icon, a
 // rank picture and a digit that do not fit the panel, an assets label that runs up to its
-// total. The rank pictures and the printed page's rank stamps name each rank alike.
+// total, and the assets and days labels written black on dark grey. The rank pictures and the
+// printed page's rank stamps name each rank alike.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +20,13 @@
 namespace {
 void Replace(SAMPLESET* s, const char* pack, int id, const IMAGE8& image) {
     FindSamplePack(s, pack)->members[(size_t)id] = BuildImageEntry(image, IMAGE_ENTRY_KEYED);
+}
+
+// A label of the figures as it once was: black writing (a bar of it) on dark grey.
+IMAGE8 BlackOnDarkGrey(int width) {
+    IMAGE8 label = NewImage(width, 24, COLOUR_DARK_GREY);
+    FillRect(&label, 8, 8, width - 16, 8, COLOUR_BLACK);
+    return label;
 }
 
 TEST(SampleWinnerTest, EachRuleFindsItsPlantedFault) {
@@ -56,6 +64,16 @@ TEST(SampleWinnerTest, EachRuleFindsItsPlantedFault) {
          {"sprite2.dat"},
          [](SAMPLESET* s) { Replace(s, "sprite2.dat", 611, NewImage(64, 24, 1)); },
          "sprite2.dat entry 611: picture: an assets label of 64 x 24 at (358, 9) does not end"},
+        {"the assets label black on dark grey",
+         {"sprite2.dat", "bitmaps.dat"},
+         [](SAMPLESET* s) { Replace(s, "sprite2.dat", 611, BlackOnDarkGrey(56)); },
+         "sprite2.dat entry 611: picture: a figure label's writing in colour 0 does not stand out "
+         "from its ground in colour 3 (2.0:1, below 4.5:1) in the winner's screen"},
+        {"the days label black on dark grey",
+         {"sprite2.dat", "bitmaps.dat"},
+         [](SAMPLESET* s) { Replace(s, "sprite2.dat", 618, BlackOnDarkGrey(64)); },
+         "sprite2.dat entry 618: picture: a figure label's writing in colour 0 does not stand out "
+         "from its ground in colour 3 (2.0:1, below 4.5:1) in the records"},
         {"a digit too tall for the panel",
          {"fonts.dat"},
          [](SAMPLESET* s) { Replace(s, "fonts.dat", 9 * 128 + '4', NewImage(12, 50, 1)); },
@@ -68,7 +86,8 @@ TEST(SampleWinnerTest, EachRuleFindsItsPlantedFault) {
         EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected))
             << "found before it was planted";
         c.plant(&set);
-        EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected));
+        const std::vector<std::string> faults = CheckSampleFiles(LayOutSampleSet(set));
+        EXPECT_TRUE(AnyFaultHas(faults, c.expected)) << testing::PrintToString(faults);
     }
 }
 

@@ -1,5 +1,6 @@
 // pelmutto-data mapper: writes the blend-table cache "mapper.idx" for a palette.
 #include <cstdio>
+#include <string>
 
 #include "engine/memory.h"
 #include "engine/pcx_image.h"
@@ -9,20 +10,32 @@
 #include "tools/pack_writer.h"
 
 namespace {
-// A palette from a raw 768-byte file of 6-bit values, or from the palette of a PCX file.
-bool ReadPalette(const std::string& path, std::vector<uint8_t>* palette) {
+// A palette from a raw 768-byte file of 6-bit values, or from the palette of a PCX file; what
+// is wrong in `why` when there is none.
+bool ReadPalette(const std::string& path, std::vector<uint8_t>* palette, std::string* why) {
     std::vector<uint8_t> bytes;
-    if (!ReadBytesFile(path, &bytes)) return false;
+    if (!ReadBytesFile(path, &bytes)) {
+        *why = "it cannot be read";
+        return false;
+    }
     if (bytes.size() == 768) {
         *palette = bytes;
         return true;
     }
     PICTURE* picture = NewPictureRecord();
-    if (!picture) return false;
-    uint8_t* found = LoadPcxMemory(bytes.data(), picture, 0, 0, 0, (uint32_t)bytes.size());
+    if (!picture) {
+        *why = "no memory";
+        return false;
+    }
+    char refusal[PCX_REFUSAL_SIZE];
+    uint8_t* found =
+        DecodePcxMemory(bytes.data(), picture, 0, 0, 0, (uint32_t)bytes.size(), refusal);
     FreePictureData(picture);
     MemFree(picture);
-    if (!found) return false;
+    if (!found) {
+        *why = std::string("not 768 bytes, and PCX: ") + refusal;
+        return false;
+    }
     palette->assign(found, found + 768);
     MemFree(found);
     return true;
@@ -34,8 +47,9 @@ int Run(const std::vector<std::string>& args) {
         return 2;
     }
     std::vector<uint8_t> palette;
-    if (!ReadPalette(args[0], &palette)) {
-        fprintf(stderr, "mapper: no palette in %s\n", args[0].c_str());
+    std::string why;
+    if (!ReadPalette(args[0], &palette, &why)) {
+        fprintf(stderr, "mapper: no palette in %s: %s\n", args[0].c_str(), why.c_str());
         return 1;
     }
     if (!WriteBytesFile(args[1], WriteMapperIdx(palette.data()))) {

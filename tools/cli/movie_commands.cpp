@@ -1,6 +1,7 @@
 // pelmutto-data logo-movie and movie-frames: writing the sample logo movie, and a movie's frames
-// as PNG files read back through the game's own AVI reader and decoders.
+// as PNG files read back through the game's own AVI reader and decoders, one at a time.
 #include <cstdio>
+#include <filesystem>
 
 #include "tools/cli/command_table.h"
 #include "tools/movie_frames.h"
@@ -30,6 +31,7 @@ int RunLogoMovie(const std::vector<std::string>& args) {
     return 0;
 }
 
+// Each frame is written as it is decoded, into the output folder, made when it is missing.
 int RunMovieFrames(const std::vector<std::string>& args) {
     if (args.size() != 2) {
         fprintf(stderr, "movie-frames: needs a movie file and an output folder\n");
@@ -40,21 +42,38 @@ int RunMovieFrames(const std::vector<std::string>& args) {
         fprintf(stderr, "movie-frames: cannot read %s\n", args[0].c_str());
         return 1;
     }
+    std::error_code ec;
+    std::filesystem::create_directories(args[1], ec);
     MOVIEFRAMES movie;
-    std::string error;
-    if (!ReadMovieFrames(bytes, &movie, &error)) {
+    std::string error, unwritten;
+    auto write = [&](int32_t frame, const std::vector<uint8_t>& rgb) {
+        char name[32];
+        snprintf(name, sizeof name, "/frame%04d.png", (int)frame);
+        if (WritePngRgb(args[1] + name, movie.width, movie.height, rgb)) return true;
+        unwritten = args[1] + name;
+        return false;
+    };
+    const bool decoded = DecodeMovieFrames(bytes, &movie, &error, write);
+    if (!unwritten.empty()) {
+        fprintf(stderr, "movie-frames: cannot write %s\n", unwritten.c_str());
+        return 1;
+    }
+    if (!decoded) {
         fprintf(stderr, "movie-frames: %s: %s\n", args[0].c_str(), error.c_str());
         return 1;
     }
-    for (size_t f = 0; f < movie.rgb.size(); ++f) {
-        char name[32];
-        snprintf(name, sizeof name, "/frame%04zu.png", f);
-        if (!WritePngRgb(args[1] + name, movie.width, movie.height, movie.rgb[f])) {
-            fprintf(stderr, "movie-frames: cannot write %s%s\n", args[1].c_str(), name);
-            return 1;
-        }
-    }
-    printf("%zu frames of %dx%d at %u/%u frames per second, %s\n", movie.rgb.size(), movie.width,
+    for (int32_t f : movie.oversize)
+        fprintf(stderr,
+                "movie-frames: %s: frame %d is larger than a %dx%d frame can take (%llu "
+                "bytes); the frame before it shows again\n",
+                args[0].c_str(), (int)f, movie.width, movie.height,
+                (unsigned long long)movie.frameBound);
+    if (movie.cutAt)
+        fprintf(stderr,
+                "movie-frames: %s: the movie stops inside a chunk at byte %u, as a "
+                "recording cut off does; its %d complete frames are written\n",
+                args[0].c_str(), movie.cutAt, (int)movie.frames);
+    printf("%d frames of %dx%d at %u/%u frames per second, %s\n", (int)movie.frames, movie.width,
            movie.height, movie.rate, movie.scale, movie.hasAudio ? "with audio" : "without audio");
     return 0;
 }

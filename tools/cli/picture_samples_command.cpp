@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/little_endian.h"
 #include "tools/cli/command_table.h"
 #include "tools/image_writer.h"
 #include "tools/pack_writer.h"
@@ -30,6 +31,28 @@ std::vector<uint8_t> Palette() {
         p[i * 3 + 2] = (uint8_t)(63 - i % 64);
     }
     return p;
+}
+
+// A 256-colour BMP of BuildBmp8 with the older 12-byte header in place of its own: 16-bit
+// sides, planes and bits, then the table in 3-byte entries and the same rows.
+std::vector<uint8_t> WithCoreHeader(const std::vector<uint8_t>& bmp) {
+    const size_t table = 14 + 40, rows = table + 256 * 4;
+    std::vector<uint8_t> out;
+    if (bmp.size() < rows) return out;
+    const uint32_t at = 14 + 12 + 256 * 3;
+    PutLE16(out, 0x4D42);
+    PutLE32(out, at + (uint32_t)(bmp.size() - rows));
+    PutLE32(out, 0);
+    PutLE32(out, at);
+    PutLE32(out, 12);
+    PutLE16(out, GetLE32(bmp.data() + 18));
+    PutLE16(out, GetLE32(bmp.data() + 22));
+    PutLE16(out, 1);
+    PutLE16(out, 8);
+    for (size_t i = 0; i < 256; ++i)
+        out.insert(out.end(), bmp.begin() + table + 4 * i, bmp.begin() + table + 4 * i + 3);
+    out.insert(out.end(), bmp.begin() + rows, bmp.end());
+    return out;
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -60,6 +83,7 @@ int Run(const std::vector<std::string>& args) {
         {"v6.pcx", BuildPcx(image, pal.data(), table.data())},
         {"table.bmp", BuildBmp8(image, pal.data())},
         {"small-table.bmp", BuildBmp8(image, pal.data(), 16)},
+        {"core-header.bmp", WithCoreHeader(BuildBmp8(image, pal.data()))},
         {"rgb.bmp", BuildBmp24(5, 4, rgb)},
     };
     for (const auto& f : files) {

@@ -210,13 +210,17 @@ void PLAYER::TurnPoint(MAPWALKER* who) {
         else
             TurnFigureAround(who);
     } else if (object && object->IsId(TOOL_ROAD_OBJECT_37)) {
-        if (OffAxis(object, m_Facing) && !locked)
-            TurnFigureAround(who);
-        else
+        if (!OffAxis(object, m_Facing) || locked)
             Transporter(object)->FaceDirection(m_Facing);
+        else if (who == m_Walker)
+            TurnFigureAround(who);
     }
+    // The transporter and the blockade's target turn back the player's own figure only. The square
+    // ahead of a follower is one its leader stood on (the transporter drops the player on its own
+    // square, another player may share the player's): a follower turned there at every step would
+    // stay behind while the player walks on, and then cut across the lots to catch up.
     const TOOLOBJ* blockade = FindToolEffect(TOOL_ID_3);
-    if (!blockade || !blockade->GetTarget() || !ahead) return;
+    if (!blockade || !blockade->GetTarget() || !ahead || who != m_Walker) return;
     for (PLAYER* p : ahead->players)
         if (p && p == blockade->GetTarget()) {
             TurnFigureAround(who);

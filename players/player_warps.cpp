@@ -220,7 +220,13 @@ void PLAYER::PlaceFollowers() {
          leader = follower) {
         float place[2];
         uint32_t facing = DIR_NONE;
-        if (!leader->FindFollowerSquare(place, &facing)) continue;
+        // The squares were tried with the player's heading before the warp: without a free square
+        // behind its leader now, a follower stands on its leader's, as at the transporter's drop,
+        // and is never left where the player stood before.
+        if (!leader->FindFollowerSquare(place, &facing)) {
+            leader->GetPosition(place);
+            facing = leader->GetFacing();
+        }
         follower->SetPosition(place);
         follower->SetFacing(facing);
         follower->AlignHalfSquare();

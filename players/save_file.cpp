@@ -18,6 +18,7 @@
 #include "platform/little_endian.h"
 #include "players/game_choices.h"
 #include "players/play_limits.h"
+#include "players/player_bits.h"
 #include "players/player_record.h"
 #include "players/save_globals_check.h"
 #include "rules/bad_events.h"
@@ -253,18 +254,35 @@ int CheckFigureSquares(const SAVEFILE& f, LOADNOTE* note) {
     return 1;
 }
 
+// Squares between two figures, along the rows and the columns.
+uint32_t SquaresApart(const int64_t a[2], const int64_t b[2]) {
+    return (uint32_t)((a[0] > b[0] ? a[0] - b[0] : b[0] - a[0]) +
+                      (a[1] > b[1] ? a[1] - b[1] : b[1] - a[1]));
+}
+
 // The figures a held tool keeps on the board follow their holder: tool 24's three clones and
-// tool 14's figure stand where the game's own followers stand, on the roads or beside them.
+// tool 14's figure stand where the game's own followers stand, on the roads or beside them, and
+// each at most two squares from the figure it follows (the holder, or the clone before it). A
+// follower steps to where the figure ahead of it stood and is put down next to it or on its
+// square; only a figure turning on the spot (before a gate, a transporter or a blockade) leaves
+// the one behind it a second square back.
+// A follower further away would walk straight across the lots towards its leader. Tool 14's
+// figure standing in for its holder leaves the holder's own figure where it stood, however far.
 int CheckFollowerSquares(const SAVEFILE& f, LOADNOTE* note) {
-    enum : int32_t { STAND_IN = 14, CLONES = 24, CLONE_COUNT = 3 };
+    enum : int32_t { STAND_IN = 14, CLONES = 24, CLONE_COUNT = 3, FOLLOWER_REACH = 2 };
     for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
+        const bool standingIn = (GetLE32(r + PLAYER_RECORD_AT_FLAGS) & PF_TRANSFORMED) != 0;
+        // The record's own check has held the position within the board.
+        const int64_t holder[2] = {(int64_t)GetLEF32(r + PLAYER_RECORD_AT_POSITION),
+                                   (int64_t)GetLEF32(r + PLAYER_RECORD_AT_POSITION + 4)};
         const uint8_t* tool =
             r + PLAYER_RECORD_FIXED + PLAYER_RECORD_LOT * GetLE32(r + PLAYER_RECORD_AT_LOTS);
         for (uint32_t i = 0; i < GetLE32(r + PLAYER_RECORD_AT_TOOLS);
              ++i, tool += TOOL_RECORD_SIZE) {
             const int32_t id = (int32_t)GetLE32(tool + TOOL_RECORD_AT_ID);
             const int figures = id == CLONES ? CLONE_COUNT : id == STAND_IN ? 1 : 0;
+            int64_t ahead[2] = {holder[0], holder[1]};
             for (int n = 0; n < figures; ++n) {
                 const uint8_t* xy = id == CLONES ? tool + TOOL_RECORD_AT_SQUARES +
                                                        TOOL_RECORD_FIGURE_SQUARE * (uint32_t)n
@@ -276,6 +294,17 @@ int CheckFollowerSquares(const SAVEFILE& f, LOADNOTE* note) {
                                       "figure %d on (%u, %u), on or beside a road of map %u "
                                       "expected",
                                       seat, i, (int)id, n, x, y, f.globals.mapNumber);
+                const int64_t at[2] = {x, y};
+                const uint32_t apart = SquaresApart(at, ahead);
+                if (apart > FOLLOWER_REACH && !(id == STAND_IN && standingIn))
+                    return LoadRefuse(note,
+                                      "save file: seat %u's tool effect %u (tool %d) has its "
+                                      "figure %d on (%u, %u), %u squares from the figure it "
+                                      "follows on (%lld, %lld), at most %d expected",
+                                      seat, i, (int)id, n, x, y, apart, (long long)ahead[0],
+                                      (long long)ahead[1], (int)FOLLOWER_REACH);
+                ahead[0] = x;
+                ahead[1] = y;
             }
         }
     }

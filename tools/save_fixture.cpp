@@ -3,6 +3,7 @@
 // would, so that each copy fails exactly one check.
 #include "tools/save_fixture.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <limits>
@@ -666,10 +667,51 @@ void DamageHeldTools(DAMAGER* d) {
         d->Real("seat " + std::to_string(seat) + " " + what, r + at, -1.0f, what);
 }
 
+// A held tool's figures on the road square another seat's figure stands on, further from the
+// figure each follows than a follower ever walks: tool 24's clones all there, or only the last
+// one with the first two on their holder's own square; and tool 14's figure there.
+void DamageFarFollowers(DAMAGER* d, uint32_t seat, size_t r, size_t tool) {
+    const std::vector<uint8_t>& bytes = d->Plain().bytes;
+    auto square = [&](size_t record, int64_t out[2]) {
+        out[0] = (int64_t)GetLEF32(&bytes[record + PLAYER_RECORD_AT_POSITION]);
+        out[1] = (int64_t)GetLEF32(&bytes[record + PLAYER_RECORD_AT_POSITION + 4]);
+    };
+    int64_t own[2], far[2] = {0, 0}, apart = 0;
+    square(r, own);
+    for (uint32_t s = 0; s < SEAT_COUNT; ++s) {
+        int64_t at[2];
+        square(d->Plain().chunks[SAVE_CHUNK_PLAYERS + s], at);
+        const int64_t n = std::llabs(at[0] - own[0]) + std::llabs(at[1] - own[1]);
+        if (n > apart) far[0] = at[0], far[1] = at[1], apart = n;
+    }
+    if (apart <= 2) return;
+    const std::string name = "seat " + std::to_string(seat) + " tool effect 0 ";
+    auto refusal = [&](int32_t id, int figure) {
+        return "(tool " + std::to_string(id) + ") has its figure " + std::to_string(figure) +
+               " on (" + std::to_string(far[0]) + ", " + std::to_string(far[1]) + "), " +
+               std::to_string(apart) + " squares from the figure it follows";
+    };
+    for (const bool onlyLast : {false, true}) {
+        std::vector<std::pair<size_t, uint32_t>> clones = AsKind(tool, 24, GetToolRow(24).uses);
+        for (uint32_t i = 0; i < 3; ++i) {
+            const int64_t* at = onlyLast && i < 2 ? own : far;
+            const size_t xy = tool + TOOL_RECORD_AT_SQUARES + TOOL_RECORD_FIGURE_SQUARE * i;
+            clones.push_back({xy, (uint32_t)at[0]});
+            clones.push_back({xy + 4, (uint32_t)at[1]});
+        }
+        d->Words(name + "as tool 24 with " + (onlyLast ? "its last clone" : "its clones") +
+                     " on another seat's square",
+                 clones, refusal(24, onlyLast ? 2 : 0));
+    }
+    d->Words(name + "as tool 14 with its figure on another seat's square",
+             AsKind(tool, 14, GetToolRow(14).uses, (uint32_t)far[0], (uint32_t)far[1]),
+             refusal(14, 0));
+}
+
 // Figures a held tool keeps off the roads (tool 24's three clones and tool 14's figure in the
-// sample maps' sea at (0, 0)), a see-through tool aimed at another seat than its holder's, a
-// player in the game counted past its last day in debt, and a calendar with no room left for the
-// days play adds.
+// sample maps' sea at (0, 0)) or far from their holder, a see-through tool aimed at another seat
+// than its holder's, a player in the game counted past its last day in debt, and a calendar with no
+// room left for the days play adds.
 void DamageFollowersAndAims(DAMAGER* d, size_t globals) {
     uint32_t seat = 0;
     size_t r = 0, tool = 0;
@@ -686,6 +728,7 @@ void DamageFollowersAndAims(DAMAGER* d, size_t globals) {
     d->Words(name + "as tool 14 with its figure at (0, 0)",
              AsKind(tool, 14, GetToolRow(14).uses, 0, 0),
              "(tool 14) has its figure 0 on (0, 0), on or beside a road");
+    DamageFarFollowers(d, seat, r, tool);
     for (const int32_t id : {11, 18}) {
         std::vector<std::pair<size_t, uint32_t>> aimed = AsKind(tool, id, GetToolRow(id).uses);
         aimed.push_back({tool + TOOL_RECORD_AT_TARGET, (seat + 1) % SEAT_COUNT});

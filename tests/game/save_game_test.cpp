@@ -647,6 +647,16 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
             found += field.find(part) != std::string::npos;
         EXPECT_GE(found, 1u) << part;
     }
+    // Followers on a road square far from the figure they follow: tool 24's clones all there or
+    // only its last, and tool 14's figure.
+    for (const char* part : {"(tool 24) has its figure 0 on (", "(tool 24) has its figure 2 on (",
+                             "(tool 14) has its figure 0 on ("}) {
+        size_t found = 0;
+        for (const std::string& field : fields)
+            found += field.find(part) != std::string::npos &&
+                     field.find(" squares from the figure it follows") != std::string::npos;
+        EXPECT_EQ(found, 1u) << part;
+    }
     for (const char* part : {"'s days left", "'s uses left", "'s value", "'s flag word",
                              "'s lot 0 on (0, 0), a lot square of map"}) {
         size_t found = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "tests/players/walk_fixture.h"
 
@@ -85,6 +86,49 @@ TEST_F(PlayerWarpsTest, WithNowhereToGoThePlayerStays) {
     EXPECT_EQ(at[1], 12.0f);
     EXPECT_EQ(p->GetFlags(), flags);
     EXPECT_EQ(board->GetSquareSlots(12, 12)->players[0], p);
+}
+
+// The fit behind the warp's square is tried with the heading before the warp; facing the other
+// way on a road that ends two squares on, the followers that find no free square behind their
+// leader stand on its square, and none is left behind where the player stood.
+TEST_F(PlayerWarpsTest, FollowersWithoutRoomStandOnTheirLeadersSquare) {
+    MAPWGRID grid = PlainGrid(24, 24);
+    for (uint32_t x = 10; x <= 15; ++x)
+        grid.At(x, 8, 0).flags = CELL_WALKWAY;
+    for (uint32_t x = 9; x <= 13; ++x)
+        grid.At(x, 20, 0).flags = CELL_WALKWAY;
+    MAPWHEADER header = PlainHeader(24, 24);
+    header.regions[0] = {0, 12, 0, 36, 12, 0};
+    LoadBoard(grid, header);
+    const uint32_t ids[4] = {WALK_ANIM_NORMAL, WALK_ANIM_NORMAL, WALK_ANIM_NORMAL,
+                             WALK_ANIM_NORMAL};
+    int turned = 0;
+    for (uint32_t seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(seed);
+        WALKPLAYER* p = Place(13, 20, DIR_RIGHT);
+        MAPWALKER* chain[4] = {p->GetWalker()};
+        for (int i = 1; i < 4; ++i) {
+            chain[i] = new MAPWALKER(anims, images, ids, board, g_Backdrop1);
+            const int32_t at[2] = {13 - i, 20};
+            chain[i]->SetSquare(at);
+            chain[i]->SetFacing(DIR_RIGHT);
+            chain[i - 1]->SetFollower(chain[i]);
+        }
+        SeedRandom(seed);
+        p->WarpToRandomSquare();
+        turned += p->GetFacing() == DIR_LEFT;
+        for (int i = 1; i < 4; ++i) {
+            int32_t at[2], ahead[2];
+            chain[i]->GetSquare(at);
+            chain[i - 1]->GetSquare(ahead);
+            EXPECT_EQ(at[1], 8) << "follower " << i;
+            EXPECT_LE(std::abs(at[0] - ahead[0]), 1) << "follower " << i;
+        }
+        for (int i = 3; i > 0; --i)
+            delete chain[i];
+        Drop(p);
+    }
+    EXPECT_GT(turned, 0) << "no warp faced away from the fit's heading";
 }
 
 TEST_F(PlayerWarpsTest, SiteThreeTakesThePlayerInWithItsFacing) {

@@ -14,6 +14,7 @@
 #include "platform/little_endian.h"
 #include "players/roll_walk_state.h"
 #include "players/turn_states.h"
+#include "rules/clone_tools.h"
 #include "rules/road_objects.h"
 #include "rules/tool_obj.h"
 #include "rules/tool_record.h"
@@ -478,6 +479,32 @@ TEST_F(RollWalkTest, ClonesGoneWithTheirToolOrTheirLeavingHolderLeaveTheirSquare
         machine->Stop();
     }
     carry->DeletingDtor(1);
+}
+
+// A transporter across the way on the holder's own square, as its drop leaves it, turns no clone
+// back: each walks on one square behind the figure it follows.
+TEST_F(RollWalkTest, ClonesWalkOverATransporterAcrossTheirWay) {
+    TOOLOBJ* transporter = CreateTool(37);
+    transporter->SetValue(DIR_UP);
+    board->GetSquareSlots(8, 9)->occupants[0] = transporter;
+    WALKPLAYER* holder = Place(8, 9, DIR_RIGHT);
+    TOOLOBJ* tool = HoldClones(holder, 24);
+    Run(holder, TURN_WALK, 4);
+    ASSERT_EQ(X(holder), 12.0f);
+    const MAPWALKER* ahead = holder->GetWalker();
+    for (int i = 0; i < 3; ++i) {
+        const MAPWALKER* clone = static_cast<TOOL24*>(tool)->GetClone(i);
+        int32_t at[2], leader[2];
+        clone->GetSquare(at);
+        ahead->GetSquare(leader);
+        EXPECT_EQ(at[0], leader[0] - 1) << "clone " << i;
+        EXPECT_EQ(at[1], 9) << "clone " << i;
+        ahead = clone;
+    }
+    machine->Stop();
+    holder->RemoveToolEffect(tool);
+    board->GetSquareSlots(8, 9)->occupants[0] = nullptr;
+    transporter->DeletingDtor(1);
 }
 
 TEST_F(RollWalkTest, TheTransporterCarriesTheFigureAwayAndItWalksOnFromThere) {

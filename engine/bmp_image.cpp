@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/memory.h"
+#include "platform/bitmap_formats.h"
 #include "platform/dib_rows.h"
 #include "platform/little_endian.h"
 
@@ -121,7 +122,7 @@ int CheckFields(const BMPFIELDS& f, uint32_t colours, char* why) {
     if (f.width <= 0 || rows == 0)
         return Refuse(why, "BMP entry is damaged: a picture of %d x %lld pixels", f.width,
                       (long long)rows);
-    if (f.compression == 0 && (f.bits == 0 || f.bits > 32))
+    if (f.compression == PLAT_BI_RGB && (f.bits == 0 || f.bits > 32))
         return Refuse(why, "BMP entry is damaged: %u bits a pixel", f.bits);
     if ((f.bits >= 1 && f.bits <= 8 && colours > (1u << f.bits)) || colours > 256)
         return Refuse(why, "BMP entry is damaged: %u colours for %u bits a pixel", colours, f.bits);
@@ -158,10 +159,10 @@ void BMPIMAGE::Load(const uint8_t* bytes, uint32_t size) {
     // Plain rows have a size the header gives; coded data runs to the end of the entry, and
     // the decoder (DecodeRows) bounds it.
     const uint64_t stride = (((uint64_t)(f.width > 0 ? f.width : 0) * f.bits + 31) / 32) * 4;
-    const uint64_t rowBytes = f.compression == 0 ? stride * (uint64_t)rows : 0;
+    const uint64_t rowBytes = f.compression == PLAT_BI_RGB ? stride * (uint64_t)rows : 0;
     uint32_t offset = 0;
     // Rows beyond what 32 bits count cannot lie in any entry (and their product would wrap).
-    if (f.compression == 0 && rows > 0 && stride > UINT32_MAX / (uint64_t)rows) {
+    if (f.compression == PLAT_BI_RGB && rows > 0 && stride > UINT32_MAX / (uint64_t)rows) {
         Refuse(m_Refusal, "BMP entry is damaged: %lld rows of %llu bytes are more than it holds",
                (long long)rows, (unsigned long long)stride);
         return;
@@ -180,7 +181,7 @@ void BMPIMAGE::Load(const uint8_t* bytes, uint32_t size) {
     // A coded image's size is that of its codes, not of the rows they make.
     if (GetLE32(m_Block + INFO_SIZE_IMAGE) == 0)
         SetLE32(m_Block + INFO_SIZE_IMAGE,
-                f.compression == 0 ? (uint32_t)f.width * (uint32_t)rows : m_BitsSize);
+                f.compression == PLAT_BI_RGB ? (uint32_t)f.width * (uint32_t)rows : m_BitsSize);
 }
 
 // The block as the file holds it after its file header.

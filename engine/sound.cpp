@@ -142,9 +142,8 @@ uint32_t SOUNDOBJ::Start(int32_t channel, const uint8_t* data, size_t size, bool
         // that passes here reaches the buffer's error box for its size.
         image.format = waveFormat;
         image.samples = data;
-        const size_t most = PLAT_SOUND_MAX_BYTES;
-        image.length = (uint32_t)(size < most ? size : most);
-        bool fits = SampleBytesFit(size, waveFormat, image.refusal, sizeof image.refusal);
+        const bool fits = SampleBytesFit(size, waveFormat, image.refusal, sizeof image.refusal);
+        if (fits) image.length = (uint32_t)size; // at most PLAT_SOUND_MAX_BYTES once it fits
         kind = fits ? WAVE_PARSE_OK : WAVE_PARSE_BAD;
     }
     if (kind != WAVE_PARSE_OK) {

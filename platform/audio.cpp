@@ -15,8 +15,6 @@ uint32_t s_nextNumber = 1;
 uint32_t s_waveOutVolume = 0xFFFFFFFFu;
 PLATWAVEFORMAT s_primary = {PLAT_WAVE_FORMAT_PCM, 2, 22050, 88200, 4, 16, 0};
 
-constexpr uint32_t kMaxBufferBytes = PLAT_SOUND_MAX_BYTES;
-
 bool FormatPlayable(const PLATWAVEFORMAT& f) {
     if (f.formatTag != PLAT_WAVE_FORMAT_PCM) return false;
     if (f.channels < 1 || f.channels > 2) return false;
@@ -68,7 +66,7 @@ int32_t PlatSoundCreate(const PLATWAVEFORMAT* format, uint32_t bytes, PLATSOUNDB
     *out = nullptr;
     if (!s_openCount) return PLAT_AUDIO_ERR_NOT_OPEN;
     if (!format || !FormatPlayable(*format)) return PLAT_AUDIO_ERR_BAD_FORMAT;
-    if (bytes < format->blockAlign || bytes > kMaxBufferBytes) return PLAT_AUDIO_ERR_INVALID;
+    if (bytes < format->blockAlign || bytes > PLAT_SOUND_MAX_BYTES) return PLAT_AUDIO_ERR_INVALID;
     if (g_PlatAudio->RefusesBuffer()) return PLAT_AUDIO_ERR_NO_MEMORY;
     PLATSOUNDBUFFER* b = new (std::nothrow) PLATSOUNDBUFFER();
     if (!b) return PLAT_AUDIO_ERR_NO_MEMORY;

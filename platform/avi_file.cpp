@@ -277,8 +277,8 @@ PLATAVIRESULT PLATAVIFILE::WalkMovie(uint32_t start, uint32_t end, int depth) {
         if (PLATAVIRESULT r = ChunkAt(bytes, pos, end, &id, &size)) {
             // A movie streamed to a pipe ends where its writer stopped, as often as not inside
             // a chunk: the chunks before it play, and a grouping list cut off gives its
-            // complete chunks.
-            if (!streamedMovie) return r;
+            // complete chunks. A chunk that overruns a complete grouping list is damage.
+            if (!streamedMovie || end != moviEnd) return r;
             if (id == kList && depth < 2 && pos + 12 <= end && GetLE32(&bytes[pos + 8]) == kRec)
                 return WalkMovie(pos + 12, end, depth + 1);
             cutAt = pos;

@@ -201,8 +201,13 @@ void NoteUserFileFailure(int error) {
     s_failure = strerror(error);
 }
 
+int RenameUserFileTo(const char* from, const char* to, std::string* renamed) {
+    std::string src;
+    if (!PlatResolvePath(s_userDir.c_str(), from, &src) || !WritePath(to, renamed)) return 0;
+    return rename(src.c_str(), renamed->c_str()) == 0;
+}
+
 int PlatRenameUserFile(const char* from, const char* to) {
-    std::string src, dst;
-    if (!PlatResolvePath(s_userDir.c_str(), from, &src) || !WritePath(to, &dst)) return 0;
-    return rename(src.c_str(), dst.c_str()) == 0;
+    std::string dst;
+    return RenameUserFileTo(from, to, &dst);
 }

@@ -28,6 +28,17 @@ __attribute__((always_inline)) inline void Merge16(uint8_t* dst, __m128i s) {
     __m128i d = _mm_loadu_si128((const __m128i*)dst);
     _mm_storeu_si128((__m128i*)dst, _mm_andnot_si128(_mm_andnot_si128(d, clear), s));
 }
+
+// The pixels from i to a row's end of n (16 or more) in blocks of 16, the last one laid over the
+// last pixels: merging a pixel twice gives what merging it once gives. Always inlined, like
+// Merge16, so that the AVX2 path keeps its own VEX-coded copy.
+__attribute__((always_inline)) inline void MergeTail16(uint8_t* dst, const uint8_t* src, int i,
+                                                       int n) {
+    for (; i < n; i += 16) {
+        if (i + 16 > n) i = n - 16;
+        Merge16(dst + i, _mm_loadu_si128((const __m128i*)(src + i)));
+    }
+}
 #endif
 
 #if defined(PIXEL_ROWS_AVX2)
@@ -85,10 +96,7 @@ void PixelRowCopyKey255Sse2(uint8_t* dst, const uint8_t* src, int n) {
         Merge16(dst + i + 32, c);
         Merge16(dst + i + 48, d);
     }
-    for (; i < n; i += 16) {
-        if (i + 16 > n) i = n - 16;
-        Merge16(dst + i, _mm_loadu_si128((const __m128i*)(src + i)));
-    }
+    MergeTail16(dst, src, i, n);
 }
 #endif
 
@@ -116,10 +124,7 @@ __attribute__((target("avx2"))) void PixelRowCopyKey255Avx2(uint8_t* dst, const 
         Merge32(dst + i, a, ca);
         Merge32(dst + i + 32, b, cb);
     }
-    for (; i < n; i += 16) {
-        if (i + 16 > n) i = n - 16;
-        Merge16(dst + i, _mm_loadu_si128((const __m128i*)(src + i)));
-    }
+    MergeTail16(dst, src, i, n);
 }
 #endif
 

@@ -77,9 +77,7 @@ int Refuse(const char* name, const std::string& temp, int error) {
 // The folder's entry for the renamed file on the disk too, so that after a crash the name
 // points at the new file. The new file is in place by now whatever this answers, so a folder
 // that cannot be flushed is named, and the write still counts as done.
-void SyncFolderOf(const char* name) {
-    std::string path;
-    if (!PlatResolvePath(PlatUserDir(), name, &path)) return;
+void SyncFolderOf(const char* name, const std::string& path) {
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -98,8 +96,10 @@ int PlatWriteUserFile(const char* name, const void* data, uint32_t size) {
     if (!WriteTemporary(temp, data, size)) return Refuse(name, temp, errno);
     errno = 0;
     if (s_failRename) errno = EIO;
-    if (s_failRename || !PlatRenameUserFile(temp.c_str(), name)) return Refuse(name, temp, errno);
-    SyncFolderOf(name);
+    std::string renamed;
+    if (s_failRename || !RenameUserFileTo(temp.c_str(), name, &renamed))
+        return Refuse(name, temp, errno);
+    SyncFolderOf(name, renamed);
     return 1;
 }
 

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "platform/no_draw.h"
-#include "platform/pixel_block_move.h"
-#include "platform/pixel_rows.h"
+#include "platform/pixel_rect_move.h"
 #include "platform/surface_internal.h"
 
 namespace {
@@ -35,35 +34,13 @@ bool RectFits(const PLATRECT& r, const PLATSURFACE* s) {
 
 void BlitRows(PLATSURFACE* dst, int x, int y, const PLATSURFACE* src, const PLATRECT& r,
               bool keyed) {
-    int bytesPerPixel = src->bitsPerPixel / 8;
-    int w = (r.right - r.left) * bytesPerPixel, h = r.bottom - r.top;
-    const uint8_t* s = src->memory.data() + (size_t)r.top * src->pitch + r.left * bytesPerPixel;
-    uint8_t* d = dst->memory.data() + (size_t)y * dst->pitch + x * bytesPerPixel;
-    bool overlap = src == dst;
-    if (!keyed && !overlap && w == src->pitch && w == dst->pitch) {
-        PixelBlockMove(d, s, (size_t)w * (size_t)h); // rows back to back
-        return;
-    }
-    // Within one surface the rows go in the direction that reads each source row before a
-    // destination row covers it: from the bottom when the destination lies below. Each row is
-    // moved as memmove moves it, and a keyed row is held whole before it is written, so a row
-    // that overlaps itself is read before it is written too.
-    ptrdiff_t sStep = src->pitch, dStep = dst->pitch;
-    if (overlap && d > s) {
-        s += sStep * (h - 1);
-        d += dStep * (h - 1);
-        sStep = -sStep;
-        dStep = -dStep;
-    }
-    std::vector<uint8_t> held(keyed && overlap ? (size_t)w : 0);
-    for (int row = 0; row < h; ++row, s += sStep, d += dStep) {
-        if (keyed && bytesPerPixel == 1) {
-            const uint8_t* from = s;
-            if (overlap) from = (const uint8_t*)memcpy(held.data(), s, (size_t)w);
-            PixelRowCopyKeyed(d, from, w, (uint8_t)src->keyLow, (uint8_t)src->keyHigh);
-        } else
-            PixelBlockMove(d, s, (size_t)w);
-    }
+    const int bytesPerPixel = src->bitsPerPixel / 8;
+    const uint8_t* s =
+        src->memory.data() + (size_t)r.top * src->pitch + (size_t)(r.left * bytesPerPixel);
+    uint8_t* d = dst->memory.data() + (size_t)y * dst->pitch + (size_t)(x * bytesPerPixel);
+    PixelRectMove(d, dst->pitch, s, src->pitch, (r.right - r.left) * bytesPerPixel,
+                  r.bottom - r.top, keyed && bytesPerPixel == 1, (uint8_t)src->keyLow,
+                  (uint8_t)src->keyHigh);
 }
 } // namespace
 

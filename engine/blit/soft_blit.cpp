@@ -3,13 +3,11 @@
 #include "engine/blit/soft_blit.h"
 
 #include <cstring>
-#include <vector>
 
 #include "engine/blit/clip_rect.h"
 #include "engine/blit/rle_sprite.h"
 #include "platform/no_draw.h"
-#include "platform/pixel_block_move.h"
-#include "platform/pixel_rows.h"
+#include "platform/pixel_rect_move.h"
 
 namespace {
 const uint8_t* s_colourTable = nullptr;
@@ -31,31 +29,8 @@ const uint8_t* BlendTableFor(uint16_t level) {
 void CopyRows(const PICTURE* src, PICTURE* dst, const BLITRECT& r) {
     const uint8_t* s = src->pixels + (ptrdiff_t)r.sy * src->width + r.sx;
     uint8_t* d = dst->pixels + (ptrdiff_t)r.dy * dst->width + r.dx;
-    bool keyed = (src->kind & 1) != 0;
-    // Whole rows that lie back to back on both sides move as one block.
-    if (!keyed && r.w == src->width && r.w == dst->width) {
-        PixelBlockMove(d, s, (size_t)r.w * (size_t)r.h);
-        return;
-    }
-    // Within one picture the rows go in the direction that reads each source row before a
-    // destination row covers it: from the bottom when the destination lies below, and a keyed
-    // row is held whole first, since it may overlap itself.
-    const bool same = src->pixels == dst->pixels;
-    ptrdiff_t sStep = src->width, dStep = dst->width;
-    if (same && d > s) {
-        s += sStep * (r.h - 1);
-        d += dStep * (r.h - 1);
-        sStep = -sStep;
-        dStep = -dStep;
-    }
-    std::vector<uint8_t> held(keyed && same ? (size_t)r.w : 0);
-    for (int y = 0; y < r.h; ++y, s += sStep, d += dStep) {
-        if (keyed)
-            PixelRowCopyKeyed(d, same ? (const uint8_t*)memcpy(held.data(), s, (size_t)r.w) : s,
-                              r.w, PIC_TRANSPARENT, PIC_TRANSPARENT);
-        else
-            PixelBlockMove(d, s, (size_t)r.w);
-    }
+    PixelRectMove(d, dst->width, s, src->width, r.w, r.h, (src->kind & 1) != 0, PIC_TRANSPARENT,
+                  PIC_TRANSPARENT);
 }
 } // namespace
 

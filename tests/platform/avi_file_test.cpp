@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/little_endian.h"
 #include "tests/support/outside_movies.h"
 
 namespace {
@@ -74,6 +75,27 @@ TEST(AviFile, AStreamedMovieCutInsideAChunkKeepsTheChunksBeforeIt) {
                                                  1470, &bytes, nullptr));
         EXPECT_EQ(FrameSound(sounds - 1), sound) << c.what;
     }
+}
+
+// A grouping list holds the writer's complete chunks: a chunk that claims more than its list
+// holds is damage, never the end of a recording, streamed or not.
+TEST(AviFile, AChunkOverrunningItsGroupingListIsRefused) {
+    DELTAMOVIE m;
+    m.streamed = true;
+    BYTES file = BuildDeltaMovie(m);
+    const size_t first = MovieListAt(file) + 12; // frame 0's picture, then its sound
+    const uint32_t picture = GetLE32(&file[first + 4]);
+    const size_t sound = first + 8 + picture + (picture & 1);
+    const uint32_t soundBytes = GetLE32(&file[sound + 4]);
+    const size_t end = sound + 8 + soundBytes + (soundBytes & 1);
+    BYTES list = {'L', 'I', 'S', 'T'};
+    PutLE32(list, (uint32_t)(4 + end - first));
+    list.insert(list.end(), {'r', 'e', 'c', ' '});
+    file.insert(file.begin() + (long)first, list.begin(), list.end());
+    SetLE32(&file[first + 12 + 4], picture + 16); // into the sound, inside the file
+    PLATAVIFILE* f = nullptr;
+    EXPECT_NE(PLAT_AVI_OK, PlatAviOpenMemory(file.data(), file.size(), &f));
+    EXPECT_EQ(nullptr, f);
 }
 
 TEST(AviFile, SizesWrongInAnyOtherWayAreRefused) {

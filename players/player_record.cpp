@@ -33,8 +33,8 @@ enum : uint32_t {
     LOT_KINDS = 4,
     ACTION_DISABLED = 4,
     STAND_IN_FLAGS = PF_TRANSFORMED | PF_ACTION_LOCKED,
-    // The day that counts a player past 14 days in debt takes it out of the game.
-    BANKRUPTCY_LAST = 15,
+    // The day that counts a player past the days in debt allowed takes it out of the game.
+    BANKRUPTCY_LAST = DEBT_DAYS_ALLOWED + 1,
 };
 // The tools that make their holder's figure see-through, always aimed at the holder.
 enum : int32_t { SEE_THROUGH_NO_RENT = 11, SEE_THROUGH_RENT_FREE = 18 };

@@ -564,7 +564,8 @@ void PLAYER::LoadRecordEffects(const uint8_t* at, uint32_t tools, uint32_t event
 
 // Tool 14's figure takes the player's place again, where the player's figure stood. Only the
 // tool's own figure right behind the player's is swapped with it: the check lets no other figure
-// follow a holder of tool 14, and a state the game never wrote is left as it is.
+// follow a holder of tool 14. A state the game never wrote (its figure not right behind) loses
+// the tool, and the player is left out of action.
 void PLAYER::RestoreStandIn(PLACEDTOOL* standIn) {
     MAPWALKER* figure = standIn->GetAttached();
     if (!figure || !m_Walker || m_Walker->GetFollower() != figure) {

@@ -156,7 +156,7 @@ int BOARDMAP::CanBuild(PACKFILE* mapPack) {
     return probe.m_Grid != nullptr;
 }
 
-int BOARDMAP::ReadLots(PACKFILE* mapPack, BOARDSQUARES* out) {
+int BOARDMAP::ReadSquares(PACKFILE* mapPack, BOARDSQUARES* out) {
     BOARDMAP probe(CHECKONLY{});
     probe.Build(mapPack, true);
     return GetBoardSquares(probe, out);

@@ -27,9 +27,10 @@ public:
     // 1 when the constructor would build a board with a grid from the pack: every check of the
     // files runs (with its diagnostic line), but no picture is decoded and nothing is made.
     static int CanBuild(PACKFILE* mapPack);
-    // The lot squares of the board the pack would build, read by the same checks as CanBuild
-    // (board/board_squares.h); 0 when it builds none.
-    static int ReadLots(PACKFILE* mapPack, BOARDSQUARES* out);
+    // The square table of the board the pack would build (its lot, open, item and follower
+    // squares, board/board_squares.h), read by the same checks as CanBuild; 0 when it builds
+    // none.
+    static int ReadSquares(PACKFILE* mapPack, BOARDSQUARES* out);
     // The board of a combined pack's member: tiles in its member 0, buildings in 1, palette in
     // 5 and grid in 4, overlays from "sysblk.dat"; no header, shops or cell animations.
     BOARDMAP(PACKFILE* pack, int member);
@@ -152,7 +153,7 @@ public:
 private:
     struct LOADER;
     struct CHECKONLY {};
-    explicit BOARDMAP(CHECKONLY); // a board without pictures, for CanBuild and ReadLots
+    explicit BOARDMAP(CHECKONLY); // a board without pictures, for CanBuild and ReadSquares
     void Clear();
     void ClearLists();
     void Build(PACKFILE* mapPack, bool checkOnly);

@@ -3,12 +3,14 @@
 #include "board/board_squares.h"
 
 #include "board/board_map.h"
+#include "board/map_records.h"
+#include "rules/clone_tools.h"
 
 namespace {
 enum : uint32_t {
     FACINGS = DIR_NONE, // DIR_UP .. DIR_RIGHT
-    // The longest chain of figures following a player: a tool's three clones.
-    FOLLOWER_CHAIN = 3,
+    // The longest chain of figures following a player: a clone tool's clones.
+    FOLLOWER_CHAIN = TOOL24_CLONES,
 };
 
 // The squares beside the open ones, and those a chain is lined up on behind the site-3 point:
@@ -20,12 +22,11 @@ void MarkFollowerSquares(const BOARDMAP& board, BOARDSQUARES* out) {
         if (x >= 0 && y >= 0 && x < width && y < height)
             out->squares[(size_t)y * width + (size_t)x] |= BOARD_SQUARE_FOLLOWER;
     };
-    static const int kBack[FACINGS][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
     for (uint32_t y = 0; y < height; ++y)
         for (uint32_t x = 0; x < width; ++x) {
             if (!out->IsOpen(x, y)) continue;
             mark(x, y);
-            for (const auto& d : kBack)
+            for (const auto& d : kSquareBehind)
                 mark((int64_t)x + d[0], (int64_t)y + d[1]);
         }
     MAPPOINT site{};
@@ -33,7 +34,7 @@ void MarkFollowerSquares(const BOARDMAP& board, BOARDSQUARES* out) {
     for (uint32_t facing = 0; facing < FACINGS; ++facing) {
         if (site.layer < FACINGS && facing != site.layer) continue;
         for (int64_t k = 1; k <= FOLLOWER_CHAIN; ++k)
-            mark(site.x + k * kBack[facing][0], site.y + k * kBack[facing][1]);
+            mark(site.x + k * kSquareBehind[facing][0], site.y + k * kSquareBehind[facing][1]);
     }
 }
 } // namespace

@@ -19,6 +19,9 @@ enum : uint32_t {
     DIR_NONE = 4,
 };
 
+// The square behind a figure facing each direction, one step against its facing: {dx, dy}.
+inline constexpr int32_t kSquareBehind[DIR_NONE][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+
 enum : int32_t {
     MAP_TILE_W = 80, // a square's diamond
     MAP_TILE_H = 40,

@@ -23,8 +23,7 @@
 
 namespace {
 enum : uint32_t {
-    DEBT_DAYS_ALLOWED = 14, // a player in debt on more day steps than this leaves the game
-    COMPUTER_TABLE = 4,     // a game of four computer-controlled players goes on
+    COMPUTER_TABLE = 4, // a game of four computer-controlled players goes on
     LINE_MONTH_START = 56,
     LINE_MONTH_RESUME = 57,
     BOARD_TRACK_FIRST = 2, // the board's two tracks alternate by month

@@ -49,14 +49,14 @@ enum : uint32_t {
 
 std::vector<uint32_t> s_saved;
 
-// The size and lot squares of the board the map file of that number builds, read without
+// The size and square table of the board the map file of that number builds, read without
 // building it.
 int SavedMapBoard(uint32_t number, BOARDSQUARES* out) {
     char name[32];
     MapFileName(number, name, sizeof name);
     if (!PlatFileExists(name)) return 0;
     PACKFILE* pack = PackOpen(name);
-    const int ok = pack && BOARDMAP::ReadLots(pack, out);
+    const int ok = pack && BOARDMAP::ReadSquares(pack, out);
     if (pack) PackClose(pack);
     return ok;
 }

@@ -12,6 +12,8 @@ enum : uint32_t {
     FRAME_ROW_COUNT = 13,      // action rows of a player's set
     FRAME_FACING_COUNT = 4,    // DIR_UP, DIR_DOWN, DIR_LEFT, DIR_RIGHT
     CHARACTER_FRAME_ROWS = 11, // rows 0..10 come from the character; 11 and 12 from being disabled
+    // The row a player out of action is shown with.
+    FRAME_ROW_DISABLED = 4,
     // Tool 14's figure standing in for the player: its walking and its standing row.
     FRAME_ROW_STAND_IN_WALK = 11,
     FRAME_ROW_STAND_IN = 12,

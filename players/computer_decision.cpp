@@ -37,15 +37,10 @@ enum : int32_t {
     TOOL_TRANSFORM_PAIR = 26, // given both of its players at once
 };
 
-// Preferences and attitudes stop at the bounds a save holds them to.
+// Preferences stop at the bound a save holds them to.
 void Raise(int32_t* preferences, std::initializer_list<int32_t> tools, int32_t amount) {
     for (int32_t t : tools)
         preferences[t] = AddWithin(preferences[t], amount, COMPUTER_PREFERENCE_LIMIT);
-}
-
-void Resent(PLAYER* player, uint32_t character, int32_t amount) {
-    int32_t& attitude = player->GetAttitudes()[character];
-    attitude = AddWithin(attitude, amount, COMPUTER_ATTITUDE_LIMIT);
 }
 
 void RaiseFromOpponents(PLAYER* player, const DECISIONCONTEXT& c) {
@@ -62,7 +57,7 @@ void RaiseFromOpponents(PLAYER* player, const DECISIONCONTEXT& c) {
         const uint32_t* stock = other->GetToolCounts();
         for (uint32_t t = 0; t < CARRIED_TOOL_KINDS; ++t) {
             if (stock[t] <= HOARD_STOCK) continue;
-            if (seat.character < PLAYER_ATTITUDES) Resent(player, seat.character, p[HOARD_GRUDGE]);
+            player->AddAttitude(seat.character, p[HOARD_GRUDGE]);
             Raise(prefs, {4, 26, 10, 15, 36}, p[PREF_HOARD]);
         }
     }
@@ -77,7 +72,7 @@ void RaiseFromOwnState(PLAYER* player, const DECISIONCONTEXT& c) {
     if (a & STATUS_NO_GOOD_EVENTS) Raise(prefs, {17, 34}, p[PREF_NO_GOOD_EVENTS]);
     if (c.line5) {
         Raise(prefs, {3, 4, 13, 26, 30, 36, 37}, p[PREF_LINE]);
-        Resent(player, LINE_CHARACTER, p[PREF_LINE]);
+        player->AddAttitude(LINE_CHARACTER, p[PREF_LINE]);
     }
     if (c.place >= SEAT_COUNT / 2) Raise(prefs, {5, 31, 33}, p[PREF_LOW_PLACE]);
     if (a & STATUS_RENT_REVERSED) Raise(prefs, {24, 32}, p[PREF_LOW_PLACE]);

@@ -6,7 +6,6 @@
 #include "board/map_walker.h"
 #include "players/computer_decisions.h"
 #include "players/game_settings.h"
-#include "players/play_limits.h"
 #include "players/player.h"
 
 namespace {
@@ -86,11 +85,8 @@ void GrudgeLowBanks(PLAYER* player, const DECISIONCONTEXT& c) {
         bool little = c.money[s] <= 0.0f;
         if (!little)
             little = (int32_t)(m.deposit * 100.0f / c.money[s]) <= (int32_t)LOW_BANK_PERCENT;
-        uint32_t character = c.seats[s].character;
-        if (little && character < PLAYER_ATTITUDES)
-            player->GetAttitudes()[character] =
-                AddWithin(player->GetAttitudes()[character],
-                          player->GetParameters()[LOW_BANK_GRUDGE], COMPUTER_ATTITUDE_LIMIT);
+        if (little)
+            player->AddAttitude(c.seats[s].character, player->GetParameters()[LOW_BANK_GRUDGE]);
     }
 }
 

@@ -27,6 +27,9 @@ enum : int32_t {
 };
 
 enum : uint32_t {
+    // A player in debt is counted one more day at each day step; the day that counts it past
+    // this many leaves it out of the game.
+    DEBT_DAYS_ALLOWED = 14,
     // A stock grows by one tool a purchase, find or gift.
     TOOL_STOCK_LIMIT = 99999,
     // The days elapsed since the start and the calendar's years: each day adds one, and a game

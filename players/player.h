@@ -161,6 +161,9 @@ public:
     // The computer player's profile.
     int8_t* GetProfileBytes() { return m_ProfileBytes; }
     int32_t* GetAttitudes() { return m_Attitudes; }
+    // The attitude towards a character changed by `amount`, held within the bound a save holds
+    // it to; a character with no attitude (none at the seat) changes nothing.
+    void AddAttitude(uint32_t character, int64_t amount);
     int32_t* GetToolPreferences() { return m_ToolPreferences; }
     int32_t* GetParameters() { return m_Parameters; }
 

@@ -17,13 +17,15 @@
 #include "engine/screen.h"
 #include "engine/whole_number.h"
 #include "players/coin_animations.h"
+#include "players/play_limits.h"
 #include "players/player.h"
 
 namespace {
 enum : int {
     CAPTION_FIRST_LAYER = 3,
     CAPTION_LAYER_FLAGS = LAYER_SPRITE | LAYER_ADVANCE_BEFORE,
-    BANKRUPTCY_COUNT = 15,
+    // The warning counts down the days left before the one that takes the player out.
+    BANKRUPTCY_COUNT = (int)DEBT_DAYS_ALLOWED + 1,
     GLYPHS_RECEIVED = 0, // the labels' styles: money coming in, money going out
     GLYPHS_PAID = 1,
 };

@@ -201,8 +201,10 @@ void PLAYER::AddGrudge(TOOLOBJ* tool) {
     int32_t id = tool->GetId();
     if (id < 0 || id >= (int32_t)TOOL_KIND_COUNT || g_ToolCategory[id] != 1) return;
     if (id == TOOL_TRANSFORM_GRUDGELESS) return;
-    uint32_t character = user->GetCharacterId();
+    AddAttitude(user->GetCharacterId(), m_Parameters[GRUDGE_PARAMETER]);
+}
+
+void PLAYER::AddAttitude(uint32_t character, int64_t amount) {
     if (character < PLAYER_ATTITUDES)
-        m_Attitudes[character] = AddWithin(m_Attitudes[character], m_Parameters[GRUDGE_PARAMETER],
-                                           COMPUTER_ATTITUDE_LIMIT);
+        m_Attitudes[character] = AddWithin(m_Attitudes[character], amount, COMPUTER_ATTITUDE_LIMIT);
 }

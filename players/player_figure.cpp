@@ -10,6 +10,7 @@
 #include "players/character_frames.h"
 #include "players/player.h"
 #include "rules/placed_tool.h"
+#include "rules/tool_obj.h"
 
 namespace {
 enum : uint32_t {
@@ -17,9 +18,7 @@ enum : uint32_t {
     ROW_POSE_WALK = 1,
     ROW_POSE_STAND = 2,
     ROW_IDLE = 3,
-    ROW_DISABLED = 4,
     ROW_FIDGET = 8,
-    TOOL_STAND_IN = 14,
     TOOL_POSE = 38,
     FIRST_STAND_IN_STANDING = 0x71,
     FIRST_STAND_IN_WALKING = 0x75,
@@ -159,9 +158,9 @@ void PLAYER::SetDisabled() {
     // A second blow while tool 14's figure stands in only plays the tool's counter again.
     const bool standingIn = (m_Flags & PF_TRANSFORMED) != 0;
     m_Disabled = 1;
-    m_Action = ROW_DISABLED;
+    m_Action = FRAME_ROW_DISABLED;
     Reskin();
-    TOOLOBJ* effect = FindToolEffect(TOOL_STAND_IN);
+    TOOLOBJ* effect = FindToolEffect(TOOL_STAND_IN_ID);
     if (!effect) return;
     // Tool 14's figure takes the player's place while the player is out of action.
     PLACEDTOOL* standIn = static_cast<PLACEDTOOL*>(effect);
@@ -191,7 +190,7 @@ void PLAYER::GiveUpStandIn(PLACEDTOOL* standIn) {
     ClearFlags(PF_TRANSFORMED | PF_ACTION_LOCKED);
     RemoveToolEffect(standIn);
     m_Disabled = 1;
-    m_Action = ROW_DISABLED;
+    m_Action = FRAME_ROW_DISABLED;
     if (m_Walker) Reskin();
 }
 
@@ -222,7 +221,7 @@ void PLAYER::ClearDisabled() {
     if (NoWalker(m_Walker)) return;
     m_Disabled = 0;
     m_Action = FindToolEffect(TOOL_POSE) ? ROW_POSE_STAND : ROW_IDLE;
-    TOOLOBJ* effect = FindToolEffect(TOOL_STAND_IN);
+    TOOLOBJ* effect = FindToolEffect(TOOL_STAND_IN_ID);
     // Only a figure standing in is exchanged back: a tool 14 that merely follows the player
     // keeps following.
     if (effect && StandInWalks() && static_cast<PLACEDTOOL*>(effect)->GetAttached()) {
@@ -260,20 +259,20 @@ void PLAYER::StandOnOwnFigure(bool onBoard) {
 }
 
 void PLAYER::ReleaseStandIn(TOOLOBJ* tool) {
-    if (!tool || tool->GetId() != TOOL_STAND_IN || !StandInWalks() || !m_Walker) return;
+    if (!tool || tool->GetId() != TOOL_STAND_IN_ID || !StandInWalks() || !m_Walker) return;
     PLACEDTOOL* standIn = static_cast<PLACEDTOOL*>(tool);
     if (!standIn->GetAttached()) return;
     // Taken off while its figure stands in, the tool leaves with its own figure: the player's
     // comes back, still out of action, so that no figure is left calling into the ended tool.
     StandOnOwnFigure(TakeBackOwnFigure(standIn));
     m_Disabled = 1;
-    m_Action = ROW_DISABLED;
+    m_Action = FRAME_ROW_DISABLED;
     Reskin();
 }
 
 void PLAYER::ResetAction() {
     m_Action = (m_Flags & PF_TRANSFORMED) ? (uint32_t)FRAME_ROW_STAND_IN : (uint32_t)ROW_IDLE;
-    if (m_Disabled == 1) m_Action = ROW_DISABLED;
+    if (m_Disabled == 1) m_Action = FRAME_ROW_DISABLED;
     if (FindToolEffect(TOOL_POSE)) m_Action = ROW_POSE_STAND;
     Reskin();
 }

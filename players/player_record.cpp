@@ -31,13 +31,10 @@
 namespace {
 enum : uint32_t {
     LOT_KINDS = 4,
-    ACTION_DISABLED = 4,
     STAND_IN_FLAGS = PF_TRANSFORMED | PF_ACTION_LOCKED,
-    // The day that counts a player past 14 days in debt takes it out of the game.
-    BANKRUPTCY_LAST = 15,
+    // The day that counts a player past the days in debt allowed takes it out of the game.
+    BANKRUPTCY_LAST = DEBT_DAYS_ALLOWED + 1,
 };
-// The tools that make their holder's figure see-through, always aimed at the holder.
-enum : int32_t { SEE_THROUGH_NO_RENT = 11, SEE_THROUGH_RENT_FREE = 18 };
 
 // The bounds of money, the straight run, the stocks and the computer's words are those play
 // stops at (players/play_limits.h), so that a save at a bound played on saves what loads. Only
@@ -358,7 +355,8 @@ int CheckHeldKinds(const uint8_t* tools, uint32_t count, uint32_t seat, LOADNOTE
                               seat, i, (int)id, (int)TOOL_STAND_IN_ID);
         const int32_t target =
             (int32_t)GetLE32(tools + TOOL_RECORD_SIZE * i + TOOL_RECORD_AT_TARGET);
-        if ((id == SEE_THROUGH_NO_RENT || id == SEE_THROUGH_RENT_FREE) && target != (int32_t)seat)
+        if ((id == TOOL_SEE_THROUGH_NO_RENT || id == TOOL_SEE_THROUGH_RENT_FREE) &&
+            target != (int32_t)seat)
             return LoadRefuse(note,
                               "player record of seat %u: tool effect %u is tool %d aimed at seat "
                               "%d, its holder's seat %u expected",
@@ -566,7 +564,8 @@ void PLAYER::LoadRecordEffects(const uint8_t* at, uint32_t tools, uint32_t event
 
 // Tool 14's figure takes the player's place again, where the player's figure stood. Only the
 // tool's own figure right behind the player's is swapped with it: the check lets no other figure
-// follow a holder of tool 14, and a state the game never wrote is left as it is.
+// follow a holder of tool 14. A state the game never wrote (its figure not right behind) loses
+// the tool, and the player is left out of action.
 void PLAYER::RestoreStandIn(PLACEDTOOL* standIn) {
     MAPWALKER* figure = standIn->GetAttached();
     if (!figure || !m_Walker || m_Walker->GetFollower() != figure) {
@@ -606,7 +605,7 @@ int PLAYER::LoadRecord(const uint8_t* record, uint32_t size) {
     const bool standIn = m_Action == FRAME_ROW_STAND_IN || (m_Flags & PF_TRANSFORMED);
     if (standIn) {
         m_Disabled = 1;
-        m_Action = ACTION_DISABLED;
+        m_Action = FRAME_ROW_DISABLED;
         m_WalkingRow = 0;
     }
     CreateWalker();

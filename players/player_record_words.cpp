@@ -18,10 +18,10 @@ namespace {
 enum : uint32_t {
     ANIM_WALKING = 0,
     ANIM_STANDING = 3,
-    // The day that counts a player past 14 days in debt takes it out of the game: a player still
-    // in it has been counted 14 days at most, so that the next day's count leaves a step the
-    // check takes.
-    BANKRUPTCY_IN_GAME_LAST = 14,
+    // The day that counts a player past the days in debt allowed takes it out of the game: a
+    // player still in it has been counted that many days at most, so that the next day's count
+    // leaves a step the check takes.
+    BANKRUPTCY_IN_GAME_LAST = DEBT_DAYS_ALLOWED,
     KNOWN_FLAGS = PF_WAY_EVENT_DONE | PF_GREETED | PF_EXTRA_TURN_RUNNING | PF_IN_MINI_GAME |
                   PF_TURN_OVER | PF_IDLE_FIDGET | PF_AUTO_IDLE | PF_TOOL_USED | PF_ACTION_LOCKED |
                   PF_IN_SITE3 | PF_IN_SITE1 | PF_TRANSFORMED | PF_TURN_ACTIVE | PF_HAS_PLAYED |

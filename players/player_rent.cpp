@@ -5,7 +5,6 @@
 #include "engine/state_machine.h"
 #include "players/game_settings.h"
 #include "players/lot_states.h"
-#include "players/play_limits.h"
 #include "players/player.h"
 #include "players/turn_states.h"
 #include "rules/tool_obj.h"
@@ -125,9 +124,5 @@ uint32_t PLAYER::PayRent(STATEMACHINE* machine) {
 
 void PLAYER::AddRentGrudge(PLAYER* owner, uint32_t lots) {
     if (!owner || owner == this) return;
-    uint32_t character = owner->GetCharacterId();
-    if (character >= PLAYER_ATTITUDES) return;
-    m_Attitudes[character] =
-        AddWithin(m_Attitudes[character], (int64_t)m_Parameters[RENT_GRUDGE_PARAMETER] * lots,
-                  COMPUTER_ATTITUDE_LIMIT);
+    AddAttitude(owner->GetCharacterId(), (int64_t)m_Parameters[RENT_GRUDGE_PARAMETER] * lots);
 }

@@ -22,8 +22,10 @@
 #include "players/player_record.h"
 #include "players/save_globals_check.h"
 #include "rules/bad_events.h"
+#include "rules/clone_tools.h"
 #include "rules/good_events.h"
 #include "rules/status_tools.h"
+#include "rules/tool_obj.h"
 #include "rules/tool_record.h"
 
 const char kSaveTag[] = "Pelmutto save data";
@@ -269,7 +271,7 @@ uint32_t SquaresApart(const int64_t a[2], const int64_t b[2]) {
 // A follower further away would walk straight across the lots towards its leader. Tool 14's
 // figure standing in for its holder leaves the holder's own figure where it stood, however far.
 int CheckFollowerSquares(const SAVEFILE& f, LOADNOTE* note) {
-    enum : int32_t { STAND_IN = 14, CLONES = 24, CLONE_COUNT = 3, FOLLOWER_REACH = 2 };
+    enum : int32_t { FOLLOWER_REACH = 2 };
     for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         const bool standingIn = (GetLE32(r + PLAYER_RECORD_AT_FLAGS) & PF_TRANSFORMED) != 0;
@@ -281,12 +283,15 @@ int CheckFollowerSquares(const SAVEFILE& f, LOADNOTE* note) {
         for (uint32_t i = 0; i < GetLE32(r + PLAYER_RECORD_AT_TOOLS);
              ++i, tool += TOOL_RECORD_SIZE) {
             const int32_t id = (int32_t)GetLE32(tool + TOOL_RECORD_AT_ID);
-            const int figures = id == CLONES ? CLONE_COUNT : id == STAND_IN ? 1 : 0;
+            const int figures = id == TOOL_CLONES_ID     ? TOOL24_CLONES
+                                : id == TOOL_STAND_IN_ID ? 1
+                                                         : 0;
             int64_t ahead[2] = {holder[0], holder[1]};
             for (int n = 0; n < figures; ++n) {
-                const uint8_t* xy = id == CLONES ? tool + TOOL_RECORD_AT_SQUARES +
-                                                       TOOL_RECORD_FIGURE_SQUARE * (uint32_t)n
-                                                 : tool + TOOL_RECORD_AT_DATA;
+                const uint8_t* xy =
+                    id == TOOL_CLONES_ID
+                        ? tool + TOOL_RECORD_AT_SQUARES + TOOL_RECORD_FIGURE_SQUARE * (uint32_t)n
+                        : tool + TOOL_RECORD_AT_DATA;
                 const uint32_t x = GetLE32(xy), y = GetLE32(xy + 4);
                 if (!f.board.TakesFollower(x, y))
                     return LoadRefuse(note,
@@ -296,7 +301,7 @@ int CheckFollowerSquares(const SAVEFILE& f, LOADNOTE* note) {
                                       seat, i, (int)id, n, x, y, f.globals.mapNumber);
                 const int64_t at[2] = {x, y};
                 const uint32_t apart = SquaresApart(at, ahead);
-                if (apart > FOLLOWER_REACH && !(id == STAND_IN && standingIn))
+                if (apart > FOLLOWER_REACH && !(id == TOOL_STAND_IN_ID && standingIn))
                     return LoadRefuse(note,
                                       "save file: seat %u's tool effect %u (tool %d) has its "
                                       "figure %d on (%u, %u), %u squares from the figure it "

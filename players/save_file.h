@@ -150,10 +150,11 @@ struct SAVEFILE {
     SAVEGLOBALS globals = {};
     const uint8_t* chunks[SAVE_CHUNKS] = {};
     uint32_t chunkSizes[SAVE_CHUNKS] = {}; // with the length word
-    BOARDSQUARES board;                    // the saved map's size and lot squares
+    BOARDSQUARES board;                    // the saved map's size and square table
 };
 
-// The size and lot squares of the board that map `number`'s file builds; 0 when it builds none.
+// The size and square table (lot, open, item and follower squares) of the board that map
+// `number`'s file builds; 0 when it builds none.
 typedef int (*SAVEMAPBOARD)(uint32_t number, BOARDSQUARES* out);
 
 // Checks a whole file's bytes (taken over by `out`, which frees them; scrambled as stored):

@@ -6,6 +6,7 @@
 
 #include "board/board_map.h"
 #include "board/map_obj.h"
+#include "board/map_records.h"
 #include "board/map_walker.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
@@ -26,9 +27,8 @@ void SquareBehindPlayer(const PLAYER* player, int32_t out[2]) {
         walker->GetPosition(xy);
         heading = walker->GetFacing();
     }
-    static const int32_t kBack[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
-    out[0] = (int32_t)xy[0] + (heading < 4 ? kBack[heading][0] : 0);
-    out[1] = (int32_t)xy[1] + (heading < 4 ? kBack[heading][1] : 0);
+    out[0] = (int32_t)xy[0] + (heading < DIR_NONE ? kSquareBehind[heading][0] : 0);
+    out[1] = (int32_t)xy[1] + (heading < DIR_NONE ? kSquareBehind[heading][1] : 0);
 }
 
 PLACEDTOOL::~PLACEDTOOL() {

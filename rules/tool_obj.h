@@ -50,9 +50,12 @@ enum : uint32_t {
 // Tool ids that other code names.
 enum : int32_t {
     TOOL_REDIRECT = 7,
-    TOOL_GAMBLE_ID = 12, // its outcome, good or bad, is a bit of its flag word
+    TOOL_SEE_THROUGH_NO_RENT = 11, // the two that draw their holder's figure see-through
+    TOOL_GAMBLE_ID = 12,           // its outcome, good or bad, is a bit of its flag word
     TOOL_STAND_IN_ID = 14,
+    TOOL_SEE_THROUGH_RENT_FREE = 18,
     TOOL_TARGET_GUARD = 19,
+    TOOL_CLONES_ID = 24, // the clone tool of TOOL24_CLONES followers
     TOOL_NO_AIM_BACK = 27,
 };
 

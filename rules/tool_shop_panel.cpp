@@ -169,10 +169,14 @@ float ShopBuyingPrice(const SHOPRECORD* shop, int32_t id) {
     return price / 100.0f;
 }
 
-void HandOverShopTool(PLAYER* buyer, int32_t id, float price) {
-    if (!buyer || id < 0 || id >= CARRIED_TOOL_KINDS) return;
+int HandOverShopTool(PLAYER* buyer, int32_t id, float price) {
+    if (!buyer || id < 0 || id >= CARRIED_TOOL_KINDS) return 0;
+    // A stock at its limit takes no more: the money would be paid for nothing.
+    uint32_t* count = &buyer->GetToolCounts()[id];
+    if (*count >= TOOL_STOCK_LIMIT) return 0;
     buyer->AddCash(-price, MONEY_SHOP);
-    AddToStock(&buyer->GetToolCounts()[id]);
+    AddToStock(count);
+    return 1;
 }
 
 float TOOLSHOPPANEL::BuyingPrice(int32_t id) const {
@@ -340,8 +344,8 @@ void TOOLSHOPPANEL::Buy() {
         m_Owner->ShowMessage(SHOP_SHORT_LINE, nullptr, MESSAGE_LAYER);
         return;
     }
+    if (!HandOverShopTool(m_Owner, id, price)) return;
     m_Bought = 1;
-    HandOverShopTool(m_Owner, id, price);
     m_Owner->UpdateCash();
     uint32_t index = 0;
     while (index < SHOP_LIST_SIZE && m_Bag[index].present && m_Bag[index].id != id)

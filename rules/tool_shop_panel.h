@@ -40,8 +40,9 @@ enum : int32_t {
 // What the shop asks for a tool id today: its buying price times inflation and the shop's
 // discount; 0 for a tool it does not sell (or no shop).
 float ShopBuyingPrice(const SHOPRECORD* shop, int32_t id);
-// A tool bought: the buyer pays the price and holds one more of it.
-void HandOverShopTool(PLAYER* buyer, int32_t id, float price);
+// A tool bought: the buyer pays the price and holds one more of it. 0, with nothing paid, for a
+// stock at its limit.
+int HandOverShopTool(PLAYER* buyer, int32_t id, float price);
 
 class TOOLSHOPPANEL : public POPUPPANEL {
 public:

@@ -1,6 +1,7 @@
 // The tool shop panel: stock pages and their flags, the tools a marked player is never offered,
-// prices under inflation and discount, purchases at the edge of the cash, a purchase's place in
-// the bag, sales down to nothing, the grids' edges and the marks that do nothing.
+// prices under inflation and discount, purchases at the edge of the cash and of a full stock, a
+// purchase's place in the bag, sales down to nothing, the grids' edges and the marks that do
+// nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "engine/button_panel.h"
 #include "engine/frame_wait.h"
 #include "engine/whole_number.h"
+#include "players/play_limits.h"
 #include "rules/tool_shop_panel.h"
 #include "tests/players/turn_fixture.h"
 
@@ -177,6 +179,17 @@ TEST_F(ToolShopPanelTest, APriceIsPaidUpToTheCashAndOneJustAboveItIsRefused) {
         Drop();
     }
     g_Inflation = 1.0f;
+}
+
+TEST_F(ToolShopPanelTest, AStockAtItsLimitBuysNothingAndPaysNothing) {
+    held.push_back({5, TOOL_STOCK_LIMIT});
+    Sell(5, 1, 330);
+    OpenFor(1000.0f);
+    Press(0, PAD_BUTTON1);
+    EXPECT_EQ(panel->HasBought(), 0u);
+    EXPECT_EQ(player->GetToolCounts()[5], (uint32_t)TOOL_STOCK_LIMIT);
+    EXPECT_EQ(Cash(), 1000.0f);
+    EXPECT_EQ(EffectCount(SHOP_BUY_SOUND), 0);
 }
 
 // The buying price as the panel shows it: the box above the stock's right half.

@@ -14,6 +14,7 @@
 #include "players/building_codes.h"
 #include "players/computer_decision.h"
 #include "players/game_settings.h"
+#include "players/play_limits.h"
 #include "rules/clone_tools.h"
 #include "rules/event_obj.h"
 #include "rules/tool_obj.h"
@@ -24,8 +25,7 @@
 namespace {
 enum : uint32_t {
     TURN_FRAME_LIMIT = 20000,
-    DEBT_DAYS_ALLOWED = 14, // a player in debt at more day checks than this has left
-    LOW_LAND_PRICE = 800,   // the computer's lot score treats land below it apart
+    LOW_LAND_PRICE = 800, // the computer's lot score treats land below it apart
 };
 
 std::string SeatText(const PLAYER* p) {

@@ -33,7 +33,7 @@ std::vector<uint8_t> ReadSlot(uint32_t slot) {
     return bytes;
 }
 
-// The board now loaded: the size and lot squares of the map every save of this game names.
+// The board now loaded: the size and square table of the map every save of this game names.
 int LoadedBoard(uint32_t, BOARDSQUARES* out) {
     return g_Map && GetBoardSquares(*g_Map, out);
 }

@@ -21,7 +21,7 @@ int MapBoard(uint32_t number, BOARDSQUARES* out) {
     snprintf(name, sizeof name, "map%04u.dat", (unsigned)number);
     if (!PlatFileExists(name)) return 0;
     PACKFILE* pack = PackOpen(name);
-    const int ok = pack && BOARDMAP::ReadLots(pack, out);
+    const int ok = pack && BOARDMAP::ReadSquares(pack, out);
     if (pack) PackClose(pack);
     return ok;
 }

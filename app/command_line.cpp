@@ -15,7 +15,7 @@ void ApplyCommandLine(const char* line) {
     if (!IsKnownCommandLine(line))
         fprintf(stderr,
                 "The command line \"%s\" is not one the game knows (\"-w\" or \"-s\", each "
-                "alone): it starts full screen, each seat on its default controller\n",
+                "alone): it starts full screen, as with no command line\n",
                 line);
 }
 

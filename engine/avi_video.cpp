@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/memory.h"
+#include "engine/movie_fault_lines.h"
 #include "platform/timer.h"
 
 namespace {
@@ -86,7 +87,6 @@ int AVIVIDEO::OpenVideo(const char* fileName) {
     // Each frame is read at the size of its own chunk, within the bound its format sets, into
     // a buffer that grows to the largest frame read: the stream header's suggested buffer size
     // is only a writer's guess, at times far too small.
-    m_FrameBound = PlatVideoFrameBound(&m_InFormat);
     m_ReadSize = 0;
     m_ReadBuffer = (uint8_t*)MemAlloc(1);
     m_OutBuffer = (uint8_t*)MemAlloc(m_OutSize);
@@ -101,10 +101,7 @@ int AVIVIDEO::OpenVideo(const char* fileName) {
     ReportPaletteChanges(fileName);
     ReportOversizeFrames(fileName);
     if (uint32_t cut = PlatAviCutAt(m_File))
-        fprintf(stderr,
-                "%s: the movie stops inside a chunk at byte %u, as a recording cut off does; its "
-                "%d complete frames play\n",
-                fileName, cut, (int)m_FrameCount);
+        fprintf(stderr, "%s\n", MovieCutLine(fileName, cut, m_FrameCount).c_str());
     m_FramesPerSecond = m_Info.rate / m_Info.scale;
     // The period is shortened by 2 ms so that the timer does not fall behind the rate.
     int64_t period = ((int64_t)m_Info.scale * 1000 + m_Info.rate / 2) / m_Info.rate - 2;
@@ -192,18 +189,17 @@ uint32_t AVIVIDEO::FrameBytes(int32_t frame) const {
 void AVIVIDEO::ReportOversizeFrames(const char* fileName) {
     for (int32_t f = 0; f < m_FrameCount; ++f) {
         const uint32_t bytes = FrameBytes(f);
-        if (bytes <= m_FrameBound) continue;
-        fprintf(stderr,
-                "%s: frame %d is %u bytes, more than a %dx%d frame can take (%llu); it is left "
-                "out\n",
-                fileName, (int)f, bytes, (int)m_OutFormat.width, (int)m_OutFormat.height,
-                (unsigned long long)m_FrameBound);
+        if (PlatVideoFrameFits(&m_InFormat, bytes)) continue;
+        fprintf(stderr, "%s\n",
+                OversizeFrameLine(fileName, f, bytes, (int)m_OutFormat.width,
+                                  (int)m_OutFormat.height, PlatVideoFrameBound(&m_InFormat))
+                    .c_str());
     }
 }
 
 int AVIVIDEO::ReadFrame(int32_t frame, uint32_t* bytes) {
     *bytes = FrameBytes(frame);
-    if (*bytes > m_FrameBound) return 0;
+    if (!PlatVideoFrameFits(&m_InFormat, *bytes)) return 0;
     if (*bytes > m_ReadSize) {
         uint8_t* bigger = (uint8_t*)MemAlloc(*bytes);
         if (!bigger) return 0;

@@ -80,7 +80,6 @@ protected:
     PLATAVISTREAMINFO m_Info = {};
     uint8_t* m_ReadBuffer = nullptr;
     uint32_t m_ReadSize = 0;
-    uint64_t m_FrameBound = 0; // the most bytes a frame of the stream's format can take
     uint8_t* m_OutBuffer = nullptr;
     uint32_t m_OutSize = 0;
     PLATVIDEODECODER* m_Decoder = nullptr;

@@ -61,6 +61,10 @@ uint64_t PlatVideoFrameBound(const PLATBITMAPINFO* f) {
     return 2 * (uint64_t)PlatBitmapStride(f->width, f->bitCount) * rows + 2 * rows + 2;
 }
 
+int PlatVideoFrameFits(const PLATBITMAPINFO* format, uint64_t bytes) {
+    return bytes <= PlatVideoFrameBound(format);
+}
+
 int PlatParseBitmapInfo(const uint8_t* data, uint32_t size, PLATBITMAPINFO* out) {
     memset(out, 0, sizeof *out);
     if (!data || size < PLAT_BITMAPHEADER_BYTES) return 0;

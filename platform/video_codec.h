@@ -35,6 +35,8 @@ uint32_t PlatBitmapStride(int32_t width, uint16_t bitCount);
 // end of the picture, which the densest run-length coding (runs of one pixel) reaches. A frame
 // larger than that is damaged.
 uint64_t PlatVideoFrameBound(const PLATBITMAPINFO* format);
+// Non-zero when a frame of `bytes` bytes is within that bound.
+int PlatVideoFrameFits(const PLATBITMAPINFO* format, uint64_t bytes);
 
 struct PLATVIDEODECODER;
 

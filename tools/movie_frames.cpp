@@ -66,8 +66,8 @@ bool DecodeMovieFrames(const std::vector<uint8_t>& avi, MOVIEFRAMES* out, std::s
         PlatAviApplyPaletteChanges(file, vs, f, d, &change);
         uint32_t n = 0;
         PlatAviStreamRead(file, vs, f, 1, nullptr, 0, &n, nullptr);
-        if (n > out->frameBound) { // the frame before shows again, as in the player
-            out->oversize.push_back(f);
+        if (!PlatVideoFrameFits(&in, n)) { // the frame before shows again, as in the player
+            out->oversize.push_back({f, n});
             n = 0;
         }
         chunk.resize(n ? n : 1);

@@ -4,16 +4,18 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct MOVIEFRAMES {
     int width = 0, height = 0;
     uint32_t scale = 0, rate = 0;
     bool hasAudio = false;
-    int32_t frames = 0;            // decoded
-    uint32_t cutAt = 0;            // where a streamed movie stops inside a chunk, or 0
-    uint64_t frameBound = 0;       // the most bytes a frame of the format can take
-    std::vector<int32_t> oversize; // frames larger than that, left out as the player leaves them
+    int32_t frames = 0;      // decoded
+    uint32_t cutAt = 0;      // where a streamed movie stops inside a chunk, or 0
+    uint64_t frameBound = 0; // the most bytes a frame of the format can take
+    // The frames larger than that, with their sizes, left out as the player leaves them.
+    std::vector<std::pair<int32_t, uint32_t>> oversize;
     std::vector<std::vector<uint8_t>> rgb; // ReadMovieFrames: per frame, top row first
 };
 

@@ -73,14 +73,10 @@ void Emblem(IMAGE8* card, int game) {
     }
 }
 
-uint8_t CardBrown() {
-    return SampleColour(140, 60, 20);
-}
-
 // The emblem on its field; the challenge's card has the name beneath.
 IMAGE8 EmblemCard(int game, int height) {
     IMAGE8 card = NewImage(PICKER_CARD_WIDTH, height, SampleColour(245, 240, 220));
-    FrameRect(&card, 0, 0, PICKER_CARD_WIDTH, height, CardBrown(), 2);
+    FrameRect(&card, 0, 0, PICKER_CARD_WIDTH, height, PickerCardBrown(), 2);
     FillRect(&card, 6, 6, PICKER_CARD_WIDTH - 12, EMBLEM_HEIGHT - 12, SampleColour(150, 200, 240));
     Emblem(&card, game);
     return card;
@@ -107,7 +103,7 @@ std::string Wrapped(const std::string& text, int width) {
 // The game's name plate, the size of the player chooser's plates.
 IMAGE8 NamePlate(int game) {
     IMAGE8 plate = NewImage(FRAMED_PLATE_WIDTH, FRAMED_PLATE_HEIGHT, SampleColour(245, 240, 220));
-    FrameRect(&plate, 0, 0, FRAMED_PLATE_WIDTH, FRAMED_PLATE_HEIGHT, CardBrown(), 2);
+    FrameRect(&plate, 0, 0, FRAMED_PLATE_WIDTH, FRAMED_PLATE_HEIGHT, PickerCardBrown(), 2);
     DrawTextCentred(&plate, 0, 0, FRAMED_PLATE_WIDTH, FRAMED_PLATE_HEIGHT,
                     Wrapped(kNames[game], FRAMED_PLATE_WIDTH - 6), COLOUR_BLACK, 1);
     return plate;
@@ -123,7 +119,8 @@ IMAGE8 Card(int game) {
 // Under a plate at (x, y): a mount in its rim's colour as large as the cursor's frame, so that
 // the frame lies on the plate's edge and not on the backdrop.
 void PlateMount(IMAGE8* image, int x, int y) {
-    FillRect(image, x - FRAME_MARGIN, y - FRAME_MARGIN, FRAME_WIDTH, FRAME_HEIGHT, CardBrown());
+    FillRect(image, x - FRAME_MARGIN, y - FRAME_MARGIN, FRAME_WIDTH, FRAME_HEIGHT,
+             PickerCardBrown());
 }
 
 // Over the plate at (x, y), so that its corner covers none of it: the gold disc with the game's
@@ -131,7 +128,8 @@ void PlateMount(IMAGE8* image, int x, int y) {
 void NumberDisc(IMAGE8* image, int game, int x, int y) {
     const int cx = x + PICKER_BADGE_MIDDLE, cy = y + PICKER_BADGE_MIDDLE, r = PICKER_BADGE_RADIUS;
     FillDisc(image, cx, cy, r, PickerBadgeGold());
-    DrawTextCentred(image, cx - r, cy - r, 2 * r + 1, 2 * r + 1, std::to_string(game), CardBrown());
+    DrawTextCentred(image, cx - r, cy - r, 2 * r + 1, 2 * r + 1, std::to_string(game),
+                    PickerCardBrown());
 }
 
 IMAGE8 Overlay() {
@@ -191,6 +189,10 @@ std::vector<uint8_t> ConfirmAnimation(SPRITEBANK* bank) {
 
 uint8_t PickerBadgeGold() {
     return SampleColour(250, 200, 40);
+}
+
+uint8_t PickerCardBrown() {
+    return SampleColour(140, 60, 20);
 }
 
 IMAGE8 PickerCard(int game) {

@@ -35,6 +35,8 @@ enum : int {
 
 // The number disc's colour.
 uint8_t PickerBadgeGold();
+// The rim of the cards and plates, and the number on the disc.
+uint8_t PickerCardBrown();
 
 // The top-left corner of the name plate of card `index` (row * 4 + column), 35 pixels above the
 // place the picker puts its cursor.

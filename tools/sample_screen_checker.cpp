@@ -757,8 +757,6 @@ bool CutOnScreen(const IMAGE8& page, const BACKDROPSCREEN& screen, int* x, int* 
     return false;
 }
 
-enum : int {};
-
 // The best records' first screen: its fixed pictures and the portrait, the large title by score.
 BACKDROPSCREEN BestRecordsScreen(SCREENS* s, uint32_t c, uint32_t seat, const BESTCOVER& fixed) {
     BACKDROPSCREEN screen{

@@ -136,8 +136,9 @@ bool IsResultPage(int id) {
     return id >= 64 && id <= 87;
 }
 
+// Every character but the last has result pages of its own.
 void ResultPageOwner(int id, int* character, int* seat) {
-    for (int c = 0; c < 6; ++c)
+    for (int c = 0; c + 1 < CHARACTER_COUNT; ++c)
         for (int s = 0; s < SEAT_COUNT; ++s)
             if (RankingBackground((uint32_t)c, (uint32_t)s) == id) *character = c, *seat = s;
 }

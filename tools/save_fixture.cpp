@@ -40,9 +40,12 @@ enum : uint32_t {
 
 constexpr size_t kHeaderDate = SAVE_HEADER_AT_DATE; // the header's copy of the live date
 
-// The first value past the range the load check holds a record's field to.
+// The first value past the range the load check holds a field to.
+uint32_t PastRange(const SAVEDFIELD& field) {
+    return (uint32_t)field.high + 1;
+}
 uint32_t PastRange(const SAVEDRECORD& record, uint32_t at) {
-    return (uint32_t)SavedField(record, at).high + 1;
+    return PastRange(SavedField(record, at));
 }
 uint32_t Past(uint32_t globalsAt) {
     return PastRange(kSaveGlobalsLayout, globalsAt);
@@ -184,7 +187,7 @@ void DamageRecord(DAMAGER* d, uint32_t seat) {
     }
     if (tools) {
         d->Word(name + "tool id", tool, PastRange(kToolRecordLayout, TOOL_RECORD_AT_ID));
-        d->Word(name + "tool user", tool + TOOL_RECORD_AT_USER, 4);
+        d->Word(name + "tool user", tool + TOOL_RECORD_AT_USER, SEAT_COUNT);
     }
     if (events)
         d->Word(name + "event kind", event, PastRange(kEventRecordLayout, EVENT_RECORD_AT_KIND));
@@ -425,7 +428,7 @@ void DamageRecordWords(DAMAGER* d) {
     for (const PLAYERFIELD& row : kPlayerRecordFields) {
         const SAVEDFIELD& f = row.field;
         if (row.form != PLAYER_FIELD_WORD || !f.ranged) continue;
-        d->Word("seat 0 " + RecordName(f.at) + " past its range", r + f.at, (uint32_t)f.high + 1,
+        d->Word("seat 0 " + RecordName(f.at) + " past its range", r + f.at, PastRange(f),
                 RecordName(f.at));
     }
     // Words far past their bounds, and the words whose rules are their own.

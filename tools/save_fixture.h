@@ -36,6 +36,6 @@ std::vector<SAVEDAMAGE> MakeWritableSaves(const std::vector<uint8_t>& file);
 // Copies of `file` at the edges of what the check takes, which a load must take and play on
 // from: every value that grows in play at the top of its range (money, the totals, inflation,
 // the bank interest, the straight run, tool stocks, preferences, attitudes) and, in a second
-// copy, at its bottom (preferences, attitudes; seat 1's cash and days in debt); and a seat whose
+// copy, at its bottom (preferences, attitudes; seat 1's cash); and a seat whose
 // tool 14 stands in for it although its figure cannot be put behind it.
 std::vector<SAVEDAMAGE> MakeBoundSaves(const std::vector<uint8_t>& file);

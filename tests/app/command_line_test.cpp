@@ -28,8 +28,8 @@ TEST(CommandLine, SwitchesAreComparedWhole) {
         EXPECT_EQ(said, c.known ? ""
                                 : "The command line \"" + std::string(c.line) +
                                       "\" is not one the game knows (\"-w\" or \"-s\", each "
-                                      "alone): it starts full screen, each seat on its default "
-                                      "controller\n")
+                                      "alone): it starts full screen, as with no command "
+                                      "line\n")
             << '"' << c.line << '"';
     }
     g_FullScreen = 1;

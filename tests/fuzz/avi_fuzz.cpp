@@ -35,8 +35,8 @@ void DecodeVideo(PLATAVIFILE* file, int vs) {
         PlatAviStreamRead(file, vs, f, 1, nullptr, 0, &n, nullptr);
         std::vector<uint8_t> chunk(n ? n : 1);
         if (PlatAviStreamRead(file, vs, f, 1, chunk.data(), n, &n, nullptr) != PLAT_AVI_OK)
-            __builtin_trap();                    // a frame whose size was just reported must read
-        if (n > PlatVideoFrameBound(&in)) n = 0; // the player leaves such a frame out
+            __builtin_trap();                   // a frame whose size was just reported must read
+        if (!PlatVideoFrameFits(&in, n)) n = 0; // the player leaves such a frame out
         PlatVideoDecode(d, chunk.data(), n, PlatAviIsKeyFrame(file, vs, f), pixels.data(),
                         (uint32_t)pixels.size());
     }

@@ -130,13 +130,13 @@ TEST_F(BuilderToolsTest, MovieFramesMakesItsFolderAndNamesACutAndAnOversizeFrame
         RunBuilderTool(dir + "/home", "movie-frames '" + dir + "/cut.avi' '" + dir + "/a/b'");
     ASSERT_EQ(0, r.code) << r.out;
     EXPECT_NE(std::string::npos,
-              r.out.find("cut.avi: frame 6 is larger than a 8x6 frame can take (110 bytes); the "
-                         "frame before it shows again\n"))
+              r.out.find("cut.avi: frame 6 is 204 bytes, more than a 8x6 frame can take (110); it "
+                         "is left out\n"))
         << r.out;
     EXPECT_NE(std::string::npos,
               r.out.find("cut.avi: the movie stops inside a chunk at byte " +
                          std::to_string(cutAt) +
-                         ", as a recording cut off does; its 7 complete frames are written\n"))
+                         ", as a recording cut off does; its 7 complete frames play\n"))
         << r.out;
     EXPECT_NE(std::string::npos, r.out.find("7 frames of 8x6 at 15/1")) << r.out;
     EXPECT_TRUE(std::filesystem::exists(dir + "/a/b/frame0006.png"));

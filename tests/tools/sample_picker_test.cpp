@@ -8,12 +8,12 @@
 #include "engine/anim_entry.h"
 #include "tests/tools/sample_set_cache.h"
 #include "tools/anim_writer.h"
-#include "tools/check_readers.h"
 #include "tools/image_writer.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_picker.h"
+#include "tools/sample_set.h"
 #include "tools/sample_set_checker.h"
 
 namespace {
@@ -74,34 +74,29 @@ TEST(SamplePicker, EachPlantedFaultIsFound) {
         EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;
     }
 }
-SAMPLEPACK* PackNamed(SAMPLESET* set, const std::string& name) {
-    for (SAMPLEPACK& p : set->packs)
-        if (p.name == name) return &p;
-    return nullptr;
-}
-
 // The overlay with the corner of card `card`'s plate, in the plate's rim colour, drawn over the
 // disc's lower right quarter, as the plate once covered it.
 void CoverDisc(SAMPLESET* set, int card) {
-    SAMPLEPACK* bitmaps = PackNamed(set, "bitmaps.dat");
+    SAMPLEPACK* bitmaps = FindSamplePack(set, "bitmaps.dat");
     DECODEDPICTURE overlay;
     std::string error;
     ASSERT_TRUE(DecodePicture(bitmaps->members[PICKER_SAMPLE_OVERLAY], &overlay, &error)) << error;
     int x0, y0;
     PickerCell(card, &x0, &y0);
-    FillRect(&overlay.image, x0, y0, 8, 8, SampleColour(140, 60, 20));
+    FillRect(&overlay.image, x0, y0, 8, 8, PickerCardBrown());
     bitmaps->members[PICKER_SAMPLE_OVERLAY] = BuildPcx(overlay.image, SamplePalette());
 }
 
 // The cursor's pictures, each a whole frame round the plate, without its opening at the disc.
 void CloseTheFrame(SAMPLESET* set) {
-    std::vector<uint8_t> bytes = PackNamed(set, "interface.dat")->members[PICKER_SAMPLE_CURSOR];
+    std::vector<uint8_t> bytes =
+        FindSamplePack(set, "interface.dat")->members[PICKER_SAMPLE_CURSOR];
     ANIMENTRYINFO info{};
     ASSERT_TRUE(ParseAnimEntry(bytes.data(), (uint32_t)bytes.size(), &info));
     IMAGE8 frame = NewImage(FRAMED_PLATE_WIDTH + 8, FRAMED_PLATE_HEIGHT + 8, COLOUR_KEY);
     FrameRect(&frame, 0, 0, frame.width, frame.height, COLOUR_WHITE, 3);
     for (uint32_t i = 0; i < info.imageCount; ++i)
-        PackNamed(set, "sprite1.dat")->members[info.imageIds[i]] =
+        FindSamplePack(set, "sprite1.dat")->members[info.imageIds[i]] =
             BuildImageEntry(frame, IMAGE_ENTRY_RLE);
     FreeAnimEntryInfo(&info);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/movie_fault_lines.h"
 #include "tools/cli/command_table.h"
 #include "tools/movie_frames.h"
 #include "tools/pack_writer.h"
@@ -62,17 +63,14 @@ int RunMovieFrames(const std::vector<std::string>& args) {
         fprintf(stderr, "movie-frames: %s: %s\n", args[0].c_str(), error.c_str());
         return 1;
     }
-    for (int32_t f : movie.oversize)
-        fprintf(stderr,
-                "movie-frames: %s: frame %d is larger than a %dx%d frame can take (%llu "
-                "bytes); the frame before it shows again\n",
-                args[0].c_str(), (int)f, movie.width, movie.height,
-                (unsigned long long)movie.frameBound);
+    for (const auto& [frame, size] : movie.oversize)
+        fprintf(stderr, "movie-frames: %s\n",
+                OversizeFrameLine(args[0].c_str(), frame, size, movie.width, movie.height,
+                                  movie.frameBound)
+                    .c_str());
     if (movie.cutAt)
-        fprintf(stderr,
-                "movie-frames: %s: the movie stops inside a chunk at byte %u, as a "
-                "recording cut off does; its %d complete frames are written\n",
-                args[0].c_str(), movie.cutAt, (int)movie.frames);
+        fprintf(stderr, "movie-frames: %s\n",
+                MovieCutLine(args[0].c_str(), movie.cutAt, movie.frames).c_str());
     printf("%d frames of %dx%d at %u/%u frames per second, %s\n", (int)movie.frames, movie.width,
            movie.height, movie.rate, movie.scale, movie.hasAudio ? "with audio" : "without audio");
     return 0;

@@ -71,7 +71,8 @@ bool DecodeMovieFrames(const std::vector<uint8_t>& avi, MOVIEFRAMES* out, std::s
             n = 0;
         }
         chunk.resize(n ? n : 1);
-        PlatAviStreamRead(file, vs, f, 1, chunk.data(), n, &n, nullptr);
+        // A read that fails decodes nothing, as in the player: its size is not the buffer's.
+        if (PlatAviStreamRead(file, vs, f, 1, chunk.data(), n, &n, nullptr) != PLAT_AVI_OK) n = 0;
         PlatVideoDecode(d, chunk.data(), n, PlatAviIsKeyFrame(file, vs, f), pixels.data(),
                         (uint32_t)pixels.size());
         for (int y = 0; y < o.height; ++y) {

@@ -143,6 +143,20 @@ TEST_F(BuilderToolsTest, MovieFramesMakesItsFolderAndNamesACutAndAnOversizeFrame
     EXPECT_FALSE(std::filesystem::exists(dir + "/a/b/frame0007.png"));
 }
 
+// An oversize first frame leaves nothing in the chunk buffer to decode: its read fails, and
+// what it claims is not decoded from the buffer sized for nothing.
+TEST_F(BuilderToolsTest, MovieFramesLeavesOutAnOversizeFirstFrame) {
+    outside_movies::DELTAMOVIE m;
+    m.oversizeFrame = 0;
+    ASSERT_TRUE(WriteBytesFile(dir + "/first.avi", outside_movies::BuildDeltaMovie(m, nullptr)));
+    BUILDERRUN r =
+        RunBuilderTool(dir + "/home", "movie-frames '" + dir + "/first.avi' '" + dir + "/f'");
+    ASSERT_EQ(0, r.code) << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("first.avi: frame 0 is ")) << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("10 frames of 8x6 at 15/1")) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/f/frame0009.png"));
+}
+
 TEST_F(BuilderToolsTest, AnAnimationStripShowsEveryFrameWithItsCodes) {
     WriteAnimation(ThreeFrames());
     BUILDERRUN r = RunBuilderTool(dir + "/home", "anim-strip '" + dir + "/anim.dat' 0 '" + dir +

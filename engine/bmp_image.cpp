@@ -52,7 +52,9 @@ __attribute__((format(printf, 2, 3))) int Refuse(char* why, const char* format, 
 
 // The signature and the info header; 0 with the reason when they are not a BMP's.
 int ReadFields(const uint8_t* bytes, uint32_t size, BMPFIELDS* f, char* why) {
-    if (!bytes || size < 2 || GetLE16(bytes) != BMP_SIGNATURE)
+    // A file cut after its "B" is a BMP cut short, named as such below.
+    if (!bytes || size == 0 || bytes[0] != (BMP_SIGNATURE & 0xFF) ||
+        (size >= 2 && GetLE16(bytes) != BMP_SIGNATURE))
         return Refuse(why, "not a BMP (it does not start with \"BM\")");
     if (size < BMP_FILE_HEADER + 4)
         return Refuse(why, "BMP entry is damaged: its %u bytes hold no info header", size);

@@ -13,13 +13,21 @@
 namespace {
 // A PCX header: manufacturer 10 and version 5 or 6, the ones read, or another version (0, 2, 3
 // or 4) with run-length coding and 1 to 8 bits a pixel, so that the PCX reader names what it
-// does not read. The fuller test of the others keeps an image entry 10 pixels wide its own.
+// does not read. The fuller test of the others keeps an image entry 10 pixels wide its own. A
+// header cut short is a PCX's when the bytes it has say so (no whole image entry under 128 bytes
+// starts so), and the PCX reader names the cut.
 bool HasPcxMarker(const std::vector<uint8_t>& bytes) {
-    if (bytes.size() < PCX_HEADER_SIZE || bytes[0] != 10) return false;
-    const uint8_t version = bytes[1], bits = bytes[3];
-    if (version == 5 || version == 6) return true;
-    return version <= 4 && version != 1 && bytes[2] == 1 &&
+    const size_t n = bytes.size();
+    if (n == 0 || bytes[0] != 10) return false;
+    if (n < 2 || bytes[1] == 5 || bytes[1] == 6) return true;
+    const uint8_t version = bytes[1], coding = n > 2 ? bytes[2] : 1, bits = n > 3 ? bytes[3] : 8;
+    return version <= 4 && version != 1 && coding == 1 &&
            (bits == 1 || bits == 2 || bits == 4 || bits == 8);
+}
+
+// "BM", or its first byte alone: a BMP cut there, which the BMP reader names.
+bool HasBmpMarker(const std::vector<uint8_t>& bytes) {
+    return !bytes.empty() && bytes[0] == 'B' && (bytes.size() == 1 || bytes[1] == 'M');
 }
 
 bool FromEntry(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::string* error) {
@@ -96,7 +104,7 @@ void PreviewPalette(PLATRGB* palette) {
 bool DecodePicture(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::string* error) {
     PreviewPalette(out->palette);
     out->hasPalette = false;
-    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return FromBmp(bytes, out, error);
+    if (HasBmpMarker(bytes)) return FromBmp(bytes, out, error);
     if (HasPcxMarker(bytes)) return FromPcx(bytes, out, error);
     return FromEntry(bytes, out, error);
 }

@@ -254,6 +254,8 @@ TEST(BmpImage, FilesThatLieAboutTheirSizesGiveAnEmptyImageAndTheirReason) {
     } cases[] = {
         {BYTES{}, "not a BMP (it does not start with \"BM\")"},
         {wrongSign, "not a BMP (it does not start with \"BM\")"},
+        {BYTES{'B', 'A'}, "not a BMP (it does not start with \"BM\")"},
+        {BYTES{'B'}, damaged + "its 1 bytes hold no info header"},
         {BYTES(good.begin(), good.begin() + 16), damaged + "its 16 bytes hold no info header"},
         {BYTES(good.begin(), good.begin() + 30),
          damaged +

@@ -213,6 +213,8 @@ TEST_F(PictureCommandsTest, RenderReadsRunLengthAndTopDownBmps) {
     cut.data.resize(20);
     BYTES version3 = Pcx8Picture();
     version3[1] = 3;
+    BYTES cutHeader = Pcx8Picture();
+    cutHeader.resize(60);
     const struct {
         const char* name;
         BYTES file;
@@ -225,6 +227,11 @@ TEST_F(PictureCommandsTest, RenderReadsRunLengthAndTopDownBmps) {
          "BMP entry is damaged: its pixel offset 310 leaves 20 bytes for 24 bytes of rows"},
         {"none.bmp", BuildBmpFile(wide), "BMP entry is damaged: a picture of 0 x 2 pixels"},
         {"v3.pcx", version3, "PCX: version 3 is not read (only 5 and 6)"},
+        // Cut in their headers: named by the reader of the kind their first bytes name.
+        {"header.pcx", cutHeader, "PCX: 60 bytes hold no header"},
+        {"byte.pcx", BYTES{10}, "PCX: 1 bytes hold no header"},
+        {"v0.pcx", BYTES{10, 0, 1}, "PCX: 3 bytes hold no header"},
+        {"byte.bmp", BYTES{'B'}, "BMP entry is damaged: its 1 bytes hold no info header"},
     };
     // One line each, and nothing on standard output.
     for (const auto& c : refused) {

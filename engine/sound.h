@@ -53,6 +53,8 @@ public:
     uint32_t PlayEffect(uint32_t number);
     uint32_t GetEffectCount();
     void SetEnabled(uint32_t flag) { enabled = flag; }
+    // One line on standard error for a sound refused, the first time it is refused.
+    void Refused(const std::string& name, const char* why);
 
     SOUNDCHANNEL channels[SOUND_CHANNEL_COUNT];
     RESPACK* effectPack;
@@ -63,8 +65,6 @@ public:
 private:
     uint32_t Start(int32_t channel, const uint8_t* data, size_t size, bool allowRaw, bool loop,
                    const std::string& name);
-    // One line on standard error for a sound refused, the first time it is refused.
-    void Refused(const std::string& name, const char* why);
     std::string effectFile;        // the effect pack, as opened
     std::set<std::string> refused; // the sounds already said to be refused
     void ApplyPan(SOUNDCHANNEL& c);

@@ -4,11 +4,13 @@
 #include "engine/sound_container.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
-bool StartsWith(const uint8_t* data, size_t size, size_t at, const char* id) {
-    const size_t n = strlen(id);
-    return size >= at + n && memcmp(data + at, id, n) == 0;
+using namespace std::string_view_literals;
+
+bool StartsWith(const uint8_t* data, size_t size, size_t at, std::string_view id) {
+    return id.empty() || (size >= at + id.size() && memcmp(data + at, id.data(), id.size()) == 0);
 }
 
 // One MPEG audio frame header: its version, layer and rate, and the frame's bytes.
@@ -62,6 +64,30 @@ bool IsMpegAudio(const uint8_t* data, size_t size, size_t at) {
            second.rateIndex == first.rateIndex;
 }
 
+// A container that its first bytes name: `first` at offset 0 and `then` at `at` (none where it
+// is empty). Wave64 opens with a 16-byte GUID whose first four bytes are "riff"; CAF with its
+// version, 1, after its id.
+struct SIGNATURE {
+    std::string_view first;
+    size_t at;
+    std::string_view then;
+    const char* name;
+};
+const SIGNATURE kSignatures[] = {
+    {"RF64"sv, 0, {}, "an RF64 file"},
+    {"fLaC"sv, 0, {}, "a FLAC file"},
+    {"OggS"sv, 0, {}, "an Ogg file"},
+    {"FORM"sv, 8, "AIFF"sv, "an AIFF file"},
+    {"FORM"sv, 8, "AIFC"sv, "an AIFF file"},
+    {"riff\x2E\x91\xCF\x11\xA5\xD6\x28\xDB\x04\xC1\x00\x00"sv, 0, {}, "a W64 file"},
+    {"caff"sv, 4, "\x00\x01"sv, "a CAF file"},
+    {".snd"sv, 0, {}, "a Sun AU file"},
+    {"Creative Voice File\x1A"sv, 0, {}, "a VOC file"},
+    {"FORM"sv, 8, "8SVX"sv, "an 8SVX file"},
+    {"NIST_1A\n"sv, 0, {}, "a NIST SPHERE file"},
+    {"RIFX"sv, 8, "WAVE"sv, "a big-endian RIFX file"},
+};
+
 // The bytes of an ID3 tag at the start ("ID3", version 2..4, a size of four 7-bit bytes), or 0.
 size_t Id3TagBytes(const uint8_t* data, size_t size) {
     if (!StartsWith(data, size, 0, "ID3") || size < 10 || data[3] < 2 || data[3] > 4) return 0;
@@ -76,12 +102,9 @@ size_t Id3TagBytes(const uint8_t* data, size_t size) {
 
 const char* SoundContainerName(const uint8_t* data, size_t size) {
     if (!data) return nullptr;
-    if (StartsWith(data, size, 0, "RF64")) return "an RF64 file";
-    if (StartsWith(data, size, 0, "fLaC")) return "a FLAC file";
-    if (StartsWith(data, size, 0, "OggS")) return "an Ogg file";
-    if (StartsWith(data, size, 0, "FORM") &&
-        (StartsWith(data, size, 8, "AIFF") || StartsWith(data, size, 8, "AIFC")))
-        return "an AIFF file";
+    for (const SIGNATURE& s : kSignatures)
+        if (StartsWith(data, size, 0, s.first) && StartsWith(data, size, s.at, s.then))
+            return s.name;
     if (size_t tag = Id3TagBytes(data, size)) {
         // A tag names what follows it only by the samples after it; FLAC may carry one too.
         if (StartsWith(data, size, tag, "fLaC")) return "a FLAC file";

@@ -1,5 +1,6 @@
 // Recognising the sound files of other containers by their first bytes, so that a sound put into
-// a pack as FLAC, Ogg, AIFF, RF64 or MP3 is named and refused rather than played as noise.
+// a pack as FLAC, Ogg, AIFF, RF64, MP3, W64, CAF, Sun AU, VOC, 8SVX, NIST SPHERE or RIFX is named
+// and refused rather than played as noise.
 #pragma once
 #include <cstddef>
 #include <cstdint>

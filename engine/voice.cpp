@@ -1,6 +1,7 @@
 // The voice banks and the voice routines over the sound object.
 #include "engine/voice.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -18,20 +19,50 @@ namespace {
 VOICEWAITFRAMEPROC s_waitFrame = nullptr;
 std::string s_voiceFile; // as opened, to name a voice that is refused
 
-// A decoded copy of the voice entry and its size, or null.
+// "voice.dat group 2 bank 1 voice 3": the seventh character speaks with the first group.
+std::string VoiceName(uint32_t character, uint32_t category, uint32_t sample) {
+    return s_voiceFile + " group " + std::to_string(character % VOICE_FILE_GROUPS) + " bank " +
+           std::to_string(category) + " voice " + std::to_string(sample);
+}
+
+// A decoded copy of the voice entry and its size, or null. A voice that no memory can be found
+// for is named once, with its size; other faults of the pack are named by the pack.
 uint8_t* FetchVoice(uint32_t character, uint32_t category, uint32_t sample, uint32_t* size) {
     if (character >= VOICE_GROUPS || category >= VOICE_CATEGORIES) return nullptr;
     RESPACK* bank = g_VoiceBanks[character * VOICE_CATEGORIES + category];
     if (!bank || sample >= bank->GetCount()) return nullptr;
     uint8_t* copy = bank->Get((int)sample);
-    if (copy) *size = bank->GetSize((int)sample);
+    if (copy) {
+        *size = bank->GetSize((int)sample);
+    } else if (bank->GetError() == RESPACK_ERR_NOMEM) {
+        const std::string why =
+            "its " + std::to_string(bank->GetSize((int)sample)) + " bytes cannot be held";
+        g_Sound->Refused(VoiceName(character, category, sample), why.c_str());
+    }
     return copy;
 }
 
-// "voice.dat group 2 bank 1 voice 3": the seventh character speaks with the first group.
-std::string VoiceName(uint32_t character, uint32_t category, uint32_t sample) {
-    return s_voiceFile + " group " + std::to_string(character % VOICE_FILE_GROUPS) + " bank " +
-           std::to_string(category) + " voice " + std::to_string(sample);
+// The bank's pool: the fixed one, grown to hold the member's largest entry alone (a block and
+// the header of the free rest), so that a voice longer than the fixed pool plays.
+uint32_t BankPool(const PACKFILE* member) {
+    uint64_t pool = VOICE_BANK_POOL;
+    for (uint32_t i = 0; i < member->count; ++i)
+        pool = std::max<uint64_t>(pool, member->table[i].size + 2ull * RESPACK_BLOCK_HEADER);
+    return (uint32_t)std::min<uint64_t>(pool, UINT32_MAX);
+}
+
+// Attaches member `c` of the group with a pool that holds its largest voice, or with the fixed
+// pool where that much cannot be had: its other voices play, and the one too long is named when
+// it is asked for. 1 when the bank opened.
+int AttachBank(RESPACK* bank, PACKFILE* group, uint32_t c) {
+    PACKFILE* member = group ? PackOpenMember(group, (int)c) : nullptr;
+    if (!member) return 0;
+    const uint32_t pool = BankPool(member);
+    // Attach refuses a pool past 31 bits, or one it cannot allocate, and closes the member.
+    if (bank->Attach(member, pool, RESPACK_FLAG_NO_SCAN)) return 1;
+    if (pool == VOICE_BANK_POOL) return 0;
+    member = PackOpenMember(group, (int)c);
+    return member && bank->Attach(member, VOICE_BANK_POOL, RESPACK_FLAG_NO_SCAN);
 }
 
 int32_t PlayVoiceOn(int32_t channel, uint8_t* copy, uint32_t size, const std::string& name) {
@@ -54,8 +85,7 @@ int OpenVoiceBanks(const char* fileName) {
         for (uint32_t c = 0; c < VOICE_CATEGORIES; ++c) {
             RESPACK* bank = new RESPACK();
             g_VoiceBanks[g * VOICE_CATEGORIES + c] = bank;
-            PACKFILE* member = group ? PackOpenMember(group, (int)c) : nullptr;
-            if (member && bank->Attach(member, VOICE_BANK_POOL, RESPACK_FLAG_NO_SCAN))
+            if (AttachBank(bank, group, c))
                 ++opened;
             else
                 fprintf(stderr, "%s: voice bank %u of group %u cannot be read\n", fileName, c, g);

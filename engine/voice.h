@@ -11,8 +11,8 @@ enum : uint32_t {
     VOICE_GROUPS = CHARACTER_COUNT, // one per character
     VOICE_FILE_GROUPS = 6,          // groups stored in the file; the seventh repeats the first
     VOICE_CATEGORIES = 4,           // 0 spoken lines, 1 menus, 2 tool use, 3 event messages
-    VOICE_BANK_POOL = 307200,
-    VOICE_WAIT_FRAMES = 300, // the longest wait for a voice to end, in frame periods
+    VOICE_BANK_POOL = 307200,       // each bank's pool, grown where the bank holds a longer voice
+    VOICE_WAIT_FRAMES = 300,        // the longest wait for a voice to end, in frame periods
 };
 
 // [character x 4 + category]; entries of group 6 are group 0's pointers.

@@ -3,6 +3,7 @@
 // ignores; that is intended.
 #include "engine/wave_image.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -17,9 +18,12 @@ constexpr uint16_t kExtensible = 0xFFFE;
 constexpr uint64_t kStreamedSize = 0xFFFFFFFFu;    // ffmpeg's "length unknown"
 constexpr uint64_t kSoxStreamedSize = 0x7FFFF000u; // SoX's
 
-// A samples' size that a writer streaming to a pipe leaves, not knowing the length.
-bool IsStreamedSize(uint64_t size) {
-    return size == kStreamedSize || size == kSoxStreamedSize;
+// A samples' size that a writer streaming to a pipe leaves, not knowing the length. SoX rounds
+// its mark down to a whole sample block of the format (`block`, 0 before the format is known),
+// so any size within one block below it is the mark.
+bool IsStreamedSize(uint64_t size, uint32_t block) {
+    if (size == kStreamedSize) return true;
+    return size <= kSoxStreamedSize && kSoxStreamedSize - size < std::max(block, 1u);
 }
 
 // A chunk of the image: where its data starts and how long it says it is.
@@ -97,6 +101,14 @@ void TakeFormat(const uint8_t* data, size_t size, const CHUNK& c, PLATWAVEFORMAT
     memcpy(bytes, data + c.body, take);
     ReadWaveFormat(bytes, f);
 }
+
+// The sample block of the format chunk found so far, or 0 before one.
+uint32_t KnownBlock(const uint8_t* data, size_t size, const CHUNK& format, bool haveFormat) {
+    if (!haveFormat) return 0;
+    PLATWAVEFORMAT f;
+    TakeFormat(data, size, format, &f);
+    return f.blockAlign;
+}
 } // namespace
 
 bool SampleBytesFit(uint64_t bytes, const PLATWAVEFORMAT& f, char* why, size_t room) {
@@ -148,7 +160,9 @@ WAVEPARSE ParseWaveImage(const uint8_t* data, size_t size, WAVEIMAGE* out) {
         const bool isSamples = !haveSamples && !memcmp(data + pos, "data", 4);
         // A writer that streams its output cannot go back to fill in the size, and leaves a mark
         // of its own there: the samples run to the end of the image.
-        if (isSamples && IsStreamedSize(c.size) && size - c.body < c.size) c.size = size - c.body;
+        if (isSamples && size - c.body < c.size &&
+            IsStreamedSize(c.size, KnownBlock(data, size, format, haveFormat)))
+            c.size = size - c.body;
         bool fits = c.size <= size - c.body;
         if (!haveFormat && !memcmp(data + pos, "fmt ", 4)) {
             if (!fits || c.size < kFormatBytes) return Refuse(out, "the format chunk is cut short");

@@ -27,8 +27,8 @@ void ReadWaveFormat(const uint8_t* bytes, PLATWAVEFORMAT* format);
 // no more than a buffer holds; else false, with the reason in `why`.
 bool SampleBytesFit(uint64_t bytes, const PLATWAVEFORMAT& f, char* why, size_t room);
 
-// Looks at `size` bytes. Data that starts as another sound container does (RF64, FLAC, AIFF,
-// Ogg, MP3) is refused, naming it; other data that is not RIFF is raw. A RIFF image must have
+// Looks at `size` bytes. Data that starts as another sound container does (SoundContainerName)
+// is refused, naming it; other data that is not RIFF is raw. A RIFF image must have
 // "WAVE" at offset 8, a whole "fmt " chunk of a format the mixer plays (PCM of 8 or 16 bits, one
 // or two channels) and a "data" chunk that fits in the image, in any order among other chunks,
 // which are skipped, and holds at least one sample block; nothing past `size` is read.

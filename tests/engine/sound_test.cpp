@@ -321,6 +321,36 @@ TEST_F(SoundTest, ShortSoundsAndOtherContainersAreRefusedInOneLineNotABox) {
     EXPECT_TRUE(Events(PLAT_AUDIO_EV_CREATE).empty());
 }
 
+// SoX's other containers, as effects (whose header and samples would play as noise) and as
+// voices: each named in one line, no box, no buffer.
+TEST_F(SoundTest, SoxsOtherContainersAreNamedAsEffectsAndAsVoices) {
+    const std::vector<outside_sounds::OTHERCONTAINER> others = outside_sounds::SoxOtherContainers();
+    std::vector<BYTES> effects;
+    for (const auto& o : others)
+        effects.push_back(o.bytes);
+    WritePack("OTHER.DAT", effects);
+    ASSERT_NE(sound->OpenBank("other.dat", 409600), 0);
+    std::vector<std::vector<VOICEBANK>> banks(6, std::vector<VOICEBANK>(4, {Voice(0, 0, 0)}));
+    banks[2][1] = effects;
+    Write("voice.dat", BuildVoiceFile(banks));
+    ASSERT_EQ(OpenVoiceBanks("voice.dat"), 1);
+    g_VoiceChannel = sound->AllocChannel();
+    int32_t ch = sound->AllocChannel();
+    testing::internal::CaptureStderr();
+    std::string expected;
+    for (uint32_t i = 0; i < others.size(); ++i) {
+        EXPECT_EQ(sound->Play(ch, i, 0), 0u) << others[i].what;
+        PlayVoice(2, 1, i);
+        const std::string why = std::string(": sound refused: ") + others[i].name +
+                                " is not played (RIFF/WAVE files are)\n";
+        expected += "other.dat effect " + std::to_string(i) + why +
+                    "voice.dat group 2 bank 1 voice " + std::to_string(i) + why;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+    EXPECT_TRUE(PlatHeadlessMessageBoxes().empty());
+    EXPECT_TRUE(Events(PLAT_AUDIO_EV_CREATE).empty());
+}
+
 TEST_F(SoundTest, AVoiceTheMixerCannotPlayIsNamedByItsPlaceInTheVoiceFile) {
     std::vector<std::vector<VOICEBANK>> banks(6, std::vector<VOICEBANK>(4));
     for (uint32_t g = 0; g < 6; ++g)
@@ -400,6 +430,40 @@ TEST_F(SoundTest, NewVoiceCutsTheOldOneOffAndGroupSixIsGroupZero) {
     EXPECT_EQ(PlayVoice(0, 4, 0), g_VoiceChannel);
     EXPECT_EQ(Events(PLAT_AUDIO_EV_STOP).size(), 1u);
     EXPECT_EQ(sound->IsPlaying(g_VoiceChannel), 1u);
+}
+
+// Voices longer than a bank's fixed pool of 307,200 bytes play, whole, each time they are asked
+// for, beside the bank's short ones: 2 s of 48 kHz 16-bit stereo as SoX writes it, and 4 s in
+// another bank.
+TEST_F(SoundTest, AVoiceLongerThanTheBankPoolPlays) {
+    const PLATWAVEFORMAT f = PcmFormat(2, 48000, 16);
+    const BYTES longVoice = BuildWaveImage(f, Tone(f, 440, 2000));
+    const BYTES longer = BuildWaveImage(f, Tone(f, 330, 4000));
+    ASSERT_GT(longVoice.size(), (size_t)VOICE_BANK_POOL);
+    std::vector<std::vector<VOICEBANK>> banks(6, std::vector<VOICEBANK>(4));
+    for (uint32_t g = 0; g < 6; ++g)
+        for (uint32_t c = 0; c < 4; ++c)
+            for (uint32_t i = 0; i < 3; ++i)
+                banks[g][c].push_back(Voice(g, c, i));
+    banks[0][1][1] = longVoice;
+    banks[4][0][2] = longer;
+    Write("voice.dat", BuildVoiceFile(banks));
+    ASSERT_EQ(OpenVoiceBanks("voice.dat"), 1);
+    g_VoiceChannel = sound->AllocChannel();
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 2; ++round) {
+        PlayVoice(6, 1, 1);
+        PlayVoice(0, 1, 0);
+        PlayVoice(4, 0, 2);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    std::vector<PLATAUDIOEVENT> plays = Events(PLAT_AUDIO_EV_PLAY);
+    ASSERT_EQ(plays.size(), 6u);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(plays[3 * round].hash, SamplesHash(longVoice)) << round;
+        EXPECT_EQ(plays[3 * round + 1].hash, SamplesHash(Voice(0, 1, 0))) << round;
+        EXPECT_EQ(plays[3 * round + 2].hash, SamplesHash(longer)) << round;
+    }
 }
 
 TEST_F(SoundTest, VoiceOnAFreeChannel) {

@@ -300,6 +300,11 @@ TEST(WaveImage, DamagedLayoutsAreRefusedSayingWhat) {
     pastSoxMark.b.insert(pastSoxMark.b.end(), 10, 0);
     std::vector<uint8_t> notWave = good.Image();
     std::copy_n("AVI ", 4, notWave.begin() + 8);
+    // SoX rounds its streamed mark down to a whole sample block (0x7FFFEFFF for 24-bit mono,
+    // 0x7FFFEFFC for 16-bit in three channels); a size a whole block further down is no mark.
+    const std::vector<uint8_t> pcm24(300, 0x21);
+    std::vector<uint8_t> blockBelowSox = outside_sounds::SoxStreamedWave(1, 44100, 24, pcm24);
+    blockBelowSox[blockBelowSox.size() - pcm24.size() - 4] -= 3; // 0x7FFFEFFC
     std::vector<uint8_t> id3Flac = outside_sounds::Mp3Start(true, false);
     const std::vector<uint8_t> flac = outside_sounds::FlacStart();
     id3Flac.resize(id3Flac.size() - 2 * 417);
@@ -324,6 +329,11 @@ TEST(WaveImage, DamagedLayoutsAreRefusedSayingWhat) {
          Riff().Chunk("fmt ", fmt).Id("data").U32(0xFFFFFFFEu).Image(),
          "the samples are cut short"},
         {"a size one past SoX's streamed one", pastSoxMark.Image(), "the samples are cut short"},
+        {"SoX's mark for 24-bit mono", outside_sounds::SoxStreamedWave(1, 44100, 24, pcm24),
+         "24-bit samples are not played (8 or 16 bits are)"},
+        {"SoX's mark for 3 channels", outside_sounds::SoxStreamedWave(3, 44100, 16, pcm24),
+         "3 channels are not played (one or two are)"},
+        {"a block below SoX's mark for 24-bit mono", blockBelowSox, "the samples are cut short"},
         {"one byte of 16-bit mono", oneByte.Image(),
          "the samples are shorter than one sample block (1 of 2 bytes)"},
         {"three bytes of 16-bit stereo", threeBytes.Image(),

@@ -1,6 +1,8 @@
-// The fuzz targets' folders: made with mkdtemp, and every one removed at the process's exit.
+// The fuzz targets' folders: made with mkdtemp, and every one removed at the process's exit; the
+// inputs written into them.
 #include "tests/fuzz/fuzz_folder.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdlib.h>
@@ -30,4 +32,11 @@ std::string MakeFuzzFolder(const char* tag) {
     if (Made().empty()) atexit(RemoveMade);
     Made().push_back(name.data());
     return Made().back();
+}
+
+bool WriteFuzzInput(const std::string& path, const uint8_t* data, size_t size) {
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool whole = size == 0 || fwrite(data, 1, size, f) == size;
+    return fclose(f) == 0 && whole;
 }

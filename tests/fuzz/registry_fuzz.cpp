@@ -31,10 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)ready;
     PlatHeadlessReset();
     PlatSetDirs(UserDir().c_str(), UserDir().c_str());
-    FILE* f = fopen((UserDir() + "/registry/Data").c_str(), "wb");
-    if (!f) return 0;
-    if (size) fwrite(data, 1, size, f);
-    fclose(f);
+    if (!WriteFuzzInput(UserDir() + "/registry/Data", data, size)) return 0;
     REGRECORD record = {};
     if (LoadRegRecord(&record) && record.layoutSaved) {
         uint32_t kinds[SEAT_COUNT], devices[SEAT_COUNT];

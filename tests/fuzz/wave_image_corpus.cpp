@@ -1,7 +1,10 @@
 // Writes the seed corpus of the RIFF/WAVE fuzz target with the data builder: the formats the
 // player reads, a chunk before the samples, streamed sizes, formats it refuses, an image cut
-// short, one without samples or with less than one sample block, other containers, and raw data.
+// short, one without samples or with less than one sample block, SoX's streamed mark rounded to
+// a sample block, other containers, and raw data.
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "tests/support/outside_sounds.h"
@@ -47,8 +50,14 @@ int main(int argc, char** argv) {
         {"ogg", outside_sounds::OggStart()},
         {"mp3", outside_sounds::Mp3Start(true, false)},
         {"raw", tone}};
-    for (const SEED& s : seeds) {
-        if (!WriteBytesFile(dir + "/" + s.name + ".wav", s.bytes)) {
+    std::vector<SEED> all(std::begin(seeds), std::end(seeds));
+    all.push_back({"sox-streamed-24bit", outside_sounds::SoxStreamedWave(1, 22050, 24, tone)});
+    for (const auto& other : outside_sounds::SoxOtherContainers())
+        all.push_back({other.what, other.bytes});
+    for (const SEED& s : all) {
+        std::string name = s.name;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        if (!WriteBytesFile(dir + "/" + name + ".wav", s.bytes)) {
             fprintf(stderr, "wave_image_corpus: cannot write into %s\n", dir.c_str());
             return 1;
         }

@@ -395,8 +395,9 @@ void PromptClosedStep(PLAYERSELECT* s) {
     s->step = CountSeats(&s->seats, SEAT_OPEN) ? PSEL_COMPUTERS : PSEL_BUILD;
 }
 
+// Any place but the last.
 int DrawComputerStart() {
-    return Random(6);
+    return Random(SELECT_PLACES - 1);
 }
 
 // The last seat's cursor ends last; the others' end markers are dropped on the way.

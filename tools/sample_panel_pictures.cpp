@@ -241,7 +241,7 @@ IMAGE8 PanelSprite(int id) {
     if (id >= STATUS_PLATE_PICTURE && id < STATUS_OUT_PLATE_PICTURE + (int)CHARACTER_COUNT)
         return NamePlate((id - STATUS_PLATE_PICTURE) % (int)CHARACTER_COUNT,
                          id < STATUS_OUT_PLATE_PICTURE);
-    int k = id - STATUS_PORTRAIT_PICTURE; // 7 x seat + character
+    int k = id - STATUS_PORTRAIT_PICTURE; // a portrait a character, seat by seat
     IMAGE8 portrait = NewImage(COLUMN_FACE_SIZE, COLUMN_FACE_DROP + COLUMN_FACE_SIZE, COLOUR_KEY);
     DrawImage(&portrait,
               SeatFace(k % (int)CHARACTER_COUNT, k / (int)CHARACTER_COUNT, COLUMN_FACE_SIZE, false),

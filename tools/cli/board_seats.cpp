@@ -22,7 +22,7 @@ int StartBoardSeats(BOARDSEATS* seats, BOARDMAP* board, const std::vector<int>& 
         int c = characters[seat];
         PLAYER* p = c >= 0 ? CreatePlayer((uint32_t)c, CONTROL_HUMAN, (uint32_t)seat) : nullptr;
         if (!p) {
-            fprintf(stderr, "board-view: characters are 0 to 6\n");
+            fprintf(stderr, "board-view: characters are 0 to %d\n", (int)CHARACTER_COUNT - 1);
             return 0;
         }
         g_Players[seat] = p;

@@ -85,7 +85,7 @@ struct PLAYSTAGE {
         OpenRemainingPacks(); // with the voice banks
         PlatDirectInputCreate(0x500, &g_DirectInput);
         CreateKeyboardDevice();
-        CONTROLLER* seats[SEAT_COUNT] = {&pad, nullptr, nullptr, nullptr};
+        CONTROLLER* seats[SEAT_COUNT] = {&pad};
         g_AnyController = new MULTICONTROLLER();
         g_AnyController->SetControllers(seats);
         g_LeadController = &pad;

@@ -21,9 +21,6 @@ BOARDMAP* g_Map = nullptr;
 
 namespace {
 enum : uint32_t {
-    MAP_MEMBER_GRID = 0,
-    MAP_MEMBER_HEADER = 2,
-    MAP_MEMBER_SHOPS = 3,
     ELEMENT_TILES = 0,
     ELEMENT_OVERLAYS = 1,
     ELEMENT_BUILDINGS = 2,
@@ -321,7 +318,7 @@ int BOARDMAP::LoadGrid(LOADER* loader, PACKFILE* pack, int member) {
         for (uint64_t i = 0; i < cells; ++i) {
             ReadMapCell(at + i * MAPCELL_FILE_SIZE, &cellArray[i]);
             // Overlays are set at run time: whatever the file says, none shows at first.
-            cellArray[i].flags |= CELL_OVERLAY_MASK;
+            cellArray[i].flags |= CELL_NO_OVERLAY;
             if (cellArray[i].topLayer >= h.layerCount) ok = 0;
         }
         m_Grid->layerTable[l] = layer;

@@ -48,7 +48,7 @@ void BOARDMAP::ClearOverlays() {
     if (!m_Grid) return;
     for (uint32_t y = 0; y < m_Grid->height; ++y)
         for (uint32_t x = 0; x < m_Grid->width; ++x)
-            GetLayerCell(x, y, 0)->flags |= CELL_OVERLAY_MASK;
+            GetLayerCell(x, y, 0)->flags |= CELL_NO_OVERLAY;
 }
 
 void* BOARDMAP::GetFirstOccupant(uint32_t x, uint32_t y) const {

@@ -37,6 +37,7 @@ enum : uint8_t {
     CELL_OVERLAY_SHIFT = 3,
     CELL_OVERLAY_MASK = 0x38,
     CELL_OVERLAY_NONE = 7,
+    CELL_NO_OVERLAY = CELL_OVERLAY_NONE << CELL_OVERLAY_SHIFT, // the flags' bits of no overlay
     CELL_BLOCKED = 0x40,
     CELL_WALKWAY = 0x80,
 };
@@ -67,6 +68,14 @@ enum : uint32_t {
     SHOPRECORD_FILE_SIZE = 348,
     MAP_PALETTE_SIZE = 768,
     MAP_OBJECT_REMOVED = 0xFFFF, // object code of a cell whose building was taken away
+};
+
+// The map pack's members: the grid, a preview picture (member 1), the map header and the
+// tool-shop records.
+enum : uint32_t {
+    MAP_MEMBER_GRID = 0,
+    MAP_MEMBER_HEADER = 2,
+    MAP_MEMBER_SHOPS = 3,
 };
 
 // The map file's layout, the one its reader, the data builder's writer and the sample map

@@ -16,6 +16,7 @@
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
+#include "engine/status_panel.h"
 #include "engine/text/text_picture.h"
 #include "engine/whole_number.h"
 #include "players/game_settings.h"
@@ -117,8 +118,8 @@ int RANKINGPANEL::Open(PLAYER* owner, CONTROLLER* lead) {
         PLAYER* p = g_Players[k];
         if (!p) continue;
         const uint32_t c = p->GetCharacterId();
-        DrawSprite(RANKING_PORTRAIT_PICTURE + 7u * (uint32_t)k + c,
-                   RANKING_COLUMN_WIDTH * k + PORTRAIT_X, PORTRAIT_Y);
+        DrawSprite(SeatPortraitPicture((uint32_t)k, c), RANKING_COLUMN_WIDTH * k + PORTRAIT_X,
+                   PORTRAIT_Y);
         bool shown = false;
         if (p->IsInGame()) {
             if (p->GetControlType() != CONTROL_COMPUTER) ++humans;

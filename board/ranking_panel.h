@@ -16,10 +16,9 @@ enum : int {
     RANKING_PANEL_PICTURE = 119, // of g_BitmapsPack
     RANKING_PANEL_LAYER = 36,
     RANKING_COLUMN_WIDTH = 160,
-    RANKING_NO_CHARACTER_BACKGROUND = 54, // character 6's, in every seat
+    RANKING_NO_CHARACTER_BACKGROUND = 54, // the last character's, in every seat
     RANKING_HEADER_PICTURE = 304,         // of g_Sprite2Pack: + character id
     RANKING_HEADER_OUT_PICTURE = 311,     // + character id: out of the game or not shown
-    RANKING_PORTRAIT_PICTURE = 433,       // + 7 x seat + character id
     RANKING_BAR_PICTURE = 461,            // + seat
     RANKING_FOOT_PICTURE = 465,           // + seat
     RANKING_CHARACTER_PICTURE = 469,      // + character id
@@ -37,16 +36,17 @@ enum : uint32_t {
     RANKING_PAGE_DONE = 2,
 };
 
-// The result-page backgrounds of `bitmaps.dat` by character 0..5 in seats 0..3; character 6
-// has RANKING_NO_CHARACTER_BACKGROUND in every seat.
-inline constexpr int kRankingBackgrounds[6][SEAT_COUNT] = {{68, 69, 70, 71}, {76, 77, 78, 79},
-                                                           {64, 65, 66, 67}, {80, 81, 82, 83},
-                                                           {84, 85, 86, 87}, {72, 73, 74, 75}};
+// The result-page backgrounds of `bitmaps.dat` by character in each seat, for every character but
+// the last, which has RANKING_NO_CHARACTER_BACKGROUND in every seat.
+inline constexpr int kRankingBackgrounds[CHARACTER_COUNT - 1][SEAT_COUNT] = {
+    {68, 69, 70, 71}, {76, 77, 78, 79}, {64, 65, 66, 67},
+    {80, 81, 82, 83}, {84, 85, 86, 87}, {72, 73, 74, 75}};
 
-// The result-page background for a character 0..6 in a seat 0..3.
+// The result-page background for a character in a seat.
 inline int RankingBackground(uint32_t character, uint32_t seat) {
-    return character < 6 ? kRankingBackgrounds[character][SeatIndex(seat)]
-                         : (int)RANKING_NO_CHARACTER_BACKGROUND;
+    return character < (uint32_t)CHARACTER_COUNT - 1
+               ? kRankingBackgrounds[character][SeatIndex(seat)]
+               : (int)RANKING_NO_CHARACTER_BACKGROUND;
 }
 
 class RANKINGPANEL : public POPUPPANEL {

@@ -4,7 +4,6 @@
 // by the platform's bitmap decoder. A refused entry keeps the one line that says why.
 #include "engine/bmp_image.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +11,7 @@
 #include "platform/bitmap_formats.h"
 #include "platform/dib_rows.h"
 #include "platform/little_endian.h"
+#include "platform/refusal_line.h"
 
 // What the reader takes from either kind of info header.
 struct BMPFIELDS {
@@ -42,35 +42,29 @@ enum : uint32_t {
     INFO_COLOURS_USED = 32,
 };
 
-__attribute__((format(printf, 2, 3))) int Refuse(char* why, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    vsnprintf(why, BMP_REFUSAL_SIZE, format, args);
-    va_end(args);
-    return 0;
-}
-
 // The signature and the info header; 0 with the reason when they are not a BMP's.
 int ReadFields(const uint8_t* bytes, uint32_t size, BMPFIELDS* f, char* why) {
     // A file cut after its "B" is a BMP cut short, named as such below.
     if (!bytes || size == 0 || bytes[0] != (BMP_SIGNATURE & 0xFF) ||
         (size >= 2 && GetLE16(bytes) != BMP_SIGNATURE))
-        return Refuse(why, "not a BMP (it does not start with \"BM\")");
+        return PlatRefuse(why, BMP_REFUSAL_SIZE, "not a BMP (it does not start with \"BM\")");
     if (size < BMP_FILE_HEADER + 4)
-        return Refuse(why, "BMP entry is damaged: its %u bytes hold no info header", size);
+        return PlatRefuse(why, BMP_REFUSAL_SIZE,
+                          "BMP entry is damaged: its %u bytes hold no info header", size);
     const uint8_t* info = bytes + BMP_FILE_HEADER;
     const uint32_t blockSize = size - BMP_FILE_HEADER;
     f->infoSize = GetLE32(info);
     if (f->infoSize != BMP_CORE_INFO && f->infoSize < BMP_INFO_MIN)
-        return Refuse(why,
-                      "BMP entry is damaged: an info header of %u bytes is not read (only 12, or "
-                      "40 and more)",
-                      f->infoSize);
+        return PlatRefuse(
+            why, BMP_REFUSAL_SIZE,
+            "BMP entry is damaged: an info header of %u bytes is not read (only 12, or "
+            "40 and more)",
+            f->infoSize);
     if (f->infoSize > blockSize)
-        return Refuse(why,
-                      "BMP entry is damaged: its info header of %u bytes runs past its end (%u "
-                      "bytes after the file header)",
-                      f->infoSize, blockSize);
+        return PlatRefuse(why, BMP_REFUSAL_SIZE,
+                          "BMP entry is damaged: its info header of %u bytes runs past its end (%u "
+                          "bytes after the file header)",
+                          f->infoSize, blockSize);
     if (f->infoSize == BMP_CORE_INFO) {
         f->width = GetLE16(info + CORE_WIDTH);
         f->height = GetLE16(info + CORE_HEIGHT); // unsigned: always the bottom row first
@@ -97,23 +91,26 @@ int PixelsAt(const uint8_t* bytes, uint32_t size, uint64_t table, uint64_t rowBy
     const uint32_t offset = GetLE32(bytes + FILE_PIXEL_OFFSET);
     const uint64_t tableEnd = BMP_FILE_HEADER + table;
     if (offset < tableEnd)
-        return Refuse(why,
-                      "BMP entry is damaged: its pixel offset %u points inside its headers and "
-                      "colour table, which end at byte %llu",
-                      offset, (unsigned long long)tableEnd);
+        return PlatRefuse(why, BMP_REFUSAL_SIZE,
+                          "BMP entry is damaged: its pixel offset %u points inside its headers and "
+                          "colour table, which end at byte %llu",
+                          offset, (unsigned long long)tableEnd);
     if (tableEnd > size)
-        return Refuse(why,
-                      "BMP entry is damaged: its colour table ends at byte %llu, past its end (%u "
-                      "bytes)",
-                      (unsigned long long)tableEnd, size);
+        return PlatRefuse(
+            why, BMP_REFUSAL_SIZE,
+            "BMP entry is damaged: its colour table ends at byte %llu, past its end (%u "
+            "bytes)",
+            (unsigned long long)tableEnd, size);
     if (offset > size)
-        return Refuse(why, "BMP entry is damaged: its pixel offset %u lies past its end (%u bytes)",
-                      offset, size);
+        return PlatRefuse(why, BMP_REFUSAL_SIZE,
+                          "BMP entry is damaged: its pixel offset %u lies past its end (%u bytes)",
+                          offset, size);
     if (offset + rowBytes > size)
-        return Refuse(why,
-                      "BMP entry is damaged: its pixel offset %u leaves %u bytes for %llu bytes of "
-                      "rows",
-                      offset, size - offset, (unsigned long long)rowBytes);
+        return PlatRefuse(
+            why, BMP_REFUSAL_SIZE,
+            "BMP entry is damaged: its pixel offset %u leaves %u bytes for %llu bytes of "
+            "rows",
+            offset, size - offset, (unsigned long long)rowBytes);
     *at = offset;
     return 1;
 }
@@ -122,12 +119,14 @@ int PixelsAt(const uint8_t* bytes, uint32_t size, uint64_t table, uint64_t rowBy
 int CheckFields(const BMPFIELDS& f, uint32_t colours, char* why) {
     const int64_t rows = f.height < 0 ? -(int64_t)f.height : f.height;
     if (f.width <= 0 || rows == 0)
-        return Refuse(why, "BMP entry is damaged: a picture of %d x %lld pixels", f.width,
-                      (long long)rows);
+        return PlatRefuse(why, BMP_REFUSAL_SIZE,
+                          "BMP entry is damaged: a picture of %d x %lld pixels", f.width,
+                          (long long)rows);
     if (f.compression == PLAT_BI_RGB && (f.bits == 0 || f.bits > 32))
-        return Refuse(why, "BMP entry is damaged: %u bits a pixel", f.bits);
+        return PlatRefuse(why, BMP_REFUSAL_SIZE, "BMP entry is damaged: %u bits a pixel", f.bits);
     if ((f.bits >= 1 && f.bits <= 8 && colours > (1u << f.bits)) || colours > 256)
-        return Refuse(why, "BMP entry is damaged: %u colours for %u bits a pixel", colours, f.bits);
+        return PlatRefuse(why, BMP_REFUSAL_SIZE,
+                          "BMP entry is damaged: %u colours for %u bits a pixel", colours, f.bits);
     return 1;
 }
 
@@ -165,8 +164,9 @@ void BMPIMAGE::Load(const uint8_t* bytes, uint32_t size) {
     uint32_t offset = 0;
     // Rows beyond what 32 bits count cannot lie in any entry (and their product would wrap).
     if (f.compression == PLAT_BI_RGB && rows > 0 && stride > UINT32_MAX / (uint64_t)rows) {
-        Refuse(m_Refusal, "BMP entry is damaged: %lld rows of %llu bytes are more than it holds",
-               (long long)rows, (unsigned long long)stride);
+        PlatRefuse(m_Refusal, BMP_REFUSAL_SIZE,
+                   "BMP entry is damaged: %lld rows of %llu bytes are more than it holds",
+                   (long long)rows, (unsigned long long)stride);
         return;
     }
     if (!CheckFields(f, colours, m_Refusal) ||
@@ -177,7 +177,7 @@ void BMPIMAGE::Load(const uint8_t* bytes, uint32_t size) {
     else
         LoadInfo(bytes, size, f.infoSize, colours, offset);
     if (!m_Block) {
-        Refuse(m_Refusal, "BMP: no memory for a picture of %u bytes", size);
+        PlatRefuse(m_Refusal, BMP_REFUSAL_SIZE, "BMP: no memory for a picture of %u bytes", size);
         return;
     }
     // A coded image's size is that of its codes, not of the rows they make.

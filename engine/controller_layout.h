@@ -34,4 +34,4 @@ void LayoutSeat(uint32_t row, uint32_t seat, uint32_t single, uint32_t* kind, ui
 CONTROLLER* CreateLayoutController(uint32_t kind, uint32_t argument);
 // The four seats' controllers from the default row for the joysticks found and
 // g_SingleController (with "-s" four separate controllers over the row's first device).
-void CreateDefaultSeatControllers(CONTROLLER* seats[4]);
+void CreateDefaultSeatControllers(CONTROLLER* seats[SEAT_COUNT]);

@@ -3,7 +3,6 @@
 // 32,768-byte colour table in version 6). Each refusal says in one line what it refused.
 #include "engine/pcx_image.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "engine/screen.h"
 #include "platform/files.h"
 #include "platform/little_endian.h"
+#include "platform/refusal_line.h"
 
 namespace {
 const uint8_t* IdentityRemap() {
@@ -100,30 +100,17 @@ bool DrawInto(PICTURE* p, const std::vector<uint8_t>& pixels, const PCXINFO& inf
     return true;
 }
 
-// Why the data is refused, into `why` (PCX_REFUSAL_SIZE bytes); 0 or null, the refusal.
-__attribute__((format(printf, 2, 3))) int Refuse(char* why, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    vsnprintf(why, PCX_REFUSAL_SIZE, format, args);
-    va_end(args);
-    return 0;
-}
-
-__attribute__((format(printf, 2, 3))) uint8_t* Fail(char* why, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    vsnprintf(why, PCX_REFUSAL_SIZE, format, args);
-    va_end(args);
-    return nullptr;
-}
 } // namespace
 
 int PcxReadInfo(const uint8_t* data, uint32_t size, PCXINFO* info, char* why) {
-    if (!data || size < PCX_HEADER_SIZE) return Refuse(why, "%u bytes hold no header", size);
+    if (!data || size < PCX_HEADER_SIZE)
+        return PlatRefuse(why, PCX_REFUSAL_SIZE, "%u bytes hold no header", size);
     if (data[0] != 10)
-        return Refuse(why, "not a PCX picture (first byte %u, not 10)", (unsigned)data[0]);
+        return PlatRefuse(why, PCX_REFUSAL_SIZE, "not a PCX picture (first byte %u, not 10)",
+                          (unsigned)data[0]);
     if (data[1] != 5 && data[1] != 6)
-        return Refuse(why, "version %u is not read (only 5 and 6)", (unsigned)data[1]);
+        return PlatRefuse(why, PCX_REFUSAL_SIZE, "version %u is not read (only 5 and 6)",
+                          (unsigned)data[1]);
     info->version = data[1];
     int xmin = GetLE16(data + 4), ymin = GetLE16(data + 6), xmax = GetLE16(data + 8),
         ymax = GetLE16(data + 10);
@@ -136,14 +123,17 @@ int PcxReadInfo(const uint8_t* data, uint32_t size, PCXINFO* info, char* why) {
         char depth[48];
         snprintf(depth, sizeof depth, info->planes == 1 ? "%d-bit" : "%d-bit in %d planes",
                  bitsPerPixel * info->planes, info->planes);
-        return Refuse(why, "only 8-bit single-plane pictures are read (this one: %s)", depth);
+        return PlatRefuse(why, PCX_REFUSAL_SIZE,
+                          "only 8-bit single-plane pictures are read (this one: %s)", depth);
     }
     if (info->width < 1 || info->height < 1 || info->width > PICTURE_MAX_SIDE ||
         info->height > PICTURE_MAX_SIDE)
-        return Refuse(why, "a picture of %d x %d pixels (the sides run from 1 to %d)", info->width,
-                      info->height, (int)PICTURE_MAX_SIDE);
+        return PlatRefuse(why, PCX_REFUSAL_SIZE,
+                          "a picture of %d x %d pixels (the sides run from 1 to %d)", info->width,
+                          info->height, (int)PICTURE_MAX_SIDE);
     if (info->bytesPerLine < info->width)
-        return Refuse(why, "scan lines of %d bytes for %d pixels", info->bytesPerLine, info->width);
+        return PlatRefuse(why, PCX_REFUSAL_SIZE, "scan lines of %d bytes for %d pixels",
+                          info->bytesPerLine, info->width);
     return 1;
 }
 
@@ -169,30 +159,48 @@ const uint8_t* PcxDecodeLine(const uint8_t* src, const uint8_t* end, uint8_t* ds
     return src;
 }
 
-uint8_t* DecodePcxMemory(const uint8_t* data, PICTURE* picture, int setPalette, int x, int y,
-                         uint32_t size, char* why) {
-    if (!picture) return Fail(why, "no picture to draw into");
+namespace {
+// Checks the data and draws its pixels into the picture at (x, y); 0 with what is wrong in `why`.
+int DrawPcx(const uint8_t* data, PICTURE* picture, int x, int y, uint32_t size, PCXINFO* info,
+            char* why) {
+    if (!picture) return PlatRefuse(why, PCX_REFUSAL_SIZE, "no picture to draw into");
     // Without a size the data cannot be bounded, so it is not read.
-    if (!size) return Fail(why, "no size given");
-    PCXINFO info;
-    if (!PcxReadInfo(data, size, &info, why)) return nullptr;
-    uint32_t tail = PaletteBytes(info.version);
+    if (!size) return PlatRefuse(why, PCX_REFUSAL_SIZE, "no size given");
+    if (!PcxReadInfo(data, size, info, why)) return 0;
+    uint32_t tail = PaletteBytes(info->version);
     // The palette, and before it the byte 12 that marks it.
-    if (size < PCX_HEADER_SIZE + 1 + tail) return Fail(why, "no room for the palette");
+    if (size < PCX_HEADER_SIZE + 1 + tail)
+        return PlatRefuse(why, PCX_REFUSAL_SIZE, "no room for the palette");
     const uint8_t* marker = data + size - tail - 1;
     if (*marker != PCX_PALETTE_MARKER)
-        return Fail(why, "no palette at the end (the byte before it is %u, not %u)",
-                    (unsigned)*marker, (unsigned)PCX_PALETTE_MARKER);
+        return PlatRefuse(why, PCX_REFUSAL_SIZE,
+                          "no palette at the end (the byte before it is %u, not %u)",
+                          (unsigned)*marker, (unsigned)PCX_PALETTE_MARKER);
     std::vector<uint8_t> pixels;
-    if (!DecodeImage(data, marker, info, &pixels)) return Fail(why, "the scan lines are cut short");
-    if (!GivePictureStorage(picture, info.width, info.height))
-        return Fail(why, "no memory for a picture of %d x %d", info.width, info.height);
-    if (x < 0 || y < 0 || x + info.width > picture->width || y + info.height > picture->height)
-        return Fail(why, "a picture of %d x %d does not fit at (%d, %d) into one of %d x %d",
-                    info.width, info.height, x, y, picture->width, picture->height);
-    if (!DrawInto(picture, pixels, info, x, y)) return Fail(why, "the picture cannot be locked");
+    if (!DecodeImage(data, marker, *info, &pixels))
+        return PlatRefuse(why, PCX_REFUSAL_SIZE, "the scan lines are cut short");
+    if (!GivePictureStorage(picture, info->width, info->height))
+        return PlatRefuse(why, PCX_REFUSAL_SIZE, "no memory for a picture of %d x %d", info->width,
+                          info->height);
+    if (x < 0 || y < 0 || x + info->width > picture->width || y + info->height > picture->height)
+        return PlatRefuse(why, PCX_REFUSAL_SIZE,
+                          "a picture of %d x %d does not fit at (%d, %d) into one of %d x %d",
+                          info->width, info->height, x, y, picture->width, picture->height);
+    if (!DrawInto(picture, pixels, *info, x, y))
+        return PlatRefuse(why, PCX_REFUSAL_SIZE, "the picture cannot be locked");
+    return 1;
+}
+} // namespace
+
+uint8_t* DecodePcxMemory(const uint8_t* data, PICTURE* picture, int setPalette, int x, int y,
+                         uint32_t size, char* why) {
+    PCXINFO info;
+    if (!DrawPcx(data, picture, x, y, size, &info, why)) return nullptr;
     uint8_t* palette = MakePaletteBuffer(data, size, info.version);
-    if (!palette) return Fail(why, "no memory for the palette");
+    if (!palette) {
+        PlatRefuse(why, PCX_REFUSAL_SIZE, "no memory for the palette");
+        return nullptr;
+    }
     if (setPalette) PalSetPalette((const PALETTE*)palette);
     return palette;
 }

@@ -57,8 +57,7 @@ void STATUSPANEL::DrawColumn(int seat) {
     SEATSTATUS s{};
     if (!m_Source || !m_Source->GetSeat(seat, &s)) return;
     const int x0 = seat * STATUS_COLUMN_WIDTH;
-    DrawSprite(STATUS_PORTRAIT_PICTURE + 7u * (uint32_t)seat + s.characterId, x0 + PORTRAIT_X,
-               PORTRAIT_Y);
+    DrawSprite(SeatPortraitPicture((uint32_t)seat, s.characterId), x0 + PORTRAIT_X, PORTRAIT_Y);
     DrawSprite((s.inGame ? STATUS_PLATE_PICTURE : STATUS_OUT_PLATE_PICTURE) + s.characterId,
                x0 + PLATE_X, PLATE_Y);
     if (!s.inGame) return; // portrait and plate only

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/game_counts.h"
 #include "engine/popup_panel.h"
 
 class STATUSSOURCE;
@@ -11,12 +12,17 @@ enum : int {
     STATUS_PANEL_PICTURE = 118, // of g_BitmapsPack
     STATUS_PANEL_LAYER = 36,
     STATUS_COLUMN_WIDTH = 160,
-    STATUS_PORTRAIT_PICTURE = 433, // of g_Sprite2Pack: + 7 x seat + character id
+    STATUS_PORTRAIT_PICTURE = 433, // of g_Sprite2Pack: a portrait a character, seat by seat
     STATUS_PLATE_PICTURE = 304,    // + character id; a player out of the game:
     STATUS_OUT_PLATE_PICTURE = 311,
     STATUS_GLYPH_SET = 9,       // of g_FontsPack
     STATUS_DEBT_GLYPH_SET = 14, // negative cash
 };
+
+// The character's portrait in the seat's colours, as the status page and the statement show it.
+inline uint32_t SeatPortraitPicture(uint32_t seat, uint32_t character) {
+    return (uint32_t)STATUS_PORTRAIT_PICTURE + (uint32_t)CHARACTER_COUNT * seat + character;
+}
 
 class STATUSPANEL : public POPUPPANEL {
 public:

@@ -395,18 +395,19 @@ void PromptClosedStep(PLAYERSELECT* s) {
     s->step = CountSeats(&s->seats, SEAT_OPEN) ? PSEL_COMPUTERS : PSEL_BUILD;
 }
 
+// Any place but the last.
 int DrawComputerStart() {
-    return Random(6);
+    return Random(SELECT_PLACES - 1);
 }
 
-// Seat 3's cursor ends last; the others' end markers are dropped on the way.
+// The last seat's cursor ends last; the others' end markers are dropped on the way.
 void ComputersWaitStep(PLAYERSELECT* s) {
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         ANIMSEQ* cursor = s->look[seat].cursor.animation;
         if (!cursor || !cursor->HasMarker()) continue;
         uint32_t marker = cursor->TakeMarker();
         if (marker != ANIM_MARKER_END) return;
-        if (seat == 3) {
+        if (seat == SEAT_COUNT - 1) {
             s->markerWait.Restart();
             s->pause = 0;
             s->step = PSEL_PAUSE;

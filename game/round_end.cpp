@@ -79,7 +79,7 @@ void StartMonth(STATEMACHINE* machine) {
     // Prices stop rising at the top a save holds inflation to.
     g_Inflation = HeldWithin(g_Inflation + (float)((Random(10) + 20) / 100.0), 1.0f, kInflationTop);
     if (g_Map) g_Map->Update(0);
-    for (int seat = 3; seat >= 0; --seat) {
+    for (int seat = SEAT_COUNT - 1; seat >= 0; --seat) {
         PLAYER* p = g_Players[seat];
         if (!p || !p->IsInGame()) continue;
         p->ShowMessage(LINE_MONTH_START, nullptr, -1);

@@ -16,15 +16,16 @@ bool Overlap(const uint8_t* a, ptrdiff_t aPitch, const uint8_t* b, ptrdiff_t bPi
 }
 } // namespace
 
-void PixelRectMove(uint8_t* d, ptrdiff_t dPitch, const uint8_t* s, ptrdiff_t sPitch, int w, int h,
+bool PixelRectMove(uint8_t* d, ptrdiff_t dPitch, const uint8_t* s, ptrdiff_t sPitch, int w, int h,
                    bool keyed, uint8_t keyLow, uint8_t keyHigh) {
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return true;
     // Whole rows that lie back to back on both sides move as one block, as memmove moves it.
     if (!keyed && w == sPitch && w == dPitch) {
         PixelBlockMove(d, s, (size_t)w * (size_t)h);
-        return;
+        return true;
     }
     const bool overlap = Overlap(d, dPitch, s, sPitch, w, h);
+    if (overlap && dPitch != sPitch) return false;
     if (overlap && d > s) {
         s += sPitch * (h - 1);
         d += dPitch * (h - 1);
@@ -40,4 +41,5 @@ void PixelRectMove(uint8_t* d, ptrdiff_t dPitch, const uint8_t* s, ptrdiff_t sPi
         const uint8_t* from = overlap ? (const uint8_t*)memcpy(held.data(), s, (size_t)w) : s;
         PixelRowCopyKeyed(d, from, w, keyLow, keyHigh);
     }
+    return true;
 }

@@ -19,6 +19,7 @@ enum : uint32_t { WRITE_PIECE = 4096 };
 int64_t s_failAfter = -1;
 int s_failRename = 0;
 int s_failSync = 0;
+int s_failFolderSync = 0;
 
 // The bytes in pieces, so that an injected full disk stops part way as a real one does.
 bool WriteAll(FILE* f, const uint8_t* data, uint32_t size) {
@@ -81,10 +82,11 @@ void SyncFolderOf(const char* name, const std::string& path) {
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0 && fsync(fd) == 0) {
+    if (fd >= 0 && !s_failFolderSync && fsync(fd) == 0) {
         close(fd);
         return;
     }
+    if (fd >= 0 && s_failFolderSync) errno = EIO;
     fprintf(stderr, "%s: written, but its folder could not be flushed to the disk (%s)\n", name,
             strerror(errno));
     if (fd >= 0) close(fd);
@@ -103,8 +105,10 @@ int PlatWriteUserFile(const char* name, const void* data, uint32_t size) {
     return 1;
 }
 
-void PlatInjectWriteFaults(int64_t failAfterBytes, int failRename, int failSync) {
+void PlatInjectWriteFaults(int64_t failAfterBytes, int failRename, int failSync,
+                           int failFolderSync) {
     s_failAfter = failAfterBytes;
     s_failRename = failRename;
     s_failSync = failSync;
+    s_failFolderSync = failFolderSync;
 }

@@ -10,6 +10,8 @@
 int PlatWriteUserFile(const char* name, const void* data, uint32_t size);
 
 // Faults for tests: writes fail once `failAfterBytes` bytes of a file have gone out (a full
-// disk; -1 for none), renames fail while `failRename` is set, and the sync of the temporary
-// file to the disk fails (EIO) while `failSync` is set.
-void PlatInjectWriteFaults(int64_t failAfterBytes, int failRename, int failSync = 0);
+// disk; -1 for none), renames fail while `failRename` is set, the sync of the temporary file to
+// the disk fails (EIO) while `failSync` is set, and the sync of the folder after the rename
+// fails (EIO) while `failFolderSync` is set.
+void PlatInjectWriteFaults(int64_t failAfterBytes, int failRename, int failSync = 0,
+                           int failFolderSync = 0);

@@ -38,6 +38,7 @@ void BlitRows(PLATSURFACE* dst, int x, int y, const PLATSURFACE* src, const PLAT
     const uint8_t* s =
         src->memory.data() + (size_t)r.top * src->pitch + (size_t)(r.left * bytesPerPixel);
     uint8_t* d = dst->memory.data() + (size_t)y * dst->pitch + (size_t)(x * bytesPerPixel);
+    // Bytes shared by the two sides are one surface's, at its one pitch: the move never refuses.
     PixelRectMove(d, dst->pitch, s, src->pitch, (r.right - r.left) * bytesPerPixel,
                   r.bottom - r.top, keyed && bytesPerPixel == 1, (uint8_t)src->keyLow,
                   (uint8_t)src->keyHigh);

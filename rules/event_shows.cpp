@@ -82,7 +82,7 @@ void HandToFurtherPlayers(const EVENTOBJ* event, PLAYER* drawer, const FURTHERRU
 void RunEventLoop(EVENTOBJ* event, PLAYER* drawer, PLAYER* first, int withOthers, uint32_t tests,
                   EVENTACT act) {
     drawer->ShowEffectIcons(0);
-    PLAYER* order[SEAT_COUNT] = {first, nullptr, nullptr, nullptr};
+    PLAYER* order[SEAT_COUNT] = {first};
     uint32_t n = 1;
     for (uint32_t seat = 0; withOthers && seat < SEAT_COUNT; ++seat)
         if (g_Players[seat] != first) order[n++] = g_Players[seat];

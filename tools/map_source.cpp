@@ -30,9 +30,9 @@ const LEGEND kLegend[] = {
     {'_', MAPTILE_RAIL, 0, 0, 0, 0, 0, 0},
     {'o', MAPTILE_PAVING, 0, 0, 0, 0, 0, 0},
     {'*', MAPTILE_SITE_PAVING, 0, 0, 0, 0, 0, 0},
-    {'#', MAPTILE_ROAD_JUNCTION, 0, 0, 0, 1, MAPW_SQUARE_PLAIN, 0},
-    {'=', MAPTILE_ROAD_NO_DROP, 0, 0, 0, 1, MAPW_SQUARE_NO_DROP, 0},
-    {'H', MAPTILE_BRIDGE, 0, 0, 0, 1, MAPW_SQUARE_NO_DROP, 0},
+    {'#', MAPTILE_ROAD_JUNCTION, 0, 0, 0, 1, SQUARE_PLAIN, 0},
+    {'=', MAPTILE_ROAD_NO_DROP, 0, 0, 0, 1, SQUARE_PLAIN_NODROP, 0},
+    {'H', MAPTILE_BRIDGE, 0, 0, 0, 1, SQUARE_PLAIN_NODROP, 0},
     {'r', MAPTILE_SPECIAL_FIRST + 0, 0, 0, 0, 1, 7, 0},
     {'w', MAPTILE_SPECIAL_FIRST + 1, 0, 0, 0, 1, 8, 0},
     {'s', MAPTILE_SPECIAL_FIRST + 2, 0, 0, 0, 1, 9, 0},
@@ -49,30 +49,30 @@ const LEGEND kLegend[] = {
     {'6', MAPTILE_LOT_FIRST + 5, 0, 0, 0, 0, 0, 600},
     {'9', MAPTILE_DEAR_LOT_FIRST + 0, 0, 0, 0, 0, 0, kDearLotPrices[0]},
     {'$', MAPTILE_DEAR_LOT_FIRST + 1, 0, 0, 0, 0, 0, kDearLotPrices[1]},
-    {'B', MAPTILE_PAVING, MAPW_KIND_ANIMATED, MAPANIM_VAULT, 1, 0, MAPW_SQUARE_BANK, 0},
-    {'T', MAPTILE_PAVING, MAPW_KIND_BUILDING, BUILDING_SHOP_TOOLS, 1, 0, MAPW_SQUARE_TOOLSHOP, 0},
-    {'U', MAPTILE_PAVING, MAPW_KIND_BUILDING, BUILDING_SHOP_MART, 1, 0, MAPW_SQUARE_TOOLSHOP, 0},
-    {'M', MAPTILE_PAVING, MAPW_KIND_BUILDING, BUILDING_ARCADE_GAMES, 1, 0, MAPW_SQUARE_MINIGAME, 0},
-    {'N', MAPTILE_PAVING, MAPW_KIND_BUILDING, BUILDING_ARCADE_PLAY, 1, 0, MAPW_SQUARE_MINIGAME, 0},
-    {'A', MAPTILE_PAVING, MAPW_KIND_ANIMATED, MAPANIM_FOUNTAIN, 1, 0, MAPW_SQUARE_ANIMATION, 0},
-    {'V', MAPTILE_PAVING, MAPW_KIND_ANIMATED, MAPANIM_ROCKET, 1, 0, MAPW_SQUARE_ANIMATION, 0},
-    {'G', MAPTILE_SITE_PAVING, MAPW_KIND_ANIMATED, MAPANIM_GATE, 1, 0, MAPW_SQUARE_ANIMATION, 0},
-    {'%', MAPTILE_WATER, MAPW_KIND_ANIMATED, MAPANIM_RIPPLE, 1, 0, 0, 0},
-    {'!', MAPTILE_GRASS, MAPW_KIND_ANIMATED, MAPANIM_FLAG, 1, 0, 0, 0},
-    {'t', MAPTILE_GRASS, MAPW_KIND_BUILDING, SCENERY_TREE, 6, 0, 0, 0},
-    {'p', MAPTILE_GRASS, MAPW_KIND_BUILDING, SCENERY_PINE, 4, 0, 0, 0},
-    {'k', MAPTILE_GRASS, MAPW_KIND_FLAT_BUILDING, SCENERY_ROCK, 4, 0, 0, 0},
-    {'b', MAPTILE_GRASS, MAPW_KIND_FLAT_BUILDING, SCENERY_BUSH, 4, 0, 0, 0},
-    {'F', MAPTILE_GRASS, MAPW_KIND_FLAT_BUILDING, SCENERY_FLOWER_BED, 4, 0, 0, 0},
-    {'O', MAPTILE_PAVING, MAPW_KIND_BUILDING, SCENERY_FOUNTAIN, 2, 0, 0, 0},
-    {'S', MAPTILE_PAVING, MAPW_KIND_BUILDING, SCENERY_STATUE, 2, 0, 0, 0},
-    {'l', MAPTILE_GRASS, MAPW_KIND_BUILDING, SCENERY_LAMP, 2, 0, 0, 0},
-    {'h', MAPTILE_GRASS, MAPW_KIND_BUILDING, SCENERY_HUT, 3, 0, 0, 0},
-    {'W', MAPTILE_GRASS, MAPW_KIND_BUILDING, SCENERY_WINDMILL, 2, 0, 0, 0},
-    {'L', MAPTILE_SAND, MAPW_KIND_BUILDING, SCENERY_LIGHTHOUSE, 2, 0, 0, 0},
-    {'c', MAPTILE_PAVING, MAPW_KIND_FLAT_BUILDING, SCENERY_BENCH, 1, 0, 0, 0},
-    {'y', MAPTILE_GRASS, MAPW_KIND_BUILDING, SCENERY_HAYSTACK, 1, 0, 0, 0},
-    {'i', MAPTILE_GRASS, MAPW_KIND_BUILDING, SCENERY_SIGNPOST, 1, 0, 0, 0},
+    {'B', MAPTILE_PAVING, CELL_KIND_ANIMATED, MAPANIM_VAULT, 1, 0, SQUARE_BANK, 0},
+    {'T', MAPTILE_PAVING, CELL_KIND_BUILDING, BUILDING_SHOP_TOOLS, 1, 0, SQUARE_TOOLSHOP, 0},
+    {'U', MAPTILE_PAVING, CELL_KIND_BUILDING, BUILDING_SHOP_MART, 1, 0, SQUARE_TOOLSHOP, 0},
+    {'M', MAPTILE_PAVING, CELL_KIND_BUILDING, BUILDING_ARCADE_GAMES, 1, 0, SQUARE_MINIGAME, 0},
+    {'N', MAPTILE_PAVING, CELL_KIND_BUILDING, BUILDING_ARCADE_PLAY, 1, 0, SQUARE_MINIGAME, 0},
+    {'A', MAPTILE_PAVING, CELL_KIND_ANIMATED, MAPANIM_FOUNTAIN, 1, 0, SQUARE_ANIMATION, 0},
+    {'V', MAPTILE_PAVING, CELL_KIND_ANIMATED, MAPANIM_ROCKET, 1, 0, SQUARE_ANIMATION, 0},
+    {'G', MAPTILE_SITE_PAVING, CELL_KIND_ANIMATED, MAPANIM_GATE, 1, 0, SQUARE_ANIMATION, 0},
+    {'%', MAPTILE_WATER, CELL_KIND_ANIMATED, MAPANIM_RIPPLE, 1, 0, 0, 0},
+    {'!', MAPTILE_GRASS, CELL_KIND_ANIMATED, MAPANIM_FLAG, 1, 0, 0, 0},
+    {'t', MAPTILE_GRASS, CELL_KIND_BUILDING, SCENERY_TREE, 6, 0, 0, 0},
+    {'p', MAPTILE_GRASS, CELL_KIND_BUILDING, SCENERY_PINE, 4, 0, 0, 0},
+    {'k', MAPTILE_GRASS, CELL_KIND_FLAT_BUILDING, SCENERY_ROCK, 4, 0, 0, 0},
+    {'b', MAPTILE_GRASS, CELL_KIND_FLAT_BUILDING, SCENERY_BUSH, 4, 0, 0, 0},
+    {'F', MAPTILE_GRASS, CELL_KIND_FLAT_BUILDING, SCENERY_FLOWER_BED, 4, 0, 0, 0},
+    {'O', MAPTILE_PAVING, CELL_KIND_BUILDING, SCENERY_FOUNTAIN, 2, 0, 0, 0},
+    {'S', MAPTILE_PAVING, CELL_KIND_BUILDING, SCENERY_STATUE, 2, 0, 0, 0},
+    {'l', MAPTILE_GRASS, CELL_KIND_BUILDING, SCENERY_LAMP, 2, 0, 0, 0},
+    {'h', MAPTILE_GRASS, CELL_KIND_BUILDING, SCENERY_HUT, 3, 0, 0, 0},
+    {'W', MAPTILE_GRASS, CELL_KIND_BUILDING, SCENERY_WINDMILL, 2, 0, 0, 0},
+    {'L', MAPTILE_SAND, CELL_KIND_BUILDING, SCENERY_LIGHTHOUSE, 2, 0, 0, 0},
+    {'c', MAPTILE_PAVING, CELL_KIND_FLAT_BUILDING, SCENERY_BENCH, 1, 0, 0, 0},
+    {'y', MAPTILE_GRASS, CELL_KIND_BUILDING, SCENERY_HAYSTACK, 1, 0, 0, 0},
+    {'i', MAPTILE_GRASS, CELL_KIND_BUILDING, SCENERY_SIGNPOST, 1, 0, 0, 0},
 };
 
 const LEGEND* FindLegend(char c) {
@@ -93,7 +93,7 @@ MAPWCELL MakeCell(const LEGEND& l, uint32_t x, uint32_t y, uint8_t layer) {
     if (l.tile == MAPTILE_GRASS && !l.kind && Scatter(x, y) % 6 == 0)
         cell.tile = MAPTILE_GRASS_FLOWERS;
     cell.objectCode = l.kind ? (uint16_t)(l.code + Scatter(x, y) % l.variants) : 0;
-    cell.flags = (uint8_t)(l.kind | MAPW_OVERLAY_NONE | (l.walkway ? MAPW_WALKWAY : 0));
+    cell.flags = (uint8_t)(l.kind | CELL_NO_OVERLAY | (l.walkway ? CELL_WALKWAY : 0));
     cell.price = l.price;
     cell.squareKind = l.square;
     return cell;
@@ -103,7 +103,7 @@ MAPWCELL EmptyCell(uint8_t layer) {
     MAPWCELL cell;
     cell.topLayer = layer;
     cell.tile = MAPTILE_NONE;
-    cell.flags = MAPW_OVERLAY_NONE;
+    cell.flags = CELL_NO_OVERLAY;
     return cell;
 }
 
@@ -111,7 +111,7 @@ MAPWCELL EmptyCell(uint8_t layer) {
 bool Open(const MAPWGRID& grid, int x, int y) {
     if (x < 0 || y < 0 || x >= (int)grid.width || y >= (int)grid.height) return false;
     const MAPWCELL& top = grid.At(x, y, grid.At(x, y, 0).topLayer);
-    return (top.flags & MAPW_WALKWAY) && !(top.flags & MAPW_BLOCKED);
+    return (top.flags & CELL_WALKWAY) && !(top.flags & CELL_BLOCKED);
 }
 
 // One lane of a road two squares wide: the road goes on both ways along `along`, and on one
@@ -286,7 +286,7 @@ bool COMPILER::Origin(std::istringstream& in) {
 bool COMPILER::Start(std::istringstream& in) {
     uint32_t seat;
     if (!Numbers(in, &seat, 1)) return false;
-    if (seat > 3) return Fail("seats are 0..3");
+    if (seat >= (uint32_t)SEAT_COUNT) return Fail("seats are 0.." + std::to_string(SEAT_COUNT - 1));
     return Point(in, &m_Map->header.start[seat]) && Facing(in, &m_Map->header.startFacing[seat]);
 }
 
@@ -331,7 +331,7 @@ bool COMPILER::Building(std::istringstream& in) {
     std::string flat;
     if (!Numbers(in, v, 3)) return false;
     in >> flat;
-    uint8_t kind = flat == "flat" ? MAPW_KIND_FLAT_BUILDING : MAPW_KIND_BUILDING;
+    uint8_t kind = flat == "flat" ? CELL_KIND_FLAT_BUILDING : CELL_KIND_BUILDING;
     m_Buildings.push_back({v[0], v[1], (uint16_t)v[2], kind});
     return true;
 }
@@ -392,15 +392,15 @@ void COMPILER::Finish() {
     for (const PLACED& p : m_Buildings) {
         if (p.x >= grid.width || p.y >= grid.height) continue;
         MAPWCELL& cell = grid.At(p.x, p.y, 0);
-        cell.flags = (uint8_t)((cell.flags & ~MAPW_KIND_MASK) | p.kind);
+        cell.flags = (uint8_t)((cell.flags & ~CELL_KIND_MASK) | p.kind);
         cell.objectCode = p.code;
     }
     for (uint32_t layer = 0; layer < grid.layers; ++layer)
         for (uint32_t y = 0; y < grid.height; ++y)
             for (uint32_t x = 0; x < grid.width; ++x) {
                 MAPWCELL& cell = grid.At(x, y, layer);
-                if (cell.tile == MAPTILE_ROAD_JUNCTION && cell.squareKind == MAPW_SQUARE_PLAIN &&
-                    (cell.flags & MAPW_WALKWAY))
+                if (cell.tile == MAPTILE_ROAD_JUNCTION && cell.squareKind == SQUARE_PLAIN &&
+                    (cell.flags & CELL_WALKWAY))
                     cell.tile = RoadTile(grid, (int)x, (int)y);
             }
 }

@@ -2,6 +2,7 @@
 // and the element pack "mapElem%04d.dat" (tiles, overlays, buildings, cell animations, palette),
 // field by field, little-endian, members stored plain.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,35 +23,14 @@ enum : uint32_t {
     MAPW_OVERLAY_COUNT = 9,
 };
 
-// Cell flags and kinds, square kinds and board directions, as the files hold them.
-enum : uint8_t {
-    MAPW_KIND_MASK = 0x07,
-    MAPW_KIND_FLAT_BUILDING = 5,
-    MAPW_KIND_ANIMATED = 6,
-    MAPW_KIND_BUILDING = 7,
-    MAPW_OVERLAY_NONE = 0x38,
-    MAPW_BLOCKED = 0x40,
-    MAPW_WALKWAY = 0x80,
-};
-enum : uint8_t {
-    MAPW_SQUARE_PLAIN = 0,
-    MAPW_SQUARE_NO_DROP = 1,
-    MAPW_SQUARE_MINIGAME = 4,
-    MAPW_SQUARE_TOOLSHOP = 5,
-    MAPW_SQUARE_BANK = 6,
-    MAPW_SQUARE_ROLL_AGAIN = 7,
-    MAPW_SQUARE_SITE3_WARP = 9,
-    MAPW_SQUARE_FINE = 11,
-    MAPW_SQUARE_EVENT = 14,
-    MAPW_SQUARE_ANIMATION = 15,
-};
-enum : uint32_t { MAPW_UP, MAPW_DOWN, MAPW_LEFT, MAPW_RIGHT }; // y - 1, y + 1, x - 1, x + 1
+// The cells' flags and kinds, the square kinds and the directions are the board's (CELL_*,
+// SQUARE_* and DIR_* of board/map_records.h).
 
 // One square of one layer, as stored.
 struct MAPWCELL {
     uint8_t topLayer = 0;
     uint16_t objectCode = 0;
-    uint8_t flags = 0; // bits 0-2 cell kind, 3-5 overlay, 0x40 blocked, 0x80 walkway
+    uint8_t flags = 0; // cell kind, overlay, blocked, walkway: the board's CELL_* bits
     uint16_t tile = 0;
     int32_t price = 0;
     uint8_t squareKind = 0;
@@ -77,10 +57,17 @@ struct MAPWREGION {
     uint32_t x0 = 0, y0 = 0, layer0 = 0, x1 = 0, y1 = 0, layer1 = 0;
 };
 
+// Every seat's start facing DIR_NONE: the board then leaves the caller's own facing.
+constexpr std::array<uint32_t, SEAT_COUNT> NoFacings() {
+    std::array<uint32_t, SEAT_COUNT> facings{};
+    facings.fill(DIR_NONE);
+    return facings;
+}
+
 struct MAPWHEADER {
     uint32_t elementSet = 0;
     MAPWPOINT start[SEAT_COUNT];
-    uint32_t startFacing[SEAT_COUNT] = {4, 4, 4, 4}; // no direction
+    std::array<uint32_t, SEAT_COUNT> startFacing = NoFacings();
     MAPWPOINT site3, site1Entry, site1Exit; // site 3's third word is a facing
     MAPWREGION regions[MAP_REGION_COUNT];
     uint32_t runnerOn = 0, runner[MAP_MOVER_WORDS] = {};

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/game_counts.h"
 #include "players/character_table.h"
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
@@ -253,8 +254,8 @@ void Shadow(IMAGE8* image, int feetX, int feetY, int rx, int ry) {
 } // namespace
 
 FIGURELOOK CharacterLook(int character, bool small) {
-    static const FIGUREHEAD kHeads[7] = {HEAD_TOP_HAT, HEAD_CAP,    HEAD_LONG_HAIR, HEAD_BUN,
-                                         HEAD_SPIKES,  HEAD_BOWLER, HEAD_TOP_HAT};
+    static const FIGUREHEAD kHeads[CHARACTER_COUNT] = {
+        HEAD_TOP_HAT, HEAD_CAP, HEAD_LONG_HAIR, HEAD_BUN, HEAD_SPIKES, HEAD_BOWLER, HEAD_TOP_HAT};
     FIGURELOOK look;
     look.body = CharacterColour(character);
     look.hair = Shade(look.body, 70);
@@ -262,8 +263,9 @@ FIGURELOOK CharacterLook(int character, bool small) {
     if (character == 0) look.hat = COLOUR_BLACK;
     if (character == 5) look.hat = SampleColour(90, 50, 20);
     if (character == 6) look.hat = SampleColour(250, 220, 40);
-    look.head = kHeads[(character % 7 + 7) % 7];
-    look.initial = g_Characters[(character % 7 + 7) % 7].name[0];
+    const int known = (character % CHARACTER_COUNT + CHARACTER_COUNT) % CHARACTER_COUNT;
+    look.head = kHeads[known];
+    look.initial = g_Characters[known].name[0];
     look.small = small;
     return look;
 }

@@ -65,13 +65,13 @@ void Flag(IMAGE8* image, double u, double v, int pole, uint8_t colour) {
 void Path(IMAGE8* image, uint32_t facing, uint8_t colour) {
     ISOFRAME f = BuildingFrame(image->height);
     switch (facing) {
-    case MAPW_UP:
+    case DIR_UP:
         FillIsoFace(image, f, {{0.42, 0, 0}, {0.58, 0, 0}, {0.58, 0.2, 0}, {0.42, 0.2, 0}}, colour);
         break;
-    case MAPW_DOWN:
+    case DIR_DOWN:
         FillIsoFace(image, f, {{0.42, 0.8, 0}, {0.58, 0.8, 0}, {0.58, 1, 0}, {0.42, 1, 0}}, colour);
         break;
-    case MAPW_LEFT:
+    case DIR_LEFT:
         FillIsoFace(image, f, {{0, 0.42, 0}, {0.2, 0.42, 0}, {0.2, 0.58, 0}, {0, 0.58, 0}}, colour);
         break;
     default:
@@ -87,13 +87,13 @@ void Dormer(IMAGE8* image, const ISOBOX& roof, uint32_t facing, uint8_t colour) 
     ISOPOINT apex = {(roof.u0 + roof.u1) / 2, (roof.v0 + roof.v1) / 2, roof.z1};
     ISOPOINT mid;
     switch (facing) {
-    case MAPW_UP: mid = {apex.u, roof.v0, roof.z0}; break;
-    case MAPW_DOWN: mid = {apex.u, roof.v1, roof.z0}; break;
-    case MAPW_LEFT: mid = {roof.u0, apex.v, roof.z0}; break;
+    case DIR_UP: mid = {apex.u, roof.v0, roof.z0}; break;
+    case DIR_DOWN: mid = {apex.u, roof.v1, roof.z0}; break;
+    case DIR_LEFT: mid = {roof.u0, apex.v, roof.z0}; break;
     default: mid = {roof.u1, apex.v, roof.z0}; break;
     }
     // Along the eave: a quarter of the roof's width either side of the edge's middle.
-    double au = facing < MAPW_LEFT ? 0.12 : 0, av = facing < MAPW_LEFT ? 0 : 0.12;
+    double au = facing < DIR_LEFT ? 0.12 : 0, av = facing < DIR_LEFT ? 0 : 0.12;
     auto at = [&](double along, double up) {
         return ISOPOINT{mid.u + along * au + (apex.u - mid.u) * up,
                         mid.v + along * av + (apex.v - mid.v) * up, mid.z + (apex.z - mid.z) * up};
@@ -102,8 +102,8 @@ void Dormer(IMAGE8* image, const ISOBOX& roof, uint32_t facing, uint8_t colour) 
 }
 
 void Door(IMAGE8* image, const ISOBOX& walls, uint32_t facing, uint8_t colour) {
-    if (facing == MAPW_DOWN || facing == MAPW_RIGHT)
-        DrawIsoOpening(image, BuildingFrame(image->height), walls, facing == MAPW_DOWN, 0.4, 0.6, 0,
+    if (facing == DIR_DOWN || facing == DIR_RIGHT)
+        DrawIsoOpening(image, BuildingFrame(image->height), walls, facing == DIR_DOWN, 0.4, 0.6, 0,
                        10, colour);
 }
 
@@ -158,8 +158,8 @@ IMAGE8 Landmark(const BUILDSTYLE& st, int seat, int character, uint32_t facing) 
         DrawIsoFaceText(&image, f, tower, front, 44, initial, COLOUR_BLACK);
         DrawIsoFaceText(&image, f, tower, front, 45, initial, COLOUR_WHITE);
     }
-    if (facing == MAPW_DOWN || facing == MAPW_RIGHT)
-        DrawIsoOpening(&image, f, tower, facing == MAPW_DOWN, 0.35, 0.65, 8, 24, st.door);
+    if (facing == DIR_DOWN || facing == DIR_RIGHT)
+        DrawIsoOpening(&image, f, tower, facing == DIR_DOWN, 0.35, 0.65, 8, 24, st.door);
     ISOBOX spire = {0.2, 0.8, 0.2, 0.8, 76, 104};
     Roof(&image, spire, SeatColour(seat));
     Dormer(&image, spire, facing, SampleColour(255, 230, 110));

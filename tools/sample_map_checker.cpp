@@ -186,8 +186,8 @@ struct GRIDREAD {
     }
     bool Inside(uint32_t x, uint32_t y) const { return x < width && y < height; }
     bool Open(uint32_t x, uint32_t y) const {
-        return Inside(x, y) && (Top(x, y).flags & MAPW_WALKWAY) &&
-               !(Top(x, y).flags & MAPW_BLOCKED);
+        return Inside(x, y) && (Top(x, y).flags & CELL_WALKWAY) &&
+               !(Top(x, y).flags & CELL_BLOCKED);
     }
 };
 
@@ -279,15 +279,15 @@ void CheckCells(const std::string& name, const GRIDREAD& g, const ELEMENTSET& e,
             for (uint32_t x = 0; x < g.width; ++x) {
                 const CELLREAD& c = g.At(x, y, layer);
                 std::string at = name + Format(" cell (%u, %u, %u)", x, y, layer);
-                uint8_t kind = c.flags & MAPW_KIND_MASK;
+                uint8_t kind = c.flags & CELL_KIND_MASK;
                 if (c.tile >= e.tiles && c.tile != 0xFFFF)
                     faults->push_back(at +
                                       Format(": tile %u beyond the %u tiles", c.tile, e.tiles));
-                if ((kind == MAPW_KIND_FLAT_BUILDING || kind == MAPW_KIND_BUILDING) &&
+                if ((kind == CELL_KIND_FLAT_BUILDING || kind == CELL_KIND_BUILDING) &&
                     c.code >= e.buildings)
                     faults->push_back(at + Format(": building code %u beyond the %u pictures",
                                                   c.code, e.buildings));
-                if (kind == MAPW_KIND_ANIMATED && c.code >= e.anims)
+                if (kind == CELL_KIND_ANIMATED && c.code >= e.anims)
                     faults->push_back(
                         at + Format(": animation %u beyond the %u animations", c.code, e.anims));
                 if (c.top >= g.layers)
@@ -318,8 +318,8 @@ void CheckPoints(const std::string& name, const GRIDREAD& g, const HEADERREAD& h
 int SquareObject(const GRIDREAD& g, const ELEMENTSET& e, uint32_t x, uint32_t y) {
     for (uint32_t layer = 0; layer < g.layers; ++layer) {
         const CELLREAD& c = g.At(x, y, layer);
-        if ((c.flags & MAPW_KIND_MASK) == MAPW_KIND_ANIMATED && c.code < e.anims &&
-            (c.square == MAPW_SQUARE_BANK || c.square == MAPW_SQUARE_ANIMATION))
+        if ((c.flags & CELL_KIND_MASK) == CELL_KIND_ANIMATED && c.code < e.anims &&
+            (c.square == SQUARE_BANK || c.square == SQUARE_ANIMATION))
             return c.code;
     }
     return -1;
@@ -340,19 +340,19 @@ void CheckFacilities(const std::string& name, const GRIDREAD& g, const ELEMENTSE
             uint8_t square = g.Top(x, y).square;
             int object = SquareObject(g, e, x, y);
             std::string at = name + " square" + Square(x, y);
-            if (square == MAPW_SQUARE_BANK && object < 0)
+            if (square == SQUARE_BANK && object < 0)
                 faults->push_back(at + ": a bank without its vault animation");
-            if (square == MAPW_SQUARE_BANK && object >= 0 && !e.markers[object].codes.empty())
+            if (square == SQUARE_BANK && object >= 0 && !e.markers[object].codes.empty())
                 faults->push_back(
                     at + Format(": the bank's animation %u carries a marker", (uint32_t)object));
-            if (square == MAPW_SQUARE_ANIMATION && object < 0)
+            if (square == SQUARE_ANIMATION && object < 0)
                 faults->push_back(at + ": an animation square without its animation");
-            if (square == MAPW_SQUARE_TOOLSHOP && !HasShop(shops, x, y))
+            if (square == SQUARE_TOOLSHOP && !HasShop(shops, x, y))
                 faults->push_back(at + ": a tool shop without its price record");
         }
     for (size_t i = 0; i < shops.size(); ++i) {
         uint32_t x = shops[i].first, y = shops[i].second;
-        if (!g.Inside(x, y) || g.Top(x, y).square != MAPW_SQUARE_TOOLSHOP)
+        if (!g.Inside(x, y) || g.Top(x, y).square != SQUARE_TOOLSHOP)
             faults->push_back(name + Format(" shop record %u names", (uint32_t)i) + Square(x, y) +
                               ", which is no tool shop");
     }
@@ -377,11 +377,11 @@ void CheckSquareKinds(const std::string& name, const GRIDREAD& g, FAULTS* faults
     static const struct {
         uint8_t square;
         const char* what;
-    } kNeeded[] = {{MAPW_SQUARE_BANK, "bank"},
-                   {MAPW_SQUARE_TOOLSHOP, "tool shop"},
-                   {MAPW_SQUARE_EVENT, "event square"},
-                   {MAPW_SQUARE_FINE, "fine square"},
-                   {MAPW_SQUARE_SITE3_WARP, "site-3 warp square"}};
+    } kNeeded[] = {{SQUARE_BANK, "bank"},
+                   {SQUARE_TOOLSHOP, "tool shop"},
+                   {SQUARE_EVENT, "event square"},
+                   {SQUARE_FINE, "fine square"},
+                   {SQUARE_WARP_SITE3, "site-3 warp square"}};
     for (const auto& needed : kNeeded) {
         bool found = false;
         for (uint32_t y = 0; y < g.height && !found; ++y)
@@ -443,7 +443,7 @@ void CheckPlayArea(const std::string& name, const GRIDREAD& g, const HEADERREAD&
                 continue;
             }
             bool strict = s > r.S0() && s < r.S1() && d > r.D0() && d < r.D1();
-            if (strict && g.Top(x, y).square == MAPW_SQUARE_PLAIN && !h.regions[1].Holds(x, y) &&
+            if (strict && g.Top(x, y).square == SQUARE_PLAIN && !h.regions[1].Holds(x, y) &&
                 !h.regions[3].Holds(x, y))
                 ++plain;
         }

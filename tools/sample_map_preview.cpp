@@ -48,18 +48,18 @@ uint8_t PlanColour(PLANCOLOUR c) {
 PLANCOLOUR Classify(const MAPWGRID& grid, uint32_t x, uint32_t y) {
     const MAPWCELL& ground = grid.At(x, y, 0);
     const MAPWCELL& top = grid.At(x, y, ground.topLayer < grid.layers ? ground.topLayer : 0);
-    if (top.flags & MAPW_WALKWAY)
-        return top.squareKind >= MAPW_SQUARE_ROLL_AGAIN ? PLAN_SPECIAL : PLAN_ROAD;
+    if (top.flags & CELL_WALKWAY)
+        return top.squareKind >= SQUARE_ROLL_AGAIN ? PLAN_SPECIAL : PLAN_ROAD;
     if (top.price > 0) return PLAN_LOT;
     switch (top.squareKind) {
-    case MAPW_SQUARE_BANK: return PLAN_BANK;
-    case MAPW_SQUARE_TOOLSHOP: return PLAN_SHOP;
-    case MAPW_SQUARE_MINIGAME: return PLAN_GAMES;
-    case MAPW_SQUARE_ANIMATION: return PLAN_SHOW;
+    case SQUARE_BANK: return PLAN_BANK;
+    case SQUARE_TOOLSHOP: return PLAN_SHOP;
+    case SQUARE_MINIGAME: return PLAN_GAMES;
+    case SQUARE_ANIMATION: return PLAN_SHOW;
     default: break;
     }
-    uint8_t kind = top.flags & MAPW_KIND_MASK;
-    if (kind == MAPW_KIND_BUILDING || kind == MAPW_KIND_FLAT_BUILDING) return PLAN_SCENERY;
+    uint8_t kind = top.flags & CELL_KIND_MASK;
+    if (kind == CELL_KIND_BUILDING || kind == CELL_KIND_FLAT_BUILDING) return PLAN_SCENERY;
     switch (top.tile) {
     case MAPTILE_WATER: return PLAN_WATER;
     case MAPTILE_SAND:

@@ -118,9 +118,9 @@ void CentreLine(IMAGE8* tile, uint32_t side, uint8_t colour) {
     const double e = 0.06;
     ISOPOINT a, b;
     switch (side) {
-    case MAPW_UP: a = {0.05, e, 0}, b = {0.95, e, 0}; break;
-    case MAPW_DOWN: a = {0.05, 1 - e, 0}, b = {0.95, 1 - e, 0}; break;
-    case MAPW_LEFT: a = {e, 0.05, 0}, b = {e, 0.95, 0}; break;
+    case DIR_UP: a = {0.05, e, 0}, b = {0.95, e, 0}; break;
+    case DIR_DOWN: a = {0.05, 1 - e, 0}, b = {0.95, 1 - e, 0}; break;
+    case DIR_LEFT: a = {e, 0.05, 0}, b = {e, 0.95, 0}; break;
     default: a = {1 - e, 0.05, 0}, b = {1 - e, 0.95, 0}; break;
     }
     DrawIsoLine(tile, TileFrame(), a, b, 2, colour);
@@ -132,10 +132,10 @@ IMAGE8 Road(const TILESTYLE& s, uint16_t index) {
     switch (index) {
     case MAPTILE_ROAD_X: Dashes(&tile, true, lane); break;
     case MAPTILE_ROAD_Y: Dashes(&tile, false, lane); break;
-    case MAPTILE_ROAD_X_LANE_UP: CentreLine(&tile, MAPW_UP, lane); break;
-    case MAPTILE_ROAD_X_LANE_DOWN: CentreLine(&tile, MAPW_DOWN, lane); break;
-    case MAPTILE_ROAD_Y_LANE_LEFT: CentreLine(&tile, MAPW_LEFT, lane); break;
-    case MAPTILE_ROAD_Y_LANE_RIGHT: CentreLine(&tile, MAPW_RIGHT, lane); break;
+    case MAPTILE_ROAD_X_LANE_UP: CentreLine(&tile, DIR_UP, lane); break;
+    case MAPTILE_ROAD_X_LANE_DOWN: CentreLine(&tile, DIR_DOWN, lane); break;
+    case MAPTILE_ROAD_Y_LANE_LEFT: CentreLine(&tile, DIR_LEFT, lane); break;
+    case MAPTILE_ROAD_Y_LANE_RIGHT: CentreLine(&tile, DIR_RIGHT, lane); break;
     case MAPTILE_ROAD_NO_DROP:
         // Zebra stripes across a road along y.
         for (double v = 0.2; v < 0.85; v += 0.15)

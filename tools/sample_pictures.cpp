@@ -70,7 +70,7 @@ const PICTURERANGE kSprite2[] = {
 };
 
 // Faces 407..413 belong to characters 0, 1, 3, 4, 5, 2, 6.
-const int kFaceCharacter[7] = {0, 1, 3, 4, 5, 2, 6};
+const int kFaceCharacter[CHARACTER_COUNT] = {0, 1, 3, 4, 5, 2, 6};
 
 const PICTURERANGE* Find(const PICTURERANGE* table, size_t count, int id) {
     for (size_t i = 0; i < count; ++i)
@@ -87,7 +87,7 @@ int FaceCharacter(const PICTURERANGE& range, int id) {
         for (int c = 0; c < CHARACTER_COUNT; ++c)
             if (id >= kBase[c] && id < kBase[c] + 4) return c;
     }
-    return k % 7;
+    return k % CHARACTER_COUNT;
 }
 
 // An answer's label, in the one size that every answer's label fits, so that the answers of a

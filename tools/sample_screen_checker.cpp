@@ -19,6 +19,7 @@
 #include "engine/anim_entry.h"
 #include "engine/game_counts.h"
 #include "engine/record_looks.h"
+#include "engine/status_panel.h"
 #include "game/best_record_scene.h"
 #include "game/result_looks.h"
 #include "game/winner_scene.h"
@@ -252,7 +253,7 @@ void CheckFacesClear(SCREENS* s, int seat, const std::vector<STATEMENTFIGURE>& f
     const int x0 = seat * RANKING_COLUMN_WIDTH;
     for (uint32_t c = 0; c < CHARACTER_COUNT; ++c) {
         const int ids[3] = {RANKING_HEADER_PICTURE + (int)c, RANKING_HEADER_OUT_PICTURE + (int)c,
-                            RANKING_PORTRAIT_PICTURE + 7 * seat + (int)c};
+                            (int)SeatPortraitPicture((uint32_t)seat, c)};
         for (int kind = 0; kind < 3; ++kind) {
             const DECODEDPICTURE* face = s->sprite2.Get(ids[kind]);
             if (!face) continue;

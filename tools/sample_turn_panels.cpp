@@ -166,7 +166,8 @@ IMAGE8 OverviewPanel(int seat) {
     int x = LegendDot(&panel, 24, 48, COLOUR_WALKWAY, "Road");
     x = LegendDot(&panel, x, 48, COLOUR_FREE_LOT, "Free lot");
     for (int k = 0; k < SEAT_COUNT; ++k)
-        x = LegendDot(&panel, x, 48, SeatColour(k), k == 3 ? "Lots of seats 1-4" : "");
+        x = LegendDot(&panel, x, 48, SeatColour(k),
+                      k == SEAT_COUNT - 1 ? "Lots of seats 1-" + std::to_string(SEAT_COUNT) : "");
     DrawText(&panel, 24, 72, "The players' squares blink.", COLOUR_WHITE, 1, COLOUR_BLACK);
     // The window the mini-map is centred in, between the portraits.
     const int mapW = 154, mapH = 180;

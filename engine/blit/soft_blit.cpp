@@ -29,6 +29,7 @@ const uint8_t* BlendTableFor(uint16_t level) {
 void CopyRows(const PICTURE* src, PICTURE* dst, const BLITRECT& r) {
     const uint8_t* s = src->pixels + (ptrdiff_t)r.sy * src->width + r.sx;
     uint8_t* d = dst->pixels + (ptrdiff_t)r.dy * dst->width + r.dx;
+    // Pixels shared by the two sides are one picture's, at its one pitch: the move never refuses.
     PixelRectMove(d, dst->width, s, src->width, r.w, r.h, (src->kind & 1) != 0, PIC_TRANSPARENT,
                   PIC_TRANSPARENT);
 }

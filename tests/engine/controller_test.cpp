@@ -316,7 +316,7 @@ TEST_F(ControllerTest, DefaultLayoutByJoystickCountAndSingleController) {
                 EXPECT_EQ(seats[s]->GetKind(), want.kind) << "seat " << s;
                 EXPECT_EQ(seats[s]->GetDeviceNumber(), want.number) << "seat " << s;
             }
-            for (int s = 1; s < 4; ++s)
+            for (int s = 1; s < SEAT_COUNT; ++s)
                 EXPECT_NE(seats[s], seats[0]) << "separate objects";
             for (CONTROLLER* seat : seats)
                 delete seat;

@@ -17,6 +17,7 @@
 
 #include "board/board_map.h"
 #include "board/map_obj.h"
+#include "board/map_records.h"
 #include "engine/app_state.h"
 #include "engine/memory.h"
 #include "engine/pack_file.h"
@@ -25,6 +26,7 @@
 #include "engine/screen.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/little_endian.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "tests/fuzz/fuzz_folder.h"
@@ -48,17 +50,14 @@ void WriteFile(const std::string& name, const uint8_t* data, size_t size) {
     fclose(f);
 }
 
-uint32_t ReadU32(const uint8_t* b) {
-    return (uint32_t)b[0] | (uint32_t)b[1] << 8 | (uint32_t)b[2] << 16 | (uint32_t)b[3] << 24;
-}
-
-// The element set named by the header member (member 2) of the written map pack, or 0.
+// The element set named by the header member of the written map pack, or 0.
 uint32_t HeaderElementSet() {
     uint32_t set = 0;
     PACKFILE* pack = PackOpen("map0000.dat");
-    PACKSTREAM* s = pack ? PackStreamOpen(2, pack) : nullptr;
+    PACKSTREAM* s = pack ? PackStreamOpen(MAP_MEMBER_HEADER, pack) : nullptr;
     uint8_t word[4];
-    if (s && PackStreamRead(s, word, 4) == 4) set = ReadU32(word);
+    if (s && PackStreamSeek(s, MAPHEADER_AT_ELEMENT_SET, 0) && PackStreamRead(s, word, 4) == 4)
+        set = GetLE32(word);
     PackStreamClose(s);
     PackClose(pack);
     return set;
@@ -86,7 +85,7 @@ void StandOnStartSquares(BOARDMAP* board, PICTURE* marker) {
     if (!board->GetSize(&w, &h)) return;
     int32_t ox, oy;
     board->GetViewOrigin(&ox, &oy);
-    PICMAPOBJ* figures[4] = {};
+    PICMAPOBJ* figures[SEAT_COUNT] = {};
     for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         MAPPOINT start{};
         board->GetStartPoint(seat, &start);
@@ -104,17 +103,17 @@ void StandOnStartSquares(BOARDMAP* board, PICTURE* marker) {
 }
 
 uint32_t ReadU32At(const uint8_t* data, size_t size, size_t at) {
-    return at + 4 <= size ? ReadU32(data + at) : 0;
+    return at + 4 <= size ? GetLE32(data + at) : 0;
 }
 
 // The offset of member m inside the map pack at `map`, or 0 when the pack cannot hold it.
 size_t MemberOffset(const uint8_t* map, size_t size, uint32_t m) {
     if (size < 2) return 0;
-    int16_t count = (int16_t)(map[0] | map[1] << 8);
+    int16_t count = (int16_t)GetLE16(map);
     size_t table = 2;
-    if (count == 0 && size >= 66) { // the 100-byte header comes first
-        count = (int16_t)(map[64] | map[65] << 8);
-        table = 102;
+    if (count == 0 && size >= 2 + PACK_HEADER_SIZE) { // the header comes first
+        count = (int16_t)GetLE16(map + 2 + PACK_HEADER_COUNT_AT);
+        table = 2 + PACK_HEADER_SIZE;
     }
     if (count <= (int16_t)m) return 0;
     return ReadU32At(map, size, table + 4 * m);
@@ -124,21 +123,25 @@ size_t MemberOffset(const uint8_t* map, size_t size, uint32_t m) {
 // `seed` among those at and past the edges of the grid and of 32-bit numbers.
 void PokeMapWord(uint8_t* data, size_t size, unsigned seed) {
     if (size < 4) return;
-    size_t mapSize = ReadU32(data);
+    size_t mapSize = GetLE32(data);
     if (mapSize > size - 4) mapSize = size - 4;
     uint8_t* map = data + 4;
-    size_t grid = MemberOffset(map, mapSize, 0), header = MemberOffset(map, mapSize, 2);
-    const uint32_t w = ReadU32At(map, mapSize, grid + 4), h = ReadU32At(map, mapSize, grid + 8);
-    const uint32_t which = (seed >> 2) % 10;
-    // Words 0..7: a seat's column or row; 8 and 9: the view origin's column or row.
-    const size_t at = which < 8 ? header + 4 + 4 * which : grid + 28 + 4 * (which - 8);
+    const size_t grid = MemberOffset(map, mapSize, MAP_MEMBER_GRID);
+    const size_t header = MemberOffset(map, mapSize, MAP_MEMBER_HEADER);
+    const uint32_t w = ReadU32At(map, mapSize, grid + GRIDHEADER_AT_WIDTH);
+    const uint32_t h = ReadU32At(map, mapSize, grid + GRIDHEADER_AT_HEIGHT);
+    // A seat's column or row, or the view origin's.
+    const uint32_t which = (seed >> 2) % (2 * SEAT_COUNT + 2);
+    const bool start = which < 2 * SEAT_COUNT;
+    const size_t at =
+        start ? header + MAPHEADER_AT_START + MAP_POINT_SIZE * (which / 2) + 4 * (which % 2)
+              : grid + GRIDHEADER_AT_VIEW_X + 4 * (which % 2);
     const uint32_t side = which % 2 ? h : w;
     const uint32_t values[] = {side - 1,      side,        side + 32,   side + 33,   (uint32_t)-32,
                                (uint32_t)-33, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 5000};
     const uint32_t v = values[(seed >> 8) % (sizeof values / sizeof *values)];
-    if ((which < 8 ? header : grid) == 0 || at + 4 > mapSize) return;
-    for (int i = 0; i < 4; ++i)
-        map[at + i] = (uint8_t)(v >> (8 * i));
+    if ((start ? header : grid) == 0 || at + 4 > mapSize) return;
+    SetLE32(map + at, v);
 }
 
 void Exercise(BOARDMAP* board) {
@@ -197,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PlatHeadlessReset();
     PlatSetDirs(s_Dir.c_str(), (s_Dir + "/home").c_str());
 
-    size_t mapSize = ReadU32(data);
+    size_t mapSize = GetLE32(data);
     if (mapSize > size - 4) mapSize = size - 4;
     WriteFile("map0000.dat", data + 4, mapSize);
     Remove(s_ElementFile);

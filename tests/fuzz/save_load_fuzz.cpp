@@ -72,7 +72,7 @@ void StartOnce() {
         CreateKeyboardDevice() != 1)
         abort();
     static CONTROLLER pad;
-    CONTROLLER* seats[SEAT_COUNT] = {&pad, nullptr, nullptr, nullptr};
+    CONTROLLER* seats[SEAT_COUNT] = {&pad};
     g_AnyController = new MULTICONTROLLER();
     g_AnyController->SetControllers(seats);
     g_FramePeriod = 4;

@@ -40,7 +40,7 @@ void FrontEndTest::SetUp() {
     SeedRandom(1);
     ASSERT_TRUE(OpenFrontEndStage());
     pad_ = new SCRIPTEDCONTROLLER();
-    CONTROLLER* seats[SEAT_COUNT] = {pad_, nullptr, nullptr, nullptr};
+    CONTROLLER* seats[SEAT_COUNT] = {pad_};
     g_AnyController = new MULTICONTROLLER();
     g_AnyController->SetControllers(seats);
     g_QuitRequested = 0;

@@ -99,7 +99,7 @@ void WriteRoadMap(const std::string& file, uint32_t elementSet,
                   void (*plant)(MAPWHEADER*) = nullptr) {
     MAPWGRID grid = PlainGrid(12, 12);
     for (uint32_t k = 1; k < 11; ++k)
-        grid.At(k, 5, 0).flags = MAPW_WALKWAY;
+        grid.At(k, 5, 0).flags = CELL_WALKWAY;
     MAPWHEADER header = PlainHeader(12, 12);
     header.elementSet = elementSet;
     for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
@@ -264,7 +264,7 @@ TEST_F(NewGameFlowTest, AStartFacingTheMapDoesNotGiveFollowsTheRoad) {
         MAPWHEADER header = PlainHeader(12, 12);
         for (uint32_t k = 1; k < 11; ++k) {
             MAPWCELL& cell = road.across ? grid.At(k, 5, 0) : grid.At(5, k, 0);
-            cell.flags = MAPW_WALKWAY;
+            cell.flags = CELL_WALKWAY;
         }
         for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat)
             header.start[seat] =

@@ -700,7 +700,7 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
     PULSINGPAD person;
     delete g_AnyController; // the menus answer the person's presses
     g_AnyController = new MULTICONTROLLER();
-    CONTROLLER* seats[SEAT_COUNT] = {&person, nullptr, nullptr, nullptr};
+    CONTROLLER* seats[SEAT_COUNT] = {&person};
     g_AnyController->SetControllers(seats);
     ASSERT_EQ(machine_->Enter(SCENE_LOAD_SLOTS), 1u);
     bool played = false, asked = false, back = false;

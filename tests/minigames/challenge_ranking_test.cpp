@@ -37,7 +37,7 @@ TEST(ChallengeRanking, BoardRowsAndTheBestSeatTieBySeat) {
             EXPECT_EQ(rows[s], c.rows[s]) << "seat " << s << " of case " << c.totals[0];
             EXPECT_EQ(sorted[c.rows[s]], c.totals[s]);
         }
-        for (int k = 1; k < 4; ++k)
+        for (int k = 1; k < SEAT_COUNT; ++k)
             EXPECT_GE(sorted[k - 1], sorted[k]);
         EXPECT_EQ(ChallengeBestSeat(c.totals), c.best);
     }

@@ -74,7 +74,7 @@ TEST(MgRace, TheScrollJumpsToTheLeaderDriftsBack32AndNeverPasses8624) {
     };
     for (const auto& c : cases) {
         FAKERACER leader(100, c.leaderCourseY);
-        MGRACER* runners[SEAT_COUNT] = {&leader, nullptr, nullptr, nullptr};
+        MGRACER* runners[SEAT_COUNT] = {&leader};
         MGRACE race;
         race.SetScroll(c.scroll);
         race.Follow(runners);

@@ -97,7 +97,7 @@ TEST_F(Mg04Flyer, TheDropEndsInTheUpdateThatTakesTheLastItemOffTheField) {
     for (const auto& c : cases) {
         MG04FLYER flyer(&sprites);
         MG04RUNNER runner(0, &sprites, &anims, MG_COURSE_START);
-        MG04RUNNER* runners[SEAT_COUNT] = {&runner, nullptr, nullptr, nullptr};
+        MG04RUNNER* runners[SEAT_COUNT] = {&runner};
         flyer.SetState(MG04_FLYER_DROPPING);
         for (uint32_t lane = 1; lane < 4; ++lane)
             flyer.TakeItem(lane);
@@ -131,7 +131,7 @@ TEST_F(Mg04Flyer, AnItemReachesARunnerBesideItFallenToLessThan36BelowItsYOnTheFi
             << c.px << " " << c.py << " " << c.iy;
     MG04FLYER flyer(&sprites);
     MG04RUNNER runner(0, &sprites, &anims, MG_COURSE_START);
-    MG04RUNNER* runners[SEAT_COUNT] = {&runner, nullptr, nullptr, nullptr};
+    MG04RUNNER* runners[SEAT_COUNT] = {&runner};
     flyer.SetState(MG04_FLYER_DROPPING);
     for (const auto& c : cases) {
         runner.SetPosition(c.px, c.py);

@@ -201,7 +201,7 @@ TEST_F(Mg04Runner, FiftyPushesTwoCoinsAndFirstWith300LeftPay372And34) {
         EXPECT_EQ(runner->GetPoints(), 12);
         EXPECT_EQ(runner->GetTimeBonus(), 340);
         MGRACE race;
-        MGRACER* runners[SEAT_COUNT] = {runner, nullptr, nullptr, nullptr};
+        MGRACER* runners[SEAT_COUNT] = {runner};
         race.NoteFinishers(runners);
         g_Inflation = c.inflation;
         const int32_t takesPart[SEAT_COUNT] = {1, 0, 0, 0};

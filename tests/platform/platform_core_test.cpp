@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -186,6 +188,15 @@ struct FAILEDWRITE {
     int reason;   // the errno value the player is told of
     bool value;
 };
+
+// The bytes of the user file `file` in the user directory `user`, found as the game finds it
+// whatever the case of its name; "(missing)" when there is none.
+std::string UserFileBytes(const std::string& user, const std::string& file) {
+    std::string path;
+    if (!PlatResolvePath(user.c_str(), file.c_str(), &path)) return "(missing)";
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 } // namespace
 
 // A failed write names the file the caller named, never its temporary file, with the reason;
@@ -219,18 +230,34 @@ TEST_F(PlatformCore, AFailedWriteNamesTheRealFileAndWhy) {
         EXPECT_EQ(err, file + ": cannot be written (" + strerror(c.reason) +
                            "); the old file is kept\n");
         EXPECT_STREQ(PlatUserFileFailure(), strerror(c.reason));
-        std::string kept;
-        ASSERT_TRUE(PlatResolvePath(user.c_str(), file.c_str(), &kept));
-        FILE* f = fopen(kept.c_str(), "rb");
-        ASSERT_NE(f, nullptr);
-        char bytes[16] = {};
-        EXPECT_EQ(fread(bytes, 1, sizeof bytes, f), 3u);
-        fclose(f);
-        EXPECT_STREQ(bytes, "old");
+        EXPECT_EQ(UserFileBytes(user, file), "old");
         if (!c.blocking) {
-            EXPECT_FALSE(PlatResolvePath(user.c_str(), (file + ".tmp").c_str(), &kept));
+            EXPECT_EQ(UserFileBytes(user, file + ".tmp"), "(missing)");
         }
     }
     EXPECT_FALSE(PlatDeleteUserFile("no-such-file.dat"));
     EXPECT_STREQ(PlatUserFileFailure(), strerror(ENOENT));
+}
+
+// A folder that cannot be flushed after the rename is named with the reason, and the write
+// still counts as done: the new file is in place and no temporary file is left.
+TEST_F(PlatformCore, AFolderThatCannotBeFlushedIsNamedAndTheWriteCounts) {
+    for (const bool value : {false, true}) {
+        SCOPED_TRACE(value ? "a registry value" : "a user file");
+        const std::string user = MakeTestDir("folder-sync") + "/user";
+        PlatSetDirs(nullptr, user.c_str());
+        const std::string file = value ? "registry/Data" : "Save0003.dat";
+        WriteTextFile(user + "/" + file, "old");
+        PlatInjectWriteFaults(-1, 0, 0, 1);
+        testing::internal::CaptureStderr();
+        const int written = value ? PlatRegWriteValue("Data", (const uint8_t*)"new bytes", 9)
+                                  : PlatWriteUserFile(file.c_str(), "new bytes", 9);
+        const std::string err = testing::internal::GetCapturedStderr();
+        PlatInjectWriteFaults(-1, 0);
+        EXPECT_EQ(written, 1);
+        EXPECT_EQ(err, file + ": written, but its folder could not be flushed to the disk (" +
+                           strerror(EIO) + ")\n");
+        EXPECT_EQ(UserFileBytes(user, file), "new bytes");
+        EXPECT_EQ(UserFileBytes(user, file + ".tmp"), "(missing)");
+    }
 }

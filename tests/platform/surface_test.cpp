@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/pump.h"
 #include "platform/surface.h"
+#include "tests/support/self_blit_moves.h"
 
 namespace {
 class SurfaceTest : public ::testing::Test {
@@ -64,46 +66,26 @@ TEST_F(SurfaceTest, KeyedBlitLeavesKeyPixelsAndRefusesRectanglesOutside) {
     PlatSurfaceRelease(dst);
 }
 
-// A surface blitted onto itself: rows moved up or down by one, the whole width or a part of it,
-// shifted sideways too, keyed and opaque. Every pixel must come from the surface as it was before
-// the blit, whichever way the rows overlap.
+// A surface blitted onto itself, each of the moves keyed and opaque.
 TEST_F(SurfaceTest, BlitOntoItselfReadsEachRowBeforeItIsCovered) {
-    constexpr int W = 40, H = 6; // a pitch of 40, so whole rows lie back to back
-    const struct {
-        const char* name;
-        PLATRECT from;
-        int x, y;
-    } kMoves[] = {
-        {"whole width down", {0, 0, W, H - 1}, 0, 1},
-        {"whole width up", {0, 1, W, H}, 0, 0},
-        {"part down and right", {3, 0, 33, H - 2}, 5, 2},
-        {"part up and left", {5, 2, 35, H}, 3, 0},
-        {"part right in the same rows", {0, 0, 30, H}, 7, 0},
-        {"part left in the same rows", {7, 0, W, H}, 0, 0},
-    };
-    for (const auto& move : kMoves)
+    using namespace self_blit;
+    const uint8_t key = 255;
+    for (const MOVE& move : kMoves)
         for (int keyed = 0; keyed < 2; ++keyed) {
             PLATSURFACE* s = PlatSurfaceCreate(W, H, 8);
-            PlatSurfaceSetColorKey(s, 255, 255);
+            PlatSurfaceSetColorKey(s, key, key);
             int pitch;
             uint8_t* p = Lock(s, &pitch);
             ASSERT_EQ(pitch, W);
-            for (int i = 0; i < W * H; ++i)
-                p[i] = i % 7 == 3 ? 255 : (uint8_t)(10 + i % 200);
-            uint8_t before[W * H], want[W * H];
-            memcpy(before, p, sizeof before);
-            memcpy(want, p, sizeof want);
+            const std::vector<uint8_t> before = Pattern(key);
+            memcpy(p, before.data(), before.size());
             PlatSurfaceUnlock(s);
-            const PLATRECT& r = move.from;
-            for (int y = r.top; y < r.bottom; ++y)
-                for (int x = r.left; x < r.right; ++x) {
-                    uint8_t v = before[y * W + x];
-                    if (!keyed || v != 255)
-                        want[(move.y + y - r.top) * W + move.x + x - r.left] = v;
-                }
-            ASSERT_EQ(PlatSurfaceBlit(s, move.x, move.y, s, &r, keyed), PLAT_VIDEO_OK);
+            const std::vector<uint8_t> want = Moved(before, move, keyed, key);
+            const PLATRECT r = {move.sx, move.sy, move.sx + move.w, move.sy + move.h};
+            ASSERT_EQ(PlatSurfaceBlit(s, move.dx, move.dy, s, &r, keyed), PLAT_VIDEO_OK);
             p = Lock(s, &pitch);
-            EXPECT_EQ(memcmp(p, want, sizeof want), 0) << move.name << (keyed ? ", keyed" : "");
+            EXPECT_EQ(std::vector<uint8_t>(p, p + want.size()), want)
+                << move.name << (keyed ? ", keyed" : "");
             PlatSurfaceUnlock(s);
             PlatSurfaceRelease(s);
         }

@@ -2,7 +2,8 @@
 // stand-ins that log their entry and return: fast play, the preview's dead end, a roll with no
 // way, character 0's fee, tolls, the size gate, the bank by the road, a tool shop in the
 // board's first column, the day's walk event, the clones' walking points, their squares freed
-// with their tool or their leaving holder, and the transporter.
+// with their tool or their leaving holder, the clones past a transporter or the blockade's
+// target, and the transporter.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -481,30 +482,44 @@ TEST_F(RollWalkTest, ClonesGoneWithTheirToolOrTheirLeavingHolderLeaveTheirSquare
     carry->DeletingDtor(1);
 }
 
-// A transporter across the way on the holder's own square, as its drop leaves it, turns no clone
-// back: each walks on one square behind the figure it follows.
-TEST_F(RollWalkTest, ClonesWalkOverATransporterAcrossTheirWay) {
-    TOOLOBJ* transporter = CreateTool(37);
-    transporter->SetValue(DIR_UP);
-    board->GetSquareSlots(8, 9)->occupants[0] = transporter;
-    WALKPLAYER* holder = Place(8, 9, DIR_RIGHT);
-    TOOLOBJ* tool = HoldClones(holder, 24);
-    Run(holder, TURN_WALK, 4);
-    ASSERT_EQ(X(holder), 12.0f);
-    const MAPWALKER* ahead = holder->GetWalker();
-    for (int i = 0; i < 3; ++i) {
-        const MAPWALKER* clone = static_cast<TOOL24*>(tool)->GetClone(i);
-        int32_t at[2], leader[2];
-        clone->GetSquare(at);
-        ahead->GetSquare(leader);
-        EXPECT_EQ(at[0], leader[0] - 1) << "clone " << i;
-        EXPECT_EQ(at[1], 9) << "clone " << i;
-        ahead = clone;
+// What turns the holder's own figure back turns no clone back on the holder's own square, where
+// each clone steps: a transporter across the way, as its drop leaves it, or the player the
+// holder's blockade is linked to, standing there. Each clone walks on one square behind the
+// figure it follows.
+TEST_F(RollWalkTest, ClonesWalkOverATransporterOrTheBlockadesTargetOnTheirWay) {
+    for (const bool blockade : {false, true}) {
+        SCOPED_TRACE(blockade ? "the blockade's target" : "a transporter across the way");
+        DropAll();
+        TOOLOBJ* transporter = nullptr;
+        if (!blockade) {
+            transporter = CreateTool(37);
+            transporter->SetValue(DIR_UP);
+            board->GetSquareSlots(8, 9)->occupants[0] = transporter;
+        }
+        WALKPLAYER* holder = Place(8, 9, DIR_RIGHT);
+        if (blockade) {
+            TOOLOBJ* link = CreateTool(3);
+            link->SetTarget(Place(8, 9, DIR_UP));
+            holder->GetToolEffects().AddTail(link);
+        }
+        TOOLOBJ* tool = HoldClones(holder, 24);
+        Run(holder, TURN_WALK, 4);
+        ASSERT_EQ(X(holder), 12.0f);
+        const MAPWALKER* ahead = holder->GetWalker();
+        for (int i = 0; i < 3; ++i) {
+            const MAPWALKER* clone = static_cast<TOOL24*>(tool)->GetClone(i);
+            int32_t at[2], leader[2];
+            clone->GetSquare(at);
+            ahead->GetSquare(leader);
+            EXPECT_EQ(at[0], leader[0] - 1) << "clone " << i;
+            EXPECT_EQ(at[1], 9) << "clone " << i;
+            ahead = clone;
+        }
+        machine->Stop();
+        holder->RemoveToolEffect(tool);
+        board->GetSquareSlots(8, 9)->occupants[0] = nullptr;
+        if (transporter) transporter->DeletingDtor(1);
     }
-    machine->Stop();
-    holder->RemoveToolEffect(tool);
-    board->GetSquareSlots(8, 9)->occupants[0] = nullptr;
-    transporter->DeletingDtor(1);
 }
 
 TEST_F(RollWalkTest, TheTransporterCarriesTheFigureAwayAndItWalksOnFromThere) {

@@ -56,24 +56,24 @@ TEST(MapSourceTest, ASourceCompilesIntoCellsHeaderAndShops) {
         EXPECT_EQ(t.tile, g.At(t.x, t.y, t.layer).tile) << t.x << ", " << t.y << ", " << t.layer;
     EXPECT_EQ(1, g.At(2, 4, 0).topLayer);
     EXPECT_EQ(0, g.At(4, 4, 0).topLayer);
-    EXPECT_EQ(MAPW_WALKWAY | MAPW_OVERLAY_NONE, g.At(3, 4, 1).flags);
-    EXPECT_EQ(MAPW_SQUARE_NO_DROP, g.At(3, 4, 1).squareKind);
-    EXPECT_EQ(MAPW_KIND_ANIMATED | MAPW_OVERLAY_NONE, g.At(5, 3, 0).flags);
+    EXPECT_EQ(CELL_WALKWAY | CELL_NO_OVERLAY, g.At(3, 4, 1).flags);
+    EXPECT_EQ(SQUARE_PLAIN_NODROP, g.At(3, 4, 1).squareKind);
+    EXPECT_EQ(CELL_KIND_ANIMATED | CELL_NO_OVERLAY, g.At(5, 3, 0).flags);
     EXPECT_EQ(MAPANIM_VAULT, g.At(5, 3, 0).objectCode);
-    EXPECT_EQ(MAPW_SQUARE_BANK, g.At(5, 3, 0).squareKind);
+    EXPECT_EQ(SQUARE_BANK, g.At(5, 3, 0).squareKind);
     EXPECT_EQ(100, g.At(6, 3, 0).price);
     EXPECT_EQ(BUILDING_SHOP_TOOLS, g.At(7, 4, 0).objectCode);
-    EXPECT_EQ(MAPW_SQUARE_TOOLSHOP, g.At(7, 4, 0).squareKind);
-    EXPECT_EQ(MAPW_KIND_FLAT_BUILDING, g.At(0, 0, 0).flags & MAPW_KIND_MASK);
+    EXPECT_EQ(SQUARE_TOOLSHOP, g.At(7, 4, 0).squareKind);
+    EXPECT_EQ(CELL_KIND_FLAT_BUILDING, g.At(0, 0, 0).flags & CELL_KIND_MASK);
     EXPECT_EQ(230, g.At(0, 0, 0).objectCode);
 
     const MAPWHEADER& h = map.header;
     EXPECT_EQ(1u, h.elementSet);
     EXPECT_EQ(1, g.originX);
     EXPECT_EQ(2u, h.start[0].x);
-    EXPECT_EQ(MAPW_RIGHT, h.startFacing[0]);
-    EXPECT_EQ(4u, h.startFacing[1]); // not given: the caller's own facing
-    EXPECT_EQ(MAPW_LEFT, h.site3.layer);
+    EXPECT_EQ(DIR_RIGHT, h.startFacing[0]);
+    EXPECT_EQ(DIR_NONE, h.startFacing[1]); // not given: the caller's own facing
+    EXPECT_EQ(DIR_LEFT, h.site3.layer);
     EXPECT_EQ(6u, h.regions[0].x1);
     EXPECT_EQ(4u, h.regions[0].y1);
     EXPECT_EQ(1u, h.runnerOn);

@@ -78,11 +78,11 @@ TEST(SampleMapsTest, EachOfferedMapHoldsEveryKindOfSquare) {
             }
         for (int kind = 7; kind <= 14; ++kind)
             EXPECT_GT(kinds[kind], 0) << "map " << number << " square kind " << kind;
-        EXPECT_GT(kinds[MAPW_SQUARE_NO_DROP], 0) << number;
-        EXPECT_EQ(2, kinds[MAPW_SQUARE_TOOLSHOP]) << number;
-        EXPECT_EQ(2, kinds[MAPW_SQUARE_MINIGAME]) << number;
-        EXPECT_EQ(1, kinds[MAPW_SQUARE_BANK]) << number;
-        EXPECT_EQ(2, kinds[MAPW_SQUARE_ANIMATION]) << number;
+        EXPECT_GT(kinds[SQUARE_PLAIN_NODROP], 0) << number;
+        EXPECT_EQ(2, kinds[SQUARE_TOOLSHOP]) << number;
+        EXPECT_EQ(2, kinds[SQUARE_MINIGAME]) << number;
+        EXPECT_EQ(1, kinds[SQUARE_BANK]) << number;
+        EXPECT_EQ(2, kinds[SQUARE_ANIMATION]) << number;
         ASSERT_EQ(2u, map.shops.size()) << number;
         EXPECT_NE(0, memcmp(map.shops[0].buy, map.shops[1].buy, sizeof map.shops[0].buy));
         EXPECT_EQ(number == 1 ? 6 : 0, bridges) << number;
@@ -103,7 +103,7 @@ TEST(SampleMapsTest, TheFirstMapHasAForkADeadEndAndABankAndAShopByTheRoad) {
     };
     auto road = [&](int x, int y) {
         const MAPWCELL* c = cell(x, y);
-        return c && (c->flags & MAPW_WALKWAY) && !(c->flags & MAPW_BLOCKED);
+        return c && (c->flags & CELL_WALKWAY) && !(c->flags & CELL_BLOCKED);
     };
     int forks = 0, deadEnds = 0, banks = 0, shops = 0, warps[2] = {};
     for (int y = 0; y < (int)g.height; ++y)
@@ -119,8 +119,8 @@ TEST(SampleMapsTest, TheFirstMapHasAForkADeadEndAndABankAndAShopByTheRoad) {
             for (const auto& d : kSteps)
                 if (!road(x + d[0], y + d[1]) && cell(x + d[0], y + d[1])) {
                     uint8_t kind = cell(x + d[0], y + d[1])->squareKind;
-                    banks += kind == MAPW_SQUARE_BANK;
-                    shops += kind == MAPW_SQUARE_TOOLSHOP;
+                    banks += kind == SQUARE_BANK;
+                    shops += kind == SQUARE_TOOLSHOP;
                     break;
                 }
             uint8_t kind = cell(x, y)->squareKind;
@@ -140,7 +140,7 @@ TEST(SampleMapsTest, TheGalleryShowsEveryBuildingOnALotOfItsOwn) {
     for (uint32_t y = 0; y < gallery.grid.height; ++y)
         for (uint32_t x = 0; x < gallery.grid.width; ++x) {
             const MAPWCELL& c = gallery.grid.At(x, y, 0);
-            if ((c.flags & MAPW_KIND_MASK) == MAPW_KIND_BUILDING && c.price > 0)
+            if ((c.flags & CELL_KIND_MASK) == CELL_KIND_BUILDING && c.price > 0)
                 ++shown[c.objectCode];
         }
     for (int code = 0; code < BUILDING_COUNT; ++code)

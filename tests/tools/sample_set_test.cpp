@@ -105,12 +105,12 @@ MAPWCELL* FindGround(MAPSOURCE* map, const std::function<bool(const MAPWCELL&)>&
 }
 
 bool IsFacility(const MAPWCELL& c, uint8_t square, uint16_t animation) {
-    return c.squareKind == square && (c.flags & MAPW_KIND_MASK) == MAPW_KIND_ANIMATED &&
+    return c.squareKind == square && (c.flags & CELL_KIND_MASK) == CELL_KIND_ANIMATED &&
            c.objectCode == animation;
 }
 
 uint8_t Kind(const MAPWCELL& c) {
-    return c.flags & MAPW_KIND_MASK;
+    return c.flags & CELL_KIND_MASK;
 }
 
 const std::vector<std::string> kMap = {"map0000.dat", "mapElem0000.dat"};
@@ -796,7 +796,7 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          [](SAMPLESET* s) {
              PlantInMap(s, [](MAPSOURCE* m) {
                  FindGround(m, [](const MAPWCELL& c) {
-                     return Kind(c) == MAPW_KIND_BUILDING;
+                     return Kind(c) == CELL_KIND_BUILDING;
                  })->objectCode = BUILDING_COUNT;
              });
          },
@@ -805,7 +805,7 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          [](SAMPLESET* s) {
              PlantInMap(s, [](MAPSOURCE* m) {
                  FindGround(m, [](const MAPWCELL& c) {
-                     return Kind(c) == MAPW_KIND_ANIMATED;
+                     return Kind(c) == CELL_KIND_ANIMATED;
                  })->objectCode = MAPANIM_COUNT;
              });
          },
@@ -869,8 +869,8 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          [](SAMPLESET* s) {
              PlantInMap(s, [](MAPSOURCE* m) {
                  FindGround(m, [](const MAPWCELL& c) {
-                     return IsFacility(c, MAPW_SQUARE_BANK, MAPANIM_VAULT);
-                 })->flags &= ~MAPW_KIND_MASK;
+                     return IsFacility(c, SQUARE_BANK, MAPANIM_VAULT);
+                 })->flags &= ~CELL_KIND_MASK;
              });
          },
          "a bank without its vault animation"},
@@ -884,8 +884,8 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          [](SAMPLESET* s) {
              PlantInMap(s, [](MAPSOURCE* m) {
                  FindGround(m, [](const MAPWCELL& c) {
-                     return IsFacility(c, MAPW_SQUARE_ANIMATION, MAPANIM_FOUNTAIN);
-                 })->flags &= ~MAPW_KIND_MASK;
+                     return IsFacility(c, SQUARE_ANIMATION, MAPANIM_FOUNTAIN);
+                 })->flags &= ~CELL_KIND_MASK;
              });
          },
          "an animation square without its animation"},
@@ -907,7 +907,7 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          "site 1's first square (20, 5) has no animation carrying marker 123"},
         {"a road outside the play area", kMap,
          [](SAMPLESET* s) {
-             PlantInMap(s, [](MAPSOURCE* m) { m->grid.At(0, 0, 0).flags |= MAPW_WALKWAY; });
+             PlantInMap(s, [](MAPSOURCE* m) { m->grid.At(0, 0, 0).flags |= CELL_WALKWAY; });
          },
          "the road square (0, 0) lies outside region 0's diamond"},
         {"a play area no wider than a view", kMap,
@@ -922,7 +922,7 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          [](SAMPLESET* s) {
              PlantInMap(s, [](MAPSOURCE* m) {
                  for (MAPWCELL& c : m->grid.cells)
-                     if (c.squareKind == MAPW_SQUARE_FINE) c.squareKind = MAPW_SQUARE_PLAIN;
+                     if (c.squareKind == SQUARE_FINE) c.squareKind = SQUARE_PLAIN;
              });
          },
          "map0000.dat: no fine square"},

@@ -6,14 +6,15 @@
 #include "board/board_map.h"
 #include "board/map_walker.h"
 #include "engine/controller.h"
+#include "engine/game_counts.h"
 #include "engine/status_panel.h"
 #include "players/characters.h"
 #include "players/player_status.h"
 
 int StartBoardSeats(BOARDSEATS* seats, BOARDMAP* board, const std::vector<int>& characters,
                     int center) {
-    if (characters.size() > 4) {
-        fprintf(stderr, "board-view: four seats at most\n");
+    if (characters.size() > (size_t)SEAT_COUNT) {
+        fprintf(stderr, "board-view: %d seats at most\n", (int)SEAT_COUNT);
         return 0;
     }
     g_Map = board;
@@ -21,7 +22,7 @@ int StartBoardSeats(BOARDSEATS* seats, BOARDMAP* board, const std::vector<int>& 
         int c = characters[seat];
         PLAYER* p = c >= 0 ? CreatePlayer((uint32_t)c, CONTROL_HUMAN, (uint32_t)seat) : nullptr;
         if (!p) {
-            fprintf(stderr, "board-view: characters are 0 to 6\n");
+            fprintf(stderr, "board-view: characters are 0 to %d\n", (int)CHARACTER_COUNT - 1);
             return 0;
         }
         g_Players[seat] = p;

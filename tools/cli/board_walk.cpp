@@ -6,6 +6,7 @@
 #include "board/board_map.h"
 #include "board/map_obj.h"
 #include "board/map_walker.h"
+#include "engine/game_counts.h"
 #include "engine/random.h"
 #include "engine/resource_globals.h"
 #include "players/character_frames.h"
@@ -71,8 +72,8 @@ void StepChooser(BOARDWALK* walk, BOARDMAP* board, CONTROLLER* controller) {
 } // namespace
 
 int StartBoardWalk(BOARDWALK* walk, BOARDMAP* board, int character, int small, int followers) {
-    if (character < 0 || character > 6) {
-        fprintf(stderr, "board-view: characters are 0 to 6\n");
+    if (character < 0 || character >= CHARACTER_COUNT) {
+        fprintf(stderr, "board-view: characters are 0 to %d\n", (int)CHARACTER_COUNT - 1);
         return 0;
     }
     MAPPOINT start{};
@@ -88,7 +89,7 @@ int StartBoardWalk(BOARDWALK* walk, BOARDMAP* board, int character, int small, i
         float p[2];
         uint32_t f;
         if (!last->FindFollowerSquare(p, &f)) break;
-        MAPWALKER* next = MakeWalker(board, (character + 1 + i) % 7, small);
+        MAPWALKER* next = MakeWalker(board, (character + 1 + i) % CHARACTER_COUNT, small);
         next->SetPosition(p);
         next->SetFacing(f);
         last->SetFollower(next);

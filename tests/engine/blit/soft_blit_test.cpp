@@ -9,6 +9,7 @@
 #include "engine/blit/rle_sprite.h"
 #include "engine/blit/soft_blit.h"
 #include "tests/engine/blit/blit_pictures.h"
+#include "tests/support/self_blit_moves.h"
 
 namespace {
 using BYTES = std::vector<uint8_t>;
@@ -44,35 +45,15 @@ TEST(SoftBlit, RowsAdvanceByEachSidesWidthAsPitch) {
     EXPECT_EQ(SoftBlit(&s, &d, &outside), 0);
 }
 
-// A picture blitted onto itself: rows moved up or down, the whole width or a part, sideways too,
-// keyed and opaque; every pixel comes from the picture as it was before the blit.
+// A picture blitted onto itself, each of the moves keyed and opaque.
 TEST(SoftBlit, BlitOntoItselfReadsEachRowBeforeItIsCovered) {
-    constexpr int W = 40, H = 6;
-    const struct {
-        const char* name;
-        BLITRECT r; // sx, sy, dx, dy, w, h
-    } kMoves[] = {
-        {"whole width down", {0, 0, 0, 1, W, H - 1}},
-        {"whole width up", {0, 1, 0, 0, W, H - 1}},
-        {"part down and right", {3, 0, 5, 2, 30, H - 2}},
-        {"part up and left", {5, 2, 3, 0, 30, H - 2}},
-        {"part right in the same rows", {0, 0, 7, 0, 30, H}},
-        {"part left in the same rows", {7, 0, 0, 0, 33, H}},
-    };
-    for (const auto& move : kMoves)
+    using namespace self_blit;
+    for (const MOVE& move : kMoves)
         for (uint16_t kind : {PIC_OPAQUE, PIC_COLORKEY}) {
-            BYTES px(W * H);
-            for (int i = 0; i < W * H; ++i)
-                px[i] = i % 7 == 3 ? (uint8_t)PIC_TRANSPARENT : (uint8_t)(10 + i % 200);
-            const BYTES before = px;
-            BYTES want = px;
-            const BLITRECT& r = move.r;
-            for (int y = 0; y < r.h; ++y)
-                for (int x = 0; x < r.w; ++x) {
-                    uint8_t v = before[(r.sy + y) * W + r.sx + x];
-                    if (kind == PIC_OPAQUE || v != PIC_TRANSPARENT)
-                        want[(r.dy + y) * W + r.dx + x] = v;
-                }
+            BYTES px = Pattern(PIC_TRANSPARENT);
+            const BYTES want = Moved(px, move, kind == PIC_COLORKEY, PIC_TRANSPARENT);
+            BLITRECT r = {(int16_t)move.sx, (int16_t)move.sy, (int16_t)move.dx,
+                          (int16_t)move.dy, (int16_t)move.w,  (int16_t)move.h};
             PICTURE p = Memory(&px, W, H, kind);
             EXPECT_EQ(SoftBlit(&p, &p, &r), -1);
             EXPECT_EQ(px, want) << move.name << (kind == PIC_COLORKEY ? ", keyed" : "");

@@ -1,6 +1,9 @@
 // The challenge records' data rules, over packs read as the program lays them out.
 #include "tools/sample_challenge_records_checker.h"
 
+#include <algorithm>
+
+#include "engine/anim_entry.h"
 #include "engine/anim_seq.h"
 #include "engine/marker_wait.h"
 #include "platform/little_endian.h"
@@ -91,6 +94,40 @@ void CheckCursor(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
         faults->push_back(where + std::to_string(frames) + " frames; it opens in 2 to " +
                           std::to_string(MARKER_WAIT_FRAMES - 1));
 }
+// The cursor at rest (its last frame, at a cell's corner) rings the cell's key: the box of its
+// pictures holds the key's box and stands no more than a few pixels off it, so that the frame
+// lies on the key a player reads and not on the cell above it.
+void CheckCursorOnKey(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
+    enum : int { KEY_X = 2, KEY_WIDTH = CELL_WIDTH - 4, LEAST_OFF = 2, MOST_OFF = 8 };
+    std::vector<uint8_t> bytes;
+    ANIMENTRYINFO info;
+    if (!SampleFileMember(files, "interface.dat", RECORDS_SAMPLE_CURSOR, &bytes) ||
+        !ParseAnimEntry(bytes.data(), (uint32_t)bytes.size(), &info))
+        return;
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);
+    for (uint32_t r = 0; r < info.recordCount; ++r) {
+        const ANIMFRAME& part = info.records[r];
+        IMAGE8 image;
+        if (part.frame + 1u != info.frameCount || part.image >= info.imageCount ||
+            !Decoded(files, "sprite1.dat", (int)info.imageIds[part.image], &image))
+            continue;
+        x0 = std::min(x0, (int)part.x), y0 = std::min(y0, (int)part.y);
+        x1 = std::max(x1, part.x + image.width), y1 = std::max(y1, part.y + image.height);
+    }
+    FreeAnimEntryInfo(&info);
+    if (x1 < x0) return;
+    const int keyX1 = KEY_X + KEY_WIDTH, keyY1 = NAME_KEY_TOP + NAME_KEY_HEIGHT;
+    const int off =
+        std::max(std::max(KEY_X - x0, NAME_KEY_TOP - y0), std::max(x1 - keyX1, y1 - keyY1));
+    const bool rings = x0 <= KEY_X && y0 <= NAME_KEY_TOP && x1 >= keyX1 && y1 >= keyY1;
+    if (!rings || off > MOST_OFF || off < LEAST_OFF)
+        faults->push_back("interface.dat entry " + std::to_string(RECORDS_SAMPLE_CURSOR) +
+                          ": name cursor: its frame at rest spans (" + std::to_string(x0) + ", " +
+                          std::to_string(y0) + ") to (" + std::to_string(x1) + ", " +
+                          std::to_string(y1) + ") of its cell, off the key at (" +
+                          std::to_string(KEY_X) + ", " + std::to_string(NAME_KEY_TOP) + ") to (" +
+                          std::to_string(keyX1) + ", " + std::to_string(keyY1) + ")");
+}
 } // namespace
 
 std::vector<std::string> CheckChallengeRecordsData(const std::vector<SAMPLEFILE>& files) {
@@ -98,5 +135,6 @@ std::vector<std::string> CheckChallengeRecordsData(const std::vector<SAMPLEFILE>
     CheckGridAndBoxes(files, &faults);
     CheckPositions(files, &faults);
     CheckCursor(files, &faults);
+    CheckCursorOnKey(files, &faults);
     return faults;
 }

@@ -1,16 +1,18 @@
 // The challenge records' sample data rules, each found once a fault is planted: a blank grid
-// key, a cleared box of the result overlay, a position of another size, and a cursor stored to
-// loop or holding a pause.
+// key, a cleared box of the result overlay, a position of another size, a cursor stored to
+// loop or holding a pause, and a cursor whose frame stands off its key.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "engine/anim_entry.h"
 #include "tests/tools/sample_set_cache.h"
 #include "tools/anim_writer.h"
 #include "tools/image_writer.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_challenge_records.h"
+#include "tools/sample_challenge_records_checker.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_set_checker.h"
 
@@ -71,5 +73,31 @@ TEST(SampleChallengeRecords, EachPlantedFaultIsFound) {
         c.plant(&set.packs[0]);
         EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;
     }
+}
+
+// The cursor's ring drawn from the cell's corner, as a frame round the whole cell stood: over
+// the row gap above its key.
+TEST(SampleChallengeRecords, ACursorFrameAboveItsKeyIsFound) {
+    SAMPLESET set;
+    for (const char* name : {"interface.dat", "sprite1.dat"}) {
+        set.packs.emplace_back();
+        ASSERT_TRUE(SharedSamplePack(name, &set.packs.back())) << name;
+    }
+    EXPECT_FALSE(AnyFaultHas(CheckChallengeRecordsData(LayOutSampleSet(set)), "name cursor"));
+    std::vector<uint8_t>& cursor = set.packs[0].members[RECORDS_SAMPLE_CURSOR];
+    ANIMENTRYINFO info;
+    ASSERT_TRUE(ParseAnimEntry(cursor.data(), (uint32_t)cursor.size(), &info));
+    const uint32_t ring = info.imageIds[info.imageCount - 1];
+    FreeAnimEntryInfo(&info);
+    ANIMWRITEENTRY entry;
+    entry.frameCount = 3;
+    entry.mode = 0x8001;
+    entry.imageIds = {ring};
+    for (uint16_t f = 0; f < 3; ++f)
+        entry.records.push_back(AnimPart(f, 0, 0, 0));
+    cursor = AnimWriteEntry(entry);
+    EXPECT_TRUE(AnyFaultHas(CheckChallengeRecordsData(LayOutSampleSet(set)),
+                            "interface.dat entry 29: name cursor: its frame at rest spans (0, 0) "
+                            "to (64, 32) of its cell, off the key at (2, 38) to (62, 62)"));
 }
 } // namespace

@@ -34,7 +34,7 @@ enum : int {
     RING_RX = 22,
     MARK_H = 26,
     LABEL_H = 34,
-    LABEL_STEP = 20,   // the levels painted, 20 apart
+    LABEL_STEP = 20, // the levels painted, 20 apart
     RISE_FRAMES = 4,
     APEX_FRAMES = 8,
     ACTION_FRAMES = 12,
@@ -50,7 +50,8 @@ const int kPress[MG07_SAMPLE_LANDING_FRAMES] = {0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10
 // The jumper: body in the seat's colour, arms up, out or down as the pose has them.
 IMAGE8 Jumper(int seat, POSE pose) {
     IMAGE8 image = NewImage(JUMPER_W, JUMPER_H, COLOUR_KEY);
-    const uint8_t body = Shade(SeatColour(seat), 110), skin = SampleColour(240, 200, 160);
+    // The body in a deep shade of the seat's colour: the blue seat's would melt into the sky.
+    const uint8_t body = Shade(SeatColour(seat), 70), skin = SampleColour(240, 200, 160);
     const int lean = pose == POSE_TURN ? 3 : 0;
     FillEllipse(&image, 15 + lean, 25, 8, 11, COLOUR_BLACK);
     FillEllipse(&image, 15 + lean, 25, 7, 10, body);

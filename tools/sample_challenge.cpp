@@ -15,6 +15,7 @@ enum : int {
     OPTION_HEIGHT = 36,
     OPTION_LITS = 8,
     LABEL_HEIGHT = 24,
+    LABEL_TEXT_HEIGHT = 16, // one line of the font
     QUESTION_WIDTH = 160,
     QUESTION_HEIGHT = 40,    // from y 363: down to the options at 404
     QUESTION_CLEAR_TOP = 10, // the board's last row ends at 372
@@ -80,10 +81,12 @@ IMAGE8 Heading() {
     return image;
 }
 
-// Cream, as the rows' numbers: the labels stand on the rows' dark ground.
+// Cream, as the rows' numbers: the labels stand on the rows' dark ground. The words stand at
+// the label's top, the nearest they come to the figures beside them, which the board writes
+// from 12 rows higher up.
 IMAGE8 Label(const std::string& text, int width) {
     IMAGE8 image = NewImage(width, LABEL_HEIGHT, COLOUR_KEY);
-    DrawTextCentred(&image, 0, 0, width, LABEL_HEIGHT, text, SampleColour(250, 245, 220), 1);
+    DrawTextCentred(&image, 0, 0, width, LABEL_TEXT_HEIGHT, text, SampleColour(250, 245, 220), 1);
     return image;
 }
 

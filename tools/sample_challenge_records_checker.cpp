@@ -6,6 +6,8 @@
 #include "engine/anim_entry.h"
 #include "engine/anim_seq.h"
 #include "engine/marker_wait.h"
+#include "engine/record_looks.h"
+#include "minigames/name_entry_scene.h"
 #include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
@@ -128,6 +130,34 @@ void CheckCursorOnKey(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
                           std::to_string(KEY_X) + ", " + std::to_string(NAME_KEY_TOP) + ") to (" +
                           std::to_string(keyX1) + ", " + std::to_string(keyY1) + ")");
 }
+// Where the name entry writes the seat's total into the backdrop (six digits of at most 10 by
+// 17 pixels), the grid drawn over the backdrop and the panel over both are clear: else the
+// panel's score box stands empty.
+void CheckScoreBoxOpen(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
+    enum : int { SCORE_WIDTH = 60, SCORE_HEIGHT = 17 };
+    const int x0 = NAME_BOX_X + RECORD_SCORE_DX, y0 = NAME_BOX_Y + RECORD_SCORE_DY;
+    const struct {
+        const char* pack;
+        int id, x, y; // where the picture stands on the screen
+    } kOver[2] = {{"bitmaps.dat", RECORDS_SAMPLE_GRID, 0, 0},
+                  {"sprite2.dat", RECORD_LETTER_BOX, NAME_BOX_X, NAME_BOX_Y}};
+    for (const auto& over : kOver) {
+        IMAGE8 image;
+        if (!Decoded(files, over.pack, over.id, &image)) continue;
+        bool covered = false;
+        for (int y = y0; y < y0 + SCORE_HEIGHT && !covered; ++y)
+            for (int x = x0; x < x0 + SCORE_WIDTH && !covered; ++x) {
+                const int px = x - over.x, py = y - over.y;
+                covered = px >= 0 && py >= 0 && px < image.width && py < image.height &&
+                          image.pixels[(size_t)py * image.width + px] != KEY;
+            }
+        if (covered)
+            faults->push_back(std::string(over.pack) + " entry " + std::to_string(over.id) +
+                              ": the name entry's score box is covered where the total is " +
+                              "written from (" + std::to_string(x0) + ", " + std::to_string(y0) +
+                              ")");
+    }
+}
 } // namespace
 
 std::vector<std::string> CheckChallengeRecordsData(const std::vector<SAMPLEFILE>& files) {
@@ -136,5 +166,6 @@ std::vector<std::string> CheckChallengeRecordsData(const std::vector<SAMPLEFILE>
     CheckPositions(files, &faults);
     CheckCursor(files, &faults);
     CheckCursorOnKey(files, &faults);
+    CheckScoreBoxOpen(files, &faults);
     return faults;
 }

@@ -1,6 +1,7 @@
 // The challenge records' sample data rules, each found once a fault is planted: a blank grid
 // key, a cleared box of the result overlay, a position of another size, a cursor stored to
-// loop or holding a pause, and a cursor whose frame stands off its key.
+// loop or holding a pause, a cursor whose frame stands off its key, and a grid that covers the
+// name entry's score box.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -55,6 +56,16 @@ TEST(SampleChallengeRecords, EachPlantedFaultIsFound) {
              p->members[357] = BuildImageEntry(NewImage(80, 40, 1), IMAGE_ENTRY_KEYED);
          },
          "sprite2.dat entry 357: position 80 x 40, not the positions' 70 x 40"},
+        {"the grid over the score box", "bitmaps.dat",
+         [](SAMPLEPACK* p) {
+             DECODEDPICTURE grid;
+             std::string error;
+             ASSERT_TRUE(DecodePicture(p->members[116], &grid, &error)) << error;
+             FillRect(&grid.image, 250, 100, 130, 30, 3);
+             p->members[116] = BuildPcx(grid.image, SamplePalette());
+         },
+         "bitmaps.dat entry 116: the name entry's score box is covered where the total is written "
+         "from (259, 108)"},
         {"a looping cursor", "interface.dat",
          [](SAMPLEPACK* p) { p->members[29] = Cursor(0, false); },
          "interface.dat entry 29: name cursor: stored in mode 0"},
@@ -68,7 +79,8 @@ TEST(SampleChallengeRecords, EachPlantedFaultIsFound) {
         ASSERT_TRUE(SharedSamplePack(c.pack, &set.packs[0])) << c.rule;
         const std::vector<std::string> before = CheckSampleFiles(LayOutSampleSet(set));
         EXPECT_FALSE(AnyFaultHas(before, "name grid") || AnyFaultHas(before, "the box under") ||
-                     AnyFaultHas(before, "position") || AnyFaultHas(before, "name cursor"))
+                     AnyFaultHas(before, "position") || AnyFaultHas(before, "name cursor") ||
+                     AnyFaultHas(before, "score box"))
             << c.rule << ": found before it was planted";
         c.plant(&set.packs[0]);
         EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;

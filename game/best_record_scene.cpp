@@ -31,7 +31,6 @@ enum : int {
     EXIT_PROMPT_ANIM = 30,
     EXIT_BUTTON_ANIM = 31,
     LETTER_GLYPH = 384, // + the letter's byte, in "fonts.dat"
-    DIGIT_GLYPH = 512,  // + the digit's character
     EXIT_X = 270,
     EXIT_Y = 363,
     PROMPT_DELAY = 10,
@@ -113,7 +112,8 @@ void CreateEntryZero(BESTRECORD* b) {
         b->exitButton.animation->SetDelay(HOLD_DELAY);
     }
     if (g_Backdrop1) {
-        DrawGlyphNumber(g_Backdrop1, (int32_t)best.score, DIGIT_GLYPH, 255, 111, kWho);
+        DrawGlyphNumber(g_Backdrop1, (int32_t)best.score, RECORD_SCORE_GLYPHS,
+                        BEST_PANEL_X + RECORD_SCORE_DX, BEST_PANEL_Y + RECORD_SCORE_DY, kWho);
         UpdatePictureBackup(g_Backdrop1);
     }
 }
@@ -157,7 +157,8 @@ PICTURE* BuildRow(const BESTRECORD* b, uint32_t rank, int x, int y) {
         FreePicture(p);
     }
     DrawGlyphCodes(row, e.name, 3, LETTER_GLYPH, BEST_ROW_NAME_X, BEST_ROW_NAME_Y, kWho);
-    DrawGlyphNumber(row, (int32_t)e.score, DIGIT_GLYPH, BEST_ROW_SCORE_X, BEST_ROW_SCORE_Y, kWho);
+    DrawGlyphNumber(row, (int32_t)e.score, RECORD_SCORE_GLYPHS, BEST_ROW_SCORE_X, BEST_ROW_SCORE_Y,
+                    kWho);
     UpdatePictureBackup(row);
     row->x = (int16_t)x;
     row->y = (int16_t)y;

@@ -1,5 +1,6 @@
-// The name entry scene: the grid's cursor moves with wrapping, button 1 types, goes back or
-// forward, or ends; after End the cursor closes and the entry is written and saved.
+// The name entry scene: the seat's total stands in the panel's score box, the grid's cursor
+// moves with wrapping, button 1 types, goes back or forward, or ends; after End the cursor
+// closes and the entry is written and saved.
 #include "minigames/name_entry_scene.h"
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/controller.h"
+#include "engine/glyph_text.h"
 #include "engine/layer_pictures.h"
 #include "engine/marker_wait.h"
 #include "engine/palette.h"
@@ -88,6 +90,16 @@ void PlaceMarker() {
     if (g_Screen) g_Screen->ShowObject(s_entry.marker, shown);
 }
 
+// The seat's total in the panel's score box, written into the seat's result backdrop under it as
+// the best records write their best score: the panel's box would stand empty otherwise. (The
+// records scene builds the backdrop afresh for the next seat.)
+void WriteTotal() {
+    if (!g_Backdrop1) return;
+    DrawGlyphNumber(g_Backdrop1, (int32_t)s_entry.total, RECORD_SCORE_GLYPHS,
+                    NAME_BOX_X + RECORD_SCORE_DX, NAME_BOX_Y + RECORD_SCORE_DY, "name entry");
+    UpdatePictureBackup(g_Backdrop1);
+}
+
 void ShowPictures() {
     const uint32_t s = s_entry.seat;
     s_entry.grid = ShowKeyedPcx(NAME_GRID_PICTURE, 0, 0);
@@ -108,6 +120,7 @@ void ShowPictures() {
                                      s_entry.y, ANIM_MODE_HOLD);
     s_entry.marker = ShowBankPicture(g_FontsPack, UNDERSCORE_GLYPH, 0, 0);
     PlaceMarker();
+    WriteTotal();
 }
 
 void Enter(STATEMACHINE* machine) {

@@ -15,20 +15,26 @@ enum : int {
     OPTION_HEIGHT = 36,
     OPTION_LITS = 8,
     LABEL_HEIGHT = 24,
+    LABEL_TEXT_HEIGHT = 16, // one line of the font
     QUESTION_WIDTH = 160,
     QUESTION_HEIGHT = 40,    // from y 363: down to the options at 404
     QUESTION_CLEAR_TOP = 10, // the board's last row ends at 372
     QUESTION_FRAMES = 8,
 };
 
-const char* const kNames[8] = {"Catch the coins", "Copy the leader", "Mashing race",
-                               "Alternate",       "Race the flyer",  "Symbol duel",
-                               "Symbol ladder",   "High bounce"};
-const char* const kKeys[8] = {
-    "Left and right: catch what falls",   "Copy the leader's moves",
-    "Button 1 as fast as you can",        "Buttons 1 and 2 in turn",
-    "Button 1 to run, keep under cover",  "The symbol that beats the other",
-    "The symbols up the ladder in order", "Button 1 on the springboard, grab the rings"};
+// What each game counts, and the keys it takes besides button 1: button 2's, or the
+// directions' where the game steers with them (a mouse steers with its two buttons).
+const char* const kKeys[8] = {"Left and right: catch what falls",
+                              "Left and right: copy the leader's arms",
+                              "Buttons 1 and 2 in turn, as fast as you can",
+                              "Buttons 1 and 2 in turn",
+                              "Tap button 1 to run, hold button 2 to guard",
+                              "Button 2 picks a shape, button 1 throws it",
+                              "Left or right: the tile with the box's symbol",
+                              "Button 1 on the springboard, button 2 grabs a ring"};
+const char* const kButton2 = "Button 2: PageDown, E, O or right click";
+const char* const kDirections = "Left, right: arrows, A D, J L or the mouse's buttons";
+const bool kTakesButton2[8] = {false, false, true, true, true, true, false, true};
 
 uint8_t Brown() {
     return SampleColour(110, 60, 20);
@@ -55,13 +61,15 @@ IMAGE8 Title(int game) {
     }
     DrawTextCentred(&image, 0, 24, 640, 60, "Game " + std::to_string(game + 1) + " of 8",
                     SampleColour(250, 200, 60), 3, COLOUR_BLACK);
-    DrawTextCentred(&image, 0, 86, 640, 44, kNames[game], COLOUR_WHITE, 2, COLOUR_BLACK);
+    DrawTextCentred(&image, 0, 86, 640, 44, SampleGameName(game), COLOUR_WHITE, 2, COLOUR_BLACK);
     const IMAGE8 card = Doubled(PickerCard(game));
     DrawImage(&image, card, (640 - card.width) / 2, 144, false);
-    FillRect(&image, 60, 370, 520, 70, SampleColour(250, 245, 220));
-    FrameRect(&image, 60, 370, 520, 70, Brown(), 3);
-    DrawTextCentred(&image, 60, 372, 520, 34, kKeys[game], COLOUR_BLACK, 1);
-    DrawTextCentred(&image, 60, 404, 520, 34, "Button 1: Delete, Q, U or click", Brown(), 1);
+    FillRect(&image, 40, 340, 560, 128, SampleColour(250, 245, 220));
+    FrameRect(&image, 40, 340, 560, 128, Brown(), 3);
+    DrawTextCentred(&image, 40, 344, 560, 40, kKeys[game], COLOUR_BLACK, 1);
+    DrawTextCentred(&image, 40, 384, 560, 40, "Button 1: Delete, Q, U or click", Brown(), 1);
+    DrawTextCentred(&image, 40, 422, 560, 40, kTakesButton2[game] ? kButton2 : kDirections, Brown(),
+                    1);
     return image;
 }
 
@@ -73,10 +81,12 @@ IMAGE8 Heading() {
     return image;
 }
 
-// Cream, as the rows' numbers: the labels stand on the rows' dark ground.
+// Cream, as the rows' numbers: the labels stand on the rows' dark ground. The words stand at
+// the label's top, the nearest they come to the figures beside them, which the board writes
+// from 12 rows higher up.
 IMAGE8 Label(const std::string& text, int width) {
     IMAGE8 image = NewImage(width, LABEL_HEIGHT, COLOUR_KEY);
-    DrawTextCentred(&image, 0, 0, width, LABEL_HEIGHT, text, SampleColour(250, 245, 220), 1);
+    DrawTextCentred(&image, 0, 0, width, LABEL_TEXT_HEIGHT, text, SampleColour(250, 245, 220), 1);
     return image;
 }
 

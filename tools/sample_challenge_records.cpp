@@ -3,12 +3,15 @@
 // glyphs draw them (the sign of code 22 is the glyphs' heart).
 #include "tools/sample_challenge_records.h"
 
+#include <algorithm>
 #include <string>
 
+#include "minigames/name_entry_scene.h"
 #include "tools/anim_writer.h"
 #include "tools/glyph_set_writer.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
+#include "tools/sample_settings_pictures.h"
 #include "tools/sprite_bank.h"
 
 const RECORDSBOX kRecordsBoxes[4] = {
@@ -30,6 +33,12 @@ enum : int {
     PLATE_Y = 30,  // the backdrop's heading ends at y 26
     SHELF_Y = 194, // the result page's upper guide lies at y 199
     SHELF_HEIGHT = 12,
+    // The keys' board: from left of column 0 to right of column 8, from above row 0's keys
+    // (below the panel and the portrait's frame) to below row 4's cursor.
+    GRID_BOARD_X = 4,
+    GRID_BOARD_Y = 124 + NAME_KEY_TOP - 8,
+    GRID_BOARD_WIDTH = 9 * CELL_WIDTH + 10,
+    GRID_BOARD_HEIGHT = 4 * CELL_HEIGHT + NAME_KEY_HEIGHT + 16,
 };
 
 const char* const kPositions[RECORDS_SAMPLE_POSITIONS] = {"1st", "2nd", "3rd", "4th", "5th",
@@ -73,8 +82,14 @@ void KeyLabel(IMAGE8* image, int cell, int x, int y) {
                          COLOUR_BLACK);
 }
 
+// The keys on a plain ground of the name entry's own, which hides the result backdrop whole
+// (its frame and guides would run between the rows of keys) but under the panel's score box,
+// where the name entry writes the seat's total into the backdrop.
 IMAGE8 Grid() {
-    IMAGE8 image = NewImage(640, 480, COLOUR_KEY);
+    IMAGE8 image = NewImage(640, 480, SampleColour(40, 36, 48));
+    FrameRect(&image, GRID_BOARD_X, GRID_BOARD_Y, GRID_BOARD_WIDTH, GRID_BOARD_HEIGHT, Gold(), 2);
+    FillRect(&image, NAME_BOX_X + SETTINGS_SCORE_BOX_X, NAME_BOX_Y + SETTINGS_SCORE_BOX_Y,
+             SETTINGS_SCORE_BOX_WIDTH, SETTINGS_SCORE_BOX_HEIGHT, COLOUR_KEY);
     for (int cell = 0; cell < GRID_CELLS; ++cell) {
         int x, y;
         NameGridCell(cell, &x, &y);
@@ -122,22 +137,24 @@ IMAGE8 Heading() {
     return image;
 }
 
-// The cell's frame `inset` pixels in from each side.
+// The frame round the cell's key `inset` pixels in from its full size, which rings the key.
 IMAGE8 CellFrame(int inset) {
-    IMAGE8 image = NewImage(CELL_WIDTH, CELL_HEIGHT, COLOUR_KEY);
-    FrameRect(&image, inset, inset, CELL_WIDTH - 2 * inset, CELL_HEIGHT - 2 * inset,
-              SampleColour(230, 40, 30), 4);
+    const int width = CELL_WIDTH - 2 * inset, height = NAME_CURSOR_HEIGHT - 2 * inset;
+    IMAGE8 image = NewImage(std::max(width, 1), std::max(height, 1), COLOUR_KEY);
+    FrameRect(&image, 0, 0, width, height, SampleColour(230, 40, 30), 3);
     return image;
 }
 
-// Opens from the cell's middle to its edge and holds there; played back, it closes.
+// Opens from the key's middle to the ring round it and holds there; played back, it closes.
+// The cursor stands at the cell's corner and the key lies in the cell's lower part, so the
+// frame is drawn that far down.
 std::vector<uint8_t> Cursor(SPRITEBANK* bank) {
     BANKEDENTRY entry(bank, CURSOR_FRAMES, 0x8001);
     for (int f = 0; f < CURSOR_FRAMES; ++f) {
-        const int inset = (CURSOR_FRAMES - 1 - f) * 3;
+        const int inset = (CURSOR_FRAMES - 1 - f) * 2;
         const uint16_t image =
             entry.Image("name cursor " + std::to_string(inset), CellFrame(inset), 0, 0);
-        entry.Add(AnimPart((uint16_t)f, image, 0, 0));
+        entry.Add(AnimPart((uint16_t)f, image, (int16_t)inset, (int16_t)(NAME_CURSOR_TOP + inset)));
     }
     return entry.Bytes();
 }

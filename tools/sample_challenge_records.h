@@ -1,7 +1,7 @@
 // The sample pictures of the challenge's records and name entry: the result overlay with a box
 // under each picture the records scene puts on it, the positions "1st" to "10th", the name
-// grid on the cursor's cells, the heading "Your name", the cursor's cell frame opening and the
-// looped "Press button 1".
+// grid on the cursor's cells, the heading "Your name", the cursor's frame opening round a key and
+// the looped "Press button 1".
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -24,6 +24,10 @@ enum : int {
     // entry puts the box under the letters and the portrait's frame.
     NAME_KEY_TOP = 38,
     NAME_KEY_HEIGHT = 24,
+    // The cursor's frame at rest rings the key: from this far down the cell, the cell's width
+    // and this high.
+    NAME_CURSOR_TOP = NAME_KEY_TOP - 4,
+    NAME_CURSOR_HEIGHT = NAME_KEY_HEIGHT + 8,
 };
 
 // A place on the overlay where the records scene puts a picture: the title, the position, the

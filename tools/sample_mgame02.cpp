@@ -6,6 +6,7 @@
 
 #include "engine/anim_entry.h"
 #include "engine/game_counts.h"
+#include "minigames/mgame02.h"
 #include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
@@ -57,16 +58,19 @@ GROUND GroundOf(int t) {
     return kGround[t % 5];
 }
 
+// Low, so that it ends above the top of its row: every third of its rows carries a signpost on
+// the left too, whose board stands 6 below the row's top.
 IMAGE8 Bush() {
-    IMAGE8 image = NewImage(90, 64, COLOUR_KEY);
+    const int w = 90, h = MG02_ROADSIDE_RISE + 4;
+    IMAGE8 image = NewImage(w, h, COLOUR_KEY);
     const uint8_t leaf = SampleColour(30, 110, 40), light = SampleColour(70, 160, 60);
-    FillEllipse(&image, 45, 40, 42, 22, leaf);
-    FillEllipse(&image, 28, 30, 22, 20, leaf);
-    FillEllipse(&image, 60, 26, 24, 22, leaf);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 90; ++x)
-            if (image.pixels[(size_t)y * 90 + x] != COLOUR_KEY && Speckle(x, y, 9, 6))
-                image.pixels[(size_t)y * 90 + x] = light;
+    FillEllipse(&image, 45, 24, 42, 11, leaf);
+    FillEllipse(&image, 28, 18, 22, 13, leaf);
+    FillEllipse(&image, 60, 16, 24, 14, leaf);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (image.pixels[(size_t)y * w + x] != COLOUR_KEY && Speckle(x, y, 9, 6))
+                image.pixels[(size_t)y * w + x] = light;
     return image;
 }
 
@@ -87,6 +91,31 @@ std::string Where(const char* pack, size_t id) {
     return std::string(pack) + " entry " + std::to_string(id);
 }
 
+// The left roadside, drawn MG02_ROADSIDE_RISE above its row, leaves the left signpost of the
+// same row whole: both are drawn in every third row that carries a signpost, the roadside
+// after it.
+void CheckRoadsideClearOfSignposts(const std::vector<BYTES>& spr, FAULTS* faults) {
+    IMAGE8 sign, bush;
+    DECODEDPICTURE roadside;
+    std::string error;
+    if (spr.size() <= MG02_SPR_ROADSIDE ||
+        !DecodePicture(spr[MG02_SPR_ROADSIDE], &roadside, &error) ||
+        !RacePcxAt(spr, kSpr, RACE_SPR_MARKERS + 1, &sign, faults))
+        return;
+    bush = roadside.image;
+    for (int y = 0; y < bush.height; ++y)
+        for (int x = 0; x < bush.width && x < sign.width; ++x) {
+            const int sy = y - MG02_ROADSIDE_RISE;
+            if (sy < 0 || sy >= sign.height || bush.pixels[(size_t)y * bush.width + x] == 255 ||
+                sign.pixels[(size_t)sy * sign.width + x] == 255)
+                continue;
+            faults->push_back(Where(kSpr, MG02_SPR_ROADSIDE) +
+                              ": picture: the roadside covers its row's signpost at (" +
+                              std::to_string(x) + ", " + std::to_string(sy) + ") of the signpost");
+            return;
+        }
+}
+
 void CheckPictures(const std::vector<BYTES>& spr, FAULTS* faults) {
     IMAGE8 image;
     CheckRaceTiles(spr, kSpr, faults);
@@ -96,6 +125,7 @@ void CheckPictures(const std::vector<BYTES>& spr, FAULTS* faults) {
     for (int id = MG02_SPR_ROADSIDE; id <= MG02_SPR_ROADSIDE + 1; ++id)
         if (id >= (int)spr.size() || !IsRaceRunLength(spr[(size_t)id]))
             faults->push_back(Where(kSpr, (size_t)id) + ": picture: not a run-length entry");
+    CheckRoadsideClearOfSignposts(spr, faults);
 }
 } // namespace
 
@@ -164,14 +194,38 @@ bool IsRaceRunLength(const BYTES& bytes) {
     return flags >= 0x8002 && flags <= 0x8003;
 }
 
+namespace {
+// The tracks carry no writing below the finish's chequers (which span the tile's top two
+// rows of squares): the frame's big "Finish!" comes over the view as a race ends, and a word on
+// the course would stand under it.
+void CheckTracksPlain(const IMAGE8& tile, const std::string& where, FAULTS* faults) {
+    for (int s = 0; s < SEAT_COUNT; ++s) {
+        const int x0 = LANE_X + LANE_STEP * s - 4, x1 = x0 + LANE_WIDTH + 8;
+        const uint8_t track = tile.pixels[(size_t)(tile.height - 1) * tile.width + x0];
+        for (int y = 2 * CHECKER; y < tile.height; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (tile.pixels[(size_t)y * tile.width + x] != track) {
+                    faults->push_back(where + ": picture: writing on lane " +
+                                      std::to_string(s + 1) + "'s track at (" + std::to_string(x) +
+                                      ", " + std::to_string(y) +
+                                      "), under the frame's \"Finish!\"");
+                    return;
+                }
+    }
+}
+} // namespace
+
 void CheckRaceTiles(const std::vector<BYTES>& spr, const char* pack, FAULTS* faults) {
     IMAGE8 image;
     for (int t = 0; t < 5; ++t)
-        if (RacePcxAt(spr, pack, RACE_SPR_TILES + t, &image, faults) &&
-            (image.width != RACE_TILE_WIDTH || image.height != RACE_TILE_HEIGHT))
-            faults->push_back(Where(pack, (size_t)t) + ": picture: a tile of " +
-                              std::to_string(image.width) + " x " + std::to_string(image.height) +
-                              ", not 640 x 112");
+        if (RacePcxAt(spr, pack, RACE_SPR_TILES + t, &image, faults)) {
+            if (image.width != RACE_TILE_WIDTH || image.height != RACE_TILE_HEIGHT)
+                faults->push_back(Where(pack, (size_t)t) + ": picture: a tile of " +
+                                  std::to_string(image.width) + " x " +
+                                  std::to_string(image.height) + ", not 640 x 112");
+            else
+                CheckTracksPlain(image, Where(pack, (size_t)t), faults);
+        }
 }
 
 void CheckRaceSignposts(const std::vector<BYTES>& spr, const char* pack, int firstMarker,
@@ -226,8 +280,8 @@ IMAGE8 RaceTile(int t) {
         for (int y = 0; y < 2 * CHECKER; y += CHECKER)
             FillRect(&tile, x, y, CHECKER, CHECKER,
                      (x / CHECKER + y / CHECKER) % 2 ? COLOUR_BLACK : COLOUR_WHITE);
-    const int w = TextWidth("FINISH", 3);
-    DrawText(&tile, (RACE_TILE_WIDTH - w) / 2, 40, "FINISH", COLOUR_WHITE, 3, COLOUR_BLACK);
+    // The chequered line alone: the frame's big "Finish!" comes over the view as the race ends,
+    // and a word painted on the course would stand under it.
     return tile;
 }
 

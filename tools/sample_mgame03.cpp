@@ -26,8 +26,11 @@ const char* const kAnims = "MGAME03.DAT";
 
 enum : int {
     COLUMN = 120,
+    // The game puts seat s's figure and pulse at x 120 s: the four columns, 480 wide, are drawn
+    // this far right of them, so that they stand in the middle of the screen.
+    MARGIN = 80,
     FIELD_ROWS = 336,
-    LADDER_X = 8, // in a column, from the figure's origin
+    LADDER_X = MARGIN + 8, // in a column, from the figure's origin
     LADDER_WIDTH = 40,
     LADDER_TOP = 20,
     LADDER_HEIGHT = 224,
@@ -35,7 +38,7 @@ enum : int {
     RUNG_STEP = 20,
     FIGURE_WIDTH = 24,
     FIGURE_HEIGHT = 34,
-    PAIR_X = 62, // the "1 2" pair, from the pulse's origin
+    PAIR_X = MARGIN + 62, // the "1 2" pair, from the pulse's origin
     PAIR_WIDTH = 52,
     PAIR_HEIGHT = 24,
 };
@@ -57,12 +60,13 @@ IMAGE8 Field() {
     const int bands = MG03_SUNSET_COUNT;
     for (int k = 0; k < bands; ++k)
         FillRect(&image, 0, k * 30, 640, 30, Sunset(k));
-    FillDisc(&image, 560, 236, 40, Sunset(bands - 1));
+    FillDisc(&image, 600, 236, 40, Sunset(bands - 1));
     FillRect(&image, 0, 240, 640, FIELD_ROWS - 240, SampleColour(60, 40, 30)); // the ground
     for (int c = 0; c <= 4; ++c)
-        FillRect(&image, c * COLUMN - (c == 4), 40, 2, FIELD_ROWS - 40, COLOUR_DARK_GREY);
+        FillRect(&image, MARGIN + c * COLUMN - (c == 4), 40, 2, FIELD_ROWS - 40, COLOUR_DARK_GREY);
     for (int c = 0; c < SEAT_COUNT; ++c)
-        DrawText(&image, c * COLUMN + 96, FIELD_ROWS - 22, std::to_string(c + 1), SeatColour(c), 1);
+        DrawText(&image, MARGIN + c * COLUMN + 96, FIELD_ROWS - 22, std::to_string(c + 1),
+                 SeatColour(c), 1);
     int w = TextWidth("1, 2, 1, 2 ... fast!", 2);
     DrawText(&image, (640 - w) / 2, 4, "1, 2, 1, 2 ... fast!", COLOUR_WHITE, 2);
     FillRect(&image, 0, FIELD_ROWS, 640, 480 - FIELD_ROWS, COLOUR_DARK_GREY);

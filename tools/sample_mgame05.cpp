@@ -141,14 +141,14 @@ std::vector<uint8_t> LampAnimation(SPRITEBANK* bank, int kind) {
     return entry.Bytes();
 }
 
-// The tray's symbol s in the seat's colour, popping up to its size.
-std::vector<uint8_t> ChoiceAnimation(SPRITEBANK* bank, int seat, int s) {
+// The tray's symbol s in its own colour, as the rivals and the rule show it, whatever the
+// lane's: a player who goes by colour throws the shape meant. It pops up to its size.
+std::vector<uint8_t> ChoiceAnimation(SPRITEBANK* bank, int s) {
     BANKEDENTRY entry(bank, 3);
     const int sizes[3] = {20, 34, 30};
     for (int f = 0; f < 3; ++f) {
         const int size = sizes[f];
-        uint16_t part =
-            entry.Image(Key("choice", seat * 3 + s, size), Symbol(s, size, SeatColour(seat)), 0, 0);
+        uint16_t part = entry.Image(Key("choice", s, size), Symbol(s, size, SymbolColour(s)), 0, 0);
         entry.Add(AnimPart((uint16_t)f, part, (int16_t)((TRAY_WIDTH - size) / 2),
                            (int16_t)((TRAY_HEIGHT - size) / 2)));
     }
@@ -275,10 +275,10 @@ void AddSampleMgame05Packs(std::vector<SAMPLEPACK>* packs) {
         dat[kind] = LampAnimation(&bank, kind % 2 ? (kind == 1 ? 1 : 2) : 0);
     for (int s = 0; s < 3; ++s)
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
-            dat[4 + seat + 4 * s] = ChoiceAnimation(&bank, seat, s);
+            dat[MG05_CHOICE + seat + 4 * s] = ChoiceAnimation(&bank, s);
     for (int s = 0; s < 3; ++s)
         for (int state = 0; state < 2; ++state)
-            dat[16 + state + 2 * s] = RivalAnimation(&bank, state, s);
+            dat[MG05_RIVAL_RAISED - 1 + state + 2 * s] = RivalAnimation(&bank, state, s);
     for (int s = 0; s < 3; ++s)
         for (int state = 0; state < 2; ++state)
             dat[22 + state + 2 * s] = FigureAnimation(&bank, state, s);

@@ -9,10 +9,15 @@
 
 #include "tools/sample_set.h"
 
-enum : int { MG05_SAMPLE_ANIMS = 28 };
+enum : int {
+    MG05_SAMPLE_ANIMS = 28,
+    MG05_CHOICE = 4,        // + seat + 4 s: the tray's symbol s
+    MG05_RIVAL_RAISED = 17, // + 2 s: the rival holding symbol s up
+};
 
 // The three packs as the sample set holds them.
 void AddSampleMgame05Packs(std::vector<SAMPLEPACK>* packs);
 // One line per fault of the three packs (pools, picture forms and colours, the play field's
-// size, the animations' images and the waits they end); empty when they are sound.
+// size, the animations' images and the waits they end, each tray's shape in the colour of the
+// rival's board that shows it); empty when they are sound.
 std::vector<std::string> CheckSampleMgame05Files(const std::vector<SAMPLEFILE>& files);

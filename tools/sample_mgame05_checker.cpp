@@ -1,8 +1,10 @@
 // The symbol duel's checker: its three packs read in memory as the program lays them out, the
 // pictures through the program's own readers, the animations through its animation parser.
+#include <algorithm>
 #include <map>
 
 #include "engine/anim_entry.h"
+#include "engine/game_counts.h"
 #include "engine/marker_wait.h"
 #include "platform/little_endian.h"
 #include "tools/check_readers.h"
@@ -138,6 +140,52 @@ void CheckAnimations(const std::vector<BYTES>& dat, const std::vector<bool>& rle
         if (m.pause) faults->push_back(Where(kDat, id) + ": marker: a pause holds the wait");
     }
 }
+// The commonest colour of an image other than its key, black and white: a symbol's fill, or
+// -1 for an image without one.
+int FillColour(const BYTES& entry) {
+    DECODEDPICTURE picture;
+    if (!Decode(entry, &picture)) return -1;
+    int counts[256] = {};
+    for (uint8_t c : picture.image.pixels)
+        ++counts[c];
+    counts[COLOUR_KEY] = counts[COLOUR_BLACK] = counts[COLOUR_WHITE] = 0;
+    const int most = (int)(std::max_element(counts, counts + 256) - counts);
+    return counts[most] ? most : -1;
+}
+
+// The fills of every image of animation `id`, in order; empty when it does not parse.
+std::vector<int> AnimationFills(const std::vector<BYTES>& dat, const std::vector<BYTES>& spr,
+                                size_t id) {
+    std::vector<int> fills;
+    ANIMENTRYINFO info;
+    if (id >= dat.size() || !ParseAnimEntry(dat[id].data(), (uint32_t)dat[id].size(), &info))
+        return fills;
+    for (uint32_t i = 0; i < info.imageCount; ++i)
+        if (info.imageIds[i] < spr.size()) fills.push_back(FillColour(spr[info.imageIds[i]]));
+    FreeAnimEntryInfo(&info);
+    return fills;
+}
+
+// Each shape keeps the colour of the rival's board that holds it up (the legend's): in every
+// seat's tray, whatever the lane's colour.
+void CheckShapeColours(const std::vector<BYTES>& dat, const std::vector<BYTES>& spr,
+                       FAULTS* faults) {
+    static const char* const kShapes[3] = {"circle", "square", "triangle"};
+    for (int s = 0; s < 3; ++s) {
+        const std::vector<int> legend = AnimationFills(dat, spr, MG05_RIVAL_RAISED + 2 * s);
+        if (legend.empty() || legend[0] < 0) continue;
+        for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+            const size_t id = MG05_CHOICE + seat + 4 * s;
+            for (int fill : AnimationFills(dat, spr, id))
+                if (fill != legend[0]) {
+                    faults->push_back(Where(kDat, id) + ": shape: the " + kShapes[s] +
+                                      " in colour " + std::to_string(fill) + ", its legend's is " +
+                                      std::to_string(legend[0]));
+                    break;
+                }
+        }
+    }
+}
 } // namespace
 
 std::vector<std::string> CheckSampleMgame05Files(const std::vector<SAMPLEFILE>& files) {
@@ -149,8 +197,9 @@ std::vector<std::string> CheckSampleMgame05Files(const std::vector<SAMPLEFILE>& 
         if (!byName.count(name)) faults.push_back(std::string(name) + ": missing");
     if (faults.size()) return faults;
     CheckField(ReadMembers(kBg, *byName[kBg], BG_POOL, &faults), &faults);
-    const std::vector<bool> rle =
-        CheckImages(ReadMembers(kSpr, *byName[kSpr], SPR_POOL, &faults), &faults);
-    CheckAnimations(ReadMembers(kDat, *byName[kDat], DAT_POOL, &faults), rle, &faults);
+    const std::vector<BYTES> spr = ReadMembers(kSpr, *byName[kSpr], SPR_POOL, &faults);
+    const std::vector<BYTES> dat = ReadMembers(kDat, *byName[kDat], DAT_POOL, &faults);
+    CheckAnimations(dat, CheckImages(spr, &faults), &faults);
+    CheckShapeColours(dat, spr, &faults);
     return faults;
 }

@@ -1,4 +1,4 @@
-// The symbol ladder's sample packs: the play field with its four lanes and its hint, each seat's
+// The symbol ladder's sample packs: the play field with its four lanes, each seat's
 // tiles (lit and ticked once answered) and question box in the seat's colours, sixteen symbols
 // (eight shapes in white and in black) in a haloed hit form and a plain form, and each seat's
 // runner standing on its tile, hopping a row ahead or across, and stumbling.
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/game_counts.h"
+#include "minigames/mg06_lane.h"
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
@@ -17,11 +18,12 @@ namespace {
 enum : int {
     FIELD_WIDTH = 640,
     FIELD_HEIGHT = 336,
-    LANE_X = 18,
     RUNNER_W = 30,
     RUNNER_H = 44,
-    RUNNER_LEFT_X = 46,                    // the runner beside its tile's symbol, from the lane's x
-    RUNNER_RIGHT_X = MG06_TILE_WIDTH + 36, // on the right tile, still on the screen in lane 3
+    RUNNER_LEFT_X = 38, // the runner beside its tile's symbol, from the lane's x; a stumble rocks
+                        // it 3 either way, and it never leaves the tiles: the gaps between the
+                        // lanes are not drawn again
+    RUNNER_RIGHT_X = MG06_TILE_WIDTH + RUNNER_LEFT_X, // as far into the right tile
     RUNNER_DY = 14, // from the runner's y (204) down to the figure's top, on the tile of row 4
     SHAPES = 8,
     HOP = 18, // a jump's height
@@ -105,8 +107,8 @@ IMAGE8 Tile(int seat, bool hit) {
               hit ? SampleColour(250, 210, 40) : Shade(seatColour, 85), 2);
     if (hit) { // the tick, right of the symbol
         const uint8_t green = SampleColour(30, 150, 40);
-        DrawLine(&tile, 57, 30, 62, 37, 3, green);
-        DrawLine(&tile, 62, 37, 73, 20, 3, green);
+        DrawLine(&tile, 54, 30, 58, 36, 3, green);
+        DrawLine(&tile, 58, 36, 67, 21, 3, green);
     }
     return tile;
 }
@@ -123,16 +125,15 @@ IMAGE8 QuestionBox(int seat) {
     return box;
 }
 
+// The four lanes on a dark ground, each as wide as its two tiles; the title card says what to
+// press, since the ladder covers the lanes whole.
 IMAGE8 Field() {
     IMAGE8 field = NewImage(FIELD_WIDTH, FIELD_HEIGHT, SampleColour(24, 32, 72));
     for (int s = 0; s < SEAT_COUNT; ++s) {
-        const int x = LANE_X + MG06_LANE_WIDTH * s;
-        FillRect(&field, x, 0, MG06_LANE_WIDTH - 1, FIELD_HEIGHT, Shade(SeatColour(s), 35));
-        FrameRect(&field, x, 0, MG06_LANE_WIDTH - 1, FIELD_HEIGHT, SeatColour(s));
+        const int x = MG06_LANE_X + MG06_LANE_STEP * s, width = 2 * MG06_TILE_WIDTH;
+        FillRect(&field, x, 0, width, FIELD_HEIGHT, Shade(SeatColour(s), 35));
+        FrameRect(&field, x, 0, width, FIELD_HEIGHT, SeatColour(s));
     }
-    FillRect(&field, 0, 288, FIELD_WIDTH, 40, COLOUR_BLACK);
-    DrawTextCentred(&field, 0, 288, FIELD_WIDTH, 40, "Left or right: jump to the question's symbol",
-                    COLOUR_WHITE, 1);
     return field;
 }
 

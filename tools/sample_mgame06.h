@@ -19,9 +19,9 @@ enum : int {
     MG06_DAT_COUNT = 32, // base + seat, bases 0, 4, .. 28
     MG06_DAT_FIRST_MISS = 24,
     MG06_DAT_FIRST_STAND = 16,
-    MG06_TILE_WIDTH = 79,
+    MG06_TILE_WIDTH = 72, // two tiles of the fourth lane, from x 495, end at the screen's edge
     MG06_TILE_HEIGHT = 54,
-    MG06_LANE_WIDTH = 159,
+    MG06_SCREEN_WIDTH = 640, // the lanes, the question boxes and the runners end within it
     MG06_BOX_WIDTH = 124,
     MG06_SYMBOL_WIDTH = 40,
     MG06_SYMBOL_HEIGHT = 34,
@@ -40,6 +40,7 @@ MGAME06PACKS BuildSampleMGame06Packs();
 void AddSampleMGame06Packs(std::vector<SAMPLEPACK>* packs);
 // The packs' rules: both there within their pools, PCX pictures at the ids the game loads, run-
 // length images for the runners, no colour of the cycling band; tiles and boxes 54 high, two
-// tiles within a lane; every symbol fitting its tile and the box; the sixteen symbols told apart
-// in each form; jumps and misses that end within 30 frames. One line per fault.
+// tiles within a lane and every seat's tiles, box and runner within the screen; every symbol
+// fitting its tile and the box; the sixteen symbols told apart in each form; jumps and misses that
+// end within 30 frames. One line per fault.
 std::vector<std::string> CheckSampleMGame06Files(const std::vector<SAMPLEFILE>& files);

@@ -1,6 +1,7 @@
 // The symbol ladder's checker: both packs read in memory as the program lays them out, the
 // pictures through the program's own readers and the runners through its animation parser.
 #include "engine/game_counts.h"
+#include "minigames/mg06_lane.h"
 #include "tools/sample_mgame06.h"
 #include "tools/sample_pack_checks.h"
 
@@ -23,10 +24,28 @@ void CheckTiles(const std::vector<PACKPICTURE>& spr, FAULTS* faults) {
             if (p->height != MG06_TILE_HEIGHT)
                 faults->push_back(PackEntryWhere(kSpr, id) +
                                   ": tile: " + std::to_string(p->height) + " high, a row is 54");
-            if (across > MG06_LANE_WIDTH)
+            if (across > MG06_LANE_STEP)
                 faults->push_back(PackEntryWhere(kSpr, id) + ": tile: " + std::to_string(across) +
                                   " across, a lane is 159");
         }
+}
+
+// Each seat's lane as the game draws it from x 18 + 159 seat: its right tile, at the plain
+// tile's width, and its question box end within the screen.
+void CheckLanesOnScreen(const std::vector<PACKPICTURE>& spr, FAULTS* faults) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        const int x = MG06_LANE_X + MG06_LANE_STEP * seat;
+        const IMAGE8* hit = PackPcx(spr, MG06_SPR_HIT_TILE + 3 * seat);
+        const IMAGE8* tile = PackPcx(spr, MG06_SPR_TILE + 3 * seat);
+        const IMAGE8* box = PackPcx(spr, MG06_SPR_BOX + 3 * seat);
+        const std::string lane = ": lane " + std::to_string(seat + 1) + " runs off the screen: ";
+        if (hit && tile && x + tile->width + hit->width > MG06_SCREEN_WIDTH)
+            faults->push_back(PackEntryWhere(kSpr, MG06_SPR_TILE + 3 * seat) + lane +
+                              "its tiles end at x " + std::to_string(x + tile->width + hit->width));
+        if (box && x + box->width > MG06_SCREEN_WIDTH)
+            faults->push_back(PackEntryWhere(kSpr, MG06_SPR_BOX + 3 * seat) + lane +
+                              "its question box ends at x " + std::to_string(x + box->width));
+    }
 }
 
 // Every symbol inside each seat's tiles at (11, 10) and inside its box at (43, 10).
@@ -86,6 +105,7 @@ std::vector<std::string> CheckSampleMGame06Files(const std::vector<SAMPLEFILE>& 
     CheckPictureForms(
         kSpr, spr, [](size_t id) { return id < MG06_SPR_FIRST_IMAGE; }, &faults);
     CheckTiles(spr, &faults);
+    CheckLanesOnScreen(spr, &faults);
     CheckSymbolsFit(spr, &faults);
     CheckSymbolsDiffer(spr, &faults);
     if (packs.animationsRead)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/game_counts.h"
+#include "minigames/mg07_jumper.h"
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
@@ -33,6 +34,7 @@ enum : int {
     RING_RX = 22,
     MARK_H = 26,
     LABEL_H = 34,
+    LABEL_STEP = 20, // the levels painted, 20 apart
     RISE_FRAMES = 4,
     APEX_FRAMES = 8,
     ACTION_FRAMES = 12,
@@ -41,13 +43,15 @@ enum : int {
 
 enum POSE { POSE_UP, POSE_TURN, POSE_DOWN, POSE_REACH, POSE_GRAB, POSE_STAND, POSES };
 
-// The springboard's press by landing frame: lowest at frames 10 and 11, springing back after.
-const int kPress[MG07_SAMPLE_LANDING_FRAMES] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 6, 2, 0, 0};
+// The springboard's press by landing frame: at rest in frames 0 and 1 (frame 1 stands while the
+// jumper flies), lowest at frames 10 and 11, springing back after.
+const int kPress[MG07_SAMPLE_LANDING_FRAMES] = {0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 6, 2, 0, 0};
 
 // The jumper: body in the seat's colour, arms up, out or down as the pose has them.
 IMAGE8 Jumper(int seat, POSE pose) {
     IMAGE8 image = NewImage(JUMPER_W, JUMPER_H, COLOUR_KEY);
-    const uint8_t body = Shade(SeatColour(seat), 110), skin = SampleColour(240, 200, 160);
+    // The body in a deep shade of the seat's colour: the blue seat's would melt into the sky.
+    const uint8_t body = Shade(SeatColour(seat), 70), skin = SampleColour(240, 200, 160);
     const int lean = pose == POSE_TURN ? 3 : 0;
     FillEllipse(&image, 15 + lean, 25, 8, 11, COLOUR_BLACK);
     FillEllipse(&image, 15 + lean, 25, 7, 10, body);
@@ -125,7 +129,9 @@ std::vector<uint8_t> Action(SPRITEBANK* bank, int seat) {
 }
 
 // The jumper on its springboard, at the board's place (200 above the lane's foot). A landing
-// presses it down and sounds as it springs back; standing before play it rests.
+// presses it down and sounds as it springs back; its first two frames show the board alone,
+// since the game draws the flying body over frame 1 all through the flight. Standing before
+// play, with no body drawn, the jumper rests on it.
 std::vector<uint8_t> OnBoard(SPRITEBANK* bank, int seat, bool landing) {
     const int frames = landing ? (int)MG07_SAMPLE_LANDING_FRAMES : (int)STAND_FRAMES;
     BANKEDENTRY entry(bank, frames);
@@ -135,7 +141,8 @@ std::vector<uint8_t> OnBoard(SPRITEBANK* bank, int seat, bool landing) {
         const uint16_t board =
             entry.Image("springboard " + std::to_string(press), Springboard(press), 0, 0);
         entry.Add(AnimPart((uint16_t)f, board, BOARD_X, 0));
-        entry.Add(AnimPart((uint16_t)f, stand, JUMPER_X, (int16_t)(press - JUMPER_H)));
+        if (!landing || f > MG07_SAMPLE_FLIGHT_FRAME)
+            entry.Add(AnimPart((uint16_t)f, stand, JUMPER_X, (int16_t)(press - JUMPER_H)));
     }
     if (landing) entry.Add(AnimSound(12, MG07_SAMPLE_BOING_EFFECT, 0));
     return entry.Bytes();
@@ -194,12 +201,14 @@ IMAGE8 Mark() {
     return image;
 }
 
-// Label k stands at the top of segment 2 k + 1: the level reached there.
+// Label k is drawn over segment 2 k + 1, whose top is the height (2 k + 2) H: its mark stands
+// lower, at the round level 20 (k + 1) (a level is 33 pixels of height), so that the painted
+// levels step evenly by 20.
 IMAGE8 Label(int k) {
-    IMAGE8 image = NewImage(W, LABEL_H, COLOUR_KEY);
-    const int level = (2 * k + 2) * H / 33;
-    DrawText(&image, 6, 1, std::to_string(level), COLOUR_WHITE, 2, COLOUR_BLACK);
-    FillRect(&image, 0, 0, 12, 2, COLOUR_WHITE);
+    const int level = LABEL_STEP * (k + 1), drop = (2 * k + 2) * H - level * MG07_LEVEL_STEP;
+    IMAGE8 image = NewImage(W, drop + LABEL_H, COLOUR_KEY);
+    DrawText(&image, 6, drop + 1, std::to_string(level), COLOUR_WHITE, 2, COLOUR_BLACK);
+    FillRect(&image, 0, drop, 12, 2, COLOUR_WHITE);
     return image;
 }
 
@@ -209,8 +218,12 @@ IMAGE8 Field() {
         const int x = SHAFT_X + SHAFT_STEP * s;
         FrameRect(&field, x - 2, 0, W + 4, FIELD_HEIGHT, SeatColour(s), 2);
     }
-    DrawTinyText(&field, 4, 290, "1 BOUNCE", COLOUR_WHITE);
-    DrawTinyText(&field, 4, 300, "2 GRAB", COLOUR_WHITE);
+    // The buttons' hint in the margin left of the first shaft: each button's number, large,
+    // over what it does.
+    const char* const hint[4] = {"1", "bounce", "2", "grab"};
+    for (int k = 0; k < 4; ++k)
+        DrawTextCentred(&field, 0, 196 + 36 * k, SHAFT_X - 2, k % 2 ? 18 : 34, hint[k],
+                        COLOUR_WHITE, k % 2 ? 1 : 2, COLOUR_BLACK);
     return field;
 }
 

@@ -24,6 +24,7 @@ enum : int {
     MG07_SAMPLE_SEGMENT_WIDTH = 120,
     MG07_SAMPLE_SEGMENT_HEIGHT = 336,
     MG07_SAMPLE_LANDING_FRAMES = 16,
+    MG07_SAMPLE_FLIGHT_FRAME = 1,  // the landing's frame that stands while the body flies
     MG07_SAMPLE_ACTION_LEAST = 11, // arms out at frames 6..10
     MG07_SAMPLE_BOING_EFFECT = 100,
 };
@@ -37,5 +38,6 @@ void AddSampleMGame07Packs(std::vector<SAMPLEPACK>* packs);
 // The packs' rules: both there within their pools, PCX pictures at the ids the game loads and
 // run-length images for the animations, no colour of the cycling band; a 640 x 336 field; the
 // four segments 336 high and of one size; every label and the mark within a segment; landings
-// of 16 frames and actions of 11 or more. One line per fault.
+// of 16 frames and actions of 11 or more; no jumper in the landing's frames that stand while
+// the body flies. One line per fault.
 std::vector<std::string> CheckSampleMGame07Files(const std::vector<SAMPLEFILE>& files);

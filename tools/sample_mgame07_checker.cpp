@@ -69,6 +69,20 @@ void CheckAnimation(size_t id, const ANIMENTRYINFO& info, FAULTS* faults) {
     if (info.frameCount == 0)
         faults->push_back(PackEntryWhere(kDat, id) + ": animation: no frames");
 }
+// The landing's frame that stands while the body flies (the board is put back to its first
+// frame and advanced once as the jumper takes off) shows the board alone, one picture: the
+// body is drawn as well then, and a jumper in it would show twice.
+void CheckBoardInFlight(size_t id, const ANIMENTRYINFO& info, FAULTS* faults) {
+    int parts = 0;
+    for (uint32_t r = 0; r < info.recordCount; ++r)
+        if (info.records[r].frame == MG07_SAMPLE_FLIGHT_FRAME &&
+            info.records[r].image < info.imageCount)
+            ++parts;
+    if (parts > 1)
+        faults->push_back(PackEntryWhere(kDat, id) + ": springboard: frame 1, shown while the " +
+                          "jumper flies, draws " + std::to_string(parts) +
+                          " pictures, the board alone is one");
+}
 } // namespace
 
 std::vector<std::string> CheckSampleMGame07Files(const std::vector<SAMPLEFILE>& files) {
@@ -83,7 +97,11 @@ std::vector<std::string> CheckSampleMGame07Files(const std::vector<SAMPLEFILE>& 
     if (packs.animationsRead)
         CheckPackAnimations(
             kDat, packs.animations, spr,
-            [&faults](size_t id, const ANIMENTRYINFO& info) { CheckAnimation(id, info, &faults); },
+            [&faults](size_t id, const ANIMENTRYINFO& info) {
+                CheckAnimation(id, info, &faults);
+                if (id >= MG07_DAT_LANDING && id < MG07_DAT_STANDING)
+                    CheckBoardInFlight(id, info, &faults);
+            },
             &faults);
     return faults;
 }

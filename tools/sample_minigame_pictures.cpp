@@ -193,13 +193,19 @@ IMAGE8 Label() {
     return image;
 }
 
-// The score panel's picture of game `index`: a card with its number.
+// The score panel's picture of game `index`: a card with the game's number as the player
+// knows it (1..8) under a tab "GAME" in the full-size font, which reaches over the label's
+// clear top rows so that it reads at a glance.
 IMAGE8 GamePicture(int index) {
-    IMAGE8 image = NewImage(28, 44, COLOUR_KEY);
-    FillRect(&image, 0, 0, 28, 44, SampleColour(250, 250, 250));
-    FrameRect(&image, 0, 0, 28, 44, COLOUR_BLACK, 2);
-    DrawTinyText(&image, 4, 4, "GAME", COLOUR_BLACK);
-    DrawTextCentred(&image, 0, 10, 28, 34, std::to_string(index), SampleColour(200, 40, 40), 2);
+    const int card = 28, tab = 36, tabHeight = 16;
+    IMAGE8 image = NewImage(tab, 44, COLOUR_KEY);
+    FillRect(&image, 0, 0, tab, tabHeight, SampleColour(250, 250, 250));
+    FrameRect(&image, 0, 0, tab, tabHeight, COLOUR_BLACK);
+    FillRect(&image, 0, 0, card, 44, SampleColour(250, 250, 250));
+    FrameRect(&image, 0, 0, card, 44, COLOUR_BLACK, 2);
+    DrawText(&image, (tab - TextWidth("GAME")) / 2, 0, "GAME", COLOUR_BLACK);
+    DrawTextCentred(&image, 0, 13, card, 31, std::to_string(index + 1), SampleColour(200, 40, 40),
+                    2);
     return image;
 }
 

@@ -24,9 +24,11 @@ enum : int {
     EMBLEM_GAP = 8, // between the emblem and the plate's frame
 };
 
-const char* const kNames[PICKER_CARDS] = {"0 Catch",         "1 Copy",       "2 Mash race",
-                                          "3 Press in turn", "4 Flyer race", "5 Symbol duel",
-                                          "6 Ladder",        "7 High bounce"};
+// Each game's one name, on its picker plate, its card and the challenge's title card; short
+// enough to wrap onto a plate's two lines.
+const char* const kNames[PICKER_CARDS] = {"Coin catch",    "Copy the leader", "Mashing race",
+                                          "Press in turn", "Race the flyer",  "Symbol duel",
+                                          "Symbol ladder", "High bounce"};
 
 // A small emblem of each game over the card's field.
 void Emblem(IMAGE8* card, int game) {
@@ -128,7 +130,7 @@ void PlateMount(IMAGE8* image, int x, int y) {
 void NumberDisc(IMAGE8* image, int game, int x, int y) {
     const int cx = x + PICKER_BADGE_MIDDLE, cy = y + PICKER_BADGE_MIDDLE, r = PICKER_BADGE_RADIUS;
     FillDisc(image, cx, cy, r, PickerBadgeGold());
-    DrawTextCentred(image, cx - r, cy - r, 2 * r + 1, 2 * r + 1, std::to_string(game),
+    DrawTextCentred(image, cx - r, cy - r, 2 * r + 1, 2 * r + 1, std::to_string(game + 1),
                     PickerCardBrown());
 }
 
@@ -193,6 +195,10 @@ uint8_t PickerBadgeGold() {
 
 uint8_t PickerCardBrown() {
     return SampleColour(140, 60, 20);
+}
+
+const char* SampleGameName(int game) {
+    return kNames[game];
 }
 
 IMAGE8 PickerCard(int game) {

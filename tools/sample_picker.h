@@ -42,6 +42,8 @@ uint8_t PickerCardBrown();
 // place the picker puts its cursor.
 void PickerCell(int index, int* x, int* y);
 
+// Game 0..7's name, as the player reads it wherever the game is named (its number is 1..8).
+const char* SampleGameName(int game);
 // The card of a game as the overlay shows it: its emblem and its name.
 IMAGE8 PickerCard(int game);
 bool IsPickerBitmap(int id);

@@ -188,14 +188,17 @@ IMAGE8 RecordPanel() {
     FillRect(&image, 0, 0, 410, NAME_BAND_HEIGHT, Brown());
     DrawText(&image, 160, -3, "Name", Paper());
     DrawText(&image, 160, 40, "Best challenge score", Brown());
-    FillRect(&image, 255 - 30 - 4, 111 - 50 - 3, 120, 24, COLOUR_KEY);
-    FrameRect(&image, 255 - 30 - 6, 111 - 50 - 5, 124, 28, Brown(), 2);
+    FillRect(&image, SETTINGS_SCORE_BOX_X, SETTINGS_SCORE_BOX_Y, SETTINGS_SCORE_BOX_WIDTH,
+             SETTINGS_SCORE_BOX_HEIGHT, COLOUR_KEY);
+    FrameRect(&image, SETTINGS_SCORE_BOX_X - 2, SETTINGS_SCORE_BOX_Y - 2,
+              SETTINGS_SCORE_BOX_WIDTH + 4, SETTINGS_SCORE_BOX_HEIGHT + 4, Brown(), 2);
     return image;
 }
 
+// Its foot short of the name entry's first row of keys, 162 down the screen.
 IMAGE8 PortraitFrame() {
-    IMAGE8 image = NewImage(164, 156, Gold());
-    FrameRect(&image, 0, 0, 164, 156, Brown(), 4);
+    IMAGE8 image = NewImage(164, 150, Gold());
+    FrameRect(&image, 0, 0, 164, 150, Brown(), 4);
     FillRect(&image, 12, 13, 140, 130, COLOUR_KEY);
     return image;
 }

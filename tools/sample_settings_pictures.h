@@ -14,6 +14,12 @@ enum : int {
     SETTINGS_DEVICE_ENTRIES = 8,
     SETTINGS_HAND_ANIMATION = 32, // interface: rests on frame 13
     SETTINGS_HAND_REST_FRAME = 13,
+    // The panel's score box, open onto the backdrop the score is written into: its corner from
+    // the panel's, and its size.
+    SETTINGS_SCORE_BOX_X = 221,
+    SETTINGS_SCORE_BOX_Y = 58,
+    SETTINGS_SCORE_BOX_WIDTH = 120,
+    SETTINGS_SCORE_BOX_HEIGHT = 24,
 };
 
 bool IsSettingsSprite(int id);

@@ -113,7 +113,8 @@ IMAGE8 StatementPage() {
 }
 
 // A result page: a dark ground, on which every character's figure stands apart, framed in the
-// leader's character colour inside its seat's colour, a heading naming both, and guides at a
+// character's colour inside its seat's colour, a heading naming both (and no more: the challenge
+// record shows the page of every ranked seat, whatever its place), and guides at a
 // third and two thirds of the bars' reach. The best records, the challenge record and the name
 // entry show the same page behind their pictures: the heading lies where each screen either
 // covers it whole or leaves it clear, and the guides where the best records' rows rest.
@@ -123,7 +124,7 @@ IMAGE8 ResultPage(int character, int seat) {
     FrameRect(&page, 8, 20, 624, 323, CharacterColour(character), 6);
     FrameRect(&page, 0, 0, 640, 480, SeatColour(seat), 8);
     const std::string heading =
-        std::string(g_Characters[character].name) + " leads, seat " + std::to_string(seat + 1);
+        std::string(g_Characters[character].name) + ", seat " + std::to_string(seat + 1);
     FillRect(&page, HEADING_X, HEADING_Y, HEADING_WIDTH, HEADING_HEIGHT, ResultGround());
     DrawFitted(&page, HEADING_X + 2, HEADING_Y + 1, HEADING_WIDTH - 4, heading, COLOUR_WHITE,
                COLOUR_BLACK);

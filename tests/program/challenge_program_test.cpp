@@ -7,9 +7,11 @@
 // seat 0's total at its rank with "AAA", seat 0 and its character, and the entries below it one
 // lower. A capture every 25 frames is kept for a person (each game, its board, the champion),
 // and the records, the grid and the menu after; a second run with the seed repeats every capture
-// and the audio log.
+// and the audio log. The name entry's first capture shows the total in the score box and the
+// cursor's frame round the key "A".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "tests/program/run_logs.h"
+#include "tests/support/png_reader.h"
 #include "tests/support/program_runner.h"
 
 namespace {
@@ -69,6 +72,47 @@ CHALLENGERUN RunChallenge(const std::string& name) {
     return run;
 }
 
+// The palette entry nearest to a colour.
+uint8_t Nearest(const PNGIMAGE& image, int r, int g, int b) {
+    int best = 0, bestDistance = 1 << 30;
+    for (int i = 0; i < (int)image.palette.size() / 3; ++i) {
+        const int dr = image.palette[3 * i] - r, dg = image.palette[3 * i + 1] - g,
+                  db = image.palette[3 * i + 2] - b;
+        if (dr * dr + dg * dg + db * db < bestDistance)
+            best = i, bestDistance = dr * dr + dg * dg + db * db;
+    }
+    return (uint8_t)best;
+}
+
+// The name entry as it opens, the cursor on "A": the panel's score box carries the total's
+// digits (not one plain colour), and the cursor's red frame rings the key "A" in the
+// lower part of its cell (2..62 across, 38..62 down, from (9, 124)) and not the row gap above.
+void ExpectNameEntryAtRest(const std::string& capture) {
+    PNGIMAGE grid;
+    ASSERT_EQ(ReadPng8(capture, &grid), 1) << capture;
+    const int boxX0 = 255, boxY0 = 105, boxX1 = 375, boxY1 = 129;
+    int counts[256] = {};
+    for (int y = boxY0; y < boxY1; ++y)
+        for (int x = boxX0; x < boxX1; ++x)
+            ++counts[grid.pixels[(size_t)y * grid.width + x]];
+    const int ground = *std::max_element(counts, counts + 256);
+    EXPECT_GT((boxX1 - boxX0) * (boxY1 - boxY0) - ground, 40) << "the score box shows no digits";
+    const uint8_t red = Nearest(grid, 230, 40, 30);
+    int x0 = 640, y0 = 480, x1 = -1, y1 = -1;
+    for (int y = 100; y < 200; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (grid.pixels[(size_t)y * grid.width + x] == red)
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x),
+                y1 = std::max(y1, y);
+    ASSERT_GE(x1, 0) << "no cursor frame";
+    EXPECT_LE(x0, 9 + 2);
+    EXPECT_GE(x1, 9 + 61);
+    EXPECT_LE(y0, 124 + 38);
+    EXPECT_GE(y1, 124 + 61);
+    EXPECT_GE(y0, 124 + 30) << "the frame stands above its key, over the row gap";
+    EXPECT_LE(y1, 124 + 70);
+}
+
 TEST(ChallengeProgram, EightGamesThenSeatZeroIsRankedWithItsSeatAndCharacter) {
     CHALLENGERUN run = RunChallenge("ChallengeProgram.Run");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.stderrText;
@@ -98,6 +142,7 @@ TEST(ChallengeProgram, EightGamesThenSeatZeroIsRankedWithItsSeatAndCharacter) {
         EXPECT_EQ(stored.topTen[p].character, was.character) << p;
     }
     EXPECT_GT(PngFiles(run.home).size(), 200u);
+    ExpectNameEntryAtRest(run.home + "/grid.png");
 }
 
 TEST(ChallengeProgram, ASecondRunWithTheSeedRepeatsTheCapturesAndTheSounds) {

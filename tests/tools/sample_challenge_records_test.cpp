@@ -1,16 +1,19 @@
 // The challenge records' sample data rules, each found once a fault is planted: a blank grid
-// key, a cleared box of the result overlay, a position of another size, and a cursor stored to
-// loop or holding a pause.
+// key, a cleared box of the result overlay, a position of another size, a cursor stored to
+// loop or holding a pause, a cursor whose frame stands off its key, and a grid that covers the
+// name entry's score box.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "engine/anim_entry.h"
 #include "tests/tools/sample_set_cache.h"
 #include "tools/anim_writer.h"
 #include "tools/image_writer.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_challenge_records.h"
+#include "tools/sample_challenge_records_checker.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_set_checker.h"
 
@@ -53,6 +56,16 @@ TEST(SampleChallengeRecords, EachPlantedFaultIsFound) {
              p->members[357] = BuildImageEntry(NewImage(80, 40, 1), IMAGE_ENTRY_KEYED);
          },
          "sprite2.dat entry 357: position 80 x 40, not the positions' 70 x 40"},
+        {"the grid over the score box", "bitmaps.dat",
+         [](SAMPLEPACK* p) {
+             DECODEDPICTURE grid;
+             std::string error;
+             ASSERT_TRUE(DecodePicture(p->members[116], &grid, &error)) << error;
+             FillRect(&grid.image, 250, 100, 130, 30, 3);
+             p->members[116] = BuildPcx(grid.image, SamplePalette());
+         },
+         "bitmaps.dat entry 116: the name entry's score box is covered where the total is written "
+         "from (259, 108)"},
         {"a looping cursor", "interface.dat",
          [](SAMPLEPACK* p) { p->members[29] = Cursor(0, false); },
          "interface.dat entry 29: name cursor: stored in mode 0"},
@@ -66,10 +79,37 @@ TEST(SampleChallengeRecords, EachPlantedFaultIsFound) {
         ASSERT_TRUE(SharedSamplePack(c.pack, &set.packs[0])) << c.rule;
         const std::vector<std::string> before = CheckSampleFiles(LayOutSampleSet(set));
         EXPECT_FALSE(AnyFaultHas(before, "name grid") || AnyFaultHas(before, "the box under") ||
-                     AnyFaultHas(before, "position") || AnyFaultHas(before, "name cursor"))
+                     AnyFaultHas(before, "position") || AnyFaultHas(before, "name cursor") ||
+                     AnyFaultHas(before, "score box"))
             << c.rule << ": found before it was planted";
         c.plant(&set.packs[0]);
         EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;
     }
+}
+
+// The cursor's ring drawn from the cell's corner, as a frame round the whole cell stood: over
+// the row gap above its key.
+TEST(SampleChallengeRecords, ACursorFrameAboveItsKeyIsFound) {
+    SAMPLESET set;
+    for (const char* name : {"interface.dat", "sprite1.dat"}) {
+        set.packs.emplace_back();
+        ASSERT_TRUE(SharedSamplePack(name, &set.packs.back())) << name;
+    }
+    EXPECT_FALSE(AnyFaultHas(CheckChallengeRecordsData(LayOutSampleSet(set)), "name cursor"));
+    std::vector<uint8_t>& cursor = set.packs[0].members[RECORDS_SAMPLE_CURSOR];
+    ANIMENTRYINFO info;
+    ASSERT_TRUE(ParseAnimEntry(cursor.data(), (uint32_t)cursor.size(), &info));
+    const uint32_t ring = info.imageIds[info.imageCount - 1];
+    FreeAnimEntryInfo(&info);
+    ANIMWRITEENTRY entry;
+    entry.frameCount = 3;
+    entry.mode = 0x8001;
+    entry.imageIds = {ring};
+    for (uint16_t f = 0; f < 3; ++f)
+        entry.records.push_back(AnimPart(f, 0, 0, 0));
+    cursor = AnimWriteEntry(entry);
+    EXPECT_TRUE(AnyFaultHas(CheckChallengeRecordsData(LayOutSampleSet(set)),
+                            "interface.dat entry 29: name cursor: its frame at rest spans (0, 0) "
+                            "to (64, 32) of its cell, off the key at (2, 38) to (62, 62)"));
 }
 } // namespace

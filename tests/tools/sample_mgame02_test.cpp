@@ -1,6 +1,7 @@
 // The mashing race's sample packs and their checker: the packs pass, and one planted fault of
-// each rule is found, alone: a pack missing, an entry past its pool, a tile of the wrong size, a
-// signpost too wide, a roadside picture that is no run-length entry, an animation drawing a PCX.
+// each rule is found, alone: a pack missing, an entry past its pool, a tile of the wrong size or
+// with writing on a track, a signpost too wide, a roadside picture that is no run-length entry
+// or that covers its row's signpost, an animation drawing a PCX.
 #include "tools/sample_mgame02.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,13 @@ const PLANT kPlants[] = {
          Members(p, 0)[3] = BuildPcx(NewImage(640, 110, 2), SamplePalette());
      },
      "MGame02.SPR entry 3: picture: a tile of 640 x 110"},
+    {"a word on the finish tile's first lane",
+     [](std::vector<SAMPLEPACK>* p) {
+         IMAGE8 tile = NewImage(640, 112, 2);
+         FillRect(&tile, 100, 40, 30, 8, 1); // a word's stroke
+         Members(p, 0)[0] = BuildPcx(tile, SamplePalette());
+     },
+     "MGame02.SPR entry 0: picture: writing on lane 1's track at (100, 40)"},
     {"a signpost 70 wide",
      [](std::vector<SAMPLEPACK>* p) {
          Members(p, 0)[9] = BuildPcx(NewImage(70, 112, 2), SamplePalette());
@@ -48,6 +56,11 @@ const PLANT kPlants[] = {
          Members(p, 0)[75] = BuildPcx(NewImage(40, 40, 2), SamplePalette());
      },
      "MGame02.SPR entry 75: picture: not a run-length entry"},
+    {"a roadside bush as tall as its row's signpost",
+     [](std::vector<SAMPLEPACK>* p) {
+         Members(p, 0)[75] = BuildImageEntry(NewImage(90, 64, 3), IMAGE_ENTRY_RLE);
+     },
+     "MGame02.SPR entry 75: picture: the roadside covers its row's signpost at (2, 6)"},
     {"an animation drawing a face",
      [](std::vector<SAMPLEPACK>* p) {
          ANIMWRITEENTRY entry;

@@ -38,6 +38,19 @@ TEST(SampleMGame07, EachRuleFindsItsPlantedFault) {
          "MGame07.SPR entry 50: segment: 100 x 336, not the size of entry 49"},
         {"a 12-frame landing", [](MGAME07PACKS* p) { p->dat[MG07_DAT_LANDING + 1] = Frames(12); },
          "MGame07.DAT entry 17: landing: 12 frames, a landing is 16"},
+        {"a landing whose board stands with a jumper while the body flies",
+         [](MGAME07PACKS* p) {
+             ANIMWRITEENTRY e; // the board and a jumper on it in every frame
+             e.frameCount = MG07_SAMPLE_LANDING_FRAMES;
+             e.imageIds = {0, 1};
+             for (uint16_t f = 0; f < MG07_SAMPLE_LANDING_FRAMES; ++f) {
+                 e.records.push_back(AnimPart(f, 0, 0, 0));
+                 e.records.push_back(AnimPart(f, 1, 0, -44));
+             }
+             p->dat[MG07_DAT_LANDING + 2] = AnimWriteEntry(e);
+         },
+         "MGame07.DAT entry 18: springboard: frame 1, shown while the jumper flies, draws 2 "
+         "pictures, the board alone is one"},
         {"a 9-frame action", [](MGAME07PACKS* p) { p->dat[MG07_DAT_ACTION + 3] = Frames(9); },
          "MGame07.DAT entry 15: action: 9 frames"},
         {"a wide label", [](MGAME07PACKS* p) { p->spr[MG07_SPR_LABEL + 4] = Pcx(130, 34, 1); },

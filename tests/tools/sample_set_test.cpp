@@ -1074,11 +1074,11 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          [](SAMPLESET* s) { PlantLinedResultPage(s, 40); },
          "bitmaps.dat entry 70: picture: the challenge record's screen shows a mark of its "
          "backdrop cut by a picture's edge at (11, 40)"},
-        {"a result page whose line runs under the name entry's letters box",
+        {"a result page whose line runs under the name entry's score box",
          {"bitmaps.dat", "sprite2.dat"},
-         [](SAMPLESET* s) { PlantLinedResultPage(s, 100); },
+         [](SAMPLESET* s) { PlantLinedResultPage(s, 120); },
          "bitmaps.dat entry 70: picture: the name entry's screen shows a mark of its backdrop "
-         "cut by a picture's edge at (33, 100)"},
+         "cut by a picture's edge at (255, 120)"},
         {"best records rows as pale as their writing",
          {"bitmaps.dat", "sprite2.dat", "fonts.dat"},
          [](SAMPLESET* s) { PlantPlainSprite(s, 390, 636, 62, COLOUR_TIP_PAPER); },

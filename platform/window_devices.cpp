@@ -39,8 +39,9 @@ public:
     }
     void CollectEvents() override { SdlPollEvents(); }
     // Nothing the program waits for can change before the next timer call or the next event:
-    // sleep until the first of them. Each timer call ends the wait at once, so the tick and the
-    // palette keep their timing; the cap only bounds a wait whose wake is lost.
+    // sleep until the first of them, the timer's due time rounded up to the millisecond, so that
+    // the tick and the palette are seen at most a millisecond late. The cap bounds the wait for
+    // a timer started on another thread during it.
     void Idle() override { SdlWaitEvents(ThreadTimerWaitMs(kMaxWaitMs)); }
     void AwaitMessage() override { SdlWaitEvents(kMaxWaitMs); }
     int MessageBox(const char* text, const char* caption, uint32_t flags) override {

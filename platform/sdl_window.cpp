@@ -48,6 +48,10 @@ std::vector<PLATRECT> s_changes;
 // drawn each frame (an accelerated renderer, or an output smaller than the screen).
 int s_partialScale = 0;
 int s_ox = 0, s_oy = 0;
+// The changes drawn straight into the window's pixels have not reached the texture.
+bool s_textureStale = false;
+// The last wait ended without an event, having taken in all the window system had.
+bool s_waitTookAll = false;
 // Whether the game was last told it is the active application.
 bool s_active = false;
 
@@ -219,36 +223,77 @@ void DrawWhole() {
     SDL_RenderPresent(g_SdlRenderer);
 }
 
+// A rectangle of the last frame straight into the window's pixels at the whole-number scale:
+// each pixel `scale` times across, each row `scale` times.
+void ScaleIntoWindow(const SDL_Surface* surface, const PLATRECT& r) {
+    const int scale = s_partialScale, w = r.right - r.left;
+    const size_t bytes = (size_t)w * scale * 4;
+    for (int y = r.top; y < r.bottom; ++y) {
+        const uint32_t* src = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH + r.left];
+        uint8_t* first = (uint8_t*)surface->pixels + (size_t)(s_oy + y * scale) * surface->pitch +
+                         (size_t)(s_ox + r.left * scale) * 4;
+        if (scale == 2) {
+            for (int x = 0; x < w; ++x) {
+                uint64_t pair = src[x] * 0x100000001ull;
+                memcpy(first + (size_t)x * 8, &pair, 8);
+            }
+        } else {
+            uint32_t* out = (uint32_t*)first;
+            for (int x = 0; x < w; ++x)
+                for (int k = 0; k < scale; ++k)
+                    *out++ = src[x];
+        }
+        for (int k = 1; k < scale; ++k)
+            memcpy(first + (size_t)k * surface->pitch, first, bytes);
+    }
+}
+
 // Only the changed rectangles drawn into the window's pixels and sent to the display; false when
-// the window's pixels cannot take them, and the whole output is to be drawn.
+// the window's pixels cannot take them, and the whole output is to be drawn. The software
+// renderer draws into the same pixels, and has nothing left to draw when a frame comes.
 bool DrawChanges(const std::vector<PLATRECT>& changes) {
+    SDL_Surface* surface = SDL_GetWindowSurface(g_SdlWindow);
+    if (!surface || (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
+                     surface->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return false;
+    if (surface->w < s_ox + PLAT_SCREEN_WIDTH * s_partialScale ||
+        surface->h < s_oy + PLAT_SCREEN_HEIGHT * s_partialScale)
+        return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     SDL_Rect sent[kMaxFrameChanges];
     int count = 0;
     for (const PLATRECT& r : changes) {
-        SDL_Rect from = SdlRect(r, s_textureScale), to = SdlRect(r, 1);
-        SDL_RenderCopy(g_SdlRenderer, s_texture, &from, &to);
+        ScaleIntoWindow(surface, r);
         sent[count] = SdlRect(r, s_partialScale);
         sent[count].x += s_ox;
         sent[count].y += s_oy;
         ++count;
     }
-    return SDL_RenderFlush(g_SdlRenderer) == 0 &&
-           SDL_UpdateWindowSurfaceRects(g_SdlWindow, sent, count) == 0;
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return SDL_UpdateWindowSurfaceRects(g_SdlWindow, sent, count) == 0;
 }
 
-// Shows the changed rectangles of the last frame (screen pixels); an accelerated renderer, whose
-// output is drawn afresh each frame, gets only the changed rectangles into its texture.
-void ShowChanges(const std::vector<PLATRECT>& changes) {
-    if (!s_texture || s_lastPixels.empty() || changes.empty()) return;
-    for (const PLATRECT& r : changes)
-        UpdateTextureRect(r);
-    if (s_partialScale > 0 && changes.size() <= kMaxFrameChanges && DrawChanges(changes)) return;
-    DrawWhole();
-}
-
+// The whole last frame over the whole output.
 void ShowLast() {
     if (!s_texture || s_lastPixels.empty()) return;
     UpdateTextureRect(kWholeScreen);
+    s_textureStale = false;
+    DrawWhole();
+}
+
+// Shows the changed rectangles of the last frame (screen pixels). The texture is brought up to
+// date only where the whole output is drawn from it: an accelerated renderer, whose output is
+// drawn afresh each frame, gets only the changed rectangles; a whole redraw of the software
+// renderer's output (after a resize) takes the whole frame into it first.
+void ShowChanges(const std::vector<PLATRECT>& changes) {
+    if (!s_texture || s_lastPixels.empty() || changes.empty()) return;
+    if (s_partialScale > 0 && changes.size() <= kMaxFrameChanges && DrawChanges(changes)) {
+        s_textureStale = true;
+        return;
+    }
+    if (s_textureStale) return ShowLast();
+    for (const PLATRECT& r : changes)
+        UpdateTextureRect(r);
     DrawWhole();
 }
 
@@ -411,8 +456,12 @@ void SdlShutdownVideo() {
 
 void SdlPollEvents() {
     if (!g_SdlWindow) return;
+    // Right after a wait that ended without an event the window system has nothing new: what
+    // is queued is taken without asking it again (the next wait asks first).
+    if (!s_waitTookAll) SDL_PumpEvents();
+    s_waitTookAll = false;
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
         HandleEvent(e);
 }
 
@@ -426,8 +475,11 @@ void SdlWaitEvents(int ms) {
         SdlPollEvents();
         return;
     }
-    // A wait that ended without an event has just taken in all there was.
-    if (!SDL_WaitEventTimeout(&e, ms)) return;
+    s_waitTookAll = false;
+    if (!SDL_WaitEventTimeout(&e, ms)) {
+        s_waitTookAll = true;
+        return;
+    }
     HandleEvent(e);
     SdlPollEvents();
 }

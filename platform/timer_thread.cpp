@@ -17,6 +17,7 @@ using Clock = std::chrono::steady_clock;
 
 struct ThreadTimer {
     uint32_t id;
+    int64_t periodNs = 0;
     std::atomic<int64_t> dueNs{0}; // the next call, on the steady clock
     std::mutex lock;
     std::condition_variable wake;
@@ -60,6 +61,7 @@ uint32_t ThreadTimerStart(uint32_t periodMs, PLATTIMERPROC proc, void* user) {
     ThreadTimer* raw = timer.get();
     std::lock_guard<std::mutex> hold(s_tableLock);
     raw->id = s_nextId++;
+    raw->periodNs = (int64_t)(periodMs ? periodMs : 1) * 1000000;
     raw->dueNs = NowNs() + (int64_t)(periodMs ? periodMs : 1) * 1000000;
     raw->thread = std::thread(RunTimer, raw, periodMs ? periodMs : 1, proc, user);
     s_timers.push_back(std::move(timer));
@@ -91,11 +93,12 @@ void ThreadTimerStopAll() {
         Join(std::move(t));
 }
 
-int ThreadTimerWaitMs(int capMs) {
+int ThreadTimerWaitMs(int capMs, uint32_t timerId, uint32_t calls) {
     int64_t now = NowNs(), wait = (int64_t)capMs * 1000000;
     std::lock_guard<std::mutex> hold(s_tableLock);
     for (const auto& t : s_timers) {
         int64_t left = t->dueNs.load() - now;
+        if (t->id == timerId && calls > 1) left += (int64_t)(calls - 1) * t->periodNs;
         if (left < wait) wait = left;
     }
     // A timer past its time is about to call (its thread may be held up on a busy machine): a

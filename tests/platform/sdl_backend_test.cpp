@@ -160,22 +160,39 @@ TEST_F(SdlBackend, PresentsOfChangedRectanglesShowTheWholeFrame) {
     }
 }
 
-TEST_F(SdlBackend, PumpSleepsUntilATimerCalls) {
-    // A busy wait on a 6 ms timer: each pump sleeps until the timer is due, where pausing a
-    // fraction of a millisecond and polling took some thirty pumps a call.
+// The pumps a busy wait on a 6 ms timer takes until it has called ten times, each pump made by
+// `pump` with the timer and the calls still wanted; -1 when no timer can be had.
+int PumpsForTenCalls(void (*pump)(uint32_t timerId, uint32_t callsLeft)) {
     static std::atomic<int> calls{0};
     calls = 0;
     uint32_t id = PlatTimerStart(
         6, [](uint32_t, void*) { ++calls; }, nullptr);
-    ASSERT_NE(id, 0u);
+    if (!id) return -1;
     int pumps = 0;
     while (calls < 10)
-        PlatPump(), ++pumps;
+        pump(id, (uint32_t)(10 - calls)), ++pumps;
     PlatTimerStop(id);
+    return pumps;
+}
+
+TEST_F(SdlBackend, PumpSleepsUntilATimerCalls) {
+    // Each pump sleeps until the timer is due, where pausing a fraction of a millisecond and
+    // polling took some thirty pumps a call.
+    int pumps = PumpsForTenCalls([](uint32_t, uint32_t) { PlatPump(); });
+    ASSERT_GE(pumps, 0);
     // A call that comes late (a busy machine holds its thread up) costs a few short waits. No
     // lower bound: calls made while this thread waits for a core pile up and one pump sees them
     // all, so fewer pumps than calls is no fault.
     EXPECT_LT(pumps, 10 * 8);
+}
+
+TEST_F(SdlBackend, IdlePumpSleepsThroughTheTimersEarlierCalls) {
+    // The frame loop's pump, with nothing to do before the tenth call: the wait runs on through
+    // the calls before it, where a plain pump wakes at each of them.
+    int pumps = PumpsForTenCalls([](uint32_t id, uint32_t left) { PlatPumpIdleFor(id, left); });
+    ASSERT_GE(pumps, 0);
+    // A late call (a busy machine holds its thread up) costs a short wait or two.
+    EXPECT_LT(pumps, 10);
 }
 
 // Typed text comes as UTF-8; the game's characters are Windows-1252 bytes. A character that has

@@ -69,7 +69,12 @@ int FrameLoopPass(FRAMELOOP* loop) {
         PlatPostQuitMessage(0);
         loop->quitPosted = 1;
     }
-    PlatPump();
+    // Nothing runs before the next frame is due (the tick after the deadline) or an event
+    // comes: the pump sleeps through the ticks before it.
+    if (g_QuitRequested)
+        PlatPump();
+    else
+        PumpUntilTick(g_FrameDeadline + 1);
     return 1;
 }
 

@@ -39,6 +39,12 @@ void TimerTick(uint32_t, void*) {
     g_TickBusy.store(0);
 }
 
+void PumpUntilTick(uint32_t tick) {
+    uint32_t now = g_Tick.load(std::memory_order_relaxed);
+    if (!s_timerCell || !TickAfter(tick, now)) return PlatPump();
+    PlatPumpIdleFor(*s_timerCell, tick - now);
+}
+
 void WaitTicks(uint32_t n) {
     uint32_t target = g_Tick.load(std::memory_order_relaxed) + n;
     while (TickAfter(target, g_Tick.load(std::memory_order_relaxed)))

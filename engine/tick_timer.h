@@ -15,6 +15,9 @@ int TimerStart();
 void TimerStop();
 // The timer callback: counts one tick unless a call is already running.
 void TimerTick(uint32_t timerId, void* user);
+// A pump for a caller with nothing to do before g_Tick reaches `tick`: the wait runs on through
+// the ticks before it. A plain pump when it has been reached or no tick timer runs.
+void PumpUntilTick(uint32_t tick);
 // Returns when g_Tick has advanced by n from its value at the call.
 void WaitTicks(uint32_t n);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/surface.h"
 #include "platform/video.h"
 
 struct PLATMSGBOXRECORD {
@@ -20,6 +21,10 @@ const std::vector<PLATMSGBOXRECORD>& PlatHeadlessMessageBoxes();
 uint32_t PlatHeadlessFramesPresented();
 const std::vector<uint8_t>& PlatHeadlessLastFrame();
 const PLATRGB* PlatHeadlessLastPalette();
+// The rectangles the last present or reshow of an 8-bit frame changed on the display: those in
+// which the frame differs from the one before it, the whole screen after a change of palette or
+// of the screen format, none when nothing changed.
+const std::vector<PLATRECT>& PlatHeadlessLastChanges();
 // The last frame presented in the 16-bit screen format.
 const std::vector<uint16_t>& PlatHeadlessLastFrame16();
 // 1 when the last frame presented was a 16-bit one.

@@ -42,7 +42,10 @@ __attribute__((always_inline)) inline void MergeTail16(uint8_t* dst, const uint8
 #endif
 
 #if defined(PIXEL_ROWS_AVX2)
-__attribute__((target("avx2"))) inline void Merge32(uint8_t* dst, __m256i s, __m256i clear) {
+// Always inlined, so that no optimisation level leaves a routine of its own that returns with the
+// wide registers' upper halves in use.
+__attribute__((target("avx2"), always_inline)) inline void Merge32(uint8_t* dst, __m256i s,
+                                                                   __m256i clear) {
     // The same two operations as Merge16: cheaper than a variable blend on many processors.
     __m256i d = _mm256_loadu_si256((const __m256i*)dst);
     _mm256_storeu_si256((__m256i*)dst, _mm256_andnot_si256(_mm256_andnot_si256(d, clear), s));
@@ -106,8 +109,8 @@ void PixelRowCopyKey255Sse2(uint8_t* dst, const uint8_t* src, int n) {
 // 16 laid over the last pixels as the SSE2 path lays them (cheaper than blocks of 32 on
 // processors that split the wide registers in halves), and never handed to the SSE2 path: code
 // built without AVX that runs while the registers' upper halves are in use is charged heavily
-// on some processors, and a compiler may make such a call a jump that skips the `vzeroupper` it
-// puts before a return. No call leaves this routine, so that `vzeroupper` is never skipped.
+// on some processors. The routine clears the upper halves itself before it returns, since only
+// some optimisation levels of some compilers add that on their own, and no call leaves it.
 __attribute__((target("avx2"))) void PixelRowCopyKey255Avx2(uint8_t* dst, const uint8_t* src,
                                                             int n) {
     if (n < 16) {
@@ -125,37 +128,41 @@ __attribute__((target("avx2"))) void PixelRowCopyKey255Avx2(uint8_t* dst, const 
         Merge32(dst + i + 32, b, cb);
     }
     MergeTail16(dst, src, i, n);
+    _mm256_zeroupper();
 }
 #endif
 
 #if defined(PIXEL_ROWS_AVX512)
 namespace {
-// 64 pixels of `src` over the destination: its bytes stay where the source is 255. Plain loads
-// and stores with a blend beat the byte-masked store, which is slow on unaligned rows.
-__attribute__((target("avx512f,avx512bw"))) inline void Merge64(uint8_t* dst, const uint8_t* src) {
+// 64 pixels of `src` over the destination, stored through a byte mask that leaves out the 255s:
+// the destination is never read. Always inlined, like Merge32.
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline void Merge64(uint8_t* dst,
+                                                                               const uint8_t* src) {
     __m512i s = _mm512_loadu_si512(src);
-    __mmask64 keep = _mm512_cmpneq_epi8_mask(s, _mm512_set1_epi8((char)0xFF));
-    _mm512_storeu_si512(dst, _mm512_mask_blend_epi8(keep, _mm512_loadu_si512(dst), s));
+    _mm512_mask_storeu_epi8(dst, _mm512_cmpneq_epi8_mask(s, _mm512_set1_epi8((char)0xFF)), s);
 }
 } // namespace
 
 // A row of 64 or more ends with a step laid over its last 64 pixels (merging a pixel twice
 // gives what merging it once gives); a shorter row is one step whose loads and stores are
-// masked to its length, so that no byte outside it is read or written.
+// masked to its length, so that no byte outside it is read or written. The upper halves are
+// cleared before each return, as in the AVX2 path.
 __attribute__((target("avx512f,avx512bw"))) void
 PixelRowCopyKey255Avx512(uint8_t* dst, const uint8_t* src, int n) {
+    if (n <= 0) return;
     if (n < 64) {
-        if (n <= 0) return;
         __mmask64 take = (1ull << n) - 1;
         __m512i s = _mm512_maskz_loadu_epi8(take, src);
         __mmask64 keep = _mm512_mask_cmpneq_epi8_mask(take, s, _mm512_set1_epi8((char)0xFF));
         _mm512_mask_storeu_epi8(dst, keep, s);
+        _mm256_zeroupper();
         return;
     }
     int i = 0;
     for (; i + 64 <= n; i += 64)
         Merge64(dst + i, src + i);
     if (i < n) Merge64(dst + n - 64, src + n - 64);
+    _mm256_zeroupper();
 }
 #endif
 

@@ -16,6 +16,12 @@ void PlatPump() {
         s_hooks[i]();
 }
 
+void PlatPumpIdleFor(uint32_t timerId, uint32_t calls) {
+    g_PlatWindow->IdleFor(timerId, calls);
+    for (size_t i = 0; i < s_hooks.size(); ++i)
+        s_hooks[i]();
+}
+
 void PlatAddPumpHook(PLATPUMPHOOK hook) {
     if (std::find(s_hooks.begin(), s_hooks.end(), hook) == s_hooks.end()) s_hooks.push_back(hook);
 }

@@ -2,7 +2,7 @@
 // the 8-bit screen shown through a colour table, and SDL's events turned into our messages.
 #include <SDL.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,12 +10,12 @@
 
 #include "platform/backend.h"
 #include "platform/cp1252.h"
+#include "platform/frame_changes.h"
 #include "platform/keys.h"
 #include "platform/little_endian.h"
 #include "platform/pixel_block_move.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_state.h"
-#include "platform/timer_internal.h"
 #include "platform/video_internal.h"
 #include "platform/window.h"
 #include "platform/window_internal.h"
@@ -37,38 +37,42 @@ bool s_bars = true;
 // frame is widened here in the window's own format and the renderer only copies it. 1 for every
 // other renderer or size.
 int s_textureScale = 0;
-// The last frame as it came (its bytes and, for 8 bits, its palette): a present of the same
-// picture again changes nothing on the screen and is left out.
+// The last frame as it came (its bytes and, for 8 bits, its palette): a present converts and
+// shows only the rectangles in which the next frame differs from it, none for the same picture.
 std::vector<uint8_t> s_lastFrame;
 PLATRGB s_lastPalette[256];
-// The event a timer thread pushes to end the main thread's wait, and whether one is queued.
-uint32_t s_wakeEvent = (uint32_t)-1;
-std::atomic<bool> s_wakeQueued{false};
+std::vector<PLATRECT> s_changes;
+// The software renderer draws into the window's own pixels, which keep what they show between
+// frames: there a present draws only the changed rectangles, at this whole-number scale from the
+// output's corner (ox, oy), and sends only them to the display. 0 where the whole output is
+// drawn each frame (an accelerated renderer, or an output smaller than the screen).
+int s_partialScale = 0;
+int s_ox = 0, s_oy = 0;
+// The changes drawn straight into the window's pixels have not reached the texture.
+bool s_textureStale = false;
+// The last wait ended without an event, having taken in all the window system had.
+bool s_waitTookAll = false;
 // Whether the game was last told it is the active application.
 bool s_active = false;
 
-// The timer threads' wake: one event at a time is enough to end a wait.
-void PushWake() {
-    if (s_wakeEvent == (uint32_t)-1 || s_wakeQueued.exchange(true)) return;
-    SDL_Event e = {};
-    e.type = s_wakeEvent;
-    if (SDL_PushEvent(&e) != 1) s_wakeQueued = false;
-}
-
-// True when the frame is the one on the screen already; else it becomes that one.
-bool SameFrame(const uint8_t* pixels, int rowBytes, int height, int pitch, const PLATRGB* palette) {
+// Lists in s_changes the rectangles (bytes across) in which the frame differs from the last one,
+// the whole frame when its size or palette changed, and makes it the last one.
+void TakeChanges(const uint8_t* pixels, int rowBytes, int height, int pitch,
+                 const PLATRGB* palette) {
     size_t size = (size_t)rowBytes * (size_t)height;
-    bool same = s_lastFrame.size() == size &&
-                (!palette || memcmp(s_lastPalette, palette, sizeof s_lastPalette) == 0);
-    for (int y = 0; y < height && same; ++y)
-        same = memcmp(&s_lastFrame[(size_t)y * rowBytes], pixels + (size_t)y * pitch,
-                      (size_t)rowBytes) == 0;
-    if (same) return true;
-    s_lastFrame.resize(size);
-    for (int y = 0; y < height; ++y)
-        memcpy(&s_lastFrame[(size_t)y * rowBytes], pixels + (size_t)y * pitch, (size_t)rowBytes);
+    if (s_lastFrame.size() != size ||
+        (palette && memcmp(s_lastPalette, palette, sizeof s_lastPalette) != 0)) {
+        s_lastFrame.resize(size);
+        s_changes = {{0, 0, rowBytes, height}};
+    } else {
+        PlatFrameChanges(s_lastFrame.data(), (size_t)rowBytes, pixels, (size_t)pitch, rowBytes,
+                         height, &s_changes);
+    }
+    for (const PLATRECT& r : s_changes)
+        for (int y = r.top; y < r.bottom; ++y)
+            memcpy(&s_lastFrame[(size_t)y * rowBytes + r.left], pixels + (size_t)y * pitch + r.left,
+                   (size_t)(r.right - r.left));
     if (palette) memcpy(s_lastPalette, palette, sizeof s_lastPalette);
-    return false;
 }
 
 void MapScancodes() {
@@ -109,8 +113,11 @@ bool WindowTakesOurWords() {
 }
 
 SDL_Texture* MakeFrameTexture(int scale, uint32_t format) {
-    return SDL_CreateTexture(g_SdlRenderer, format, SDL_TEXTUREACCESS_STREAMING,
-                             PLAT_SCREEN_WIDTH * scale, PLAT_SCREEN_HEIGHT * scale);
+    SDL_Texture* texture = SDL_CreateTexture(g_SdlRenderer, format, SDL_TEXTUREACCESS_STREAMING,
+                                             PLAT_SCREEN_WIDTH * scale, PLAT_SCREEN_HEIGHT * scale);
+    // The frame is opaque: copied, not blended through its unused top byte.
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return texture;
 }
 
 // Makes the frame's texture again when the scale it should have changed.
@@ -134,25 +141,47 @@ void UpdateScaling() {
     SDL_GetRendererOutputSize(g_SdlRenderer, &w, &h);
     s_bars = !(w > 0 && w % PLAT_SCREEN_WIDTH == 0 && h % PLAT_SCREEN_HEIGHT == 0 &&
                w / PLAT_SCREEN_WIDTH == h / PLAT_SCREEN_HEIGHT);
-    SDL_RenderSetIntegerScale(
-        g_SdlRenderer, (w >= PLAT_SCREEN_WIDTH && h >= PLAT_SCREEN_HEIGHT) ? SDL_TRUE : SDL_FALSE);
+    bool whole = w >= PLAT_SCREEN_WIDTH && h >= PLAT_SCREEN_HEIGHT;
+    SDL_RenderSetIntegerScale(g_SdlRenderer, whole ? SDL_TRUE : SDL_FALSE);
+    // Where the renderer centres the picture at its whole-number scale.
+    s_partialScale = 0;
+    if (whole && RendererIsSoftware()) {
+        s_partialScale = std::min(w / PLAT_SCREEN_WIDTH, h / PLAT_SCREEN_HEIGHT);
+        s_ox = (w - PLAT_SCREEN_WIDTH * s_partialScale) / 2;
+        s_oy = (h - PLAT_SCREEN_HEIGHT * s_partialScale) / 2;
+    }
     UpdateFrameTexture(w);
 }
 
-// The last frame into the texture at twice its size: each pixel twice across, each row twice.
-void WidenIntoTexture() {
+SDL_Rect SdlRect(const PLATRECT& r, int scale) {
+    return {r.left * scale, r.top * scale, (r.right - r.left) * scale, (r.bottom - r.top) * scale};
+}
+
+// A rectangle of the last frame into the texture at twice its size: each pixel twice across,
+// each row twice.
+void WidenIntoTexture(const PLATRECT& r) {
+    SDL_Rect area = SdlRect(r, 2);
     void* memory = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(s_texture, nullptr, &memory, &pitch) != 0) return;
-    for (int y = 0; y < PLAT_SCREEN_HEIGHT; ++y) {
-        const uint32_t* src = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
-        uint8_t* first = (uint8_t*)memory + (size_t)y * 2 * pitch;
+    if (SDL_LockTexture(s_texture, &area, &memory, &pitch) != 0) return;
+    const size_t bytes = (size_t)(r.right - r.left) * 8;
+    for (int y = r.top; y < r.bottom; ++y) {
+        const uint32_t* src = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH + r.left];
+        uint8_t* first = (uint8_t*)memory + (size_t)(y - r.top) * 2 * pitch;
         uint64_t* pair = (uint64_t*)first;
-        for (int x = 0; x < PLAT_SCREEN_WIDTH; ++x)
+        for (int x = 0; x < r.right - r.left; ++x)
             pair[x] = src[x] * 0x100000001ull;
-        PixelBlockMove(first + pitch, first, (size_t)PLAT_SCREEN_WIDTH * 8);
+        PixelBlockMove(first + pitch, first, bytes);
     }
     SDL_UnlockTexture(s_texture);
+}
+
+// A rectangle of the last frame (screen pixels) into the texture.
+void UpdateTextureRect(const PLATRECT& r) {
+    if (s_textureScale > 1) return WidenIntoTexture(r);
+    SDL_Rect area = SdlRect(r, 1);
+    SDL_UpdateTexture(s_texture, &area, &s_lastPixels[(size_t)r.top * PLAT_SCREEN_WIDTH + r.left],
+                      PLAT_SCREEN_WIDTH * 4);
 }
 
 // The OpenGL the accelerated renderer runs on draws on the processor (as in a virtual machine
@@ -184,18 +213,88 @@ SDL_Renderer* MakeRenderer() {
     return renderer ? renderer : SDL_CreateRenderer(g_SdlWindow, -1, SDL_RENDERER_ACCELERATED);
 }
 
-void ShowLast() {
-    if (!s_texture || s_lastPixels.empty()) return;
-    if (s_textureScale > 1)
-        WidenIntoTexture();
-    else
-        SDL_UpdateTexture(s_texture, nullptr, s_lastPixels.data(), PLAT_SCREEN_WIDTH * 4);
+// The whole output: the bars cleared and the texture scaled over the rest.
+void DrawWhole() {
     if (s_bars) {
         SDL_SetRenderDrawColor(g_SdlRenderer, 0, 0, 0, 255);
         SDL_RenderClear(g_SdlRenderer);
     }
     SDL_RenderCopy(g_SdlRenderer, s_texture, nullptr, nullptr);
     SDL_RenderPresent(g_SdlRenderer);
+}
+
+// A rectangle of the last frame straight into the window's pixels at the whole-number scale:
+// each pixel `scale` times across, each row `scale` times.
+void ScaleIntoWindow(const SDL_Surface* surface, const PLATRECT& r) {
+    const int scale = s_partialScale, w = r.right - r.left;
+    const size_t bytes = (size_t)w * scale * 4;
+    for (int y = r.top; y < r.bottom; ++y) {
+        const uint32_t* src = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH + r.left];
+        uint8_t* first = (uint8_t*)surface->pixels + (size_t)(s_oy + y * scale) * surface->pitch +
+                         (size_t)(s_ox + r.left * scale) * 4;
+        if (scale == 2) {
+            for (int x = 0; x < w; ++x) {
+                uint64_t pair = src[x] * 0x100000001ull;
+                memcpy(first + (size_t)x * 8, &pair, 8);
+            }
+        } else {
+            uint32_t* out = (uint32_t*)first;
+            for (int x = 0; x < w; ++x)
+                for (int k = 0; k < scale; ++k)
+                    *out++ = src[x];
+        }
+        for (int k = 1; k < scale; ++k)
+            memcpy(first + (size_t)k * surface->pitch, first, bytes);
+    }
+}
+
+// Only the changed rectangles drawn into the window's pixels and sent to the display; false when
+// the window's pixels cannot take them, and the whole output is to be drawn. The software
+// renderer draws into the same pixels, and has nothing left to draw when a frame comes.
+bool DrawChanges(const std::vector<PLATRECT>& changes) {
+    SDL_Surface* surface = SDL_GetWindowSurface(g_SdlWindow);
+    if (!surface || (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
+                     surface->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return false;
+    if (surface->w < s_ox + PLAT_SCREEN_WIDTH * s_partialScale ||
+        surface->h < s_oy + PLAT_SCREEN_HEIGHT * s_partialScale)
+        return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    SDL_Rect sent[kMaxFrameChanges];
+    int count = 0;
+    for (const PLATRECT& r : changes) {
+        ScaleIntoWindow(surface, r);
+        sent[count] = SdlRect(r, s_partialScale);
+        sent[count].x += s_ox;
+        sent[count].y += s_oy;
+        ++count;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return SDL_UpdateWindowSurfaceRects(g_SdlWindow, sent, count) == 0;
+}
+
+// The whole last frame over the whole output.
+void ShowLast() {
+    if (!s_texture || s_lastPixels.empty()) return;
+    UpdateTextureRect(kWholeScreen);
+    s_textureStale = false;
+    DrawWhole();
+}
+
+// Shows the changed rectangles of the last frame (screen pixels). The texture is brought up to
+// date only where the whole output is drawn from it: an accelerated renderer, whose output is
+// drawn afresh each frame, gets only the changed rectangles; a whole redraw of the software
+// renderer's output (after a resize) takes the whole frame into it first.
+void ShowChanges(const std::vector<PLATRECT>& changes) {
+    if (!s_texture || s_lastPixels.empty() || changes.empty()) return;
+    if (s_partialScale > 0 && changes.size() <= kMaxFrameChanges && DrawChanges(changes)) {
+        s_textureStale = true;
+        return;
+    }
+    if (s_textureStale) return ShowLast();
+    for (const PLATRECT& r : changes)
+        UpdateTextureRect(r);
+    DrawWhole();
 }
 
 void PostDestroyOnce() {
@@ -246,10 +345,6 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
 }
 
 void HandleEvent(const SDL_Event& e) {
-    if (e.type == s_wakeEvent) {
-        s_wakeQueued = false;
-        return;
-    }
     SdlInputHandleEvent(e); // mouse, gamepads and the input side of focus changes
     switch (e.type) {
     case SDL_QUIT: PostDestroyOnce(); break;
@@ -327,9 +422,6 @@ int SdlCreateWindow(const char* title, int fullScreen) {
     SDL_StartTextInput();
     s_destroyPosted = false;
     s_lastFrame.clear();
-    if (s_wakeEvent == (uint32_t)-1) s_wakeEvent = SDL_RegisterEvents(1);
-    s_wakeQueued = false;
-    ThreadTimerSetWake(PushWake);
     s_active = (SDL_GetWindowFlags(g_SdlWindow) & SDL_WINDOW_INPUT_FOCUS) != 0;
     FollowRealSize();
     UpdateScaling();
@@ -352,7 +444,6 @@ void SdlTakeFocusBack() {
 }
 
 void SdlShutdownVideo() {
-    ThreadTimerSetWake(nullptr);
     if (s_texture) SDL_DestroyTexture(s_texture);
     if (g_SdlRenderer) SDL_DestroyRenderer(g_SdlRenderer);
     if (g_SdlWindow) SDL_DestroyWindow(g_SdlWindow);
@@ -365,8 +456,12 @@ void SdlShutdownVideo() {
 
 void SdlPollEvents() {
     if (!g_SdlWindow) return;
+    // Right after a wait that ended without an event the window system has nothing new: what
+    // is queued is taken without asking it again (the next wait asks first).
+    if (!s_waitTookAll) SDL_PumpEvents();
+    s_waitTookAll = false;
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
         HandleEvent(e);
 }
 
@@ -380,7 +475,12 @@ void SdlWaitEvents(int ms) {
         SdlPollEvents();
         return;
     }
-    if (SDL_WaitEventTimeout(&e, ms)) HandleEvent(e);
+    s_waitTookAll = false;
+    if (!SDL_WaitEventTimeout(&e, ms)) {
+        s_waitTookAll = true;
+        return;
+    }
+    HandleEvent(e);
     SdlPollEvents();
 }
 
@@ -388,7 +488,8 @@ void SdlPresent16(const uint8_t* pixels, int width, int height, int pitch) {
     if (!g_SdlWindow) return;
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
-    if (SameFrame(pixels, w * 2, h, pitch, nullptr)) return;
+    TakeChanges(pixels, w * 2, h, pitch, nullptr);
+    if (s_changes.empty()) return;
     for (int y = 0; y < h; ++y) {
         const uint8_t* src = pixels + (size_t)y * pitch;
         uint32_t* dst = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
@@ -399,6 +500,7 @@ void SdlPresent16(const uint8_t* pixels, int width, int height, int pitch) {
                 0xFF000000u | (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
         }
     }
+    // The movie's frames change whole: shown whole.
     ShowLast();
 }
 
@@ -425,16 +527,18 @@ void SdlPresent8(const uint8_t* pixels, int width, int height, int pitch, const 
     if (!g_SdlWindow) return;
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
-    if (SameFrame(pixels, w, h, pitch, palette)) return;
+    TakeChanges(pixels, w, h, pitch, palette);
+    if (s_changes.empty()) return;
     uint32_t colours[256];
     for (int i = 0; i < 256; ++i)
         colours[i] =
             0xFF000000u | (uint32_t)palette[i].r << 16 | (uint32_t)palette[i].g << 8 | palette[i].b;
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* src = pixels + (size_t)y * pitch;
-        uint32_t* dst = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
-        for (int x = 0; x < w; ++x)
-            dst[x] = colours[src[x]];
-    }
-    ShowLast();
+    for (const PLATRECT& r : s_changes)
+        for (int y = r.top; y < r.bottom; ++y) {
+            const uint8_t* src = pixels + (size_t)y * pitch;
+            uint32_t* dst = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
+            for (int x = r.left; x < r.right; ++x)
+                dst[x] = colours[src[x]];
+        }
+    ShowChanges(s_changes);
 }

@@ -9,9 +9,7 @@ uint64_t HeadlessTimeMs();
 uint32_t ThreadTimerStart(uint32_t periodMs, PLATTIMERPROC proc, void* user);
 void ThreadTimerStop(uint32_t timerId);
 void ThreadTimerStopAll();
-// Milliseconds until the earliest thread timer is due, at least 1 (a due timer's wake ends the
-// wait) and at most `capMs`.
-int ThreadTimerWaitMs(int capMs);
-// A routine every thread timer calls (on its thread) after its callback; null for none.
-void ThreadTimerSetWake(void (*wake)());
+// Milliseconds until the earliest thread timer is due, rounded up, at least 1 (a due timer is
+// about to call) and at most `capMs`; timer `timerId` counts as due at its `calls`th next call.
+int ThreadTimerWaitMs(int capMs, uint32_t timerId = 0, uint32_t calls = 1);
 uint64_t SteadyTimeMs();

@@ -1,6 +1,7 @@
 // The SDL2 backend's timers: one thread each, woken on a steady schedule, so that a slow callback
-// delays the next call but the period does not drift. Each call wakes the main thread's pump,
-// which sleeps until the earliest timer is due.
+// delays the next call but the period does not drift. The main thread's pump sleeps until the
+// earliest timer is due; no call wakes it, since waking it through the window system's
+// connection cost more than all else the idle game does.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +17,7 @@ using Clock = std::chrono::steady_clock;
 
 struct ThreadTimer {
     uint32_t id;
+    int64_t periodNs = 0;
     std::atomic<int64_t> dueNs{0}; // the next call, on the steady clock
     std::mutex lock;
     std::condition_variable wake;
@@ -25,10 +27,6 @@ struct ThreadTimer {
 std::mutex s_tableLock;
 std::vector<std::unique_ptr<ThreadTimer>> s_timers;
 uint32_t s_nextId = 1;
-// The wake routine, held under its lock while it runs so that taking it away waits for a
-// call in flight (the routine must not outlive what it wakes).
-std::mutex s_wakeLock;
-void (*s_wake)() = nullptr;
 
 int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
@@ -45,8 +43,6 @@ void RunTimer(ThreadTimer* timer, uint32_t periodMs, PLATTIMERPROC proc, void* u
         if (timer->wake.wait_until(hold, next, [timer] { return timer->stopping; })) return;
         hold.unlock();
         proc(timer->id, user);
-        std::lock_guard<std::mutex> waking(s_wakeLock);
-        if (s_wake) s_wake();
     }
 }
 
@@ -65,6 +61,7 @@ uint32_t ThreadTimerStart(uint32_t periodMs, PLATTIMERPROC proc, void* user) {
     ThreadTimer* raw = timer.get();
     std::lock_guard<std::mutex> hold(s_tableLock);
     raw->id = s_nextId++;
+    raw->periodNs = (int64_t)(periodMs ? periodMs : 1) * 1000000;
     raw->dueNs = NowNs() + (int64_t)(periodMs ? periodMs : 1) * 1000000;
     raw->thread = std::thread(RunTimer, raw, periodMs ? periodMs : 1, proc, user);
     s_timers.push_back(std::move(timer));
@@ -96,23 +93,19 @@ void ThreadTimerStopAll() {
         Join(std::move(t));
 }
 
-int ThreadTimerWaitMs(int capMs) {
+int ThreadTimerWaitMs(int capMs, uint32_t timerId, uint32_t calls) {
     int64_t now = NowNs(), wait = (int64_t)capMs * 1000000;
     std::lock_guard<std::mutex> hold(s_tableLock);
     for (const auto& t : s_timers) {
         int64_t left = t->dueNs.load() - now;
+        if (t->id == timerId && calls > 1) left += (int64_t)(calls - 1) * t->periodNs;
         if (left < wait) wait = left;
     }
-    // A timer past its time is about to call (its thread may be held up on a busy machine):
-    // its wake ends the wait, so a short wait takes its place rather than a spin. Rounded up,
-    // because waking early would only wait again.
+    // A timer past its time is about to call (its thread may be held up on a busy machine): a
+    // short wait, not a spin, until it has. Rounded up, because waking early would only wait
+    // again.
     if (wait < 1000000) return 1;
     return (int)((wait + 999999) / 1000000);
-}
-
-void ThreadTimerSetWake(void (*wake)()) {
-    std::lock_guard<std::mutex> hold(s_wakeLock);
-    s_wake = wake;
 }
 
 uint64_t SteadyTimeMs() {

@@ -1,9 +1,11 @@
 // The headless screen: the last presented frame and palette kept in memory, frames counted, and
 // the script run after each one.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/frame_changes.h"
 #include "platform/headless.h"
 #include "platform/little_endian.h"
 #include "platform/no_draw.h"
@@ -17,7 +19,10 @@ std::vector<uint8_t> s_frame(PLAT_SCREEN_WIDTH* PLAT_SCREEN_HEIGHT);
 PLATRGB s_palette[256];
 std::vector<uint16_t> s_frame16((size_t)PLAT_SCREEN_WIDTH* PLAT_SCREEN_HEIGHT);
 uint32_t s_presented = 0;
-int s_last16 = 0; // the last frame came in the 16-bit format of the movie mode
+int s_last16 = 0;     // the last frame came in the 16-bit format of the movie mode
+bool s_have8 = false; // s_frame holds a whole 8-bit frame that the next one is compared with
+// What the last 8-bit present or reshow changed on the display.
+std::vector<PLATRECT> s_changes;
 PLATPRESENTOBSERVER s_observer = nullptr;
 
 void FramePresented() {
@@ -38,13 +43,22 @@ void HeadlessPresent8(const uint8_t* pixels, int width, int height, int pitch,
     if (g_NoDraw) return FramePresented();
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
+    bool whole = w < PLAT_SCREEN_WIDTH || h < PLAT_SCREEN_HEIGHT;
+    if (whole || !s_have8 || s_last16 || memcmp(s_palette, palette, sizeof s_palette) != 0)
+        s_changes = {kWholeScreen};
+    else
+        PlatFrameChanges(s_frame.data(), PLAT_SCREEN_WIDTH, pixels, (size_t)pitch, w, h,
+                         &s_changes);
     // What a smaller frame leaves uncovered shows black; a whole frame covers it all. Clearing
     // every frame anyway was most of a headless run's time under the sanitizers.
-    if (w < PLAT_SCREEN_WIDTH || h < PLAT_SCREEN_HEIGHT) memset(s_frame.data(), 0, s_frame.size());
-    for (int y = 0; y < h; ++y)
-        memcpy(&s_frame[(size_t)y * PLAT_SCREEN_WIDTH], pixels + (size_t)y * pitch, (size_t)w);
+    if (whole) memset(s_frame.data(), 0, s_frame.size());
+    for (const PLATRECT& r : s_changes)
+        for (int y = r.top; y < std::min(r.bottom, h); ++y)
+            memcpy(&s_frame[(size_t)y * PLAT_SCREEN_WIDTH + r.left],
+                   pixels + (size_t)y * pitch + r.left, (size_t)(std::min(r.right, w) - r.left));
     memcpy(s_palette, palette, sizeof s_palette);
     s_last16 = 0;
+    s_have8 = true;
     FramePresented();
 }
 
@@ -65,6 +79,10 @@ void HeadlessPresent16(const uint8_t* pixels, int width, int height, int pitch) 
 }
 
 void HeadlessReshow8(const PLATRGB* palette) {
+    if (memcmp(s_palette, palette, sizeof s_palette) == 0)
+        s_changes.clear();
+    else
+        s_changes = {kWholeScreen};
     memcpy(s_palette, palette, sizeof s_palette);
 }
 
@@ -75,6 +93,8 @@ void HeadlessResetVideo() {
     memset(s_palette, 0, sizeof s_palette);
     s_presented = 0;
     s_last16 = 0;
+    s_have8 = false;
+    s_changes.clear();
     s_observer = nullptr;
 }
 
@@ -96,6 +116,10 @@ const std::vector<uint8_t>& PlatHeadlessLastFrame() {
 
 const PLATRGB* PlatHeadlessLastPalette() {
     return s_palette;
+}
+
+const std::vector<PLATRECT>& PlatHeadlessLastChanges() {
+    return s_changes;
 }
 
 const std::vector<uint16_t>& PlatHeadlessLastFrame16() {

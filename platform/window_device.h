@@ -14,6 +14,9 @@ public:
     virtual void CollectEvents() = 0;
     // The wait of a pump pass, and of a message wait that found nothing: time passes.
     virtual void Idle() = 0;
+    // The same, for a caller with nothing to do before timer `timerId` has called `calls` more
+    // times: the wait runs on through that timer's earlier calls.
+    virtual void IdleFor(uint32_t timerId, uint32_t calls) = 0;
     virtual void AwaitMessage() = 0;
     virtual int MessageBox(const char* text, const char* caption, uint32_t flags) = 0;
     // 1 when the system cursor moved there (headless: always).

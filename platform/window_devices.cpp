@@ -11,6 +11,8 @@
 
 namespace {
 constexpr int kMaxWaitMs = 10;
+// Past the longest frame period: the cap only bounds a wait whose timer was stopped meanwhile.
+constexpr int kMaxIdleForMs = 100;
 
 class HEADLESSWINDOW final : public PLATWINDOWDEVICE {
 public:
@@ -19,6 +21,8 @@ public:
     int ShowIcon(uint8_t*, int, int) override { return 1; }
     void CollectEvents() override {}
     void Idle() override { HeadlessStepClock(); }
+    // The virtual clock moves to the next due timer, whichever it is, as in every pump.
+    void IdleFor(uint32_t, uint32_t) override { HeadlessStepClock(); }
     void AwaitMessage() override { HeadlessStepClock(); }
     int MessageBox(const char* text, const char* caption, uint32_t flags) override {
         return HeadlessMessageBox(text, caption, flags);
@@ -39,9 +43,15 @@ public:
     }
     void CollectEvents() override { SdlPollEvents(); }
     // Nothing the program waits for can change before the next timer call or the next event:
-    // sleep until the first of them. Each timer call ends the wait at once, so the tick and the
-    // palette keep their timing; the cap only bounds a wait whose wake is lost.
+    // sleep until the first of them, the timer's due time rounded up to the millisecond, so that
+    // the tick and the palette are seen at most a millisecond late. The cap bounds the wait for
+    // a timer started on another thread during it.
     void Idle() override { SdlWaitEvents(ThreadTimerWaitMs(kMaxWaitMs)); }
+    // Each wake of the idle game costs more than the little it does then: the frame loop sleeps
+    // through the ticks before its next frame. Any other timer's call still ends the wait.
+    void IdleFor(uint32_t timerId, uint32_t calls) override {
+        SdlWaitEvents(ThreadTimerWaitMs(kMaxIdleForMs, timerId, calls));
+    }
     void AwaitMessage() override { SdlWaitEvents(kMaxWaitMs); }
     int MessageBox(const char* text, const char* caption, uint32_t flags) override {
         return SdlMessageBox(text, caption, flags);

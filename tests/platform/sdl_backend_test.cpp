@@ -2,6 +2,7 @@
 // messages and key states, a frame can be presented, and the pump sleeps until a timer calls.
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "platform/window.h"
+#include "tests/support/sdl_events.h"
 
 namespace {
 class SdlBackend : public ::testing::Test {
@@ -91,22 +93,106 @@ TEST_F(SdlBackend, PresentsAFrame) {
                                   palette));
 }
 
-TEST_F(SdlBackend, PumpSleepsUntilATimerCalls) {
-    // A busy wait on a 6 ms timer: each pump sleeps until the timer's call ends it, where
-    // pausing a fraction of a millisecond and polling took some thirty pumps a call.
+// What the window's pixels should show of an 8-bit frame: the frame at the largest whole scale
+// that fits, centred, and black around it.
+uint32_t ShownPixel(const std::vector<uint8_t>& frame, const PLATRGB* palette, int w, int h, int x,
+                    int y) {
+    int scale = std::min(w / PLAT_SCREEN_WIDTH, h / PLAT_SCREEN_HEIGHT);
+    int fx = x - (w - PLAT_SCREEN_WIDTH * scale) / 2, fy = y - (h - PLAT_SCREEN_HEIGHT * scale) / 2;
+    if (fx < 0 || fy < 0 || fx >= PLAT_SCREEN_WIDTH * scale || fy >= PLAT_SCREEN_HEIGHT * scale)
+        return 0;
+    const PLATRGB& c = palette[frame[(size_t)(fy / scale) * PLAT_SCREEN_WIDTH + fx / scale]];
+    return (uint32_t)c.r << 16 | (uint32_t)c.g << 8 | c.b;
+}
+
+// The window's pixels as 0xRRGGBB against what they should show; the first that differs.
+::testing::AssertionResult WindowShows(const std::vector<uint8_t>& frame, const PLATRGB* palette) {
+    SDL_Surface* surface = SDL_GetWindowSurface(g_SdlWindow);
+    if (!surface || surface->format->BytesPerPixel != 4)
+        return ::testing::AssertionFailure() << "no 32-bit window surface";
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x) {
+            uint32_t v =
+                ((const uint32_t*)((const uint8_t*)surface->pixels + y * surface->pitch))[x];
+            uint8_t r, g, b;
+            SDL_GetRGB(v, surface->format, &r, &g, &b);
+            uint32_t got = (uint32_t)r << 16 | (uint32_t)g << 8 | b;
+            uint32_t want = ShownPixel(frame, palette, surface->w, surface->h, x, y);
+            if (got != want)
+                return ::testing::AssertionFailure()
+                       << std::hex << "at " << std::dec << x << ", " << y << " in " << surface->w
+                       << "x" << surface->h << ": " << std::hex << got << " where " << want;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+// Each present draws only the rectangles that changed into the window's pixels (the software
+// renderer of the dummy driver keeps them between frames): after frames that change a few
+// rectangles, and a palette change, the window shows each frame whole, at every scale.
+TEST_F(SdlBackend, PresentsOfChangedRectanglesShowTheWholeFrame) {
+    const int sizes[][2] = {{1280, 960}, {1300, 1000}, {1920, 1440}, {700, 500}, {640, 480}};
+    for (const auto& size : sizes) {
+        SdlTestResize(size[0], size[1]);
+        PLATRGB palette[256];
+        for (int i = 0; i < 256; ++i)
+            palette[i] = {(uint8_t)i, (uint8_t)(i * 3), (uint8_t)(255 - i)};
+        std::vector<uint8_t> frame((size_t)PLAT_SCREEN_WIDTH * PLAT_SCREEN_HEIGHT);
+        for (size_t i = 0; i < frame.size(); ++i)
+            frame[i] = (uint8_t)(i % 7);
+        auto present = [&] {
+            PlatVideoPresent8(frame.data(), PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT,
+                              PLAT_SCREEN_WIDTH, palette);
+        };
+        present();
+        ASSERT_TRUE(WindowShows(frame, palette)) << "the first frame";
+        const int rects[][4] = {
+            {0, 0, 1, 1}, {100, 50, 40, 30}, {600, 470, 40, 10}, {0, 200, 640, 3}};
+        for (const auto& r : rects) {
+            for (int y = r[1]; y < r[1] + r[3]; ++y)
+                for (int x = r[0]; x < r[0] + r[2]; ++x)
+                    frame[(size_t)y * PLAT_SCREEN_WIDTH + x] = (uint8_t)(200 + x % 5);
+            present();
+            ASSERT_TRUE(WindowShows(frame, palette)) << size[0] << "x" << size[1] << ", " << r[0];
+        }
+        palette[3] = {1, 2, 3};
+        present();
+        ASSERT_TRUE(WindowShows(frame, palette)) << size[0] << "x" << size[1] << ", a new palette";
+    }
+}
+
+// The pumps a busy wait on a 6 ms timer takes until it has called ten times, each pump made by
+// `pump` with the timer and the calls still wanted; -1 when no timer can be had.
+int PumpsForTenCalls(void (*pump)(uint32_t timerId, uint32_t callsLeft)) {
     static std::atomic<int> calls{0};
     calls = 0;
     uint32_t id = PlatTimerStart(
         6, [](uint32_t, void*) { ++calls; }, nullptr);
-    ASSERT_NE(id, 0u);
+    if (!id) return -1;
     int pumps = 0;
     while (calls < 10)
-        PlatPump(), ++pumps;
+        pump(id, (uint32_t)(10 - calls)), ++pumps;
     PlatTimerStop(id);
+    return pumps;
+}
+
+TEST_F(SdlBackend, PumpSleepsUntilATimerCalls) {
+    // Each pump sleeps until the timer is due, where pausing a fraction of a millisecond and
+    // polling took some thirty pumps a call.
+    int pumps = PumpsForTenCalls([](uint32_t, uint32_t) { PlatPump(); });
+    ASSERT_GE(pumps, 0);
     // A call that comes late (a busy machine holds its thread up) costs a few short waits. No
     // lower bound: calls made while this thread waits for a core pile up and one pump sees them
     // all, so fewer pumps than calls is no fault.
     EXPECT_LT(pumps, 10 * 8);
+}
+
+TEST_F(SdlBackend, IdlePumpSleepsThroughTheTimersEarlierCalls) {
+    // The frame loop's pump, with nothing to do before the tenth call: the wait runs on through
+    // the calls before it, where a plain pump wakes at each of them.
+    int pumps = PumpsForTenCalls([](uint32_t id, uint32_t left) { PlatPumpIdleFor(id, left); });
+    ASSERT_GE(pumps, 0);
+    // A late call (a busy machine holds its thread up) costs a short wait or two.
+    EXPECT_LT(pumps, 10);
 }
 
 // Typed text comes as UTF-8; the game's characters are Windows-1252 bytes. A character that has

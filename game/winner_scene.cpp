@@ -46,7 +46,6 @@ enum : int {
     SECOND_OPENING = 52,
     LOOP = 51,
     SEAT_ANIMATION = 53, // + seat
-    SEAT_ANIMATION_Y = 362,
     PORTRAIT = 400, // + character, of "sprite2.dat"
     FIGURE_GLYPHS = GlyphSetBase(RESULT_FIGURE_GLYPHS),
     PORTRAIT_X = 191,
@@ -58,7 +57,6 @@ enum : int {
     SECOND_RELEASE_DELAY = 5,
     PANEL_WIDTH = 640,
     PANEL_HEIGHT = 65,
-    PANEL_Y = 362,
     PANEL_STEP = 10,
     LEVEL_X = 48,
     LEVEL_PITCH = 84,
@@ -164,7 +162,7 @@ void BuildLotsPanel() {
     s.panel = CreatePicture(PANEL_WIDTH, PANEL_HEIGHT, 255);
     if (!s.panel) return;
     s.panel->kind = PIC_COLORKEY;
-    ShowLayerPicture(s.panel, -PANEL_WIDTH, PANEL_Y);
+    ShowLayerPicture(s.panel, -PANEL_WIDTH, WINNER_PANEL_Y);
     for (int i = 0; i < (int)LOT_LEVEL_COUNT; ++i) {
         BlitSprite(ResultLevelIcon(s.entry.seat, i, s.entry.characterId), s.panel,
                    LEVEL_X + LEVEL_PITCH * i, LEVEL_Y);
@@ -335,7 +333,7 @@ void Frame(STATEMACHINE* machine) {
         break;
     case 1:
         if (!MarkerCame(FIRST, ANIM_MARKER_END)) break;
-        StartAnimation(SEAT, SEAT_ANIMATION + (int)s.entry.seat, SEAT_ANIMATION_Y, ANIM_MODE_HOLD);
+        StartAnimation(SEAT, SEAT_ANIMATION + (int)s.entry.seat, WINNER_PANEL_Y, ANIM_MODE_HOLD);
         s.step = 2;
         break;
     case 2:

@@ -2,6 +2,7 @@
 #include "tools/sample_winner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/result_looks.h"
 #include "tools/anim_writer.h"
@@ -13,6 +14,8 @@
 #include "tools/sample_statement_pictures.h"
 
 namespace {
+const double kPi = 3.14159265358979;
+
 enum : int {
     GOLD_FIRST = 224, // the ramp the scene cycles
     GOLD_LAST = 231,
@@ -210,17 +213,21 @@ IMAGE8 WinnerSprite(int id) {
     return RankPicture(id - WINNER_RANK_FIRST);
 }
 
-// Rays of the gold ramp round the portrait's place, so that the cycle sets them shimmering.
+// Rays of the gold ramp round the portrait's place, so that the cycle sets them shimmering: each
+// ray a sector of the same angle from the portrait's middle, every other one gold, so that the
+// pattern runs on unbroken round the whole screen.
 IMAGE8 WinnerBackground() {
     IMAGE8 image = NewImage(640, 480, SampleColour(40, 20, 60));
-    const int cx = 239, cy = 129; // the portrait's middle
-    for (int y = 0; y < 480; ++y)
+    const double cx = 239.5, cy = 129.5; // the portrait's middle
+    const int rays = 4 * (GOLD_LAST - GOLD_FIRST + 1); // the ramp goes round four times
+    for (int y = 0; y < WINNER_PANEL_Y; ++y)
         for (int x = 0; x < 640; ++x) {
-            const int band = ((x - cx) * 3 + (y - cy) * 5 + 4096) / 24;
-            if (((x - cx) * (y - cy) > 0) == (band % 2 == 0))
-                FillRect(&image, x, y, 1, 1, (uint8_t)(GOLD_FIRST + band % 8));
+            const double turn = std::atan2(y - cy, x - cx) / (2 * kPi) + 1.0;
+            const int ray = (int)(turn * 2 * rays) % (2 * rays);
+            if (ray % 2 == 0)
+                FillRect(&image, x, y, 1, 1, (uint8_t)(GOLD_FIRST + ray / 2 % 8));
         }
-    FillRect(&image, 0, 362, 640, 118, SampleColour(30, 10, 40));
+    FillRect(&image, 0, WINNER_PANEL_Y, 640, 480 - WINNER_PANEL_Y, SampleColour(30, 10, 40));
     return image;
 }
 

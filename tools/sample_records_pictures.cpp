@@ -6,6 +6,7 @@
 
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
+#include "tools/sample_settings_pictures.h"
 #include "tools/sample_statement_pictures.h"
 
 namespace {
@@ -69,13 +70,6 @@ IMAGE8 FigureLabel(int width, const std::string& text) {
     return box;
 }
 
-IMAGE8 Printer() {
-    IMAGE8 printer = NewImage(120, 100, COLOUR_KEY);
-    FillRect(&printer, 20, 0, 80, 40, COLOUR_WHITE);
-    FillRect(&printer, 0, 40, 120, 50, COLOUR_DARK_GREY);
-    FrameRect(&printer, 0, 40, 120, 50, COLOUR_BLACK, 2);
-    return printer;
-}
 } // namespace
 
 bool IsRecordsDetailAnimation(int id) {
@@ -112,7 +106,8 @@ IMAGE8 RecordsSprite(int id) {
         const int k = id - RECORD_LEVEL_ICON_FIRST;
         return LevelIcon(k / 11, k % 11);
     }
-    if (id == RECORD_PRINTER_PICTURE) return Printer();
+    // The card rises in the portrait frame, which shows round it as an even edge.
+    if (id == RECORD_PRINTER_PICTURE) return SamplePortraitFrame();
     // The assets label ends 10 pixels short of the total written 66 pixels on from its left.
     if (id == RECORD_ASSETS_LABEL) return FigureLabel(56, "Assets");
     return FigureLabel(64, "Days");

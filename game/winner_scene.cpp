@@ -46,7 +46,7 @@ enum : int {
     SECOND_OPENING = 52,
     LOOP = 51,
     SEAT_ANIMATION = 53, // + seat
-    PORTRAIT = 400, // + character, of "sprite2.dat"
+    PORTRAIT = 400,      // + character, of "sprite2.dat"
     FIGURE_GLYPHS = GlyphSetBase(RESULT_FIGURE_GLYPHS),
     PORTRAIT_X = 191,
     PORTRAIT_Y = 81,
@@ -64,12 +64,6 @@ enum : int {
     RANK_PICTURE = 612, // + rank
     RANK_X = 522,
     RANK_Y = 19,
-    ASSETS_LABEL_X = 358,
-    ASSETS_LABEL_Y = 9,
-    ASSETS_X = 424,
-    DAYS_LABEL_X = 165,
-    DAYS_LABEL_Y = 15,
-    DAYS_X = 72,
     NAME_BOX_X = 58,
     BOX_LOW = 482, // out of sight
     BOX_HIGH = 212,
@@ -178,11 +172,13 @@ void BuildAssetsPanel() {
     if (!s.panel) return;
     FillPicture(s.panel, 255);
     s.panel->x = -PANEL_WIDTH;
-    BlitSprite(RESULT_ASSETS_LABEL, s.panel, ASSETS_LABEL_X, ASSETS_LABEL_Y);
-    DrawGlyphNumber(s.panel, ResultAssetsShown(s.entry.totalAssets), FIGURE_GLYPHS, ASSETS_X,
-                    WINNER_FIGURE_Y);
-    BlitSprite(RESULT_DAYS_LABEL, s.panel, DAYS_LABEL_X, DAYS_LABEL_Y);
-    DrawGlyphNumber(s.panel, (int32_t)s.days, FIGURE_GLYPHS, DAYS_X, WINNER_FIGURE_Y);
+    BlitSprite(RESULT_ASSETS_LABEL, s.panel, RESULT_PANEL_ASSETS_LABEL_X,
+               RESULT_PANEL_ASSETS_LABEL_Y);
+    DrawGlyphNumber(s.panel, ResultAssetsShown(s.entry.totalAssets), FIGURE_GLYPHS,
+                    RESULT_PANEL_ASSETS_LABEL_X + RESULT_FIGURE_AFTER_LABEL, WINNER_FIGURE_Y);
+    BlitSprite(RESULT_DAYS_LABEL, s.panel, RESULT_PANEL_DAYS_LABEL_X, RESULT_PANEL_DAYS_LABEL_Y);
+    DrawGlyphNumber(s.panel, (int32_t)s.days, FIGURE_GLYPHS,
+                    RESULT_PANEL_DAYS_LABEL_X + RESULT_FIGURE_AFTER_LABEL, WINNER_FIGURE_Y);
     UpdatePictureBackup(s.panel);
 }
 

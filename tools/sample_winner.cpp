@@ -34,13 +34,6 @@ enum : int {
     LOT_DIGITS = 3,
     RANK_X = 522,
     RANK_Y = 19,
-    // The assets label and the total that follows it: at (358, 9) and from x 424 on the
-    // winner's panel, at (84, 226) and from x 150 in the records' detail view.
-    ASSETS_LABEL_X = 358,
-    ASSETS_LABEL_Y = 9,
-    ASSETS_X = 424,
-    RECORD_ASSETS_LABEL_X = 84,
-    RECORD_ASSETS_X = 150,
     LABEL_GAP = 6, // clear pixels between a label and its figure, so that they read apart
     LEVEL_ICON = RESULT_LEVEL_ICON, // + 11 x seat + level; the top level's + character
     CURTAIN_FRAMES = 8,
@@ -260,15 +253,23 @@ void CheckWinnerSprites(const std::vector<PICTURESIZE>& s, std::vector<std::stri
                                   " at (" + std::to_string(x) +
                                   ", 4) does not fit the winner's panel left of its lots");
         }
-    const PICTURESIZE& label = s[RESULT_ASSETS_LABEL];
-    const int room = std::min(ASSETS_X - ASSETS_LABEL_X, RECORD_ASSETS_X - RECORD_ASSETS_LABEL_X);
-    if (label.present &&
-        (label.width + LABEL_GAP > room || !FitsPanel(label, ASSETS_LABEL_X, ASSETS_LABEL_Y)))
-        faults->push_back(Entry("sprite2.dat", RESULT_ASSETS_LABEL) + "an assets label of " +
-                          SizeText(label) + " at (358, 9) does not end " +
-                          std::to_string((int)LABEL_GAP) +
-                          " pixels short of the total from x 424 (in the records from (84, 226) "
-                          "to x 150)");
+    const struct {
+        int id, x, y;
+        const char* what;
+    } kLabels[2] = {
+        {RESULT_ASSETS_LABEL, RESULT_PANEL_ASSETS_LABEL_X, RESULT_PANEL_ASSETS_LABEL_Y,
+         "an assets label"},
+        {RESULT_DAYS_LABEL, RESULT_PANEL_DAYS_LABEL_X, RESULT_PANEL_DAYS_LABEL_Y, "a days label"}};
+    for (const auto& l : kLabels) {
+        const PICTURESIZE& label = s[l.id];
+        if (label.present &&
+            (label.width + LABEL_GAP > RESULT_FIGURE_AFTER_LABEL || !FitsPanel(label, l.x, l.y)))
+            faults->push_back(
+                Entry("sprite2.dat", l.id) + l.what + " of " + SizeText(label) + " at (" +
+                std::to_string(l.x) + ", " + std::to_string(l.y) + ") does not end " +
+                std::to_string((int)LABEL_GAP) + " pixels short of its figure, written " +
+                std::to_string((int)RESULT_FIGURE_AFTER_LABEL) + " pixels on from its left");
+    }
     for (int id = WINNER_RANK_FIRST; id <= WINNER_RANK_LAST; ++id)
         if (s[id].present && !FitsPanel(s[id], RANK_X, RANK_Y))
             faults->push_back(Entry("sprite2.dat", id) + "a rank picture of " + SizeText(s[id]) +

@@ -215,7 +215,8 @@ IMAGE8 WinnerBackground() {
     const int rays = 4 * (GOLD_LAST - GOLD_FIRST + 1); // the ramp goes round four times
     for (int y = 0; y < WINNER_PANEL_Y; ++y)
         for (int x = 0; x < 640; ++x) {
-            const double turn = std::atan2(y - cy, x - cx) / (2 * kPi) + 1.0;
+            // Half a ray on, so that no ray's edge runs along a column or a row.
+            const double turn = std::atan2(y - cy, x - cx) / (2 * kPi) + 1.0 + 0.25 / rays;
             const int ray = (int)(turn * 2 * rays) % (2 * rays);
             if (ray % 2 == 0)
                 FillRect(&image, x, y, 1, 1, (uint8_t)(GOLD_FIRST + ray / 2 % 8));

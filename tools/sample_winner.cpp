@@ -211,15 +211,14 @@ IMAGE8 WinnerSprite(int id) {
 // pattern runs on unbroken round the whole screen.
 IMAGE8 WinnerBackground() {
     IMAGE8 image = NewImage(640, 480, SampleColour(40, 20, 60));
-    const double cx = 239.5, cy = 129.5; // the portrait's middle
+    const double cx = 239.5, cy = 129.5;               // the portrait's middle
     const int rays = 4 * (GOLD_LAST - GOLD_FIRST + 1); // the ramp goes round four times
     for (int y = 0; y < WINNER_PANEL_Y; ++y)
         for (int x = 0; x < 640; ++x) {
             // Half a ray on, so that no ray's edge runs along a column or a row.
             const double turn = std::atan2(y - cy, x - cx) / (2 * kPi) + 1.0 + 0.25 / rays;
             const int ray = (int)(turn * 2 * rays) % (2 * rays);
-            if (ray % 2 == 0)
-                FillRect(&image, x, y, 1, 1, (uint8_t)(GOLD_FIRST + ray / 2 % 8));
+            if (ray % 2 == 0) FillRect(&image, x, y, 1, 1, (uint8_t)(GOLD_FIRST + ray / 2 % 8));
         }
     FillRect(&image, 0, WINNER_PANEL_Y, 640, 480 - WINNER_PANEL_Y, SampleColour(30, 10, 40));
     return image;

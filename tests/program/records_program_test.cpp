@@ -162,7 +162,7 @@ TEST(RecordsProgram, BrowsePrintThroughTheSpoolerAndDelete) {
 TEST(RecordsProgram, WithoutASpoolerThePrintIsKeptInTheUserDirectory) {
     const std::string home = MakeTestDir("home");
     const std::vector<RESULTRECORD> made = WriteRecords(home, 2);
-    ProgramRunner run(home);                                     // its CUPS_SERVER names no server
+    ProgramRunner run(home); // its CUPS_SERVER names no server
     // No "enough copies?" follows a kept page: the view is back for button 2 at once.
     run.SetScript(std::string(kToRecords) + "30 press Delete\n"    // open the first record
                                             "80 press Delete\n"    // print

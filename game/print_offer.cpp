@@ -7,8 +7,9 @@
 
 void OfferResultPrint(const RESULTRECORD& record, uint32_t character, uint32_t seat) {
     if (!AskYesNo(RESULT_TEXT_PRINT, character, seat)) return;
-    PrintResult(record);
-    while (!AskYesNo(RESULT_TEXT_ENOUGH, character, seat) &&
-           AskYesNo(RESULT_TEXT_ANOTHER, character, seat))
-        PrintResult(record);
+    // "Enough copies?" follows only a page that went to a printer: after a page kept as a file
+    // (no printer, or a spooler that refused it) or one not printed there is no copy to count.
+    while (PrintResult(record) && !AskYesNo(RESULT_TEXT_ENOUGH, character, seat) &&
+           AskYesNo(RESULT_TEXT_ANOTHER, character, seat)) {
+    }
 }

@@ -110,12 +110,13 @@ int32_t PrintResultOn(const PLATPRINTER* printer, const RESULTRECORD& record,
     return PlatPrintEndDoc(doc, keptPath);
 }
 
-void PrintResult(const RESULTRECORD& record) {
+bool PrintResult(const RESULTRECORD& record) {
     const PLATPRINTER* printer = PlatPrinterAt(g_PrinterDC);
     std::string kept;
-    if (PrintResultOn(printer ? printer : PlatPdfFilePrinter(), record, &kept) != PLATPRINT_KEPT)
-        return;
+    const int32_t outcome = PrintResultOn(printer ? printer : PlatPdfFilePrinter(), record, &kept);
+    if (outcome != PLATPRINT_KEPT) return outcome == PLATPRINT_DONE;
     const std::string notice = "The result was not printed. It is kept as\n" + kept;
     if (g_Screen) g_Screen->FlipToGDI();
     PlatMessageBox(notice.c_str(), "Print", PLAT_MB_OK | PLAT_MB_ICONINFORMATION);
+    return false;
 }

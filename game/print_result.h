@@ -23,5 +23,5 @@ int PrintStampEntry(const RESULTRECORD& record);
 int32_t PrintResultOn(const PLATPRINTER* printer, const RESULTRECORD& record,
                       std::string* keptPath);
 // The page on g_PrinterDC, else as a PDF in the user directory; a kept page is named to the
-// player in a notice.
-void PrintResult(const RESULTRECORD& record);
+// player in a notice. True when the page went to a printer.
+bool PrintResult(const RESULTRECORD& record);

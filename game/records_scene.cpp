@@ -264,10 +264,13 @@ void OpenDetail() {
         s.overlay->kind = PIC_COLORKEY;
         ShowLayerPicture(s.overlay, 0, 0);
     }
-    BlitEntry(RESULT_ASSETS_LABEL, s.overlay, 84, 226);
-    DrawNumber(s.overlay, ResultAssetsShown(r.result.totalAssets), 150, 238);
-    BlitEntry(RESULT_DAYS_LABEL, s.overlay, 172, 353);
-    DrawNumber(s.overlay, (int32_t)r.days, 80, 353);
+    BlitEntry(RESULT_ASSETS_LABEL, s.overlay, RESULT_DETAIL_ASSETS_LABEL_X,
+              RESULT_DETAIL_ASSETS_LABEL_Y);
+    DrawNumber(s.overlay, ResultAssetsShown(r.result.totalAssets),
+               RESULT_DETAIL_ASSETS_LABEL_X + RESULT_FIGURE_AFTER_LABEL, RESULT_DETAIL_ASSETS_Y);
+    BlitEntry(RESULT_DAYS_LABEL, s.overlay, RESULT_DETAIL_DAYS_LABEL_X, RESULT_DETAIL_DAYS_LABEL_Y);
+    DrawNumber(s.overlay, (int32_t)r.days, RESULT_DETAIL_DAYS_LABEL_X + RESULT_FIGURE_AFTER_LABEL,
+               RESULT_DETAIL_DAYS_Y);
     for (int i = 0; i < (int)LOT_LEVEL_COUNT; ++i) {
         BlitEntry(ResultLevelIcon(r.result.seat, i, r.result.characterId), s.overlay, 80 + 99 * i,
                   295);

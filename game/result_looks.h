@@ -24,6 +24,21 @@ enum : int {
     RESULT_PRINTER_HIGH = 291,
     RESULT_LARGE_X = 502,
     RESULT_LARGE_BELOW_PRINTER = 13, // the large picture's y below the printer's
+    // The figures' labels and the figures, on the winner's assets panel (the figures' y is the
+    // panel's) and in the records' detail view: each figure is written from its label's left
+    // plus RESULT_FIGURE_AFTER_LABEL, the days as the total assets, so that the two read alike
+    // and a label sliding in with the panel never shows before its figure.
+    RESULT_FIGURE_AFTER_LABEL = 66,
+    RESULT_PANEL_ASSETS_LABEL_X = 358,
+    RESULT_PANEL_ASSETS_LABEL_Y = 9,
+    RESULT_PANEL_DAYS_LABEL_X = 165,
+    RESULT_PANEL_DAYS_LABEL_Y = 15,
+    RESULT_DETAIL_ASSETS_LABEL_X = 84,
+    RESULT_DETAIL_ASSETS_LABEL_Y = 226,
+    RESULT_DETAIL_ASSETS_Y = 238,
+    RESULT_DETAIL_DAYS_LABEL_X = 172,
+    RESULT_DETAIL_DAYS_LABEL_Y = 353,
+    RESULT_DETAIL_DAYS_Y = 359,
     RESULT_TEXT_PRINT = 86,
     RESULT_TEXT_ENOUGH = 87,
     RESULT_TEXT_ANOTHER = 88,

@@ -46,8 +46,7 @@ enum : int {
     SECOND_OPENING = 52,
     LOOP = 51,
     SEAT_ANIMATION = 53, // + seat
-    SEAT_ANIMATION_Y = 362,
-    PORTRAIT = 400, // + character, of "sprite2.dat"
+    PORTRAIT = 400,      // + character, of "sprite2.dat"
     FIGURE_GLYPHS = GlyphSetBase(RESULT_FIGURE_GLYPHS),
     PORTRAIT_X = 191,
     PORTRAIT_Y = 81,
@@ -58,7 +57,6 @@ enum : int {
     SECOND_RELEASE_DELAY = 5,
     PANEL_WIDTH = 640,
     PANEL_HEIGHT = 65,
-    PANEL_Y = 362,
     PANEL_STEP = 10,
     LEVEL_X = 48,
     LEVEL_PITCH = 84,
@@ -66,12 +64,6 @@ enum : int {
     RANK_PICTURE = 612, // + rank
     RANK_X = 522,
     RANK_Y = 19,
-    ASSETS_LABEL_X = 358,
-    ASSETS_LABEL_Y = 9,
-    ASSETS_X = 424,
-    DAYS_LABEL_X = 165,
-    DAYS_LABEL_Y = 15,
-    DAYS_X = 72,
     NAME_BOX_X = 58,
     BOX_LOW = 482, // out of sight
     BOX_HIGH = 212,
@@ -164,7 +156,7 @@ void BuildLotsPanel() {
     s.panel = CreatePicture(PANEL_WIDTH, PANEL_HEIGHT, 255);
     if (!s.panel) return;
     s.panel->kind = PIC_COLORKEY;
-    ShowLayerPicture(s.panel, -PANEL_WIDTH, PANEL_Y);
+    ShowLayerPicture(s.panel, -PANEL_WIDTH, WINNER_PANEL_Y);
     for (int i = 0; i < (int)LOT_LEVEL_COUNT; ++i) {
         BlitSprite(ResultLevelIcon(s.entry.seat, i, s.entry.characterId), s.panel,
                    LEVEL_X + LEVEL_PITCH * i, LEVEL_Y);
@@ -180,11 +172,13 @@ void BuildAssetsPanel() {
     if (!s.panel) return;
     FillPicture(s.panel, 255);
     s.panel->x = -PANEL_WIDTH;
-    BlitSprite(RESULT_ASSETS_LABEL, s.panel, ASSETS_LABEL_X, ASSETS_LABEL_Y);
-    DrawGlyphNumber(s.panel, ResultAssetsShown(s.entry.totalAssets), FIGURE_GLYPHS, ASSETS_X,
-                    WINNER_FIGURE_Y);
-    BlitSprite(RESULT_DAYS_LABEL, s.panel, DAYS_LABEL_X, DAYS_LABEL_Y);
-    DrawGlyphNumber(s.panel, (int32_t)s.days, FIGURE_GLYPHS, DAYS_X, WINNER_FIGURE_Y);
+    BlitSprite(RESULT_ASSETS_LABEL, s.panel, RESULT_PANEL_ASSETS_LABEL_X,
+               RESULT_PANEL_ASSETS_LABEL_Y);
+    DrawGlyphNumber(s.panel, ResultAssetsShown(s.entry.totalAssets), FIGURE_GLYPHS,
+                    RESULT_PANEL_ASSETS_LABEL_X + RESULT_FIGURE_AFTER_LABEL, WINNER_FIGURE_Y);
+    BlitSprite(RESULT_DAYS_LABEL, s.panel, RESULT_PANEL_DAYS_LABEL_X, RESULT_PANEL_DAYS_LABEL_Y);
+    DrawGlyphNumber(s.panel, (int32_t)s.days, FIGURE_GLYPHS,
+                    RESULT_PANEL_DAYS_LABEL_X + RESULT_FIGURE_AFTER_LABEL, WINNER_FIGURE_Y);
     UpdatePictureBackup(s.panel);
 }
 
@@ -335,7 +329,7 @@ void Frame(STATEMACHINE* machine) {
         break;
     case 1:
         if (!MarkerCame(FIRST, ANIM_MARKER_END)) break;
-        StartAnimation(SEAT, SEAT_ANIMATION + (int)s.entry.seat, SEAT_ANIMATION_Y, ANIM_MODE_HOLD);
+        StartAnimation(SEAT, SEAT_ANIMATION + (int)s.entry.seat, WINNER_PANEL_Y, ANIM_MODE_HOLD);
         s.step = 2;
         break;
     case 2:

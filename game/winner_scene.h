@@ -11,6 +11,7 @@ enum : int {
     WINNER_NAME_TOP = 95,
     WINNER_NAME_RIGHT = 471,
     WINNER_NAME_BOTTOM = 131,
+    WINNER_PANEL_Y = 362, // the seat's ribbon and the panels on it
     // On a seat's panel: the first lot count's place; every figure stands at that height.
     WINNER_LOTS_X = 89,
     WINNER_FIGURE_Y = 18,

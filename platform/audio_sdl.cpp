@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/alsa_quiet.h"
 #include "platform/audio_internal.h"
 #include "platform/little_endian.h"
 
@@ -72,6 +73,7 @@ void Callback(void*, Uint8* stream, int len) {
 
 // SDL's default device at 22,050 Hz, 16-bit stereo, playing; false with SDL's reason.
 bool OpenDevice(std::string* reason) {
+    const ALSAQUIET quiet; // the reason SDL gives is said in the game's own line
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         *reason = SDL_GetError();
         return false;

@@ -6,6 +6,7 @@
 #include "engine/lzw_decoder.h"
 #include "engine/pack_file.h"
 #include "platform/little_endian.h"
+#include "tools/picture_decode.h"
 #include "tools/sample_set.h"
 
 bool ReadPack(const uint8_t* data, uint32_t size, PACKVIEW* view) {
@@ -51,6 +52,17 @@ bool SampleFileMember(const std::vector<SAMPLEFILE>& files, const std::string& p
         return DecodeMember(view.members[(size_t)id], view.compressed, bytes);
     }
     return false;
+}
+
+bool SampleFilePicture(const std::vector<SAMPLEFILE>& files, const char* pack, int id,
+                       IMAGE8* image) {
+    std::vector<uint8_t> bytes;
+    DECODEDPICTURE picture;
+    std::string error;
+    if (!SampleFileMember(files, pack, id, &bytes) || !DecodePicture(bytes, &picture, &error))
+        return false;
+    *image = picture.image;
+    return true;
 }
 
 bool IsDataMarker(uint16_t code) {

@@ -23,6 +23,12 @@ struct SAMPLEFILE;
 bool SampleFileMember(const std::vector<SAMPLEFILE>& files, const std::string& pack, int id,
                       std::vector<uint8_t>* bytes);
 
+struct IMAGE8;
+// Member `id` of the pack named `pack` among `files` decoded as a picture (PCX, BMP or image
+// entry); false when it is missing or does not decode, which the pack rules report.
+bool SampleFilePicture(const std::vector<SAMPLEFILE>& files, const char* pack, int id,
+                       IMAGE8* image);
+
 // The markers an animation carries, whether one lies on its first or last frame, whether it
 // holds a pause, and how many image parts its frames draw.
 struct MARKERS {

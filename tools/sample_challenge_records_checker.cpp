@@ -10,24 +10,12 @@
 #include "minigames/name_entry_scene.h"
 #include "platform/little_endian.h"
 #include "tools/check_readers.h"
-#include "tools/picture_decode.h"
 #include "tools/sample_challenge_records.h"
 
 namespace {
 typedef std::vector<std::string> FAULTS;
 
 enum : int { KEY = 255, GRID_CELLS = 45, CELL_WIDTH = 64 };
-
-bool Decoded(const std::vector<SAMPLEFILE>& files, const char* pack, int id, IMAGE8* image) {
-    std::vector<uint8_t> bytes;
-    DECODEDPICTURE picture;
-    std::string error;
-    // The pack rules report an entry that is missing or does not decode.
-    if (!SampleFileMember(files, pack, id, &bytes) || !DecodePicture(bytes, &picture, &error))
-        return false;
-    *image = picture.image;
-    return true;
-}
 
 // An area of which less than half is drawn leaves the backdrop showing where a picture or a
 // grid key belongs; pixels outside the picture count as not drawn.
@@ -45,7 +33,7 @@ void CheckDrawn(const IMAGE8& image, const std::string& where, int x0, int y0, i
 
 void CheckGridAndBoxes(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
     IMAGE8 image;
-    if (Decoded(files, "bitmaps.dat", RECORDS_SAMPLE_GRID, &image))
+    if (SampleFilePicture(files, "bitmaps.dat", RECORDS_SAMPLE_GRID, &image))
         for (int cell = 0; cell < GRID_CELLS; ++cell) {
             int x, y;
             NameGridCell(cell, &x, &y);
@@ -54,7 +42,7 @@ void CheckGridAndBoxes(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
                            ": name grid key " + std::to_string(cell),
                        x, y + NAME_KEY_TOP, CELL_WIDTH, NAME_KEY_HEIGHT, faults);
         }
-    if (Decoded(files, "bitmaps.dat", RECORDS_SAMPLE_OVERLAY, &image))
+    if (SampleFilePicture(files, "bitmaps.dat", RECORDS_SAMPLE_OVERLAY, &image))
         for (const RECORDSBOX& box : kRecordsBoxes)
             CheckDrawn(image,
                        "bitmaps.dat entry " + std::to_string(RECORDS_SAMPLE_OVERLAY) +
@@ -67,7 +55,7 @@ void CheckPositions(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
     for (int p = 0; p < RECORDS_SAMPLE_POSITIONS; ++p) {
         IMAGE8 image;
         const int id = RECORDS_SAMPLE_POSITION + p;
-        if (!Decoded(files, "sprite2.dat", id, &image)) continue;
+        if (!SampleFilePicture(files, "sprite2.dat", id, &image)) continue;
         if (image.width != RECORDS_POSITION_WIDTH || image.height != RECORDS_POSITION_HEIGHT)
             faults->push_back("sprite2.dat entry " + std::to_string(id) + ": position " +
                               std::to_string(image.width) + " x " + std::to_string(image.height) +

@@ -23,17 +23,22 @@ bool IsSlotPicture(int id) {
     return id >= 476 && id <= 487;
 }
 
-// A slot's plate: its number large on the left, where the faces leave room; the lit look is
-// bright yellow in an orange rim.
+// A slot's plate: its number large on the left, where the faces leave room, and under it the
+// slot's words in the system font, clear of the band and the text box; the lit look is bright
+// yellow in an orange rim, its number dark red on it.
 IMAGE8 SlotPicture(int slot, bool lit) {
     IMAGE8 image = NewImage(SAMPLE_SLOT_WIDTH, SAMPLE_SLOT_HEIGHT, COLOUR_KEY);
     const uint8_t plate = lit ? SampleColour(255, 240, 140) : SampleColour(214, 206, 180);
     const uint8_t rim = lit ? SampleColour(252, 148, 0) : SampleColour(110, 80, 50);
     FillRect(&image, 2, 2, SAMPLE_SLOT_WIDTH - 4, SAMPLE_SLOT_HEIGHT - 4, plate);
     FrameRect(&image, 0, 0, SAMPLE_SLOT_WIDTH, SAMPLE_SLOT_HEIGHT, rim, lit ? SAMPLE_SLOT_RIM : 2);
-    DrawTextCentred(&image, 6, 10, 54, 54, std::to_string(slot), rim, 3);
-    DrawTinyText(&image, 10, 70, "SLOT", COLOUR_BLACK);
-    if (slot == 5) DrawTinyText(&image, 10, 78, "ROUND END", COLOUR_BLACK);
+    const uint8_t number = lit ? SampleColour(150, 30, 10) : rim;
+    DrawTextCentred(&image, 6, 10, 54, 54, std::to_string(slot), number, 3);
+    DrawText(&image, 10, 64, "Slot", COLOUR_BLACK);
+    if (slot == 5) {
+        DrawText(&image, 10, 82, "Round", COLOUR_BLACK);
+        DrawText(&image, 10, 98, "end", COLOUR_BLACK);
+    }
     return image;
 }
 
@@ -62,11 +67,11 @@ IMAGE8 BackHighlight() {
     return image;
 }
 
-// A band between the faces and the date, ending inside the slot.
+// A band between the faces and the date, ending inside the slot, its words in the system font.
 IMAGE8 Band() {
     IMAGE8 image = NewImage(180, 20, COLOUR_KEY);
-    FillRect(&image, 0, 4, 180, 12, SampleColour(110, 80, 50));
-    DrawTinyText(&image, 6, 7, "SAVED GAME", COLOUR_WHITE);
+    FillRect(&image, 0, 1, 180, 19, SampleColour(110, 80, 50));
+    DrawText(&image, 6, 2, "Saved game", COLOUR_WHITE);
     return image;
 }
 

@@ -242,9 +242,9 @@ IMAGE8 LengthPanelFace() {
         if (k < 8)
             DrawTextCentred(&image, x, LENGTH_CELL_Y, LENGTH_CELL_WIDTH, LENGTH_CELL_HEIGHT,
                             std::to_string(k + 1), COLOUR_BLACK, 2);
-        else
-            DrawTinyText(&image, x + (LENGTH_CELL_WIDTH - TinyTextWidth("UNLIMITED")) / 2,
-                         LENGTH_CELL_Y + 17, "UNLIMITED", COLOUR_BLACK);
+        else // in the font of the panel's other words, which reads in a window of any size
+            DrawTextCentred(&image, x, LENGTH_CELL_Y, LENGTH_CELL_WIDTH, LENGTH_CELL_HEIGHT,
+                            "No\nlimit", COLOUR_BLACK);
     }
     return image;
 }

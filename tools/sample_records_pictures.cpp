@@ -6,9 +6,12 @@
 
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
+#include "tools/sample_settings_pictures.h"
 #include "tools/sample_statement_pictures.h"
 
 namespace {
+enum : int { FIGURE_LABEL_WIDTH = 56, FIGURE_LABEL_HEIGHT = 24 };
+
 const char* const kOptionNames[3] = {"Print", "Delete", "Close"};
 
 IMAGE8 Row(int seat) {
@@ -62,20 +65,16 @@ IMAGE8 LevelIcon(int seat, int k) {
 
 // A label of a record's figures, on the winner's assets ribbon and in the records' detail view:
 // white writing and edge on dark grey, which read on either and against the dark ground.
-IMAGE8 FigureLabel(int width, const std::string& text) {
-    IMAGE8 box = NewImage(width, 24, COLOUR_DARK_GREY);
-    FrameRect(&box, 0, 0, width, 24, COLOUR_WHITE);
-    DrawTextCentred(&box, 0, 0, width, 24, text, COLOUR_WHITE);
+// The box stands `top` clear rows down its picture, so that the two labels, put at heights 6
+// rows apart, line up on the winner's panel.
+IMAGE8 FigureLabel(const std::string& text, int top) {
+    IMAGE8 box = NewImage(FIGURE_LABEL_WIDTH, top + FIGURE_LABEL_HEIGHT, COLOUR_KEY);
+    FillRect(&box, 0, top, FIGURE_LABEL_WIDTH, FIGURE_LABEL_HEIGHT, COLOUR_DARK_GREY);
+    FrameRect(&box, 0, top, FIGURE_LABEL_WIDTH, FIGURE_LABEL_HEIGHT, COLOUR_WHITE);
+    DrawTextCentred(&box, 0, top, FIGURE_LABEL_WIDTH, FIGURE_LABEL_HEIGHT, text, COLOUR_WHITE);
     return box;
 }
 
-IMAGE8 Printer() {
-    IMAGE8 printer = NewImage(120, 100, COLOUR_KEY);
-    FillRect(&printer, 20, 0, 80, 40, COLOUR_WHITE);
-    FillRect(&printer, 0, 40, 120, 50, COLOUR_DARK_GREY);
-    FrameRect(&printer, 0, 40, 120, 50, COLOUR_BLACK, 2);
-    return printer;
-}
 } // namespace
 
 bool IsRecordsDetailAnimation(int id) {
@@ -112,10 +111,12 @@ IMAGE8 RecordsSprite(int id) {
         const int k = id - RECORD_LEVEL_ICON_FIRST;
         return LevelIcon(k / 11, k % 11);
     }
-    if (id == RECORD_PRINTER_PICTURE) return Printer();
-    // The assets label ends 10 pixels short of the total written 66 pixels on from its left.
-    if (id == RECORD_ASSETS_LABEL) return FigureLabel(56, "Assets");
-    return FigureLabel(64, "Days");
+    // The card rises in the portrait frame, which shows round it as an even edge.
+    if (id == RECORD_PRINTER_PICTURE) return SamplePortraitFrame();
+    // Each label ends 10 pixels short of its figure, written 66 pixels on from its left.
+    if (id == RECORD_ASSETS_LABEL)
+        return FigureLabel("Assets", RESULT_PANEL_DAYS_LABEL_Y - RESULT_PANEL_ASSETS_LABEL_Y);
+    return FigureLabel("Days", 0);
 }
 
 namespace {

@@ -24,6 +24,9 @@ enum : int {
     RECORD_ASSETS_LABEL = RESULT_ASSETS_LABEL,
     RECORD_DAYS_LABEL = RESULT_DAYS_LABEL,
     RECORD_PRINTER_PICTURE = RESULT_PRINTER_PICTURE,
+    // The characters' large pictures ("bitmaps.dat" 88..115), which rise in the printer's frame.
+    RECORD_CARD_FIRST = 88,
+    RECORD_CARD_LAST = 115,
 };
 
 bool IsRecordsSprite(int id);

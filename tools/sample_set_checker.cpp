@@ -46,6 +46,7 @@
 #include "tools/sample_records_pictures.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_screen_checker.h"
+#include "tools/sample_screen_layout_checker.h"
 #include "tools/sample_settings_checker.h"
 #include "tools/sample_shop_panel.h"
 #include "tools/sample_statement_pictures.h"
@@ -911,6 +912,8 @@ std::vector<std::string> CheckSampleFiles(const std::vector<SAMPLEFILE>& files) 
     for (const std::string& fault : CheckSampleMapFiles(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleScreens(files))
+        faults.push_back(fault);
+    for (const std::string& fault : CheckSampleScreenLayout(files))
         faults.push_back(fault);
     for (const std::string& fault : CheckSampleMiniGameFiles(files))
         faults.push_back(fault);

@@ -195,14 +195,6 @@ IMAGE8 RecordPanel() {
     return image;
 }
 
-// Its foot short of the name entry's first row of keys, 162 down the screen.
-IMAGE8 PortraitFrame() {
-    IMAGE8 image = NewImage(164, 150, Gold());
-    FrameRect(&image, 0, 0, 164, 150, Brown(), 4);
-    FillRect(&image, 12, 13, 140, 130, COLOUR_KEY);
-    return image;
-}
-
 // Dark inside its seat's colour, so that the light glyphs of the name and the score read.
 IMAGE8 RecordRow(int seat) {
     IMAGE8 image = NewImage(ROW_WIDTH, ROW_HEIGHT, SampleColour(30, 36, 80));
@@ -212,6 +204,14 @@ IMAGE8 RecordRow(int seat) {
     return image;
 }
 } // namespace
+
+// Its foot short of the name entry's first row of keys, 162 down the screen.
+IMAGE8 SamplePortraitFrame() {
+    IMAGE8 image = NewImage(164, 150, Gold());
+    FrameRect(&image, 0, 0, 164, 150, Brown(), 4);
+    FillRect(&image, 12, 13, 140, 130, COLOUR_KEY);
+    return image;
+}
 
 bool IsSettingsSprite(int id) {
     return (id >= HEADING && id < SETTINGS_DEVICE_ENTRY + SETTINGS_DEVICE_ENTRIES) ||
@@ -238,7 +238,7 @@ IMAGE8 SettingsSprite(int id) {
         DrawTextCentred(&medal, 0, 0, 34, 34, "1", Brown(), 1);
         return medal;
     }
-    case PORTRAIT_FRAME: return PortraitFrame();
+    case PORTRAIT_FRAME: return SamplePortraitFrame();
     case RECORD_PANEL: return RecordPanel();
     case TOP_PICTURE:
         return Plate(240, 42, SampleColour(200, 30, 20), Gold(), "BEST RECORDS", COLOUR_WHITE, 1);

@@ -22,6 +22,10 @@ enum : int {
     SETTINGS_SCORE_BOX_HEIGHT = 24,
 };
 
+// A character's portrait frame: gold round a clear middle where the 140 x 130 portrait goes, 12
+// pixels in from the left and 13 down; the best records frame the portrait in it, and the print
+// offer raises the character's card in it.
+IMAGE8 SamplePortraitFrame();
 bool IsSettingsSprite(int id);
 IMAGE8 SettingsSprite(int id);
 bool IsSettingsBitmap(int id);

@@ -10,6 +10,7 @@
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
+#include "tools/sample_tool_pictures.h"
 #include "tools/sample_turn_panels.h"
 
 namespace {
@@ -100,8 +101,10 @@ IMAGE8 ShopPanel() {
     FillRect(&panel, BODY_X + 4, BODY_Y + 4, w - 8, TITLE_HEIGHT - 4, SampleColour(40, 110, 70));
     DrawTextCentred(&panel, BODY_X, BODY_Y + 2, w, TITLE_HEIGHT, "Tool shop", COLOUR_WHITE, 1,
                     COLOUR_BLACK);
-    Well(&panel, SHOP_CARD_X, SHOP_CARD_Y, 146, 146, SampleColour(30, 50, 40));
-    DrawTextCentred(&panel, SHOP_CARD_X, SHOP_CARD_Y, 146, 146, "No tool", Shade(Ground(), 160));
+    Well(&panel, SHOP_CARD_X, SHOP_CARD_Y, SAMPLE_TOOL_CARD_WIDTH, SAMPLE_TOOL_CARD_HEIGHT,
+         SampleColour(30, 50, 40));
+    DrawTextCentred(&panel, SHOP_CARD_X, SHOP_CARD_Y, SAMPLE_TOOL_CARD_WIDTH,
+                    SAMPLE_TOOL_CARD_HEIGHT, "No tool", Shade(Ground(), 160));
     Well(&panel, SHOP_TEXT_X, SHOP_TEXT_Y, SHOP_TEXT_WIDTH, SHOP_TEXT_HEIGHT,
          SampleColour(250, 245, 215));
     DrawText(&panel, SHOP_GRID_X, SHOP_STOCK_PRICE_Y + 4, "For sale", COLOUR_WHITE, 1,

@@ -43,15 +43,16 @@ uint8_t Glow(int f) {
 // The card's frame: a ring round the card picture, which is drawn over its middle at the
 // animation's place, and a tab below.
 std::vector<uint8_t> CardFrame(SPRITEBANK* bank) {
-    const int frames = 30, looks = 6, rim = 8, size = SAMPLE_TOOL_CARD_SIZE + 2 * rim, tab = 18;
+    const int frames = 30, looks = 6, rim = 8, tab = 18;
+    const int size = SAMPLE_TOOL_CARD_WIDTH + 2 * rim, height = SAMPLE_TOOL_CARD_HEIGHT + 2 * rim;
     BANKEDENTRY entry(bank, frames, 1);
     uint16_t images[looks];
     for (int k = 0; k < looks; ++k) {
-        IMAGE8 ring = NewImage(size, size + tab, COLOUR_KEY);
-        FrameRect(&ring, 0, 0, size, size, Glow(k), rim);
-        FrameRect(&ring, 0, 0, size, size, SampleColour(90, 50, 20), 1);
-        FillRect(&ring, size / 2 - 40, size, 80, tab, SampleColour(90, 50, 20));
-        DrawTextCentred(&ring, size / 2 - 40, size, 80, tab, "Tool", COLOUR_WHITE);
+        IMAGE8 ring = NewImage(size, height + tab, COLOUR_KEY);
+        FrameRect(&ring, 0, 0, size, height, Glow(k), rim);
+        FrameRect(&ring, 0, 0, size, height, SampleColour(90, 50, 20), 1);
+        FillRect(&ring, size / 2 - 40, height, 80, tab, SampleColour(90, 50, 20));
+        DrawTextCentred(&ring, size / 2 - 40, height, 80, tab, "Tool", COLOUR_WHITE);
         images[k] = entry.Image("card frame " + std::to_string(k), ring, 0, 0);
     }
     for (int f = 0; f < frames; ++f)

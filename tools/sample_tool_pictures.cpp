@@ -116,34 +116,34 @@ uint8_t Ground(int tool, bool dark) {
 
 // A card: a band with the tool's number, its drawing, its name, and how long it lasts.
 IMAGE8 Card(int tool) {
-    const int size = SAMPLE_TOOL_CARD_SIZE;
+    const int size = SAMPLE_TOOL_CARD_WIDTH, height = SAMPLE_TOOL_CARD_HEIGHT;
     uint8_t ground = Ground(tool, false);
-    IMAGE8 card = NewImage(size, size, ground);
+    IMAGE8 card = NewImage(size, height, ground);
     FillRect(&card, 0, 0, size, 24, Ground(tool, true));
-    FrameRect(&card, 0, 0, size, size, SampleColour(90, 50, 20), 3);
+    FrameRect(&card, 0, 0, size, height, SampleColour(90, 50, 20), 3);
     DrawTextCentred(&card, 0, 3, size, 20, "Tool " + std::to_string(tool), COLOUR_WHITE, 1,
                     COLOUR_BLACK);
-    DrawTool(&card, tool, (size - 64) / 2, 30, 4, ground);
-    DrawTextCentred(&card, 0, 98, size, 20, kSampleTools[tool].name, COLOUR_BLACK);
+    DrawTool(&card, tool, (size - 64) / 2, 28, 4, ground);
+    DrawTextCentred(&card, 0, 92, size, 20, kSampleTools[tool].name, COLOUR_BLACK);
     uint32_t uses = SampleToolUses(tool);
     std::string lasts = uses == 0    ? "acts once"
                         : uses >= 10 ? "lasting"
                                      : std::to_string(uses) + " uses";
-    DrawTextCentred(&card, 0, 118, size, 20, lasts, COLOUR_DARK_GREY);
+    DrawTextCentred(&card, 0, 112, size, 20, lasts, COLOUR_DARK_GREY);
     return card;
 }
 
 // The card that tools 41, 42 and 43 share: each of them named beside its drawing.
 IMAGE8 SharedCard() {
-    const int size = SAMPLE_TOOL_CARD_SIZE,
+    const int size = SAMPLE_TOOL_CARD_WIDTH, height = SAMPLE_TOOL_CARD_HEIGHT,
               first = SAMPLE_TOOL_SHARED_CARD - SAMPLE_TOOL_CARD_PICTURE;
     uint8_t ground = Ground(first, false);
-    IMAGE8 card = NewImage(size, size, ground);
+    IMAGE8 card = NewImage(size, height, ground);
     FillRect(&card, 0, 0, size, 24, Ground(first, true));
-    FrameRect(&card, 0, 0, size, size, SampleColour(90, 50, 20), 3);
+    FrameRect(&card, 0, 0, size, height, SampleColour(90, 50, 20), 3);
     DrawTextCentred(&card, 0, 3, size, 20, "Tools 41-43", COLOUR_WHITE, 1, COLOUR_BLACK);
     for (int k = 0; k < 3; ++k) {
-        int tool = first + k, y = 30 + 38 * k;
+        int tool = first + k, y = 28 + 36 * k;
         DrawTool(&card, tool, 8, y, 2, ground);
         DrawText(&card, 44, y + 8, std::to_string(tool) + " " + kSampleTools[tool].name,
                  COLOUR_BLACK);

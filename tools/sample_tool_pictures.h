@@ -5,7 +5,10 @@
 #include "tools/image_writer.h"
 
 enum : int {
-    SAMPLE_TOOL_CARD_SIZE = 146, // centred on the screen, the card animation's place (247, 167)
+    // About the screen's middle from the card animation's place (247, 167); in the tool shop,
+    // at (28, 162), it ends with its decoration clear of the tool's note from y 310.
+    SAMPLE_TOOL_CARD_WIDTH = 146,
+    SAMPLE_TOOL_CARD_HEIGHT = 138,
     SAMPLE_TOOL_ICON_SIZE = 40,
     SAMPLE_FAN_ICON_SIZE = 30, // the face of a held tool's card in the fan beside the portrait
     SAMPLE_FAN_TAB_WIDTH = 14, // the card's tab right of its face, under the uses left

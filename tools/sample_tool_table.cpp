@@ -8,7 +8,7 @@
 
 // clang-format off
 const SAMPLETOOL kSampleTools[TOOL_KIND_COUNT] = {
-    {"Demolisher", "Knocks one floor off the building beside you."},
+    {"Demolisher", "Knocks one floor off a building beside you."},
     {"Helper", "A helper walks with you, and you pay no rent."},
     {"Eviction", "Takes the lot beside you from its owner."},
     {"Rope", "Ties you to a rival: neither of you can walk past the other."},

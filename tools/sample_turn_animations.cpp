@@ -21,8 +21,8 @@ namespace {
 const double kPi = 3.14159265358979;
 
 enum : int {
-    // The decoration's width round the card: the tool shop writes the tool's note from 2 pixels
-    // below its card, its first line's ink 4 rows further down, which the band ends above.
+    // The decoration's width round the card, which it leaves clear of the tool shop's note
+    // well below the card.
     BAND = 4,
     DECORATION_FRAMES = 12,
     FIGURE_MIDDLE_Y = -8, // a standing figure's middle, from its square's cell
@@ -65,25 +65,27 @@ uint8_t BandColour(int style, int x, int y, int t, int f) {
     }
 }
 
-// How far round the band's middle line the pixel (x, y) of a band `size` square lies.
-int AlongBand(int x, int y, int size) {
-    int m = BAND / 2, last = size - 1 - m;
+// How far round the band's middle line the pixel (x, y) of a band `width` x `height` lies.
+int AlongBand(int x, int y, int width, int height) {
+    int m = BAND / 2, right = width - 1 - m, bottom = height - 1 - m;
     if (y <= m) return x;
-    if (x >= last) return last + y;
-    if (y >= last) return 2 * last + (last - x);
-    return 3 * last + (last - y);
+    if (x >= right) return right + y;
+    if (y >= bottom) return right + bottom + (right - x);
+    return 2 * right + bottom + (bottom - y);
 }
 
 std::vector<uint8_t> CardDecoration(SPRITEBANK* bank, int id) {
-    const int style = id - CARD_DECORATION_FIRST, size = SAMPLE_TOOL_CARD_SIZE + 2 * BAND;
+    const int style = id - CARD_DECORATION_FIRST, width = SAMPLE_TOOL_CARD_WIDTH + 2 * BAND,
+              height = SAMPLE_TOOL_CARD_HEIGHT + 2 * BAND;
     BANKEDENTRY entry(bank, DECORATION_FRAMES);
     for (int f = 0; f < DECORATION_FRAMES; ++f) {
-        IMAGE8 ring = NewImage(size, size, COLOUR_KEY);
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                bool band = x < BAND || y < BAND || x >= size - BAND || y >= size - BAND;
+        IMAGE8 ring = NewImage(width, height, COLOUR_KEY);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                bool band = x < BAND || y < BAND || x >= width - BAND || y >= height - BAND;
                 if (band)
-                    FillRect(&ring, x, y, 1, 1, BandColour(style, x, y, AlongBand(x, y, size), f));
+                    FillRect(&ring, x, y, 1, 1,
+                             BandColour(style, x, y, AlongBand(x, y, width, height), f));
             }
         uint16_t image = entry.Image(
             "card decoration " + std::to_string(id) + "." + std::to_string(f), ring, -BAND, -BAND);

@@ -10,6 +10,7 @@
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
+#include "tools/sample_tool_pictures.h"
 
 const int kOverviewPortrait[SEAT_COUNT][2] = {{69, 147}, {329, 147}, {69, 287}, {329, 287}};
 
@@ -75,8 +76,10 @@ IMAGE8 UseToolPanel() {
     IMAGE8 panel = Board(USE_TOOL_WIDTH, USE_TOOL_HEIGHT, UseToolGround(), rim,
                          SampleColour(150, 80, 30), "Use a tool");
     // The card's well (a card covers it; an empty bag leaves it bare) and the tool's text.
-    Well(&panel, USE_TOOL_CARD_X, USE_TOOL_CARD_Y, 146, 146, SampleColour(70, 45, 25));
-    DrawTextCentred(&panel, USE_TOOL_CARD_X, USE_TOOL_CARD_Y, 146, 146, "No tool", Shade(rim, 160));
+    Well(&panel, USE_TOOL_CARD_X, USE_TOOL_CARD_Y, SAMPLE_TOOL_CARD_WIDTH, SAMPLE_TOOL_CARD_HEIGHT,
+         SampleColour(70, 45, 25));
+    DrawTextCentred(&panel, USE_TOOL_CARD_X, USE_TOOL_CARD_Y, SAMPLE_TOOL_CARD_WIDTH,
+                    SAMPLE_TOOL_CARD_HEIGHT, "No tool", Shade(rim, 160));
     Well(&panel, USE_TOOL_TEXT_X, USE_TOOL_TEXT_Y, USE_TOOL_TEXT_WIDTH, USE_TOOL_TEXT_HEIGHT,
          SampleColour(250, 245, 215));
     ToolGrid(&panel);

@@ -2,6 +2,7 @@
 #include "tools/sample_winner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/result_looks.h"
 #include "tools/anim_writer.h"
@@ -13,6 +14,8 @@
 #include "tools/sample_statement_pictures.h"
 
 namespace {
+const double kPi = 3.14159265358979;
+
 enum : int {
     GOLD_FIRST = 224, // the ramp the scene cycles
     GOLD_LAST = 231,
@@ -31,13 +34,6 @@ enum : int {
     LOT_DIGITS = 3,
     RANK_X = 522,
     RANK_Y = 19,
-    // The assets label and the total that follows it: at (358, 9) and from x 424 on the
-    // winner's panel, at (84, 226) and from x 150 in the records' detail view.
-    ASSETS_LABEL_X = 358,
-    ASSETS_LABEL_Y = 9,
-    ASSETS_X = 424,
-    RECORD_ASSETS_LABEL_X = 84,
-    RECORD_ASSETS_X = 150,
     LABEL_GAP = 6, // clear pixels between a label and its figure, so that they read apart
     LEVEL_ICON = RESULT_LEVEL_ICON, // + 11 x seat + level; the top level's + character
     CURTAIN_FRAMES = 8,
@@ -210,17 +206,21 @@ IMAGE8 WinnerSprite(int id) {
     return RankPicture(id - WINNER_RANK_FIRST);
 }
 
-// Rays of the gold ramp round the portrait's place, so that the cycle sets them shimmering.
+// Rays of the gold ramp round the portrait's place, so that the cycle sets them shimmering: each
+// ray a sector of the same angle from the portrait's middle, every other one gold, so that the
+// pattern runs on unbroken round the whole screen.
 IMAGE8 WinnerBackground() {
     IMAGE8 image = NewImage(640, 480, SampleColour(40, 20, 60));
-    const int cx = 239, cy = 129; // the portrait's middle
-    for (int y = 0; y < 480; ++y)
+    const double cx = 239.5, cy = 129.5;               // the portrait's middle
+    const int rays = 4 * (GOLD_LAST - GOLD_FIRST + 1); // the ramp goes round four times
+    for (int y = 0; y < WINNER_PANEL_Y; ++y)
         for (int x = 0; x < 640; ++x) {
-            const int band = ((x - cx) * 3 + (y - cy) * 5 + 4096) / 24;
-            if (((x - cx) * (y - cy) > 0) == (band % 2 == 0))
-                FillRect(&image, x, y, 1, 1, (uint8_t)(GOLD_FIRST + band % 8));
+            // Half a ray on, so that no ray's edge runs along a column or a row.
+            const double turn = std::atan2(y - cy, x - cx) / (2 * kPi) + 1.0 + 0.25 / rays;
+            const int ray = (int)(turn * 2 * rays) % (2 * rays);
+            if (ray % 2 == 0) FillRect(&image, x, y, 1, 1, (uint8_t)(GOLD_FIRST + ray / 2 % 8));
         }
-    FillRect(&image, 0, 362, 640, 118, SampleColour(30, 10, 40));
+    FillRect(&image, 0, WINNER_PANEL_Y, 640, 480 - WINNER_PANEL_Y, SampleColour(30, 10, 40));
     return image;
 }
 
@@ -253,15 +253,23 @@ void CheckWinnerSprites(const std::vector<PICTURESIZE>& s, std::vector<std::stri
                                   " at (" + std::to_string(x) +
                                   ", 4) does not fit the winner's panel left of its lots");
         }
-    const PICTURESIZE& label = s[RESULT_ASSETS_LABEL];
-    const int room = std::min(ASSETS_X - ASSETS_LABEL_X, RECORD_ASSETS_X - RECORD_ASSETS_LABEL_X);
-    if (label.present &&
-        (label.width + LABEL_GAP > room || !FitsPanel(label, ASSETS_LABEL_X, ASSETS_LABEL_Y)))
-        faults->push_back(Entry("sprite2.dat", RESULT_ASSETS_LABEL) + "an assets label of " +
-                          SizeText(label) + " at (358, 9) does not end " +
-                          std::to_string((int)LABEL_GAP) +
-                          " pixels short of the total from x 424 (in the records from (84, 226) "
-                          "to x 150)");
+    const struct {
+        int id, x, y;
+        const char* what;
+    } kLabels[2] = {
+        {RESULT_ASSETS_LABEL, RESULT_PANEL_ASSETS_LABEL_X, RESULT_PANEL_ASSETS_LABEL_Y,
+         "an assets label"},
+        {RESULT_DAYS_LABEL, RESULT_PANEL_DAYS_LABEL_X, RESULT_PANEL_DAYS_LABEL_Y, "a days label"}};
+    for (const auto& l : kLabels) {
+        const PICTURESIZE& label = s[l.id];
+        if (label.present &&
+            (label.width + LABEL_GAP > RESULT_FIGURE_AFTER_LABEL || !FitsPanel(label, l.x, l.y)))
+            faults->push_back(
+                Entry("sprite2.dat", l.id) + l.what + " of " + SizeText(label) + " at (" +
+                std::to_string(l.x) + ", " + std::to_string(l.y) + ") does not end " +
+                std::to_string((int)LABEL_GAP) + " pixels short of its figure, written " +
+                std::to_string((int)RESULT_FIGURE_AFTER_LABEL) + " pixels on from its left");
+    }
     for (int id = WINNER_RANK_FIRST; id <= WINNER_RANK_LAST; ++id)
         if (s[id].present && !FitsPanel(s[id], RANK_X, RANK_Y))
             faults->push_back(Entry("sprite2.dat", id) + "a rank picture of " + SizeText(s[id]) +

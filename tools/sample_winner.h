@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "game/winner_scene.h"
 #include "tools/image_writer.h"
 #include "tools/sprite_bank.h"
 
 enum : int {
-    WINNER_BACKGROUND = 123,
     WINNER_RANK_FIRST = 612, // + rank 0..5
     WINNER_RANK_LAST = 617,
-    WINNER_NAME_BOX = 694, // + seat
     WINNER_NAME_BOX_LAST = 697,
     WINNER_NAME_BOX_WIDTH = 518,
     WINNER_NAME_BOX_HEIGHT = 226,

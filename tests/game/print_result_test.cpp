@@ -174,7 +174,7 @@ TEST_F(PrintResultTest, WithoutAPrinterThePageIsKeptAndNeverOverwritten) {
     std::string head(5, '\0');
     in.read(&head[0], 5);
     EXPECT_EQ(head, "%PDF-");
-    PrintResult(r);
+    EXPECT_FALSE(PrintResult(r)) << "a kept page went to no printer";
     ASSERT_FALSE(PlatHeadlessMessageBoxes().empty());
     EXPECT_NE(PlatHeadlessMessageBoxes().back().text.find(home + "/result-05070912-4.pdf"),
               std::string::npos);

@@ -162,11 +162,11 @@ TEST(RecordsProgram, BrowsePrintThroughTheSpoolerAndDelete) {
 TEST(RecordsProgram, WithoutASpoolerThePrintIsKeptInTheUserDirectory) {
     const std::string home = MakeTestDir("home");
     const std::vector<RESULTRECORD> made = WriteRecords(home, 2);
-    ProgramRunner run(home);                                     // its CUPS_SERVER names no server
-    run.SetScript(std::string(kToRecords) + "30 press Delete\n"  // open the first record
-                                            "80 press Delete\n"  // print
-                                            "150 press Delete\n" // yes
-                                            "170 press Delete\n" // enough
+    ProgramRunner run(home); // its CUPS_SERVER names no server
+    // No "enough copies?" follows a kept page: the view is back for button 2 at once.
+    run.SetScript(std::string(kToRecords) + "30 press Delete\n"    // open the first record
+                                            "80 press Delete\n"    // print
+                                            "150 press Delete\n"   // yes
                                             "230 press PageDown\n" // close the view
                                             "260 press PageDown\n" // back to the menu
                                             "0 await 110\n"
@@ -181,6 +181,7 @@ TEST(RecordsProgram, WithoutASpoolerThePrintIsKeptInTheUserDirectory) {
                                 kept),
               std::string::npos)
         << r.stderrText;
+    EXPECT_TRUE(ReadFile(home + "/result-" + code + "-2.pdf").empty()) << "printed once";
     ExpectRecordsInOrder(made);
 }
 

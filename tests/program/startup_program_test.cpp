@@ -119,6 +119,22 @@ TEST(StartupProgram, WithoutASoundDeviceTheGameReachesTheTitleSilently) {
     EXPECT_GE(colours.size(), 16u);
 }
 
+// SDL's ALSA driver on a machine without a sound card (or with one): the ALSA library prints a
+// line for each configuration step it fails, which the game keeps off standard error while it
+// opens the device; where no device opens, the game's own line says why.
+TEST(StartupProgram, TheAlsaLibrarysOwnErrorLinesStayQuiet) {
+    std::string home = MakeTestDir("startup-alsa");
+    ProgramRunner run(home);
+    run.AddArg("-w");
+    run.SetEnv("PELMUTTO_AUDIO", "sdl");
+    run.SetEnv("SDL_AUDIODRIVER", "alsa");
+    run.SetEnv("PELMUTTO_MAX_FRAMES", "3000");
+    run.SetScript("0 await 100\n10 quit\n");
+    PROGRAMRUN result = run.Run();
+    ASSERT_EQ(result.exitCode, 0) << result.stderrText;
+    EXPECT_EQ(result.stderrText.find("ALSA lib"), std::string::npos) << result.stderrText;
+}
+
 TEST(StartupProgram, MissingEffectsFileEndsWithTheStageMessages) {
     std::string data = MakeTestDir("startup-nosfx-data");
     for (const fs::directory_entry& entry :

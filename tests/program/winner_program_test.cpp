@@ -2,8 +2,9 @@
 // the game's own SaveGame (one year, seat 0 a person of character 0 against three computers, the
 // richest by far), loaded from the board-game menu's load slots, and F11 hands seat 0's last turn
 // to the computer; the round end ends the year and the winner's screen follows: button 1 through
-// the panels, a typed name, yes to the print offer and to "enough copies", the ending and the
-// title; then player select offers the seventh character. Every step is captured for a person.
+// the panels, a typed name, yes to the print offer (and to "enough copies" when the page went to
+// a spooler), the ending and the title; then player select offers the seventh character. Every
+// step is captured for a person.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -107,7 +108,7 @@ void WriteLastDaySave(const std::string& home) {
 
 // Seat 0 is the arrow keys with Delete as button 1; slot 0 is under the load slots' cursor.
 // clang-format off
-const char* const kScript =
+const char* const kToThePrint =
     LOAD_SLOTS_LINES
     "40 capture %s/01-slots.png\n"
     "60 press Delete\n" // slot 0
@@ -131,9 +132,11 @@ const char* const kScript =
     "720 capture %s/08-name.png\n"
     "730 press Return\n"
     "880 capture %s/09-print-offer.png\n"
-    "900 press Delete\n" // yes, print it
-    "1040 capture %s/10-enough.png\n"
-    "1060 press Delete\n" // yes, enough copies
+    "900 press Delete\n"; // yes, print it
+// Only a page that went to a printer is followed by "Is that enough copies?".
+const char* const kEnoughCopies = "1040 capture %s/10-enough.png\n"
+                                  "1060 press Delete\n"; // yes, enough copies
+const char* const kAfterThePrint =
     "0 await 280\n"
     "60 capture %s/11-ending.png\n"
     "100 press Delete\n"
@@ -168,7 +171,8 @@ TEST(WinnerProgram, ALoadedLastDayEndsInTheRecordThePrintAndTheSeventhCharacter)
     program.SetEnv("PELMUTTO_DATE", "2031-03-10");
     program.SetEnv("PELMUTTO_MAX_FRAMES", "30000");
     if (spooled) program.SetEnv("CUPS_SERVER", spooler.server);
-    program.SetScript(ScriptInDir(kScript, home));
+    program.SetScript(ScriptInDir(
+        std::string(kToThePrint) + (spooled ? kEnoughCopies : "") + kAfterThePrint, home));
     const PROGRAMRUN run = program.Run();
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     // Every step changed the screen.
@@ -176,6 +180,7 @@ TEST(WinnerProgram, ALoadedLastDayEndsInTheRecordThePrintAndTheSeventhCharacter)
     for (const char* shot : {"01-slots", "02-loaded", "03-buy-offer", "04-celebration", "05-lots",
                              "06-assets", "07-name-box", "08-name", "09-print-offer", "10-enough",
                              "11-ending", "12-title", "13-player-select"}) {
+        if (!spooled && std::string(shot) == "10-enough") continue;
         PNGIMAGE capture;
         ASSERT_TRUE(ReadPng8(home + "/" + shot + ".png", &capture)) << shot;
         EXPECT_NE(capture.pixels, before) << shot;

@@ -12,8 +12,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <cctype>
+
 #include "tests/support/program_runner.h"
 #include "tools/pack_writer.h"
+#include "tools/sample_set_checker.h"
 
 namespace {
 void PutCount(std::vector<uint8_t>* out, uint64_t n) {
@@ -210,4 +215,30 @@ bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text
     for (const std::string& fault : faults)
         if (fault.find(text) != std::string::npos) return true;
     return false;
+}
+
+void ExpectPlantedFaultFound(const std::vector<std::string>& packs,
+                             const std::function<void(SAMPLESET*)>& plant, const char* expected,
+                             const char* rule) {
+    SAMPLESET set = SmallSampleSet(packs);
+    ASSERT_EQ(packs.size(), set.packs.size()) << rule;
+    EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), expected))
+        << rule << ": found before it was planted";
+    plant(&set);
+    EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), expected)) << rule;
+}
+
+std::string RuleCaseName(const char* rule) {
+    std::string out;
+    bool start = true;
+    for (const char* p = rule; *p; ++p) {
+        if (*p == '\'') continue;
+        if (!isalnum((unsigned char)*p)) {
+            start = true;
+        } else {
+            out += start ? (char)toupper((unsigned char)*p) : *p;
+            start = false;
+        }
+    }
+    return out;
 }

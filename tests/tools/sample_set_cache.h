@@ -1,6 +1,7 @@
 // The sample set the set's tests share: built once for a build of the test program and kept in
 // the test area, as CTest runs each of its many cases in a process of its own.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,10 @@ bool SharedSamplePack(const std::string& name, SAMPLEPACK* pack);
 // by the same rule as in the whole set.
 SAMPLESET SmallSampleSet(const std::vector<std::string>& names);
 bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text);
+// A planted fault's case: the check of the small set of `packs` names no fault with `expected`
+// before `plant` changes it, and one after.
+void ExpectPlantedFaultFound(const std::vector<std::string>& packs,
+                             const std::function<void(SAMPLESET*)>& plant, const char* expected,
+                             const char* rule);
+// A case's name from its rule: "a counter's no-page cover" is ACountersNoPageCover.
+std::string RuleCaseName(const char* rule);

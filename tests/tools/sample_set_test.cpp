@@ -1233,20 +1233,7 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
 // alike before it takes its row's number too.
 std::string PlantedFaultName(const ::testing::TestParamInfo<size_t>& info) {
     const std::vector<PLANTEDFAULT> cases = PlantedFaults();
-    auto name = [&](size_t row) {
-        std::string out;
-        bool start = true;
-        for (const char* p = cases[row].rule; *p; ++p) {
-            if (*p == '\'') continue;
-            if (!isalnum((unsigned char)*p)) {
-                start = true;
-            } else {
-                out += start ? (char)toupper((unsigned char)*p) : *p;
-                start = false;
-            }
-        }
-        return out;
-    };
+    auto name = [&](size_t row) { return RuleCaseName(cases[row].rule); };
     for (size_t row = 0; row < info.param; ++row)
         if (name(row) == name(info.param)) return name(info.param) + std::to_string(info.param);
     return name(info.param);
@@ -1256,12 +1243,7 @@ class EachPlantedFault : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(EachPlantedFault, IsFound) {
     const PLANTEDFAULT c = PlantedFaults()[GetParam()];
-    SAMPLESET set = SmallSampleSet(c.packs);
-    ASSERT_EQ(c.packs.size(), set.packs.size()) << c.rule;
-    EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected))
-        << c.rule << ": found before it was planted";
-    c.plant(&set);
-    EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;
+    ExpectPlantedFaultFound(c.packs, c.plant, c.expected, c.rule);
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleSetTest, EachPlantedFault,

@@ -23,6 +23,7 @@
 #include "players/player.h"
 #include "players/player_record_words.h"
 #include "rules/event_obj.h"
+#include "rules/held_tools.h"
 #include "rules/placed_tool.h"
 #include "rules/tool_kinds.h"
 #include "rules/tool_obj.h"
@@ -332,14 +333,16 @@ int CheckStandInFlags(const uint8_t* record, const uint8_t* tools, uint32_t coun
 }
 
 // The kinds a player holds as effects: a tool that acts once has no uses to hold it, and a road
-// object or a structure stands on the board by itself. Tool 14's effect displaces every other
-// tool with a figure behind the player, and each of those displaces it or refuses it, so its
-// figure is the only one following its holder. The see-through tools are aimed at their holder,
-// whose figure they draw.
+// object or a structure stands on the board by itself. Each kind names its holder as the held-tool
+// table says its use puts it in force. Any tool with a figure displaces every other one with a
+// figure behind the player, or refuses it, in both conflict tables, so one figure at most follows
+// its holder.
 int CheckHeldKinds(const uint8_t* tools, uint32_t count, uint32_t seat, LOADNOTE* note) {
-    const bool standIn = HoldsTool(tools, count, TOOL_STAND_IN_ID);
+    int32_t figureKind = -1;
+    uint32_t figureAt = 0;
     for (uint32_t i = 0; i < count; ++i) {
-        const int32_t id = (int32_t)GetLE32(tools + TOOL_RECORD_SIZE * i);
+        const uint8_t* tool = tools + TOOL_RECORD_SIZE * i;
+        const int32_t id = (int32_t)GetLE32(tool + TOOL_RECORD_AT_ID);
         const TOOLROW& row = GetToolRow(id);
         if (row.uses == 0 || ToolStandsOnBoard(id))
             return LoadRefuse(note,
@@ -347,20 +350,18 @@ int CheckHeldKinds(const uint8_t* tools, uint32_t count, uint32_t seat, LOADNOTE
                               "tool kept as an effect expected",
                               seat, i, (int)id,
                               row.uses == 0 ? "acts once" : "stands on the board by itself");
-        if (standIn && id != TOOL_STAND_IN_ID && (row.flagBits & TOOLFLAG_FIGURE))
+        if (figureKind >= 0 && (row.flagBits & TOOLFLAG_FIGURE))
             return LoadRefuse(note,
                               "player record of seat %u: tool effect %u is tool %d, whose figure "
-                              "follows the player beside tool %d's effect; neither or one "
-                              "alone expected",
-                              seat, i, (int)id, (int)TOOL_STAND_IN_ID);
-        const int32_t target =
-            (int32_t)GetLE32(tools + TOOL_RECORD_SIZE * i + TOOL_RECORD_AT_TARGET);
-        if ((id == TOOL_SEE_THROUGH_NO_RENT || id == TOOL_SEE_THROUGH_RENT_FREE) &&
-            target != (int32_t)seat)
-            return LoadRefuse(note,
-                              "player record of seat %u: tool effect %u is tool %d aimed at seat "
-                              "%d, its holder's seat %u expected",
-                              seat, i, (int)id, (int)target, seat);
+                              "follows the player beside tool %d's effect (effect %u); one tool "
+                              "with a figure at most expected",
+                              seat, i, (int)id, (int)figureKind, figureAt);
+        if (row.flagBits & TOOLFLAG_FIGURE) figureKind = id, figureAt = i;
+        LOADNOTE why = {};
+        if (!CheckHeldToolSeats(id, (int32_t)GetLE32(tool + TOOL_RECORD_AT_USER),
+                                (int32_t)GetLE32(tool + TOOL_RECORD_AT_TARGET), seat, &why))
+            return LoadRefuse(note, "player record of seat %u: tool effect %u is %s", seat, i,
+                              why.text);
     }
     return 1;
 }

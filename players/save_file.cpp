@@ -34,33 +34,21 @@ const char kSaveTag[] = "Pelmutto save data";
 namespace {
 constexpr float kFullPrice = (float)SHOP_FULL_PRICE;
 
-// A field the load check does not bound by fixed values.
-constexpr SAVEDFIELD Field(uint32_t at, uint32_t size, uint32_t count, const char* name) {
-    return {at, size, count, name, false, 0, 0};
-}
-constexpr SAVEDFIELD Word(uint32_t at, const char* name) {
-    return Field(at, 4, 1, name);
-}
-// A word or a float the load check holds within low..high.
-constexpr SAVEDFIELD Ranged(uint32_t at, const char* name, double low, double high) {
-    return {at, 4, 1, name, true, low, high};
-}
-
 const SAVEDFIELD kHeaderFields[] = {
-    Word(SAVE_HEADER_AT_LENGTH, "header length"),
-    Field(SAVE_HEADER_AT_TAG, 1, SAVE_TAG_SIZE, "tag"),
-    Word(SAVE_HEADER_AT_VERSION, "version"),
-    Field(SAVE_HEADER_AT_DATE, 4, SAVE_DATE_SIZE / 4, "date"),
-    Word(SAVE_HEADER_AT_MAP, "map number"),
-    Field(SAVE_HEADER_AT_CHARACTERS, 4, SEAT_COUNT, "character"),
+    SavedWord(SAVE_HEADER_AT_LENGTH, "header length"),
+    SavedRun(SAVE_HEADER_AT_TAG, 1, SAVE_TAG_SIZE, "tag"),
+    SavedWord(SAVE_HEADER_AT_VERSION, "version"),
+    SavedRun(SAVE_HEADER_AT_DATE, 4, SAVE_DATE_SIZE / 4, "date"),
+    SavedWord(SAVE_HEADER_AT_MAP, "map number"),
+    SavedRun(SAVE_HEADER_AT_CHARACTERS, 4, SEAT_COUNT, "character"),
 };
 
 const SAVEDFIELD kDateFields[] = {
-    Word(SAVE_DATE_AT_MONTH, "month"),
-    Word(SAVE_DATE_AT_DAY, "day"),
-    Word(SAVE_DATE_AT_YEAR, "year"),
-    Word(SAVE_DATE_AT_WEEKDAY, "weekday"),
-    Word(SAVE_DATE_AT_DAYS_ELAPSED, "days elapsed"),
+    SavedWord(SAVE_DATE_AT_MONTH, "month"),
+    SavedWord(SAVE_DATE_AT_DAY, "day"),
+    SavedWord(SAVE_DATE_AT_YEAR, "year"),
+    SavedWord(SAVE_DATE_AT_WEEKDAY, "weekday"),
+    SavedWord(SAVE_DATE_AT_DAYS_ELAPSED, "days elapsed"),
 };
 
 // The bounds: the seats, the reserved word (0 in every game), the layout row (an index of the
@@ -71,37 +59,41 @@ const SAVEDFIELD kDateFields[] = {
 // words without bounds have rules of their own.
 using G = SAVEGLOBALS;
 constexpr SAVEGLOBALFIELD kGlobalRows[] = {
-    {Field(SAVE_GLOBALS_AT_LIVE_DATE, 4, SAVE_DATE_SIZE / 4, "live calendar")},
-    {Field(SAVE_GLOBALS_AT_START_DATE, 4, SAVE_DATE_SIZE / 4, "start calendar")},
-    {Ranged(SAVE_GLOBALS_AT_CURRENT_SEAT, "current seat", 0, SEAT_COUNT - 1), &G::currentSeat},
-    {Word(SAVE_GLOBALS_AT_MAP, "map number"), &G::mapNumber},
-    {Ranged(SAVE_GLOBALS_AT_ROUNDS_A_DAY, "rounds a day", 1, DOUBLED_ROUNDS), &G::roundPerDay},
-    {Word(SAVE_GLOBALS_AT_ROUNDS_DONE, "round of the day"), &G::roundPerDayCounter},
-    {Word(SAVE_GLOBALS_AT_ROUND_DAYS, "days of the rounds"), &G::roundPerDayDays},
-    {Ranged(SAVE_GLOBALS_AT_INFLATION, "inflation", 1.0f, kInflationTop), nullptr, nullptr,
+    {SavedRun(SAVE_GLOBALS_AT_LIVE_DATE, 4, SAVE_DATE_SIZE / 4, "live calendar")},
+    {SavedRun(SAVE_GLOBALS_AT_START_DATE, 4, SAVE_DATE_SIZE / 4, "start calendar")},
+    {SavedRanged(SAVE_GLOBALS_AT_CURRENT_SEAT, 1, "current seat", 0, SEAT_COUNT - 1),
+     &G::currentSeat},
+    {SavedWord(SAVE_GLOBALS_AT_MAP, "map number"), &G::mapNumber},
+    {SavedRanged(SAVE_GLOBALS_AT_ROUNDS_A_DAY, 1, "rounds a day", 1, DOUBLED_ROUNDS),
+     &G::roundPerDay},
+    {SavedWord(SAVE_GLOBALS_AT_ROUNDS_DONE, "round of the day"), &G::roundPerDayCounter},
+    {SavedWord(SAVE_GLOBALS_AT_ROUND_DAYS, "days of the rounds"), &G::roundPerDayDays},
+    {SavedRanged(SAVE_GLOBALS_AT_INFLATION, 1, "inflation", 1.0f, kInflationTop), nullptr, nullptr,
      &G::inflation},
-    {Ranged(SAVE_GLOBALS_AT_BANK_INTEREST, "bank interest", 0.0f, kBankInterestTop), nullptr,
-     nullptr, &G::bankInterest},
-    {Ranged(SAVE_GLOBALS_AT_RESERVED, "reserved word", 0, 0), &G::reserved},
-    {Word(SAVE_GLOBALS_AT_GAME_LENGTH, "game length"), nullptr, &G::gameLength},
-    {Ranged(SAVE_GLOBALS_AT_LAYOUT_ROW, "layout row", 0, LAYOUT_DEFAULT_ROWS - 1), &G::layoutRow},
-    {Word(SAVE_GLOBALS_AT_GENERAL_FLAG, "general flag"), &G::generalFlag},
-    {Word(SAVE_GLOBALS_AT_GENERAL_DATA, "general data"), &G::generalData},
-    {Ranged(SAVE_GLOBALS_AT_PAID_RENT, "paid rent total", -kTotalsRange, kTotalsRange), nullptr,
-     nullptr, &G::paidRentTotal},
-    {Ranged(SAVE_GLOBALS_AT_FINE_TOTAL, "fine total", -kTotalsRange, kTotalsRange), nullptr,
+    {SavedRanged(SAVE_GLOBALS_AT_BANK_INTEREST, 1, "bank interest", 0.0f, kBankInterestTop),
+     nullptr, nullptr, &G::bankInterest},
+    {SavedRanged(SAVE_GLOBALS_AT_RESERVED, 1, "reserved word", 0, 0), &G::reserved},
+    {SavedWord(SAVE_GLOBALS_AT_GAME_LENGTH, "game length"), nullptr, &G::gameLength},
+    {SavedRanged(SAVE_GLOBALS_AT_LAYOUT_ROW, 1, "layout row", 0, LAYOUT_DEFAULT_ROWS - 1),
+     &G::layoutRow},
+    {SavedWord(SAVE_GLOBALS_AT_GENERAL_FLAG, "general flag"), &G::generalFlag},
+    {SavedWord(SAVE_GLOBALS_AT_GENERAL_DATA, "general data"), &G::generalData},
+    {SavedRanged(SAVE_GLOBALS_AT_PAID_RENT, 1, "paid rent total", -kTotalsRange, kTotalsRange),
+     nullptr, nullptr, &G::paidRentTotal},
+    {SavedRanged(SAVE_GLOBALS_AT_FINE_TOTAL, 1, "fine total", -kTotalsRange, kTotalsRange), nullptr,
      nullptr, &G::totalFine},
-    {Word(SAVE_GLOBALS_AT_BONUS, "bonus"), &G::bonus},
-    {Ranged(SAVE_GLOBALS_AT_DISCOUNT, "tool shop discount", 0.0f, kFullPrice), nullptr, nullptr,
-     &G::toolShopDiscount},
-    {Ranged(SAVE_GLOBALS_AT_DISCOUNT_DAYS, "discount days", 0, SALE_DISCOUNT_DAYS),
+    {SavedWord(SAVE_GLOBALS_AT_BONUS, "bonus"), &G::bonus},
+    {SavedRanged(SAVE_GLOBALS_AT_DISCOUNT, 1, "tool shop discount", 0.0f, kFullPrice), nullptr,
+     nullptr, &G::toolShopDiscount},
+    {SavedRanged(SAVE_GLOBALS_AT_DISCOUNT_DAYS, 1, "discount days", 0, SALE_DISCOUNT_DAYS),
      &G::discountDays},
-    {Ranged(SAVE_GLOBALS_AT_BANK_CLOSED_DAYS, "bank closed days", 0, BANK_CLOSED_DAYS),
+    {SavedRanged(SAVE_GLOBALS_AT_BANK_CLOSED_DAYS, 1, "bank closed days", 0, BANK_CLOSED_DAYS),
      &G::bankClosedDays},
-    {Field(SAVE_GLOBALS_AT_CONTROLLER_KINDS, 4, SEAT_COUNT, "controller kind")},
-    {Field(SAVE_GLOBALS_AT_CONTROLLER_DEVICES, 4, SEAT_COUNT, "controller device")},
-    {Ranged(SAVE_GLOBALS_AT_LEAD_SEAT, "lead seat", 0, SEAT_COUNT - 1), &G::leadSeat},
-    {Ranged(SAVE_GLOBALS_AT_COMPUTERS, "computer players", 0, SEAT_COUNT), &G::computerPlayerCount},
+    {SavedRun(SAVE_GLOBALS_AT_CONTROLLER_KINDS, 4, SEAT_COUNT, "controller kind")},
+    {SavedRun(SAVE_GLOBALS_AT_CONTROLLER_DEVICES, 4, SEAT_COUNT, "controller device")},
+    {SavedRanged(SAVE_GLOBALS_AT_LEAD_SEAT, 1, "lead seat", 0, SEAT_COUNT - 1), &G::leadSeat},
+    {SavedRanged(SAVE_GLOBALS_AT_COMPUTERS, 1, "computer players", 0, SEAT_COUNT),
+     &G::computerPlayerCount},
 };
 constexpr std::array<SAVEDFIELD, std::size(kGlobalRows)> kGlobalsFields =
     SavedFieldsOf(kGlobalRows);

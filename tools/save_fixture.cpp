@@ -628,11 +628,12 @@ void DamageStandIn(DAMAGER* d) {
     const std::string name = "seat " + std::to_string(seat) + " out of action with tool 14";
     for (const bool clones : {false, true})
         for (const uint32_t uses : {99u, 1u, 0u}) {
-            std::vector<std::pair<size_t, uint32_t>> words = AsKind(tool, 14, uses, x, y);
+            std::vector<std::pair<size_t, uint32_t>> words =
+                AsKind(tool, TOOL_STAND_IN_ID, uses, x, y);
             words.push_back({r + PLAYER_RECORD_AT_DISABLED, 1});
             if (clones) {
-                const std::vector<std::pair<size_t, uint32_t>> trio =
-                    AsKind(tool + TOOL_RECORD_SIZE, 24, GetToolRow(24).uses);
+                const std::vector<std::pair<size_t, uint32_t>> trio = AsKind(
+                    tool + TOOL_RECORD_SIZE, TOOL_CLONES_ID, GetToolRow(TOOL_CLONES_ID).uses);
                 words.insert(words.end(), trio.begin(), trio.end());
             }
             const std::string field = uses != 99 ? "tool 14's uses left"

@@ -259,7 +259,8 @@ uint32_t SquaresApart(const int64_t a[2], const int64_t b[2]) {
 // it (the holder where its record says, a clone on its square): every step turns a follower to
 // face its leader along a row or a column they do not share, and its first square faces it too,
 // so that its next step takes it toward the leader. On its leader's own square it faces either
-// way.
+// way (its leader's back after a step, its leader's heading after a placement, or as the clones'
+// looks leave it).
 bool FacesLeader(const int64_t at[2], uint32_t facing, const float ahead[2]) {
     if ((int64_t)ahead[0] == at[0] && (int64_t)ahead[1] == at[1]) return true;
     static const int kStep[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}}; // up, down, left, right
@@ -282,11 +283,11 @@ void FigureWords(const uint8_t* tool, int32_t id, int n, uint32_t xy[2], uint32_
 
 // The figures a held tool keeps on the board follow their holder: tool 24's three clones and
 // tool 14's figure stand where the game's own followers stand, on the roads or beside them, each
-// at most FOLLOWER_REACH squares from the figure it follows (the holder, or the clone before it),
-// two only with both on the road, and facing it, as every step of a follower leaves it. A
-// follower further away, beside the road two back or facing away would walk across the lots or
-// fall behind. Tool 14's figure standing in for its holder stands on its own square with its own
-// heading, however far from the holder's own figure, which stands on the tool's square.
+// at most FOLLOWER_REACH squares from the figure it follows (the holder, or the clone before it)
+// and facing it, as every step of a follower leaves it. A follower further away or facing away
+// would walk across the lots or fall behind. Tool 14's figure standing in for its holder stands on
+// its own square with its own heading, however far from the holder's own figure, which stands on
+// the tool's square.
 int CheckFollowerSquares(const SAVEFILE& f, LOADNOTE* note) {
     for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
@@ -329,19 +330,6 @@ int CheckFollowerSquares(const SAVEFILE& f, LOADNOTE* note) {
                                       "follows on (%lld, %lld), at most %d expected",
                                       seat, i, (int)id, n, x, y, apart, (long long)leader[0],
                                       (long long)leader[1], (int)FOLLOWER_REACH);
-                // Only a figure turning on the spot before a road object leaves its follower a
-                // second square back, both on the road; beside it, the follower would step off
-                // every square a follower takes.
-                if (follows && apart > 1 &&
-                    !(f.board.IsOpen(x, y) &&
-                      f.board.IsOpen((uint32_t)leader[0], (uint32_t)leader[1])))
-                    return LoadRefuse(note,
-                                      "save file: seat %u's tool effect %u (tool %d) has its "
-                                      "figure %d on (%u, %u), %u squares from the figure it "
-                                      "follows on (%lld, %lld) and not both on a road square; "
-                                      "both on the road expected",
-                                      seat, i, (int)id, n, x, y, apart, (long long)leader[0],
-                                      (long long)leader[1]);
                 if (follows && !FacesLeader(at, facing, ahead))
                     return LoadRefuse(note,
                                       "save file: seat %u's tool effect %u (tool %d) has its "

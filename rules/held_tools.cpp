@@ -31,7 +31,7 @@ const HELDTOOLROW kHeldRows[TOOL_KIND_COUNT] = {
     kOwn,                             // 9
     kOwn,                             // 10
     kOwn,                             // 11: see-through, aimed at its holder
-    kAimed,                           // 12: gamble
+    kOwn,                             // 12: gamble, on its user (who never aims it)
     kNever,                           // 13: moves its user once
     kOwn,                             // 14: stand-in
     kAimed,                           // 15
@@ -39,7 +39,7 @@ const HELDTOOLROW kHeldRows[TOOL_KIND_COUNT] = {
     kLinked,                          // 17
     kOwn,                             // 18: see-through, aimed at its holder
     kOwn,                             // 19
-    kAimed,                           // 20: guard
+    kOwn,                             // 20: guard, on its user (who never aims it)
     kNever,                           // 21: swaps two lots once
     kOwn,                             // 22
     kOwn,                             // 23: companion

@@ -16,6 +16,7 @@
 #include "engine/controller.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
+#include "engine/random.h"
 #include "engine/screen.h"
 #include "engine/seat_controllers.h"
 #include "game/autosave_ring.h"
@@ -459,6 +460,7 @@ TEST_P(HeldToolCopiesTest, AreRefusedOrPlayOnToSavesThatLoad) {
             ++refused;
             continue;
         }
+        SeedRandom((uint32_t)i); // each copy plays the same whatever the copies before it
         PlayToTheRoundEnd(d);
         ++played;
         if (HasFatalFailure()) return;

@@ -94,6 +94,13 @@ std::vector<uint8_t> Scrambled(std::vector<uint8_t> plain) {
     return plain;
 }
 
+// The word a real is saved as.
+uint32_t RealBits(float value) {
+    uint32_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 class DAMAGER {
 public:
     explicit DAMAGER(const PLAIN& p) : m_Plain(p) {}
@@ -102,9 +109,7 @@ public:
         Words(name, {{at, value}}, field);
     }
     void Real(const std::string& name, size_t at, float value, const std::string& field) {
-        uint32_t bits;
-        memcpy(&bits, &value, sizeof bits);
-        Word(name, at, bits, field);
+        Word(name, at, RealBits(value), field);
     }
     // A copy with several words changed at once.
     void Words(const std::string& name, const std::vector<std::pair<size_t, uint32_t>>& words,
@@ -1000,6 +1005,17 @@ void FollowersFacingEachWay(DAMAGER* d, uint32_t seat, size_t tool,
         }
 }
 
+// The clones of the soak's find on sample map 0: the holder on (26, 19), its clones on (26, 18),
+// (24, 18) and (22, 18), each facing the one ahead, the first of them beside the road.
+void ClonesOfTheSoaksFind(DAMAGER* d, uint32_t seat, size_t r, size_t tool) {
+    std::vector<std::pair<size_t, uint32_t>> words = HeldKind(
+        tool, TOOL_CLONES_ID, {{26, 18}, {24, 18}, {22, 18}}, {DIR_DOWN, DIR_RIGHT, DIR_RIGHT});
+    words.push_back({r + PLAYER_RECORD_AT_POSITION, RealBits(26.0f)});
+    words.push_back({r + PLAYER_RECORD_AT_POSITION + 4, RealBits(19.0f)});
+    d->Words("seat " + std::to_string(seat) + " on (26, 19) with the clones of the soak's find",
+             words, "");
+}
+
 // Tool 14 standing in for the seat with its companion beside the seat's figure, with and without
 // its countered bit; and two tools with figures held at once, in each order.
 void StandInsAndFigureStacks(DAMAGER* d, uint32_t seat, size_t r, size_t tool,
@@ -1050,6 +1066,7 @@ std::vector<SAVEDAMAGE> MakeHeldToolSaves(const std::vector<uint8_t>& file) {
     HeldKindsWithEverySeat(&d, seat, tool, own);
     FollowersFacingEachWay(&d, seat, tool, own);
     StandInsAndFigureStacks(&d, seat, r, tool, own);
+    ClonesOfTheSoaksFind(&d, seat, r, tool);
     return d.Take();
 }
 
@@ -1126,11 +1143,6 @@ std::vector<SAVEDAMAGE> MakeBoundSaves(const std::vector<uint8_t>& file) {
     if (!Unscramble(file, &plain)) return {};
     DAMAGER d(plain);
     const size_t globals = plain.chunks[SAVE_CHUNK_GLOBALS] + 4;
-    auto real = [](float v) {
-        uint32_t bits;
-        memcpy(&bits, &v, sizeof bits);
-        return bits;
-    };
     // Every seat's growing words at one end of their range, with the money and the globals.
     for (const int32_t sign : {1, -1}) {
         std::vector<std::pair<size_t, uint32_t>> words;
@@ -1148,18 +1160,18 @@ std::vector<SAVEDAMAGE> MakeBoundSaves(const std::vector<uint8_t>& file) {
                     words.push_back({r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i, TOOL_STOCK_LIMIT});
                 for (const uint32_t at : {PLAYER_RECORD_AT_CASH, PLAYER_RECORD_AT_DEPOSIT,
                                           PLAYER_RECORD_AT_INTEREST, PLAYER_RECORD_AT_POINTS})
-                    words.push_back({r + at, real(kMoneyRange)});
-                words.push_back({r + PLAYER_RECORD_AT_STRAIGHT_RUN, real(kLongestRun)});
+                    words.push_back({r + at, RealBits(kMoneyRange)});
+                words.push_back({r + PLAYER_RECORD_AT_STRAIGHT_RUN, RealBits(kLongestRun)});
             } else if (seat == 1) {
                 // One seat deep in debt (a table of computers ends once one has left).
-                words.push_back({r + PLAYER_RECORD_AT_CASH, real(-kMoneyRange)});
+                words.push_back({r + PLAYER_RECORD_AT_CASH, RealBits(-kMoneyRange)});
             }
         }
         if (sign > 0) {
-            words.push_back({globals + SAVE_GLOBALS_AT_INFLATION, real(kInflationTop)});
-            words.push_back({globals + SAVE_GLOBALS_AT_BANK_INTEREST, real(kBankInterestTop)});
-            words.push_back({globals + SAVE_GLOBALS_AT_PAID_RENT, real(kTotalsRange)});
-            words.push_back({globals + SAVE_GLOBALS_AT_FINE_TOTAL, real(kTotalsRange)});
+            words.push_back({globals + SAVE_GLOBALS_AT_INFLATION, RealBits(kInflationTop)});
+            words.push_back({globals + SAVE_GLOBALS_AT_BANK_INTEREST, RealBits(kBankInterestTop)});
+            words.push_back({globals + SAVE_GLOBALS_AT_PAID_RENT, RealBits(kTotalsRange)});
+            words.push_back({globals + SAVE_GLOBALS_AT_FINE_TOTAL, RealBits(kTotalsRange)});
         }
         d.Words(sign > 0 ? "every growing value at its top" : "every growing value at its bottom",
                 words, "");

@@ -14,6 +14,20 @@ struct SAVEDFIELD {
     double low, high;
 };
 
+// The fields of the tables: a field, or a run of `count` fields of `size` bytes, that the load
+// check does not bound by fixed values; one such word; and a word, a run of words or a float that
+// the load check holds within low..high.
+constexpr SAVEDFIELD SavedRun(uint32_t at, uint32_t size, uint32_t count, const char* name) {
+    return {at, size, count, name, false, 0, 0};
+}
+constexpr SAVEDFIELD SavedWord(uint32_t at, const char* name) {
+    return SavedRun(at, 4, 1, name);
+}
+constexpr SAVEDFIELD SavedRanged(uint32_t at, uint32_t count, const char* name, double low,
+                                 double high) {
+    return {at, 4, count, name, true, low, high};
+}
+
 struct SAVEDRECORD {
     const SAVEDFIELD* fields;
     uint32_t count;

@@ -2,6 +2,7 @@
 #include "game/game_calendar.h"
 
 #include "players/game_settings.h"
+#include "players/play_limits.h"
 
 void StepCalendar() {
     if (++g_Day > DaysInMonth(g_Month, g_Year)) {
@@ -20,4 +21,10 @@ uint32_t YearsCompletedToday() {
     bool leapDayStart = start.month == FEBRUARY && start.day == 29 && IsLeapYear(start.year);
     bool matches = start.day == g_Day || (leapDayStart && g_Day == 28 && !IsLeapYear(g_Year));
     return matches ? g_Year - start.year : 0;
+}
+
+bool CalendarAtItsLimit() {
+    return g_DayCount >= CALENDAR_DAYS_LIMIT ||
+           (g_Year >= CALENDAR_YEAR_LIMIT && g_Month == YEAR_MONTHS &&
+            g_Day == DaysInMonth(YEAR_MONTHS, g_Year));
 }

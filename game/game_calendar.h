@@ -9,3 +9,6 @@ void StepCalendar();
 // is the start date's anniversary, else 0. A start on 29 February has its anniversary on
 // 28 February of the years without that day.
 uint32_t YearsCompletedToday();
+// Whether the live date is the last one the calendar's words keep (the days elapsed or the year
+// at their limit): a game of no limited length stays on it, as nothing else ends such a game.
+bool CalendarAtItsLimit();

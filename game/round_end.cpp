@@ -104,10 +104,12 @@ uint32_t PassGameDay() {
     g_RoundPerDayCounter = 0;
     if (g_Map) g_Map->ExpirePlacedTools();
     if (g_RoundPerDayDays && --g_RoundPerDayDays == 0) g_RoundPerDay = 1;
-    ++g_DayCount;
     // The anniversary belongs to the day that has just ended, before the calendar moves.
     uint32_t years = YearsCompletedToday();
-    StepCalendar();
+    if (!CalendarAtItsLimit()) {
+        ++g_DayCount;
+        StepCalendar();
+    }
     if (g_HudCalendarBadge) g_HudCalendarBadge->SetNumber((int32_t)g_Day, g_Month, g_Weekday);
     return years;
 }

@@ -32,8 +32,10 @@ enum : uint32_t {
     DEBT_DAYS_ALLOWED = 14,
     // A stock grows by one tool a purchase, find or gift.
     TOOL_STOCK_LIMIT = 99999,
-    // The days elapsed since the start and the calendar's years: each day adds one, and a game
-    // of no limited length has more room left than any run of the program plays.
+    // The days elapsed since the start and the calendar's years: each day adds one. A game of
+    // limited length ends on its last anniversary, which the load check holds within the year
+    // limit; the calendar of a game of no limited length stops on its last day (far beyond any
+    // run of the program).
     CALENDAR_DAYS_LIMIT = 0x7FFFFFFF,
     CALENDAR_YEAR_LIMIT = 0x7FFFFFFF,
 };

@@ -153,6 +153,15 @@ void PLAYER::SetSmall(uint32_t on) {
     Reskin();
 }
 
+namespace {
+bool OnRoadSquare(const MAPWALKER* figure) {
+    int32_t at[2];
+    figure->GetSquare(at);
+    return g_Map && at[0] >= 0 && at[1] >= 0 &&
+           g_Map->GetOpenSquare((uint32_t)at[0], (uint32_t)at[1], 0);
+}
+} // namespace
+
 void PLAYER::SetDisabled() {
     if (NoWalker(m_Walker)) return;
     // A second blow while tool 14's figure stands in only plays the tool's counter again.
@@ -174,9 +183,11 @@ void PLAYER::SetDisabled() {
         return;
     }
     // The tool's own figure, which walks right behind the player: no other figure follows a
-    // holder of tool 14, whose effect displaces every other tool with a figure.
+    // holder of tool 14, whose effect displaces every other tool with a figure. It takes the
+    // player's place only from a road square, where a player's figure stands; lined up beside the
+    // road (behind site 3's point) it cannot.
     MAPWALKER* figure = standIn->GetAttached();
-    if (!figure || m_Walker->GetFollower() != figure) {
+    if (!figure || m_Walker->GetFollower() != figure || !OnRoadSquare(figure)) {
         GiveUpStandIn(standIn);
         return;
     }
@@ -185,8 +196,8 @@ void PLAYER::SetDisabled() {
 
 void PLAYER::GiveUpStandIn(PLACEDTOOL* standIn) {
     // A player out of action never holds the tool in a save: the tool goes, its figure with it.
-    fprintf(stderr, "Tool 14's figure is not right behind the player: the tool is taken off and "
-                    "the player stays out of action\n");
+    fprintf(stderr, "Tool 14's figure is not right behind the player on the road: the tool is "
+                    "taken off and the player stays out of action\n");
     ClearFlags(PF_TRANSFORMED | PF_ACTION_LOCKED);
     RemoveToolEffect(standIn);
     m_Disabled = 1;

@@ -23,6 +23,7 @@
 #include "players/player.h"
 #include "players/player_record_words.h"
 #include "rules/event_obj.h"
+#include "rules/held_tools.h"
 #include "rules/placed_tool.h"
 #include "rules/tool_kinds.h"
 #include "rules/tool_obj.h"
@@ -42,16 +43,6 @@ enum : uint32_t {
 // deposit at a rate of 0 or more, and points are earned by walking and paid out by the monthly
 // statement.
 
-constexpr SAVEDFIELD Own(uint32_t at, uint32_t size, uint32_t count, const char* name) {
-    return {at, size, count, name, false, 0, 0};
-}
-constexpr SAVEDFIELD Word(uint32_t at, const char* name) {
-    return Own(at, 4, 1, name);
-}
-constexpr SAVEDFIELD Bounded(uint32_t at, uint32_t count, const char* name, double low,
-                             double high) {
-    return {at, 4, count, name, true, low, high};
-}
 } // namespace
 
 // The fixed part's fields. The bounds are those the player's own steps keep a value in: the rows
@@ -60,78 +51,91 @@ constexpr SAVEDFIELD Bounded(uint32_t at, uint32_t count, const char* name, doub
 // bounds (the character's, the flags, the mode) and the figure's points have rules of their own.
 struct PLAYER::RECORDFIELDS {
     using P = PLAYER;
+    // The bytes of an array member: the writer only reads through them.
+    template <auto member>
+    static uint8_t* Run(const PLAYER& p) {
+        return const_cast<uint8_t*>(reinterpret_cast<const uint8_t*>(&(p.*member)));
+    }
     static constexpr PLAYERFIELD kRows[] = {
-        {Word(0x000, "length"), PLAYER_FIELD_WORD},
-        {Word(PLAYER_RECORD_AT_CHARACTER, "character"), PLAYER_FIELD_WORD},
-        {Word(PLAYER_RECORD_AT_CONTROL, "control type"), PLAYER_FIELD_WORD},
-        {Word(PLAYER_RECORD_AT_ANIM_MODE, "animation mode"), PLAYER_FIELD_WORD, &P::m_AnimMode},
-        {Bounded(PLAYER_RECORD_AT_WALKING_ROW, 1, "walking row", 0, PLAYER_FRAME_ROWS - 1),
+        {SavedWord(0x000, "length"), PLAYER_FIELD_WORD},
+        {SavedWord(PLAYER_RECORD_AT_CHARACTER, "character"), PLAYER_FIELD_WORD},
+        {SavedWord(PLAYER_RECORD_AT_CONTROL, "control type"), PLAYER_FIELD_WORD},
+        {SavedWord(PLAYER_RECORD_AT_ANIM_MODE, "animation mode"), PLAYER_FIELD_WORD,
+         &P::m_AnimMode},
+        {SavedRanged(PLAYER_RECORD_AT_WALKING_ROW, 1, "walking row", 0, PLAYER_FRAME_ROWS - 1),
          PLAYER_FIELD_WORD, &P::m_WalkingRow},
-        {Bounded(PLAYER_RECORD_AT_ACTION, 1, "action", 0, PLAYER_FRAME_ROWS - 1), PLAYER_FIELD_WORD,
-         &P::m_Action},
-        {Word(PLAYER_RECORD_AT_SEAT, "seat word"), PLAYER_FIELD_WORD},
-        {Bounded(PLAYER_RECORD_AT_RESERVED1, 1, "first reserved word", 0, 0), PLAYER_FIELD_WORD,
+        {SavedRanged(PLAYER_RECORD_AT_ACTION, 1, "action", 0, PLAYER_FRAME_ROWS - 1),
+         PLAYER_FIELD_WORD, &P::m_Action},
+        {SavedWord(PLAYER_RECORD_AT_SEAT, "seat word"), PLAYER_FIELD_WORD},
+        {SavedRanged(PLAYER_RECORD_AT_RESERVED1, 1, "first reserved word", 0, 0), PLAYER_FIELD_WORD,
          &P::m_Reserved1},
-        {Bounded(PLAYER_RECORD_AT_RESERVED2, 1, "second reserved word", 0, 0), PLAYER_FIELD_WORD,
-         &P::m_Reserved2},
-        {Bounded(PLAYER_RECORD_AT_CASH, 1, "cash", -kMoneyRange, kMoneyRange), PLAYER_FIELD_REAL,
-         nullptr, &P::m_Cash},
-        {Bounded(PLAYER_RECORD_AT_DEPOSIT, 1, "deposit", 0, kMoneyRange), PLAYER_FIELD_REAL,
+        {SavedRanged(PLAYER_RECORD_AT_RESERVED2, 1, "second reserved word", 0, 0),
+         PLAYER_FIELD_WORD, &P::m_Reserved2},
+        {SavedRanged(PLAYER_RECORD_AT_CASH, 1, "cash", -kMoneyRange, kMoneyRange),
+         PLAYER_FIELD_REAL, nullptr, &P::m_Cash},
+        {SavedRanged(PLAYER_RECORD_AT_DEPOSIT, 1, "deposit", 0, kMoneyRange), PLAYER_FIELD_REAL,
          nullptr, &P::m_Deposit},
-        {Bounded(PLAYER_RECORD_AT_INTEREST, 1, "interest", 0, kMoneyRange), PLAYER_FIELD_REAL,
+        {SavedRanged(PLAYER_RECORD_AT_INTEREST, 1, "interest", 0, kMoneyRange), PLAYER_FIELD_REAL,
          nullptr, &P::m_Interest},
-        {Bounded(PLAYER_RECORD_AT_RESERVED3, 1, "third reserved word", 0, 0), PLAYER_FIELD_WORD,
+        {SavedRanged(PLAYER_RECORD_AT_RESERVED3, 1, "third reserved word", 0, 0), PLAYER_FIELD_WORD,
          &P::m_Reserved3},
         // Written from the figure and read back into it by the record's own code.
-        {Word(PLAYER_RECORD_AT_POSITION, "figure position x"), PLAYER_FIELD_ACROSS},
-        {Word(PLAYER_RECORD_AT_POSITION + 4, "figure position y"), PLAYER_FIELD_DOWN},
-        {Bounded(PLAYER_RECORD_AT_TOOL_COUNTS, CARRIED_TOOL_KINDS, "tool stock", 0,
-                 TOOL_STOCK_LIMIT),
-         PLAYER_FIELD_WORD},
-        {Bounded(PLAYER_RECORD_AT_DISABLED, 1, "disabled word", 0, 1), PLAYER_FIELD_WORD,
+        {SavedWord(PLAYER_RECORD_AT_POSITION, "figure position x"), PLAYER_FIELD_ACROSS},
+        {SavedWord(PLAYER_RECORD_AT_POSITION + 4, "figure position y"), PLAYER_FIELD_DOWN},
+        {SavedRanged(PLAYER_RECORD_AT_TOOL_COUNTS, CARRIED_TOOL_KINDS, "tool stock", 0,
+                     TOOL_STOCK_LIMIT),
+         PLAYER_FIELD_WORD, nullptr, nullptr, &Run<&P::m_ToolCounts>},
+        {SavedRanged(PLAYER_RECORD_AT_DISABLED, 1, "disabled word", 0, 1), PLAYER_FIELD_WORD,
          &P::m_Disabled},
-        {Word(PLAYER_RECORD_AT_BOARD_POSITION, "board position x"), PLAYER_FIELD_ACROSS, nullptr,
-         &P::m_X},
-        {Word(PLAYER_RECORD_AT_BOARD_POSITION + 4, "board position y"), PLAYER_FIELD_DOWN, nullptr,
-         &P::m_Y},
-        {Bounded(PLAYER_RECORD_AT_POINTS, 1, "points", 0, kMoneyRange), PLAYER_FIELD_REAL, nullptr,
-         &P::m_Points},
-        {Bounded(PLAYER_RECORD_AT_ANIM_SET, 1, "animation set", 0, PLAYER_FRAME_SETS - 1),
+        {SavedWord(PLAYER_RECORD_AT_BOARD_POSITION, "board position x"), PLAYER_FIELD_ACROSS,
+         nullptr, &P::m_X},
+        {SavedWord(PLAYER_RECORD_AT_BOARD_POSITION + 4, "board position y"), PLAYER_FIELD_DOWN,
+         nullptr, &P::m_Y},
+        {SavedRanged(PLAYER_RECORD_AT_POINTS, 1, "points", 0, kMoneyRange), PLAYER_FIELD_REAL,
+         nullptr, &P::m_Points},
+        {SavedRanged(PLAYER_RECORD_AT_ANIM_SET, 1, "animation set", 0, PLAYER_FRAME_SETS - 1),
          PLAYER_FIELD_WORD, &P::m_AnimSet},
-        {Word(PLAYER_RECORD_AT_DIE_FACES, "die faces"), PLAYER_FIELD_WORD, &P::m_DieFaces},
-        {Bounded(PLAYER_RECORD_AT_RESERVED4, 1, "fourth reserved word", 0, 0), PLAYER_FIELD_WORD,
-         &P::m_Reserved4},
-        {Bounded(PLAYER_RECORD_AT_RESERVED5, 1, "fifth reserved word", 0, 0), PLAYER_FIELD_WORD,
+        {SavedWord(PLAYER_RECORD_AT_DIE_FACES, "die faces"), PLAYER_FIELD_WORD, &P::m_DieFaces},
+        {SavedRanged(PLAYER_RECORD_AT_RESERVED4, 1, "fourth reserved word", 0, 0),
+         PLAYER_FIELD_WORD, &P::m_Reserved4},
+        {SavedRanged(PLAYER_RECORD_AT_RESERVED5, 1, "fifth reserved word", 0, 0), PLAYER_FIELD_WORD,
          &P::m_Reserved5},
-        {Word(PLAYER_RECORD_AT_SPEED, "speed"), PLAYER_FIELD_SPEED, nullptr, &P::m_Speed},
-        {Bounded(PLAYER_RECORD_AT_STRAIGHT_RUN, 1, "straight run", 0, kLongestRun),
+        {SavedWord(PLAYER_RECORD_AT_SPEED, "speed"), PLAYER_FIELD_SPEED, nullptr, &P::m_Speed},
+        {SavedRanged(PLAYER_RECORD_AT_STRAIGHT_RUN, 1, "straight run", 0, kLongestRun),
          PLAYER_FIELD_REAL, nullptr, &P::m_StraightRun},
-        {Bounded(PLAYER_RECORD_AT_FACING, 1, "facing", 0, FRAME_FACING_COUNT - 1),
+        {SavedRanged(PLAYER_RECORD_AT_FACING, 1, "facing", 0, FRAME_FACING_COUNT - 1),
          PLAYER_FIELD_WORD, &P::m_Facing},
-        {Word(PLAYER_RECORD_AT_FACING_COPY, "facing copy"), PLAYER_FIELD_WORD, &P::m_FacingCopy},
-        {Word(PLAYER_RECORD_AT_BASE_MASK, "base permission mask"), PLAYER_FIELD_WORD,
+        {SavedWord(PLAYER_RECORD_AT_FACING_COPY, "facing copy"), PLAYER_FIELD_WORD,
+         &P::m_FacingCopy},
+        {SavedWord(PLAYER_RECORD_AT_BASE_MASK, "base permission mask"), PLAYER_FIELD_WORD,
          &P::m_BaseMask},
-        {Word(PLAYER_RECORD_AT_FLAGS, "status flags"), PLAYER_FIELD_WORD, &P::m_Flags},
-        {Bounded(PLAYER_RECORD_AT_RESERVED6, 1, "last reserved word", 0, 0), PLAYER_FIELD_WORD,
+        {SavedWord(PLAYER_RECORD_AT_FLAGS, "status flags"), PLAYER_FIELD_WORD, &P::m_Flags},
+        {SavedRanged(PLAYER_RECORD_AT_RESERVED6, 1, "last reserved word", 0, 0), PLAYER_FIELD_WORD,
          &P::m_Reserved6},
-        {Word(PLAYER_RECORD_AT_PORTRAIT, "portrait"), PLAYER_FIELD_WORD, &P::m_PortraitId},
-        {Word(PLAYER_RECORD_AT_TOOLS, "tool effect count"), PLAYER_FIELD_WORD},
-        {Word(PLAYER_RECORD_AT_EVENTS, "event count"), PLAYER_FIELD_WORD},
-        {Word(PLAYER_RECORD_AT_LOTS, "lot count"), PLAYER_FIELD_WORD},
-        {Bounded(PLAYER_RECORD_AT_BANKRUPTCY, 1, "bankruptcy step", 0, BANKRUPTCY_LAST),
+        {SavedWord(PLAYER_RECORD_AT_PORTRAIT, "portrait"), PLAYER_FIELD_WORD, &P::m_PortraitId},
+        {SavedWord(PLAYER_RECORD_AT_TOOLS, "tool effect count"), PLAYER_FIELD_WORD},
+        {SavedWord(PLAYER_RECORD_AT_EVENTS, "event count"), PLAYER_FIELD_WORD},
+        {SavedWord(PLAYER_RECORD_AT_LOTS, "lot count"), PLAYER_FIELD_WORD},
+        {SavedRanged(PLAYER_RECORD_AT_BANKRUPTCY, 1, "bankruptcy step", 0, BANKRUPTCY_LAST),
          PLAYER_FIELD_WORD, &P::m_BankruptcyStep},
-        {Own(PLAYER_RECORD_AT_PROFILE, 1, PLAYER_PROFILE_BYTES, "profile byte"),
-         PLAYER_FIELD_BYTES},
-        {Bounded(PLAYER_RECORD_AT_ATTITUDES, PLAYER_ATTITUDES, "attitude", -COMPUTER_ATTITUDE_LIMIT,
-                 COMPUTER_ATTITUDE_LIMIT),
-         PLAYER_FIELD_SIGNED},
-        {Bounded(PLAYER_RECORD_AT_PREFERENCES, CARRIED_TOOL_KINDS, "tool preference",
-                 -COMPUTER_PREFERENCE_LIMIT, COMPUTER_PREFERENCE_LIMIT),
-         PLAYER_FIELD_SIGNED},
-        {Bounded(PLAYER_RECORD_AT_PARAMETERS, PLAYER_PARAMETERS, "computer parameter",
-                 -COMPUTER_PARAMETER_LIMIT, COMPUTER_PARAMETER_LIMIT),
-         PLAYER_FIELD_SIGNED},
+        {SavedRun(PLAYER_RECORD_AT_PROFILE, 1, PLAYER_PROFILE_BYTES, "profile byte"),
+         PLAYER_FIELD_BYTES, nullptr, nullptr, &Run<&P::m_ProfileBytes>},
+        {SavedRanged(PLAYER_RECORD_AT_ATTITUDES, PLAYER_ATTITUDES, "attitude",
+                     -COMPUTER_ATTITUDE_LIMIT, COMPUTER_ATTITUDE_LIMIT),
+         PLAYER_FIELD_SIGNED, nullptr, nullptr, &Run<&P::m_Attitudes>},
+        {SavedRanged(PLAYER_RECORD_AT_PREFERENCES, CARRIED_TOOL_KINDS, "tool preference",
+                     -COMPUTER_PREFERENCE_LIMIT, COMPUTER_PREFERENCE_LIMIT),
+         PLAYER_FIELD_SIGNED, nullptr, nullptr, &Run<&P::m_ToolPreferences>},
+        {SavedRanged(PLAYER_RECORD_AT_PARAMETERS, PLAYER_PARAMETERS, "computer parameter",
+                     -COMPUTER_PARAMETER_LIMIT, COMPUTER_PARAMETER_LIMIT),
+         PLAYER_FIELD_SIGNED, nullptr, nullptr, &Run<&P::m_Parameters>},
     };
+    // Each run is its member's array, byte for byte.
+    static_assert(sizeof P::m_ToolCounts == 4 * CARRIED_TOOL_KINDS &&
+                  sizeof P::m_ToolPreferences == 4 * CARRIED_TOOL_KINDS &&
+                  sizeof P::m_Attitudes == 4 * PLAYER_ATTITUDES &&
+                  sizeof P::m_Parameters == 4 * PLAYER_PARAMETERS &&
+                  sizeof P::m_ProfileBytes == PLAYER_PROFILE_BYTES);
 };
 
 const std::span<const PLAYERFIELD> kPlayerRecordFields = PLAYER::RECORDFIELDS::kRows;
@@ -332,14 +336,16 @@ int CheckStandInFlags(const uint8_t* record, const uint8_t* tools, uint32_t coun
 }
 
 // The kinds a player holds as effects: a tool that acts once has no uses to hold it, and a road
-// object or a structure stands on the board by itself. Tool 14's effect displaces every other
-// tool with a figure behind the player, and each of those displaces it or refuses it, so its
-// figure is the only one following its holder. The see-through tools are aimed at their holder,
-// whose figure they draw.
+// object or a structure stands on the board by itself. Each kind names its holder as the held-tool
+// table says its use puts it in force. Any tool with a figure displaces every other one with a
+// figure behind the player, or refuses it, in both conflict tables, so one figure at most follows
+// its holder.
 int CheckHeldKinds(const uint8_t* tools, uint32_t count, uint32_t seat, LOADNOTE* note) {
-    const bool standIn = HoldsTool(tools, count, TOOL_STAND_IN_ID);
+    int32_t figureKind = -1;
+    uint32_t figureAt = 0;
     for (uint32_t i = 0; i < count; ++i) {
-        const int32_t id = (int32_t)GetLE32(tools + TOOL_RECORD_SIZE * i);
+        const uint8_t* tool = tools + TOOL_RECORD_SIZE * i;
+        const int32_t id = (int32_t)GetLE32(tool + TOOL_RECORD_AT_ID);
         const TOOLROW& row = GetToolRow(id);
         if (row.uses == 0 || ToolStandsOnBoard(id))
             return LoadRefuse(note,
@@ -347,20 +353,18 @@ int CheckHeldKinds(const uint8_t* tools, uint32_t count, uint32_t seat, LOADNOTE
                               "tool kept as an effect expected",
                               seat, i, (int)id,
                               row.uses == 0 ? "acts once" : "stands on the board by itself");
-        if (standIn && id != TOOL_STAND_IN_ID && (row.flagBits & TOOLFLAG_FIGURE))
+        if (figureKind >= 0 && (row.flagBits & TOOLFLAG_FIGURE))
             return LoadRefuse(note,
                               "player record of seat %u: tool effect %u is tool %d, whose figure "
-                              "follows the player beside tool %d's effect; neither or one "
-                              "alone expected",
-                              seat, i, (int)id, (int)TOOL_STAND_IN_ID);
-        const int32_t target =
-            (int32_t)GetLE32(tools + TOOL_RECORD_SIZE * i + TOOL_RECORD_AT_TARGET);
-        if ((id == TOOL_SEE_THROUGH_NO_RENT || id == TOOL_SEE_THROUGH_RENT_FREE) &&
-            target != (int32_t)seat)
-            return LoadRefuse(note,
-                              "player record of seat %u: tool effect %u is tool %d aimed at seat "
-                              "%d, its holder's seat %u expected",
-                              seat, i, (int)id, (int)target, seat);
+                              "follows the player beside tool %d's effect (effect %u); one tool "
+                              "with a figure at most expected",
+                              seat, i, (int)id, (int)figureKind, figureAt);
+        if (row.flagBits & TOOLFLAG_FIGURE) figureKind = id, figureAt = i;
+        LOADNOTE why = {};
+        if (!CheckHeldToolSeats(id, (int32_t)GetLE32(tool + TOOL_RECORD_AT_USER),
+                                (int32_t)GetLE32(tool + TOOL_RECORD_AT_TARGET), seat, &why))
+            return LoadRefuse(note, "player record of seat %u: tool effect %u is %s", seat, i,
+                              why.text);
     }
     return 1;
 }
@@ -444,6 +448,34 @@ void RecordLotSquare(const uint8_t* record, uint32_t n, uint32_t* x, uint32_t* y
     *kind = GetLE32(lot + PLAYER_LOT_AT_KIND);
 }
 
+namespace {
+// A run of words or bytes between the record and its member's array: each word little-endian in
+// the record, as the array holds it in memory.
+void PutRun(uint8_t* record, const PLAYERFIELD& f, const uint8_t* array) {
+    for (uint32_t i = 0; i < f.field.count; ++i) {
+        uint8_t* at = record + f.field.at + f.field.size * i;
+        if (f.field.size == 1) {
+            *at = array[i];
+            continue;
+        }
+        uint32_t word;
+        memcpy(&word, array + 4 * i, sizeof word);
+        SetLE32(at, word);
+    }
+}
+void TakeRun(const uint8_t* record, const PLAYERFIELD& f, uint8_t* array) {
+    for (uint32_t i = 0; i < f.field.count; ++i) {
+        const uint8_t* at = record + f.field.at + f.field.size * i;
+        if (f.field.size == 1) {
+            array[i] = *at;
+            continue;
+        }
+        const uint32_t word = GetLE32(at);
+        memcpy(array + 4 * i, &word, sizeof word);
+    }
+}
+} // namespace
+
 uint8_t* PLAYER::SaveRecord() const {
     const uint32_t tools = m_ToolEffects.Count(), events = m_EventEffects.Count();
     const uint32_t lots = m_Lots.Count();
@@ -462,19 +494,11 @@ uint8_t* PLAYER::SaveRecord() const {
     for (const PLAYERFIELD& f : RECORDFIELDS::kRows) {
         if (f.word) SetLE32(r + f.field.at, this->*f.word);
         if (f.real) SetLEF32(r + f.field.at, this->*f.real);
-    }
-    for (uint32_t i = 0; i < CARRIED_TOOL_KINDS; ++i) {
-        SetLE32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i, m_ToolCounts[i]);
-        SetLE32(r + PLAYER_RECORD_AT_PREFERENCES + 4 * i, (uint32_t)m_ToolPreferences[i]);
+        if (f.run) PutRun(r, f, f.run(*this));
     }
     SetLE32(r + PLAYER_RECORD_AT_TOOLS, tools);
     SetLE32(r + PLAYER_RECORD_AT_EVENTS, events);
     SetLE32(r + PLAYER_RECORD_AT_LOTS, lots);
-    memcpy(r + PLAYER_RECORD_AT_PROFILE, m_ProfileBytes, PLAYER_PROFILE_BYTES);
-    for (uint32_t i = 0; i < PLAYER_ATTITUDES; ++i)
-        SetLE32(r + PLAYER_RECORD_AT_ATTITUDES + 4 * i, (uint32_t)m_Attitudes[i]);
-    for (uint32_t i = 0; i < PLAYER_PARAMETERS; ++i)
-        SetLE32(r + PLAYER_RECORD_AT_PARAMETERS + 4 * i, (uint32_t)m_Parameters[i]);
     uint8_t* at = r + PLAYER_RECORD_FIXED;
     for (const OWNEDLOT* lot = (const OWNEDLOT*)m_Lots.head; lot;
          lot = (const OWNEDLOT*)lot->next, at += PLAYER_RECORD_LOT) {
@@ -506,16 +530,8 @@ void PLAYER::LoadRecordFields(const uint8_t* r) {
     for (const PLAYERFIELD& f : RECORDFIELDS::kRows) {
         if (f.word) this->*f.word = GetLE32(r + f.field.at);
         if (f.real) this->*f.real = GetLEF32(r + f.field.at);
+        if (f.run) TakeRun(r, f, f.run(*this));
     }
-    for (uint32_t i = 0; i < CARRIED_TOOL_KINDS; ++i) {
-        m_ToolCounts[i] = GetLE32(r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i);
-        m_ToolPreferences[i] = (int32_t)GetLE32(r + PLAYER_RECORD_AT_PREFERENCES + 4 * i);
-    }
-    memcpy(m_ProfileBytes, r + PLAYER_RECORD_AT_PROFILE, PLAYER_PROFILE_BYTES);
-    for (uint32_t i = 0; i < PLAYER_ATTITUDES; ++i)
-        m_Attitudes[i] = (int32_t)GetLE32(r + PLAYER_RECORD_AT_ATTITUDES + 4 * i);
-    for (uint32_t i = 0; i < PLAYER_PARAMETERS; ++i)
-        m_Parameters[i] = (int32_t)GetLE32(r + PLAYER_RECORD_AT_PARAMETERS + 4 * i);
     // The figure comes back where it stood, not where the board position was last stored.
     m_X = GetLEF32(r + PLAYER_RECORD_AT_POSITION);
     m_Y = GetLEF32(r + PLAYER_RECORD_AT_POSITION + 4);

@@ -72,12 +72,14 @@ enum PLAYERFIELDFORM : uint8_t {
 };
 
 // A field of the fixed part, and the member of PLAYER a word or a float is written from and read
-// into (none for the fields the record's own code writes and reads).
+// into, or the bytes of the array member a run of words or bytes is (none for the fields the
+// record's own code writes and reads).
 struct PLAYERFIELD {
     SAVEDFIELD field;
     PLAYERFIELDFORM form;
     uint32_t PLAYER::*word = nullptr;
     float PLAYER::*real = nullptr;
+    uint8_t* (*run)(const PLAYER&) = nullptr;
 };
 // The fixed part's fields in file order, each once with one name: the writer, the reader, the
 // load check, the save fixtures and the soak's field names all read this table.

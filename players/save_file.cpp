@@ -24,6 +24,7 @@
 #include "rules/bad_events.h"
 #include "rules/clone_tools.h"
 #include "rules/good_events.h"
+#include "rules/held_tools.h"
 #include "rules/status_tools.h"
 #include "rules/tool_obj.h"
 #include "rules/tool_record.h"
@@ -33,33 +34,21 @@ const char kSaveTag[] = "Pelmutto save data";
 namespace {
 constexpr float kFullPrice = (float)SHOP_FULL_PRICE;
 
-// A field the load check does not bound by fixed values.
-constexpr SAVEDFIELD Field(uint32_t at, uint32_t size, uint32_t count, const char* name) {
-    return {at, size, count, name, false, 0, 0};
-}
-constexpr SAVEDFIELD Word(uint32_t at, const char* name) {
-    return Field(at, 4, 1, name);
-}
-// A word or a float the load check holds within low..high.
-constexpr SAVEDFIELD Ranged(uint32_t at, const char* name, double low, double high) {
-    return {at, 4, 1, name, true, low, high};
-}
-
 const SAVEDFIELD kHeaderFields[] = {
-    Word(SAVE_HEADER_AT_LENGTH, "header length"),
-    Field(SAVE_HEADER_AT_TAG, 1, SAVE_TAG_SIZE, "tag"),
-    Word(SAVE_HEADER_AT_VERSION, "version"),
-    Field(SAVE_HEADER_AT_DATE, 4, SAVE_DATE_SIZE / 4, "date"),
-    Word(SAVE_HEADER_AT_MAP, "map number"),
-    Field(SAVE_HEADER_AT_CHARACTERS, 4, SEAT_COUNT, "character"),
+    SavedWord(SAVE_HEADER_AT_LENGTH, "header length"),
+    SavedRun(SAVE_HEADER_AT_TAG, 1, SAVE_TAG_SIZE, "tag"),
+    SavedWord(SAVE_HEADER_AT_VERSION, "version"),
+    SavedRun(SAVE_HEADER_AT_DATE, 4, SAVE_DATE_SIZE / 4, "date"),
+    SavedWord(SAVE_HEADER_AT_MAP, "map number"),
+    SavedRun(SAVE_HEADER_AT_CHARACTERS, 4, SEAT_COUNT, "character"),
 };
 
 const SAVEDFIELD kDateFields[] = {
-    Word(SAVE_DATE_AT_MONTH, "month"),
-    Word(SAVE_DATE_AT_DAY, "day"),
-    Word(SAVE_DATE_AT_YEAR, "year"),
-    Word(SAVE_DATE_AT_WEEKDAY, "weekday"),
-    Word(SAVE_DATE_AT_DAYS_ELAPSED, "days elapsed"),
+    SavedWord(SAVE_DATE_AT_MONTH, "month"),
+    SavedWord(SAVE_DATE_AT_DAY, "day"),
+    SavedWord(SAVE_DATE_AT_YEAR, "year"),
+    SavedWord(SAVE_DATE_AT_WEEKDAY, "weekday"),
+    SavedWord(SAVE_DATE_AT_DAYS_ELAPSED, "days elapsed"),
 };
 
 // The bounds: the seats, the reserved word (0 in every game), the layout row (an index of the
@@ -70,37 +59,41 @@ const SAVEDFIELD kDateFields[] = {
 // words without bounds have rules of their own.
 using G = SAVEGLOBALS;
 constexpr SAVEGLOBALFIELD kGlobalRows[] = {
-    {Field(SAVE_GLOBALS_AT_LIVE_DATE, 4, SAVE_DATE_SIZE / 4, "live calendar")},
-    {Field(SAVE_GLOBALS_AT_START_DATE, 4, SAVE_DATE_SIZE / 4, "start calendar")},
-    {Ranged(SAVE_GLOBALS_AT_CURRENT_SEAT, "current seat", 0, SEAT_COUNT - 1), &G::currentSeat},
-    {Word(SAVE_GLOBALS_AT_MAP, "map number"), &G::mapNumber},
-    {Ranged(SAVE_GLOBALS_AT_ROUNDS_A_DAY, "rounds a day", 1, DOUBLED_ROUNDS), &G::roundPerDay},
-    {Word(SAVE_GLOBALS_AT_ROUNDS_DONE, "round of the day"), &G::roundPerDayCounter},
-    {Word(SAVE_GLOBALS_AT_ROUND_DAYS, "days of the rounds"), &G::roundPerDayDays},
-    {Ranged(SAVE_GLOBALS_AT_INFLATION, "inflation", 1.0f, kInflationTop), nullptr, nullptr,
+    {SavedRun(SAVE_GLOBALS_AT_LIVE_DATE, 4, SAVE_DATE_SIZE / 4, "live calendar")},
+    {SavedRun(SAVE_GLOBALS_AT_START_DATE, 4, SAVE_DATE_SIZE / 4, "start calendar")},
+    {SavedRanged(SAVE_GLOBALS_AT_CURRENT_SEAT, 1, "current seat", 0, SEAT_COUNT - 1),
+     &G::currentSeat},
+    {SavedWord(SAVE_GLOBALS_AT_MAP, "map number"), &G::mapNumber},
+    {SavedRanged(SAVE_GLOBALS_AT_ROUNDS_A_DAY, 1, "rounds a day", 1, DOUBLED_ROUNDS),
+     &G::roundPerDay},
+    {SavedWord(SAVE_GLOBALS_AT_ROUNDS_DONE, "round of the day"), &G::roundPerDayCounter},
+    {SavedWord(SAVE_GLOBALS_AT_ROUND_DAYS, "days of the rounds"), &G::roundPerDayDays},
+    {SavedRanged(SAVE_GLOBALS_AT_INFLATION, 1, "inflation", 1.0f, kInflationTop), nullptr, nullptr,
      &G::inflation},
-    {Ranged(SAVE_GLOBALS_AT_BANK_INTEREST, "bank interest", 0.0f, kBankInterestTop), nullptr,
-     nullptr, &G::bankInterest},
-    {Ranged(SAVE_GLOBALS_AT_RESERVED, "reserved word", 0, 0), &G::reserved},
-    {Word(SAVE_GLOBALS_AT_GAME_LENGTH, "game length"), nullptr, &G::gameLength},
-    {Ranged(SAVE_GLOBALS_AT_LAYOUT_ROW, "layout row", 0, LAYOUT_DEFAULT_ROWS - 1), &G::layoutRow},
-    {Word(SAVE_GLOBALS_AT_GENERAL_FLAG, "general flag"), &G::generalFlag},
-    {Word(SAVE_GLOBALS_AT_GENERAL_DATA, "general data"), &G::generalData},
-    {Ranged(SAVE_GLOBALS_AT_PAID_RENT, "paid rent total", -kTotalsRange, kTotalsRange), nullptr,
-     nullptr, &G::paidRentTotal},
-    {Ranged(SAVE_GLOBALS_AT_FINE_TOTAL, "fine total", -kTotalsRange, kTotalsRange), nullptr,
+    {SavedRanged(SAVE_GLOBALS_AT_BANK_INTEREST, 1, "bank interest", 0.0f, kBankInterestTop),
+     nullptr, nullptr, &G::bankInterest},
+    {SavedRanged(SAVE_GLOBALS_AT_RESERVED, 1, "reserved word", 0, 0), &G::reserved},
+    {SavedWord(SAVE_GLOBALS_AT_GAME_LENGTH, "game length"), nullptr, &G::gameLength},
+    {SavedRanged(SAVE_GLOBALS_AT_LAYOUT_ROW, 1, "layout row", 0, LAYOUT_DEFAULT_ROWS - 1),
+     &G::layoutRow},
+    {SavedWord(SAVE_GLOBALS_AT_GENERAL_FLAG, "general flag"), &G::generalFlag},
+    {SavedWord(SAVE_GLOBALS_AT_GENERAL_DATA, "general data"), &G::generalData},
+    {SavedRanged(SAVE_GLOBALS_AT_PAID_RENT, 1, "paid rent total", -kTotalsRange, kTotalsRange),
+     nullptr, nullptr, &G::paidRentTotal},
+    {SavedRanged(SAVE_GLOBALS_AT_FINE_TOTAL, 1, "fine total", -kTotalsRange, kTotalsRange), nullptr,
      nullptr, &G::totalFine},
-    {Word(SAVE_GLOBALS_AT_BONUS, "bonus"), &G::bonus},
-    {Ranged(SAVE_GLOBALS_AT_DISCOUNT, "tool shop discount", 0.0f, kFullPrice), nullptr, nullptr,
-     &G::toolShopDiscount},
-    {Ranged(SAVE_GLOBALS_AT_DISCOUNT_DAYS, "discount days", 0, SALE_DISCOUNT_DAYS),
+    {SavedWord(SAVE_GLOBALS_AT_BONUS, "bonus"), &G::bonus},
+    {SavedRanged(SAVE_GLOBALS_AT_DISCOUNT, 1, "tool shop discount", 0.0f, kFullPrice), nullptr,
+     nullptr, &G::toolShopDiscount},
+    {SavedRanged(SAVE_GLOBALS_AT_DISCOUNT_DAYS, 1, "discount days", 0, SALE_DISCOUNT_DAYS),
      &G::discountDays},
-    {Ranged(SAVE_GLOBALS_AT_BANK_CLOSED_DAYS, "bank closed days", 0, BANK_CLOSED_DAYS),
+    {SavedRanged(SAVE_GLOBALS_AT_BANK_CLOSED_DAYS, 1, "bank closed days", 0, BANK_CLOSED_DAYS),
      &G::bankClosedDays},
-    {Field(SAVE_GLOBALS_AT_CONTROLLER_KINDS, 4, SEAT_COUNT, "controller kind")},
-    {Field(SAVE_GLOBALS_AT_CONTROLLER_DEVICES, 4, SEAT_COUNT, "controller device")},
-    {Ranged(SAVE_GLOBALS_AT_LEAD_SEAT, "lead seat", 0, SEAT_COUNT - 1), &G::leadSeat},
-    {Ranged(SAVE_GLOBALS_AT_COMPUTERS, "computer players", 0, SEAT_COUNT), &G::computerPlayerCount},
+    {SavedRun(SAVE_GLOBALS_AT_CONTROLLER_KINDS, 4, SEAT_COUNT, "controller kind")},
+    {SavedRun(SAVE_GLOBALS_AT_CONTROLLER_DEVICES, 4, SEAT_COUNT, "controller device")},
+    {SavedRanged(SAVE_GLOBALS_AT_LEAD_SEAT, 1, "lead seat", 0, SEAT_COUNT - 1), &G::leadSeat},
+    {SavedRanged(SAVE_GLOBALS_AT_COMPUTERS, 1, "computer players", 0, SEAT_COUNT),
+     &G::computerPlayerCount},
 };
 constexpr std::array<SAVEDFIELD, std::size(kGlobalRows)> kGlobalsFields =
     SavedFieldsOf(kGlobalRows);
@@ -262,54 +255,90 @@ uint32_t SquaresApart(const int64_t a[2], const int64_t b[2]) {
                       (a[1] > b[1] ? a[1] - b[1] : b[1] - a[1]));
 }
 
+// Whether a follower on `at` facing `facing` looks at the figure it follows where the load puts
+// it (the holder where its record says, a clone on its square): every step turns a follower to
+// face its leader along a row or a column they do not share, and its first square faces it too,
+// so that its next step takes it toward the leader. On its leader's own square it faces either
+// way (its leader's back after a step, its leader's heading after a placement, or as the clones'
+// looks leave it).
+bool FacesLeader(const int64_t at[2], uint32_t facing, const float ahead[2]) {
+    if ((int64_t)ahead[0] == at[0] && (int64_t)ahead[1] == at[1]) return true;
+    static const int kStep[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}}; // up, down, left, right
+    return kStep[facing][0] * (ahead[0] - (float)at[0]) +
+               kStep[facing][1] * (ahead[1] - (float)at[1]) >
+           0;
+}
+
+// Where the record keeps figure `n`'s square and its facing.
+void FigureWords(const uint8_t* tool, int32_t id, int n, uint32_t xy[2], uint32_t* facing) {
+    const uint8_t* at = id == TOOL_CLONES_ID ? tool + TOOL_RECORD_AT_SQUARES +
+                                                   TOOL_RECORD_FIGURE_SQUARE * (uint32_t)n
+                                             : tool + TOOL_RECORD_AT_DATA;
+    xy[0] = GetLE32(at);
+    xy[1] = GetLE32(at + 4);
+    *facing = (id == TOOL_CLONES_ID ? GetLE32(tool + TOOL_RECORD_AT_FACINGS + 4 * (uint32_t)n)
+                                    : GetLE32(tool + TOOL_RECORD_AT_VALUE)) &
+              3; // the record's own check has held it to 0..3
+}
+
 // The figures a held tool keeps on the board follow their holder: tool 24's three clones and
-// tool 14's figure stand where the game's own followers stand, on the roads or beside them, and
-// each at most two squares from the figure it follows (the holder, or the clone before it). A
-// follower steps to where the figure ahead of it stood and is put down next to it or on its
-// square; only a figure turning on the spot (before a gate, a transporter or a blockade) leaves
-// the one behind it a second square back.
-// A follower further away would walk straight across the lots towards its leader. Tool 14's
-// figure standing in for its holder leaves the holder's own figure where it stood, however far.
+// tool 14's figure stand where the game's own followers stand, on the roads or beside them, each
+// at most FOLLOWER_REACH squares from the figure it follows (the holder, or the clone before it)
+// and facing it, as every step of a follower leaves it. A follower further away or facing away
+// would walk across the lots or fall behind. Tool 14's figure standing in for its holder stands on
+// its own square with its own heading, however far from the holder's own figure, which stands on
+// the tool's square.
 int CheckFollowerSquares(const SAVEFILE& f, LOADNOTE* note) {
-    enum : int32_t { FOLLOWER_REACH = 2 };
     for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         const uint8_t* r = f.chunks[SAVE_CHUNK_PLAYERS + seat];
         const bool standingIn = (GetLE32(r + PLAYER_RECORD_AT_FLAGS) & PF_TRANSFORMED) != 0;
         // The record's own check has held the position within the board.
-        const int64_t holder[2] = {(int64_t)GetLEF32(r + PLAYER_RECORD_AT_POSITION),
-                                   (int64_t)GetLEF32(r + PLAYER_RECORD_AT_POSITION + 4)};
+        const float holder[2] = {GetLEF32(r + PLAYER_RECORD_AT_POSITION),
+                                 GetLEF32(r + PLAYER_RECORD_AT_POSITION + 4)};
         const uint8_t* tool =
             r + PLAYER_RECORD_FIXED + PLAYER_RECORD_LOT * GetLE32(r + PLAYER_RECORD_AT_LOTS);
         for (uint32_t i = 0; i < GetLE32(r + PLAYER_RECORD_AT_TOOLS);
              ++i, tool += TOOL_RECORD_SIZE) {
             const int32_t id = (int32_t)GetLE32(tool + TOOL_RECORD_AT_ID);
-            const int figures = id == TOOL_CLONES_ID     ? TOOL24_CLONES
-                                : id == TOOL_STAND_IN_ID ? 1
-                                                         : 0;
-            int64_t ahead[2] = {holder[0], holder[1]};
-            for (int n = 0; n < figures; ++n) {
-                const uint8_t* xy =
-                    id == TOOL_CLONES_ID
-                        ? tool + TOOL_RECORD_AT_SQUARES + TOOL_RECORD_FIGURE_SQUARE * (uint32_t)n
-                        : tool + TOOL_RECORD_AT_DATA;
-                const uint32_t x = GetLE32(xy), y = GetLE32(xy + 4);
+            const bool follows = !(id == TOOL_STAND_IN_ID && standingIn);
+            float ahead[2] = {holder[0], holder[1]};
+            for (int n = 0; n < SavedFigureCount(id); ++n) {
+                uint32_t xy[2], facing = 0;
+                FigureWords(tool, id, n, xy, &facing);
+                const uint32_t x = xy[0], y = xy[1];
                 if (!f.board.TakesFollower(x, y))
                     return LoadRefuse(note,
                                       "save file: seat %u's tool effect %u (tool %d) has its "
                                       "figure %d on (%u, %u), on or beside a road of map %u "
                                       "expected",
                                       seat, i, (int)id, n, x, y, f.globals.mapNumber);
+                // While tool 14's figure stands in for the player, the player's own figure stands
+                // on the tool's square, where it stood on the road when put out of action.
+                if (!follows && !f.board.IsOpen(x, y))
+                    return LoadRefuse(note,
+                                      "save file: seat %u's tool effect %u (tool %d) has its "
+                                      "figure %d on (%u, %u), beside a road of map %u; a road "
+                                      "square expected (the player's own figure stands there)",
+                                      seat, i, (int)id, n, x, y, f.globals.mapNumber);
                 const int64_t at[2] = {x, y};
-                const uint32_t apart = SquaresApart(at, ahead);
-                if (apart > FOLLOWER_REACH && !(id == TOOL_STAND_IN_ID && standingIn))
+                const int64_t leader[2] = {(int64_t)ahead[0], (int64_t)ahead[1]};
+                const uint32_t apart = SquaresApart(at, leader);
+                if (follows && apart > FOLLOWER_REACH)
                     return LoadRefuse(note,
                                       "save file: seat %u's tool effect %u (tool %d) has its "
                                       "figure %d on (%u, %u), %u squares from the figure it "
                                       "follows on (%lld, %lld), at most %d expected",
-                                      seat, i, (int)id, n, x, y, apart, (long long)ahead[0],
-                                      (long long)ahead[1], (int)FOLLOWER_REACH);
-                ahead[0] = x;
-                ahead[1] = y;
+                                      seat, i, (int)id, n, x, y, apart, (long long)leader[0],
+                                      (long long)leader[1], (int)FOLLOWER_REACH);
+                if (follows && !FacesLeader(at, facing, ahead))
+                    return LoadRefuse(note,
+                                      "save file: seat %u's tool effect %u (tool %d) has its "
+                                      "figure %d on (%u, %u) facing %u, away from the figure it "
+                                      "follows on (%.9g, %.9g); facing it expected",
+                                      seat, i, (int)id, n, x, y, facing, (double)ahead[0],
+                                      (double)ahead[1]);
+                ahead[0] = (float)x;
+                ahead[1] = (float)y;
             }
         }
     }

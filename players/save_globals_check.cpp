@@ -90,6 +90,31 @@ int CheckDaysElapsed(const CALENDAR& live, const CALENDAR& start, LOADNOTE* note
     return 1;
 }
 
+// A game of limited length ends at the end of the start's anniversary that completes its years
+// (a start on 29 February has it on 28 February of a year without that day), before the round
+// end saves: a saved live date lies on or before it, and it lies within the year limit, so that
+// no accepted game runs its calendar past the limit before it ends.
+int CheckGameEnd(const SAVEGLOBALS& g, LOADNOTE* note) {
+    if (g.gameLength == GAME_LENGTH_UNLIMITED) return 1;
+    const CALENDAR& start = g.start;
+    const uint64_t endYear = (uint64_t)start.year + (uint32_t)g.gameLength;
+    if (endYear > CALENDAR_YEAR_LIMIT)
+        return LoadRefuse(note,
+                          "save file: the game's end in year %llu (%d years from the start), at "
+                          "most year %u expected",
+                          (unsigned long long)endYear, (int)g.gameLength,
+                          (unsigned)CALENDAR_YEAR_LIMIT);
+    CALENDAR end = start;
+    end.year = (uint32_t)endYear;
+    if (end.day > DaysInMonth(end.month, end.year)) end.day = DaysInMonth(end.month, end.year);
+    if (DayNumber(g.live) <= DayNumber(end)) return 1;
+    return LoadRefuse(note,
+                      "save file: live date %u-%u-%u after the game's last day %u-%u-%u (%d years "
+                      "from the start), on or before it expected",
+                      g.live.year, g.live.month, g.live.day, end.year, end.month, end.day,
+                      (int)g.gameLength);
+}
+
 int CheckDates(const SAVEHEADER& header, const SAVEGLOBALS& g, LOADNOTE* note) {
     if (!CheckCalendars(g.live, g.start, note)) return 0;
     const CALENDAR& h = header.date;
@@ -100,7 +125,7 @@ int CheckDates(const SAVEHEADER& header, const SAVEGLOBALS& g, LOADNOTE* note) {
                           "%u-%u-%u (weekday %u, day %u) expected",
                           h.year, h.month, h.day, h.weekday, h.daysElapsed, live.year, live.month,
                           live.day, live.weekday, live.daysElapsed);
-    return CheckDaysElapsed(live, g.start, note);
+    return CheckDaysElapsed(live, g.start, note) && CheckGameEnd(g, note);
 }
 
 // The globals' floats: no NaN or infinity, and within the bounds their fields carry.

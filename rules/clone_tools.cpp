@@ -9,6 +9,7 @@
 #include "engine/screen.h"
 #include "engine/state_machine.h"
 #include "players/player.h"
+#include "rules/held_tools.h"
 #include "rules/placed_tool.h"
 #include "rules/tool_board_objects.h"
 #include "rules/tool_kinds.h"
@@ -192,10 +193,12 @@ uint32_t TOOL32::StateEnd(STATEMACHINE* machine) {
 
 void TOOL32::Load(const TOOLRECORD* record) {
     TOOLOBJ::Load(record);
-    MAPWALKER* w = m_User ? m_User->GetWalker() : nullptr;
+    // The check has held the holder to the user, as the use puts the clone behind it.
+    PLAYER* holder = ToolHolder(*this);
+    MAPWALKER* w = holder ? holder->GetWalker() : nullptr;
     if (!w) return;
     int32_t square[2];
-    SquareBehindPlayer(m_User, square);
+    SquareBehindPlayer(holder, square);
     m_OwnFigure = MakeClone(w, this);
     m_OwnFigure->SetBlendMode(w->GetBlendMode());
     m_OwnFigure->SetSquare(square);

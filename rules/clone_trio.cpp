@@ -12,6 +12,7 @@
 #include "platform/little_endian.h"
 #include "players/player.h"
 #include "rules/clone_tools.h"
+#include "rules/held_tools.h"
 #include "rules/tool_board_objects.h"
 #include "rules/tool_kinds.h"
 #include "rules/tool_record.h"
@@ -244,7 +245,9 @@ uint8_t* TOOL24::Save() const {
 
 void TOOL24::Load(const TOOLRECORD* record) {
     TOOLOBJ::Load(record);
-    MAPWALKER* w = m_User ? m_User->GetWalker() : nullptr;
+    // The check has held the holder to the user, as the use puts the clones behind it.
+    PLAYER* holder = ToolHolder(*this);
+    MAPWALKER* w = holder ? holder->GetWalker() : nullptr;
     if (!w) {
         fprintf(stderr, "Tool 24: its holder has no figure to clone\n");
         return;

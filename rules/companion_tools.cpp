@@ -94,7 +94,7 @@ void TOOL14::Load(const TOOLRECORD* record) {
     // The reader has checked the square and the heading.
     const int32_t square[2] = {(int32_t)GetLE32(m_Data), (int32_t)GetLE32(m_Data + 4)};
     SetAttached(MakeCompanion(square), 1);
-    AttachBehind(m_User ? m_User->GetWalker() : nullptr);
+    AttachBehind(Holder() ? Holder()->GetWalker() : nullptr);
     // On its own square with its own heading, wherever its holder stands.
     m_Attached->SetFacing((uint32_t)m_Value & 3);
     m_FigureSet = 0;

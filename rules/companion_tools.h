@@ -69,9 +69,6 @@ public:
     // The companion vanishes in its own end animation.
     uint32_t StateEnd(STATEMACHINE* machine) override;
 
-protected:
-    PLAYER* Holder() const override { return m_Target; }
-
 private:
     void DropEndAnimation();
     MAPOBJ* m_EndAnimation = nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "rules/held_tools.h"
 #include "rules/tool_obj.h"
 
 class MAPWALKER;
@@ -40,9 +41,9 @@ protected:
     // The kind's sets.
     void SetFigureSets(const FIGURESET& standing, const FIGURESET& walking,
                        const FIGURESET& leaving);
-    // The player the companion walks behind: the user, or the target for a tool aimed at
-    // another player.
-    virtual PLAYER* Holder() const { return m_User; }
+    // The player the companion walks behind, as the held-tool table names it: the user, or the
+    // target for a tool aimed at another player.
+    PLAYER* Holder() const { return ToolHolder(*this); }
     // A new companion of the standing set with this tool's callback, on the square.
     MAPWALKER* MakeCompanion(const int32_t square[2]);
     // The companion becomes the first figure behind the walker and turns to face it.

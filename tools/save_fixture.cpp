@@ -23,8 +23,10 @@
 #include "players/player_bits.h"
 #include "players/player_record.h"
 #include "players/save_file.h"
+#include "rules/companion_tools.h"
 #include "rules/event_kind_table.h"
 #include "rules/event_obj.h"
+#include "rules/held_tools.h"
 #include "rules/tool_kinds.h"
 #include "rules/tool_obj.h"
 #include "rules/tool_record.h"
@@ -92,6 +94,13 @@ std::vector<uint8_t> Scrambled(std::vector<uint8_t> plain) {
     return plain;
 }
 
+// The word a real is saved as.
+uint32_t RealBits(float value) {
+    uint32_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 class DAMAGER {
 public:
     explicit DAMAGER(const PLAIN& p) : m_Plain(p) {}
@@ -100,9 +109,7 @@ public:
         Words(name, {{at, value}}, field);
     }
     void Real(const std::string& name, size_t at, float value, const std::string& field) {
-        uint32_t bits;
-        memcpy(&bits, &value, sizeof bits);
-        Word(name, at, bits, field);
+        Word(name, at, RealBits(value), field);
     }
     // A copy with several words changed at once.
     void Words(const std::string& name, const std::vector<std::pair<size_t, uint32_t>>& words,
@@ -626,11 +633,12 @@ void DamageStandIn(DAMAGER* d) {
     const std::string name = "seat " + std::to_string(seat) + " out of action with tool 14";
     for (const bool clones : {false, true})
         for (const uint32_t uses : {99u, 1u, 0u}) {
-            std::vector<std::pair<size_t, uint32_t>> words = AsKind(tool, 14, uses, x, y);
+            std::vector<std::pair<size_t, uint32_t>> words =
+                AsKind(tool, TOOL_STAND_IN_ID, uses, x, y);
             words.push_back({r + PLAYER_RECORD_AT_DISABLED, 1});
             if (clones) {
-                const std::vector<std::pair<size_t, uint32_t>> trio =
-                    AsKind(tool + TOOL_RECORD_SIZE, 24, GetToolRow(24).uses);
+                const std::vector<std::pair<size_t, uint32_t>> trio = AsKind(
+                    tool + TOOL_RECORD_SIZE, TOOL_CLONES_ID, GetToolRow(TOOL_CLONES_ID).uses);
                 words.insert(words.end(), trio.begin(), trio.end());
             }
             const std::string field = uses != 99 ? "tool 14's uses left"
@@ -687,7 +695,7 @@ void DamageFarFollowers(DAMAGER* d, uint32_t seat, size_t r, size_t tool) {
         const int64_t n = std::llabs(at[0] - own[0]) + std::llabs(at[1] - own[1]);
         if (n > apart) far[0] = at[0], far[1] = at[1], apart = n;
     }
-    if (apart <= 2) return;
+    if (apart <= FOLLOWER_REACH) return;
     const std::string name = "seat " + std::to_string(seat) + " tool effect 0 ";
     auto refusal = [&](int32_t id, int figure) {
         return "(tool " + std::to_string(id) + ") has its figure " + std::to_string(figure) +
@@ -695,20 +703,22 @@ void DamageFarFollowers(DAMAGER* d, uint32_t seat, size_t r, size_t tool) {
                std::to_string(apart) + " squares from the figure it follows";
     };
     for (const bool onlyLast : {false, true}) {
-        std::vector<std::pair<size_t, uint32_t>> clones = AsKind(tool, 24, GetToolRow(24).uses);
-        for (uint32_t i = 0; i < 3; ++i) {
-            const int64_t* at = onlyLast && i < 2 ? own : far;
+        std::vector<std::pair<size_t, uint32_t>> clones =
+            AsKind(tool, TOOL_CLONES_ID, GetToolRow(TOOL_CLONES_ID).uses);
+        for (uint32_t i = 0; i < TOOL24_CLONES; ++i) {
+            const int64_t* at = onlyLast && i + 1 < TOOL24_CLONES ? own : far;
             const size_t xy = tool + TOOL_RECORD_AT_SQUARES + TOOL_RECORD_FIGURE_SQUARE * i;
             clones.push_back({xy, (uint32_t)at[0]});
             clones.push_back({xy + 4, (uint32_t)at[1]});
         }
         d->Words(name + "as tool 24 with " + (onlyLast ? "its last clone" : "its clones") +
                      " on another seat's square",
-                 clones, refusal(24, onlyLast ? 2 : 0));
+                 clones, refusal(TOOL_CLONES_ID, onlyLast ? TOOL24_CLONES - 1 : 0));
     }
     d->Words(name + "as tool 14 with its figure on another seat's square",
-             AsKind(tool, 14, GetToolRow(14).uses, (uint32_t)far[0], (uint32_t)far[1]),
-             refusal(14, 0));
+             AsKind(tool, TOOL_STAND_IN_ID, GetToolRow(TOOL_STAND_IN_ID).uses, (uint32_t)far[0],
+                    (uint32_t)far[1]),
+             refusal(TOOL_STAND_IN_ID, 0));
 }
 
 // Figures a held tool keeps off the roads (tool 24's three clones and tool 14's figure in the
@@ -720,8 +730,9 @@ void DamageFollowersAndAims(DAMAGER* d, size_t globals) {
     size_t r = 0, tool = 0;
     if (!SeatWithTwoTools(d->Plain(), &seat, &r, &tool)) return;
     const std::string name = "seat " + std::to_string(seat) + " tool effect 0 ";
-    std::vector<std::pair<size_t, uint32_t>> clones = AsKind(tool, 24, GetToolRow(24).uses);
-    for (uint32_t i = 0; i < 3; ++i) {
+    std::vector<std::pair<size_t, uint32_t>> clones =
+        AsKind(tool, TOOL_CLONES_ID, GetToolRow(TOOL_CLONES_ID).uses);
+    for (uint32_t i = 0; i < TOOL24_CLONES; ++i) {
         const size_t square = tool + TOOL_RECORD_AT_SQUARES + TOOL_RECORD_FIGURE_SQUARE * i;
         clones.push_back({square, 0});
         clones.push_back({square + 4, 0});
@@ -729,10 +740,24 @@ void DamageFollowersAndAims(DAMAGER* d, size_t globals) {
     d->Words(name + "as tool 24 with its clones at (0, 0)", clones,
              "(tool 24) has its figure 0 on (0, 0), on or beside a road");
     d->Words(name + "as tool 14 with its figure at (0, 0)",
-             AsKind(tool, 14, GetToolRow(14).uses, 0, 0),
+             AsKind(tool, TOOL_STAND_IN_ID, GetToolRow(TOOL_STAND_IN_ID).uses, 0, 0),
              "(tool 14) has its figure 0 on (0, 0), on or beside a road");
     DamageFarFollowers(d, seat, r, tool);
-    for (const int32_t id : {11, 18}) {
+    // Tool 14 standing in for the seat, its user another seat: the load would make its figure
+    // behind that seat's.
+    const uint32_t x = (uint32_t)GetLEF32(&d->Plain().bytes[r + PLAYER_RECORD_AT_POSITION]);
+    const uint32_t y = (uint32_t)GetLEF32(&d->Plain().bytes[r + PLAYER_RECORD_AT_POSITION + 4]);
+    std::vector<std::pair<size_t, uint32_t>> standIn =
+        AsKind(tool, TOOL_STAND_IN_ID, GetToolRow(TOOL_STAND_IN_ID).uses, x, y);
+    standIn.push_back({tool + TOOL_RECORD_AT_USER, (seat + 1) % SEAT_COUNT});
+    standIn.push_back({r + PLAYER_RECORD_AT_ACTION, FRAME_ROW_STAND_IN});
+    standIn.push_back(
+        {r + PLAYER_RECORD_AT_FLAGS, GetLE32(&d->Plain().bytes[r + PLAYER_RECORD_AT_FLAGS]) |
+                                         PF_TRANSFORMED | PF_ACTION_LOCKED});
+    d->Words("seat " + std::to_string(seat) + " stood in for by tool 14 of another user", standIn,
+             "is tool 14 aimed at seat " + std::to_string(seat) + " by seat " +
+                 std::to_string((seat + 1) % SEAT_COUNT));
+    for (const int32_t id : {TOOL_SEE_THROUGH_NO_RENT, TOOL_SEE_THROUGH_RENT_FREE}) {
         std::vector<std::pair<size_t, uint32_t>> aimed = AsKind(tool, id, GetToolRow(id).uses);
         aimed.push_back({tool + TOOL_RECORD_AT_TARGET, (seat + 1) % SEAT_COUNT});
         d->Words(name + "as tool " + std::to_string(id) + " aimed at the next seat", aimed,
@@ -824,7 +849,226 @@ std::vector<std::pair<uint32_t, uint32_t>> SampleLotSquares() {
             if (isLot(mine.grid, x, y) && !isLot(other.grid, x, y)) squares.push_back({x, y});
     return squares;
 }
+// Days from a fixed origin to the date, and the date of a day number, in the game's calendar.
+uint64_t DayNumber(uint32_t year, uint32_t month, uint32_t day) {
+    uint64_t days = 365 * (uint64_t)year + ((uint64_t)year + LEAP_CYCLE - 1) / LEAP_CYCLE;
+    for (uint32_t m = 1; m < month; ++m)
+        days += DaysInMonth(m, year);
+    return days + day - 1;
+}
+void DateOf(uint64_t days, uint32_t* year, uint32_t* month, uint32_t* day) {
+    uint32_t y = (uint32_t)(days * LEAP_CYCLE / (365 * LEAP_CYCLE + 1));
+    while (y > 0 && DayNumber(y, 1, 1) > days)
+        --y;
+    while (DayNumber(y + 1, 1, 1) <= days)
+        ++y;
+    uint32_t m = 1;
+    while (DayNumber(y, m + 1 <= YEAR_MONTHS ? m + 1 : m, 1) <= days && m < YEAR_MONTHS)
+        ++m;
+    *year = y;
+    *month = m;
+    *day = (uint32_t)(days - DayNumber(y, m, 1)) + 1;
+}
+
+// The words that put a calendar's month, day and year (in the globals and, for the live date,
+// the header's copy) on the day number.
+void PutDate(std::vector<std::pair<size_t, uint32_t>>* words, size_t date, uint64_t days) {
+    uint32_t year = 0, month = 0, day = 0;
+    DateOf(days, &year, &month, &day);
+    words->push_back({date + SAVE_DATE_AT_MONTH, month});
+    words->push_back({date + SAVE_DATE_AT_DAY, day});
+    words->push_back({date + SAVE_DATE_AT_YEAR, year});
+}
+
+// A copy of a game of `length` years (or of no limit) started on day `from` and saved on day
+// `to`, the weekdays and days elapsed following from the file's start weekday.
+void CalendarCopy(DAMAGER* d, const std::string& name, size_t globals, uint64_t from, uint64_t to,
+                  int32_t length, const std::string& field) {
+    const size_t live = globals + SAVE_GLOBALS_AT_LIVE_DATE,
+                 start = globals + SAVE_GLOBALS_AT_START_DATE;
+    const uint32_t weekday = GetLE32(&d->Plain().bytes[start + SAVE_DATE_AT_WEEKDAY]);
+    std::vector<std::pair<size_t, uint32_t>> words = {
+        {globals + SAVE_GLOBALS_AT_GAME_LENGTH, (uint32_t)length}};
+    PutDate(&words, start, from);
+    for (const size_t date : {live, kHeaderDate}) {
+        PutDate(&words, date, to);
+        words.push_back(
+            {date + SAVE_DATE_AT_WEEKDAY, (uint32_t)((weekday + to - from) % WEEK_DAYS)});
+        words.push_back({date + SAVE_DATE_AT_DAYS_ELAPSED, (uint32_t)(to - from)});
+    }
+    d->Words(name, words, field);
+}
+
+// Calendars at the ends of their words: a game of no limited length on the last day of the last
+// year and with the days elapsed at their last, where its calendar stops; and the longest game of
+// limited length ending in the last year, on the day before its last day.
+void CalendarsAtTheirEnds(DAMAGER* d, size_t globals) {
+    const uint64_t last = DayNumber(CALENDAR_YEAR_LIMIT, YEAR_MONTHS, 31);
+    CalendarCopy(d, "no limit, on the last day of the last year", globals, last - 100, last,
+                 GAME_LENGTH_UNLIMITED, "");
+    const uint64_t from = DayNumber(2031, 4, 7);
+    CalendarCopy(d, "no limit, the days elapsed at their last", globals, from,
+                 from + CALENDAR_DAYS_LIMIT, GAME_LENGTH_UNLIMITED, "");
+    const int32_t longest = GAME_LENGTH_MAX - 1;
+    const uint64_t end = DayNumber(CALENDAR_YEAR_LIMIT, 4, 7);
+    CalendarCopy(d, "the longest game, the day before its last day in the last year", globals,
+                 DayNumber(CALENDAR_YEAR_LIMIT - (uint32_t)longest, 4, 7), end - 1, longest, "");
+}
+
+// A game of limited length saved the day after its last anniversary, at whose end it ended, and
+// one ending past the last year.
+void DamageGameEnds(DAMAGER* d, size_t globals) {
+    const uint64_t from = DayNumber(2031, 4, 7);
+    CalendarCopy(d, "a year's game saved the day after its anniversary", globals, from,
+                 DayNumber(2032, 4, 8), 1, "after the game's last day");
+    CalendarCopy(d, "a two years' game ending past the last year", globals,
+                 DayNumber(CALENDAR_YEAR_LIMIT - 1, 4, 7), DayNumber(CALENDAR_YEAR_LIMIT, 1, 1), 2,
+                 "the game's end in year");
+}
+
+// The square next to `at` in direction `d` (up, down, left, right).
+std::pair<uint32_t, uint32_t> Beside(std::pair<uint32_t, uint32_t> at, uint32_t d, uint32_t n = 1) {
+    static const int kStep[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    return {at.first + (uint32_t)(kStep[d][0] * (int)n),
+            at.second + (uint32_t)(kStep[d][1] * (int)n)};
+}
+
+// A held tool record of the kind as it starts, keeping its figures on `squares` facing `facings`
+// (tool 24's clones, tool 14's companion over its data words and value).
+std::vector<std::pair<size_t, uint32_t>>
+HeldKind(size_t tool, int32_t id, const std::vector<std::pair<uint32_t, uint32_t>>& squares,
+         const std::vector<uint32_t>& facings) {
+    const bool keeps = ToolKeepsDirection(id);
+    std::vector<std::pair<size_t, uint32_t>> words = AsKind(
+        tool, id, GetToolRow(id).uses, keeps ? squares[0].first : 0, keeps ? squares[0].second : 0);
+    if (keeps) words.push_back({tool + TOOL_RECORD_AT_VALUE, facings[0]});
+    for (int i = 0; i < TOOL24_CLONES; ++i) {
+        const size_t xy = tool + TOOL_RECORD_AT_SQUARES + TOOL_RECORD_FIGURE_SQUARE * (uint32_t)i;
+        const bool clone = id == TOOL_CLONES_ID;
+        words.push_back({xy, clone ? squares[(size_t)i].first : 0});
+        words.push_back({xy + 4, clone ? squares[(size_t)i].second : 0});
+        words.push_back(
+            {tool + TOOL_RECORD_AT_FACINGS + 4 * (uint32_t)i, clone ? facings[(size_t)i] : 0});
+    }
+    return words;
+}
+
+// Every held kind at the seat's first tool effect with every user and target seat (nobody and
+// each seat), its figures on its holder's own square.
+void HeldKindsWithEverySeat(DAMAGER* d, uint32_t seat, size_t tool,
+                            std::pair<uint32_t, uint32_t> own) {
+    const std::vector<std::pair<uint32_t, uint32_t>> here(TOOL24_CLONES, own);
+    const std::vector<uint32_t> facings(TOOL24_CLONES, 0);
+    for (int32_t id = 0; id < (int32_t)TOOL_KIND_COUNT; ++id) {
+        if (GetHeldToolRow(id).heldBy == HELD_NEVER) continue;
+        for (int32_t user = TOOL_NO_SEAT; user < SEAT_COUNT; ++user)
+            for (int32_t target = TOOL_NO_SEAT; target < SEAT_COUNT; ++target) {
+                std::vector<std::pair<size_t, uint32_t>> words = HeldKind(tool, id, here, facings);
+                words.push_back({tool + TOOL_RECORD_AT_USER, (uint32_t)user});
+                words.push_back({tool + TOOL_RECORD_AT_TARGET, (uint32_t)target});
+                d->Words("seat " + std::to_string(seat) + " holding tool " + std::to_string(id) +
+                             " of seat " + std::to_string(user) + " aimed at seat " +
+                             std::to_string(target),
+                         words, "");
+            }
+    }
+}
+
+// The followers beside their holder facing each way: tool 14's companion, tool 24's first clone
+// (the others on its square) and its second (the first on the holder's square); and the clones
+// two squares apart in a line off the holder's square, each facing the one ahead.
+void FollowersFacingEachWay(DAMAGER* d, uint32_t seat, size_t tool,
+                            std::pair<uint32_t, uint32_t> own) {
+    const std::string name = "seat " + std::to_string(seat) + " ";
+    for (uint32_t side = 0; side < 4; ++side)
+        for (uint32_t facing = 0; facing < 4; ++facing) {
+            const std::string way =
+                " beside it on side " + std::to_string(side) + " facing " + std::to_string(facing);
+            const auto next = Beside(own, side);
+            d->Words(name + "tool 14's companion" + way,
+                     HeldKind(tool, TOOL_STAND_IN_ID, {next}, {facing}), "");
+            d->Words(name + "tool 24's first clone" + way,
+                     HeldKind(tool, TOOL_CLONES_ID, {next, next, next}, {facing, facing, facing}),
+                     "");
+            d->Words(name + "tool 24's second clone" + way,
+                     HeldKind(tool, TOOL_CLONES_ID, {own, next, next}, {0, facing, facing}), "");
+        }
+    for (uint32_t side = 0; side < 4; ++side)
+        for (uint32_t along : {side < 2 ? 2u : 0u, side < 2 ? 3u : 1u}) {
+            const auto first = Beside(own, side), second = Beside(first, along, 2),
+                       third = Beside(second, along, 2);
+            d->Words(name + "tool 24's clones two apart from side " + std::to_string(side) +
+                         " along " + std::to_string(along),
+                     HeldKind(tool, TOOL_CLONES_ID, {first, second, third},
+                              {side ^ 1, along ^ 1, along ^ 1}),
+                     "");
+        }
+}
+
+// The clones of the soak's find on sample map 0: the holder on (26, 19), its clones on (26, 18),
+// (24, 18) and (22, 18), each facing the one ahead, the first of them beside the road.
+void ClonesOfTheSoaksFind(DAMAGER* d, uint32_t seat, size_t r, size_t tool) {
+    std::vector<std::pair<size_t, uint32_t>> words = HeldKind(
+        tool, TOOL_CLONES_ID, {{26, 18}, {24, 18}, {22, 18}}, {DIR_DOWN, DIR_RIGHT, DIR_RIGHT});
+    words.push_back({r + PLAYER_RECORD_AT_POSITION, RealBits(26.0f)});
+    words.push_back({r + PLAYER_RECORD_AT_POSITION + 4, RealBits(19.0f)});
+    d->Words("seat " + std::to_string(seat) + " on (26, 19) with the clones of the soak's find",
+             words, "");
+}
+
+// Tool 14 standing in for the seat with its companion beside the seat's figure, with and without
+// its countered bit; and two tools with figures held at once, in each order.
+void StandInsAndFigureStacks(DAMAGER* d, uint32_t seat, size_t r, size_t tool,
+                             std::pair<uint32_t, uint32_t> own) {
+    const std::vector<uint8_t>& bytes = d->Plain().bytes;
+    const std::string name = "seat " + std::to_string(seat) + " ";
+    for (uint32_t side = 0; side < 4; ++side)
+        for (const bool countered : {false, true}) {
+            std::vector<std::pair<size_t, uint32_t>> words =
+                HeldKind(tool, TOOL_STAND_IN_ID, {Beside(own, side)}, {side ^ 1});
+            if (countered)
+                words.push_back({tool + TOOL_RECORD_AT_FLAGS,
+                                 ToolKindFlagWord(TOOL_STAND_IN_ID) | STAND_IN_COUNTERED});
+            words.push_back({r + PLAYER_RECORD_AT_ACTION, FRAME_ROW_STAND_IN});
+            words.push_back(
+                {r + PLAYER_RECORD_AT_FLAGS,
+                 GetLE32(&bytes[r + PLAYER_RECORD_AT_FLAGS]) | PF_TRANSFORMED | PF_ACTION_LOCKED});
+            d->Words(name + "stood in for by tool 14 from side " + std::to_string(side) +
+                         (countered ? ", countered" : ""),
+                     words, "");
+        }
+    const std::vector<std::pair<uint32_t, uint32_t>> here(TOOL24_CLONES, own);
+    const std::vector<uint32_t> facings(TOOL24_CLONES, 0);
+    for (int32_t first = 0; first < (int32_t)TOOL_KIND_COUNT; ++first)
+        for (int32_t second = 0; second < (int32_t)TOOL_KIND_COUNT; ++second) {
+            if (!(GetToolRow(first).flagBits & GetToolRow(second).flagBits & TOOLFLAG_FIGURE))
+                continue;
+            std::vector<std::pair<size_t, uint32_t>> words = HeldKind(tool, first, here, facings);
+            const std::vector<std::pair<size_t, uint32_t>> next =
+                HeldKind(tool + TOOL_RECORD_SIZE, second, here, facings);
+            words.insert(words.end(), next.begin(), next.end());
+            d->Words(name + "holding tool " + std::to_string(first) + " then tool " +
+                         std::to_string(second),
+                     words, "");
+        }
+}
 } // namespace
+
+std::vector<SAVEDAMAGE> MakeHeldToolSaves(const std::vector<uint8_t>& file) {
+    PLAIN plain;
+    uint32_t seat = 0;
+    size_t r = 0, tool = 0;
+    if (!Unscramble(file, &plain) || !SeatWithTwoTools(plain, &seat, &r, &tool)) return {};
+    DAMAGER d(plain);
+    const std::pair<uint32_t, uint32_t> own = {
+        (uint32_t)GetLEF32(&plain.bytes[r + PLAYER_RECORD_AT_POSITION]),
+        (uint32_t)GetLEF32(&plain.bytes[r + PLAYER_RECORD_AT_POSITION + 4])};
+    HeldKindsWithEverySeat(&d, seat, tool, own);
+    FollowersFacingEachWay(&d, seat, tool, own);
+    StandInsAndFigureStacks(&d, seat, r, tool, own);
+    ClonesOfTheSoaksFind(&d, seat, r, tool);
+    return d.Take();
+}
 
 std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file) {
     PLAIN plain;
@@ -865,6 +1109,7 @@ std::vector<SAVEDAMAGE> MakeDamagedSaves(const std::vector<uint8_t>& file) {
     DamageStandIn(&d);
     DamageHeldTools(&d);
     DamagePlaces(&d);
+    DamageGameEnds(&d, globals);
     DamageFollowersAndAims(&d, globals);
     return d.Take();
 }
@@ -898,11 +1143,6 @@ std::vector<SAVEDAMAGE> MakeBoundSaves(const std::vector<uint8_t>& file) {
     if (!Unscramble(file, &plain)) return {};
     DAMAGER d(plain);
     const size_t globals = plain.chunks[SAVE_CHUNK_GLOBALS] + 4;
-    auto real = [](float v) {
-        uint32_t bits;
-        memcpy(&bits, &v, sizeof bits);
-        return bits;
-    };
     // Every seat's growing words at one end of their range, with the money and the globals.
     for (const int32_t sign : {1, -1}) {
         std::vector<std::pair<size_t, uint32_t>> words;
@@ -920,39 +1160,23 @@ std::vector<SAVEDAMAGE> MakeBoundSaves(const std::vector<uint8_t>& file) {
                     words.push_back({r + PLAYER_RECORD_AT_TOOL_COUNTS + 4 * i, TOOL_STOCK_LIMIT});
                 for (const uint32_t at : {PLAYER_RECORD_AT_CASH, PLAYER_RECORD_AT_DEPOSIT,
                                           PLAYER_RECORD_AT_INTEREST, PLAYER_RECORD_AT_POINTS})
-                    words.push_back({r + at, real(kMoneyRange)});
-                words.push_back({r + PLAYER_RECORD_AT_STRAIGHT_RUN, real(kLongestRun)});
+                    words.push_back({r + at, RealBits(kMoneyRange)});
+                words.push_back({r + PLAYER_RECORD_AT_STRAIGHT_RUN, RealBits(kLongestRun)});
             } else if (seat == 1) {
                 // One seat deep in debt (a table of computers ends once one has left).
-                words.push_back({r + PLAYER_RECORD_AT_CASH, real(-kMoneyRange)});
+                words.push_back({r + PLAYER_RECORD_AT_CASH, RealBits(-kMoneyRange)});
             }
         }
         if (sign > 0) {
-            words.push_back({globals + SAVE_GLOBALS_AT_INFLATION, real(kInflationTop)});
-            words.push_back({globals + SAVE_GLOBALS_AT_BANK_INTEREST, real(kBankInterestTop)});
-            words.push_back({globals + SAVE_GLOBALS_AT_PAID_RENT, real(kTotalsRange)});
-            words.push_back({globals + SAVE_GLOBALS_AT_FINE_TOTAL, real(kTotalsRange)});
+            words.push_back({globals + SAVE_GLOBALS_AT_INFLATION, RealBits(kInflationTop)});
+            words.push_back({globals + SAVE_GLOBALS_AT_BANK_INTEREST, RealBits(kBankInterestTop)});
+            words.push_back({globals + SAVE_GLOBALS_AT_PAID_RENT, RealBits(kTotalsRange)});
+            words.push_back({globals + SAVE_GLOBALS_AT_FINE_TOTAL, RealBits(kTotalsRange)});
         }
         d.Words(sign > 0 ? "every growing value at its top" : "every growing value at its bottom",
                 words, "");
     }
-    // Tool 14 standing in for seat 0, its user another seat: its figure is made behind that
-    // seat's, so the load gives up the stand-in.
-    uint32_t seat = 0;
-    size_t r = 0, tool = 0;
-    if (SeatWithTwoTools(plain, &seat, &r, &tool)) {
-        const uint32_t x = (uint32_t)GetLEF32(&plain.bytes[r + PLAYER_RECORD_AT_POSITION]);
-        const uint32_t y = (uint32_t)GetLEF32(&plain.bytes[r + PLAYER_RECORD_AT_POSITION + 4]);
-        std::vector<std::pair<size_t, uint32_t>> words =
-            AsKind(tool, 14, GetToolRow(14).uses, x, y);
-        words.push_back({tool + TOOL_RECORD_AT_USER, (seat + 1) % SEAT_COUNT});
-        words.push_back({r + PLAYER_RECORD_AT_ACTION, FRAME_ROW_STAND_IN});
-        words.push_back(
-            {r + PLAYER_RECORD_AT_FLAGS, GetLE32(&plain.bytes[r + PLAYER_RECORD_AT_FLAGS]) |
-                                             PF_TRANSFORMED | PF_ACTION_LOCKED});
-        d.Words("seat " + std::to_string(seat) + " stood in for by tool 14 of another user", words,
-                "");
-    }
+    CalendarsAtTheirEnds(&d, globals);
     return d.Take();
 }
 

@@ -36,6 +36,14 @@ std::vector<SAVEDAMAGE> MakeWritableSaves(const std::vector<uint8_t>& file);
 // Copies of `file` at the edges of what the check takes, which a load must take and play on
 // from: every value that grows in play at the top of its range (money, the totals, inflation,
 // the bank interest, the straight run, tool stocks, preferences, attitudes) and, in a second
-// copy, at its bottom (preferences, attitudes; seat 1's cash); and a seat whose
-// tool 14 stands in for it although its figure cannot be put behind it.
+// copy, at its bottom (preferences, attitudes; seat 1's cash); and the calendars at the end of
+// the room the check leaves (the live date on the last day of the last year, the days elapsed at
+// their last).
 std::vector<SAVEDAMAGE> MakeBoundSaves(const std::vector<uint8_t>& file);
+// Copies of `file` whose held tools the check takes or refuses, each of which a load must refuse
+// or play on from to saves the check takes: the first tool effect of the first seat holding two
+// made each kind held as an effect with every user and target seat (nobody, each seat); tool
+// 14's companion and tool 24's clones beside their holder facing each way, and the clones two
+// squares apart in a line; tool 14 standing in with its companion beside its holder, with and
+// without its countered bit; and every two tools with figures held together, in each order.
+std::vector<SAVEDAMAGE> MakeHeldToolSaves(const std::vector<uint8_t>& file);

@@ -1,6 +1,6 @@
 // Writes the seed corpus of the saved-game fuzz targets: the fixture library's small saved game
-// and its damaged copies, the same of each saved game named after the folder (the soak's ring
-// files), and record tables saved by the table itself.
+// with its damaged copies and the copies a load plays on from, the same of each saved game named
+// after the folder (the soak's ring files), and record tables saved by the table itself.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,15 +28,25 @@ std::vector<uint8_t> ReadFile(const char* path) {
     return bytes;
 }
 
-// The save as `name`.sav and its damaged copies; how many copies.
+// The copies as `name`-`kind`N.sav.
+void WriteCopies(const std::string& dir, const std::string& name, const char* kind,
+                 const std::vector<SAVEDAMAGE>& copies) {
+    int n = 0;
+    for (const SAVEDAMAGE& d : copies)
+        Write(dir + "/" + name + "-" + kind + std::to_string(n++) + ".sav", d.bytes.data(),
+              d.bytes.size());
+}
+
+// The save as `name`.sav, its damaged copies, and the copies a load takes and plays on from
+// (states the game writes, values at their bounds); how many damaged copies.
 int WriteWithDamage(const std::string& dir, const std::string& name,
                     const std::vector<uint8_t>& save) {
     Write(dir + "/" + name + ".sav", save.data(), save.size());
-    int n = 0;
-    for (const SAVEDAMAGE& d : MakeDamagedSaves(save))
-        Write(dir + "/" + name + "-damaged" + std::to_string(n++) + ".sav", d.bytes.data(),
-              d.bytes.size());
-    return n;
+    const std::vector<SAVEDAMAGE> damaged = MakeDamagedSaves(save);
+    WriteCopies(dir, name, "damaged", damaged);
+    WriteCopies(dir, name, "writable", MakeWritableSaves(save));
+    WriteCopies(dir, name, "bound", MakeBoundSaves(save));
+    return (int)damaged.size();
 }
 } // namespace
 

@@ -3,7 +3,8 @@
 // (the check, then the board, the players, their tools and events, the board's block); a game
 // that loads is saved again at once, which must give a file the reader takes, and plays on in
 // the play scene to the next round end, whose saves must all pass the load check too, before it
-// is taken down for the next input.
+// is taken down for the next input. A game that loads and reaches no round end within the frame
+// budget (without ending first) is a find too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -68,6 +69,7 @@ void StartOnce() {
     if (!OpenFrontEndStage()) abort();
     g_AnimePack = OpenPack("anime.dat");
     g_EventsPack = OpenPack("Events.dat");
+    g_ToolsPack = OpenPack("Tools.dat"); // the companions' figures, as the program opens it
     if (!PlatDiSucceeded(PlatDirectInputCreate(0x500, &g_DirectInput)) ||
         CreateKeyboardDevice() != 1)
         abort();
@@ -97,6 +99,15 @@ void CheckSavedAgain() {
         __builtin_trap();
     }
     FreeSaveFile(&file);
+}
+
+// The game reached a round end, whose saves are listed, or ended first (the play scene left).
+void CheckRoundEndCame() {
+    if (!SavedSlots().empty() || !s_Machine->current ||
+        s_Machine->current->id != (uint32_t)SCENE_BOARD_GAME)
+        return;
+    fprintf(stderr, "the loaded game reached no round end in %d frames\n", (int)ROUND_END_FRAMES);
+    __builtin_trap();
 }
 
 // Every file the round end wrote passes the check a load goes through.
@@ -130,6 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 WaitTicks(5);
                 if (s_Machine->RunFrame()) g_Screen->Present();
             }
+        CheckRoundEndCame();
         CheckRoundEndSaves();
         s_Machine->Stop();
     }

@@ -16,6 +16,7 @@
 #include "engine/controller.h"
 #include "engine/load_note.h"
 #include "engine/memory.h"
+#include "engine/random.h"
 #include "engine/screen.h"
 #include "engine/seat_controllers.h"
 #include "game/autosave_ring.h"
@@ -414,22 +415,62 @@ TEST_F(SaveGameTest, StatesTheGameWritesLoadPlayOnAndSaveAgain) {
         PlayToTheRoundEnd(d);
 }
 
-// Every value that grows in play at either end of the range the check takes, and a stand-in of
-// tool 14 that the load has to give up: each loads, plays on to the next round end and saves
-// what the check takes again; the game taken down after each (the next load) touches nothing
-// freed.
-TEST_F(SaveGameTest, ValuesAtTheirBoundsAndAGivenUpStandInPlayOnAndSaveAgain) {
+// Every value that grows in play at either end of the range the check takes, and the calendars
+// at the end of their room: each loads, plays on to the next round end and saves what the check
+// takes again; the game taken down after each (the next load) touches nothing freed.
+TEST_F(SaveGameTest, ValuesAtTheirBoundsAndCalendarsAtTheirEndsPlayOnAndSaveAgain) {
     PlayLiveGame(false);
     ASSERT_EQ(SaveGame(4), 1u);
     const std::vector<SAVEDAMAGE> bounds = MakeBoundSaves(SlotFile(4));
-    ASSERT_EQ(bounds.size(), 3u);
-    for (const SAVEDAMAGE& d : bounds) {
+    ASSERT_EQ(bounds.size(), 5u);
+    for (const SAVEDAMAGE& d : bounds)
         PlayToTheRoundEnd(d);
-        if (d.name.find("tool 14") == std::string::npos) continue;
-        for (const PLAYER* p : g_Players)
-            EXPECT_TRUE(p && !p->FindToolEffect(TOOL_STAND_IN_ID)) << "the stand-in is given up";
-    }
 }
+
+// Held tools with every user and target seat, followers facing each way, stand-ins with and
+// without their countered bit and tools with figures held together: each copy is refused with a
+// reason, or loads and plays on to the next round end, whose saves the check takes. A quarter of
+// the copies each, so that the four run side by side.
+// The tools' own pack is open, as in the program, so that companions have their figures.
+class HeldToolCopiesTest : public SaveGameTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        SaveGameTest::SetUp();
+        g_ToolsPack = new RESPACK();
+        ASSERT_NE(g_ToolsPack->Open("Tools.dat", 1 << 20, 0), 0);
+    }
+    void TearDown() override {
+        SaveGameTest::TearDown();
+        delete g_ToolsPack;
+        g_ToolsPack = nullptr;
+    }
+};
+TEST_P(HeldToolCopiesTest, AreRefusedOrPlayOnToSavesThatLoad) {
+    PlayLiveGame(false);
+    ASSERT_EQ(SaveGame(4), 1u);
+    const std::vector<SAVEDAMAGE> copies = MakeHeldToolSaves(SlotFile(4));
+    ASSERT_GT(copies.size(), 900u);
+    size_t played = 0, refused = 0;
+    for (size_t i = (size_t)GetParam(); i < copies.size(); i += 4) {
+        const SAVEDAMAGE& d = copies[i];
+        ASSERT_EQ(PlatWriteUserFile("Save0003.dat", d.bytes.data(), (uint32_t)d.bytes.size()), 1);
+        LOADNOTE note = {};
+        if (!SavedGameLoads(3, &note)) {
+            EXPECT_NE(std::string(note.text).find("expected"), std::string::npos) << d.name;
+            ++refused;
+            continue;
+        }
+        SeedRandom((uint32_t)i); // each copy plays the same whatever the copies before it
+        PlayToTheRoundEnd(d);
+        ++played;
+        if (HasFatalFailure()) return;
+    }
+    printf("held-tool copies, quarter %d: %zu played to a round end, %zu refused\n", GetParam(),
+           played, refused);
+    EXPECT_GT(played, 0u);
+    EXPECT_GT(refused, 0u);
+}
+INSTANTIATE_TEST_SUITE_P(Quarters, HeldToolCopiesTest, ::testing::Range(0, 4));
 
 // Out of action with tool 14 whose figure is not right behind the player's: the tool goes and
 // the player stays out of action, which the round end's saves keep as the check takes it.
@@ -632,6 +673,9 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndNothingIsLost) {
                               "(tool 14) has its figure 0 on (0, 0), on or beside a road",
                               "is tool 11 aimed at seat",
                               "is tool 18 aimed at seat",
+                              "is tool 14 aimed at seat 0 by seat 1",
+                              "after the game's last day",
+                              "the game's end in year",
                               "of a player in the game",
                               "live year",
                               "points -1, 0..",

@@ -15,11 +15,7 @@ enum : int32_t {
     RECORD_CORNER_PICTURE = 378, // of "sprite2.dat"
     RECORD_PORTRAIT_FRAME = 385,
     RECORD_LETTER_BOX = 386, // the name's panel
-    // The score written into the backdrop under the panel's score box, from this far right
-    // and down of the panel's corner, in the digits of "fonts.dat" (+ the digit's character).
-    RECORD_SCORE_DX = 225,
-    RECORD_SCORE_DY = 61,
-    RECORD_SCORE_GLYPHS = 512,
+    RECORD_SCORE_GLYPHS = 512, // the score's digits, of "fonts.dat" (+ the digit's character)
     RECORD_TOP_PICTURE = 394,
     // The records list's rows (+ seat, of "sprite2.dat") and the code written on each, in the
     // glyph set of the row's seat (+ seat).
@@ -28,6 +24,11 @@ enum : int32_t {
     RECORD_CODE_X = 265,
     RECORD_CODE_Y = 11,
 };
+
+// The score written into the backdrop under the panel's score box, from this far right and down
+// of the panel's corner; plain numbers, since each is added to a corner of another scene's.
+constexpr int32_t RECORD_SCORE_DX = 225;
+constexpr int32_t RECORD_SCORE_DY = 61;
 
 // A PCX entry of "bitmaps.dat" (character 6's the same for every seat); none for a character
 // above 6 or a seat above 3.

@@ -99,7 +99,7 @@ void CheckCursorOnKey(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
         const ANIMFRAME& part = info.records[r];
         IMAGE8 image;
         if (part.frame + 1u != info.frameCount || part.image >= info.imageCount ||
-            !Decoded(files, "sprite1.dat", (int)info.imageIds[part.image], &image))
+            !SampleFilePicture(files, "sprite1.dat", (int)info.imageIds[part.image], &image))
             continue;
         x0 = std::min(x0, (int)part.x), y0 = std::min(y0, (int)part.y);
         x1 = std::max(x1, part.x + image.width), y1 = std::max(y1, part.y + image.height);
@@ -131,7 +131,7 @@ void CheckScoreBoxOpen(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
                   {"sprite2.dat", RECORD_LETTER_BOX, NAME_BOX_X, NAME_BOX_Y}};
     for (const auto& over : kOver) {
         IMAGE8 image;
-        if (!Decoded(files, over.pack, over.id, &image)) continue;
+        if (!SampleFilePicture(files, over.pack, over.id, &image)) continue;
         bool covered = false;
         for (int y = y0; y < y0 + SCORE_HEIGHT && !covered; ++y)
             for (int x = x0; x < x0 + SCORE_WIDTH && !covered; ++x) {

@@ -14,13 +14,13 @@ enum : int {
     SETTINGS_DEVICE_ENTRIES = 8,
     SETTINGS_HAND_ANIMATION = 32, // interface: rests on frame 13
     SETTINGS_HAND_REST_FRAME = 13,
-    // The panel's score box, open onto the backdrop the score is written into: its corner from
-    // the panel's, and its size.
-    SETTINGS_SCORE_BOX_X = 221,
-    SETTINGS_SCORE_BOX_Y = 58,
-    SETTINGS_SCORE_BOX_WIDTH = 120,
-    SETTINGS_SCORE_BOX_HEIGHT = 24,
 };
+// The panel's score box, open onto the backdrop the score is written into: its corner from the
+// panel's, and its size; plain numbers, since each is added to another scene's corner.
+constexpr int SETTINGS_SCORE_BOX_X = 221;
+constexpr int SETTINGS_SCORE_BOX_Y = 58;
+constexpr int SETTINGS_SCORE_BOX_WIDTH = 120;
+constexpr int SETTINGS_SCORE_BOX_HEIGHT = 24;
 
 // A character's portrait frame: gold round a clear middle where the 140 x 130 portrait goes, 12
 // pixels in from the left and 13 down; the best records frame the portrait in it, and the print

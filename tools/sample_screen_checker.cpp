@@ -649,18 +649,20 @@ void CheckFigureLabels(SCREENS* s, FAULTS* faults) {
 // and the portrait, and the three rows (a pixel that every seat's row draws). The exit button
 // lies below the rows, over the page's plain foot.
 struct BESTCOVER {
-    std::vector<bool> at = std::vector<bool>((size_t)640 * 480, false);
+    enum : int { WIDTH = 640, HEIGHT = 480 };
+    std::vector<uint8_t> at = std::vector<uint8_t>((size_t)WIDTH * HEIGHT, 0);
     void Mark(const DECODEDPICTURE* p, int x0, int y0) {
         if (!p) return;
-        for (int y = 0; y < p->image.height; ++y)
-            for (int x = 0; x < p->image.width; ++x) {
-                const int sx = x0 + x, sy = y0 + y;
-                if (sx >= 0 && sy >= 0 && sx < 640 && sy < 480 &&
-                    p->image.pixels[(size_t)y * p->image.width + x] != 255)
-                    at[(size_t)sy * 640 + sx] = true;
-            }
+        const int w = p->image.width;
+        const int left = std::max(0, -x0), right = std::min(w, WIDTH - x0);
+        for (int y = std::max(0, -y0); y < std::min(p->image.height, HEIGHT - y0); ++y) {
+            const uint8_t* from = p->image.pixels.data() + (size_t)y * w;
+            uint8_t* to = at.data() + (size_t)(y0 + y) * WIDTH;
+            for (int x = left; x < right; ++x)
+                to[x0 + x] |= from[x] != 255;
+        }
     }
-    bool Covered(int x, int y) const { return at[(size_t)y * 640 + x]; }
+    bool Covered(int x, int y) const { return at[(size_t)y * WIDTH + x]; }
 };
 
 // What every first screen covers: all but the large title and the portrait.
@@ -682,11 +684,11 @@ BESTCOVER BestRecordFixedCover(SCREENS* s) {
                 BESTCOVER one;
                 one.Mark(row, 2, y0);
                 for (size_t i = 0; i < all.at.size(); ++i)
-                    all.at[i] = any ? all.at[i] && one.at[i] : one.at[i];
+                    all.at[i] = any ? all.at[i] & one.at[i] : one.at[i];
                 any = true;
             }
         for (size_t i = 0; i < cover.at.size(); ++i)
-            cover.at[i] = cover.at[i] || all.at[i];
+            cover.at[i] |= all.at[i];
     }
     return cover;
 }
@@ -702,25 +704,53 @@ bool ThinMark(const IMAGE8& image, int x, int y) {
     return same * 2 < all;
 }
 
-// The first place where a thin mark of the page runs from sight under a picture of the screen
-// (a mark in sight beside a covered one of the same mark); false when none does.
-bool CutMark(const IMAGE8& page, const BESTCOVER& cover, int* atX, int* atY) {
+// A page's part that the screens show, {0, 0, width, height}, and whether each pixel of it is a
+// thin mark, worked out when first asked for: every cover of every screen of the page asks
+// about the pixels along its edges.
+struct PAGEMARKS {
+    const IMAGE8& page;
+    int width, height;
+    std::vector<int8_t> thin; // -1 not yet known
+    explicit PAGEMARKS(const IMAGE8& p)
+        : page(p), width(std::min((int)BESTCOVER::WIDTH, p.width)),
+          height(std::min((int)BESTCOVER::HEIGHT, p.height)),
+          thin((size_t)std::max(0, width) * std::max(0, height), -1) {}
+    bool Thin(int x, int y) {
+        int8_t& known = thin[(size_t)y * width + x];
+        if (known < 0) known = ThinMark(page, x, y);
+        return known;
+    }
+};
+
+// A rectangle of the screen, {x0, y0} in and {x1, y1} out.
+struct AREA {
+    int x0, y0, x1, y1;
+    bool Holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+
+// Where a thin mark of the page runs from sight under a picture of the screen (a mark in sight
+// beside a covered one of the same mark), for the pixels in sight within `area`, in the order of
+// the screen's rows; after the first when `all` is false.
+void CutMarks(PAGEMARKS* marks, const BESTCOVER& cover, AREA area, bool all,
+              std::vector<std::pair<int, int>>* cuts) {
     static const int kNext[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (int y = 0; y < std::min(480, page.height); ++y)
-        for (int x = 0; x < std::min(640, page.width); ++x) {
-            if (cover.Covered(x, y)) continue;
+    const int w = marks->width, h = marks->height;
+    const uint8_t* covered = cover.at.data();
+    for (int y = std::max(0, area.y0); y < std::min(h, area.y1); ++y)
+        for (int x = std::max(0, area.x0); x < std::min(w, area.x1); ++x) {
+            if (covered[(size_t)y * BESTCOVER::WIDTH + x]) continue;
             for (const auto& d : kNext) {
                 const int nx = x + d[0], ny = y + d[1];
-                if (nx < 0 || ny < 0 || nx >= std::min(640, page.width) ||
-                    ny >= std::min(480, page.height) || !cover.Covered(nx, ny))
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h ||
+                    !covered[(size_t)ny * BESTCOVER::WIDTH + nx])
                     continue;
-                if (ThinMark(page, x, y) && ThinMark(page, nx, ny)) {
-                    *atX = x, *atY = y;
-                    return true;
+                if (marks->Thin(x, y) && marks->Thin(nx, ny)) {
+                    cuts->push_back({x, y});
+                    if (!all) return;
+                    break;
                 }
             }
         }
-    return false;
 }
 
 // Pictures of one pack that change with the score shown, one of them at a time at (x, y).
@@ -738,22 +768,62 @@ struct BACKDROPSCREEN {
     std::vector<VARIANTS> variants;
 };
 
-// The first place where a mark of the page shows cut on the screen, with each variant in turn
-// (the others at their first), a cover alike to the one before looked at once; false when
-// none does.
-bool CutOnScreen(const IMAGE8& page, const BACKDROPSCREEN& screen, int* x, int* y) {
-    BESTCOVER last;
-    for (size_t v = 0; v < screen.variants.size(); ++v)
-        for (int id = screen.variants[v].first; id <= screen.variants[v].last; ++id) {
-            BESTCOVER cover = screen.base;
-            for (size_t o = 0; o < screen.variants.size(); ++o) {
-                const VARIANTS& other = screen.variants[o];
-                cover.Mark(other.pack->Get(o == v ? id : other.first), other.x, other.y);
-            }
-            const bool same = cover.at == last.at;
-            last = cover;
-            if (!same && CutMark(page, cover, x, y)) return true;
+// The screen's rectangle that a variant's pictures may cover, a pixel wider on each side: outside
+// it, a cut looks the same whichever of them is shown.
+AREA VariantReach(const VARIANTS& v) {
+    AREA reach{v.x, v.y, v.x, v.y};
+    for (int id = v.first; id <= v.last; ++id)
+        if (const DECODEDPICTURE* p = v.pack->Get(id)) {
+            reach.x1 = std::max(reach.x1, v.x + p->image.width);
+            reach.y1 = std::max(reach.y1, v.y + p->image.height);
         }
+    return {reach.x0 - 1, reach.y0 - 1, reach.x1 + 1, reach.y1 + 1};
+}
+
+// The screen's cover with every variant at its first, but variant `skip`'s pictures left out.
+BESTCOVER CoverWithFirsts(const BACKDROPSCREEN& screen, size_t skip) {
+    BESTCOVER cover = screen.base;
+    for (size_t o = 0; o < screen.variants.size(); ++o)
+        if (o != skip) {
+            const VARIANTS& other = screen.variants[o];
+            cover.Mark(other.pack->Get(other.first), other.x, other.y);
+        }
+    return cover;
+}
+
+// The first place where a mark of the page shows cut on the screen, with each variant in turn
+// (the others at their first); false when none does. The cuts of the screen with every variant
+// at its first are found once: a variant's other pictures change only the cuts near them.
+bool CutOnScreen(PAGEMARKS* marks, const BACKDROPSCREEN& screen, int* x, int* y) {
+    if (screen.variants.empty()) return false;
+    std::vector<std::pair<int, int>> firstCuts;
+    CutMarks(marks, CoverWithFirsts(screen, screen.variants.size()),
+             {0, 0, marks->width, marks->height}, true, &firstCuts);
+    for (size_t v = 0; v < screen.variants.size(); ++v) {
+        const VARIANTS& shown = screen.variants[v];
+        const AREA reach = VariantReach(shown);
+        // The first cut away from the variant, whichever picture of it is shown.
+        const std::pair<int, int>* away = nullptr;
+        for (const auto& cut : firstCuts)
+            if (!reach.Holds(cut.first, cut.second)) {
+                away = &cut;
+                break;
+            }
+        const BESTCOVER others = CoverWithFirsts(screen, v);
+        for (int id = shown.first; id <= shown.last; ++id) {
+            BESTCOVER cover = others;
+            cover.Mark(shown.pack->Get(id), shown.x, shown.y);
+            std::vector<std::pair<int, int>> near;
+            CutMarks(marks, cover, reach, false, &near);
+            const std::pair<int, int>* first = near.empty() ? nullptr : &near.front();
+            if (away && (!first || std::make_pair(away->second, away->first) <
+                                       std::make_pair(first->second, first->first)))
+                first = away;
+            if (!first) continue;
+            *x = first->first, *y = first->second;
+            return true;
+        }
+    }
     return false;
 }
 
@@ -811,9 +881,10 @@ void CheckRecordBackdrops(SCREENS* s, FAULTS* faults) {
             const BACKDROPSCREEN screens[3] = {BestRecordsScreen(s, c, seat, fixed),
                                                ChallengeRecordScreen(s, c),
                                                NameEntryScreen(s, c, seat)};
+            PAGEMARKS marks(page->image);
             for (const BACKDROPSCREEN& screen : screens) {
                 int x, y;
-                if (CutOnScreen(page->image, screen, &x, &y))
+                if (CutOnScreen(&marks, screen, &x, &y))
                     faults->push_back(s->bitmaps.Where(id) + ": picture: the " + screen.name +
                                       " screen shows a mark of its backdrop cut by a picture's " +
                                       "edge at " + At(x, y));

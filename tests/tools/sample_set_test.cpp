@@ -1258,7 +1258,7 @@ TEST_P(EachPlantedFault, IsFound) {
     const PLANTEDFAULT c = PlantedFaults()[GetParam()];
     SAMPLESET set = SmallSampleSet(c.packs);
     ASSERT_EQ(c.packs.size(), set.packs.size()) << c.rule;
-    EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected))
+    EXPECT_FALSE(AnyFaultHas(CleanSampleFaults(c.packs), c.expected))
         << c.rule << ": found before it was planted";
     c.plant(&set);
     EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;
@@ -1309,7 +1309,7 @@ TEST(SampleSetTest, EachShowIsCheckedForTheMarkerItsActWaitsFor) {
         auto where = [&](int entry) {
             return std::string(c.pack) + " entry " + std::to_string(entry) + ": " + c.fault;
         };
-        std::vector<std::string> before = CheckSampleFiles(LayOutSampleSet(set));
+        const std::vector<std::string> before = CleanSampleFaults({c.pack, "sprite1.dat"});
         for (int entry : c.entries) {
             EXPECT_FALSE(AnyFaultHas(before, where(entry))) << "found before it was planted";
             FindSamplePack(&set, c.pack)->members[entry] = c.planted();

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "board/ranking_panel.h"
@@ -736,14 +737,31 @@ void CutMarks(PAGEMARKS* marks, const BESTCOVER& cover, AREA area, bool all,
     static const int kNext[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     const int w = marks->width, h = marks->height;
     const uint8_t* covered = cover.at.data();
+    // Eight pixels at a time: most of a screen is all covered or all in sight far from a cover.
+    auto eight = [&](int x, int y) {
+        uint64_t v = 0;
+        if (y >= 0 && y < h) memcpy(&v, covered + (size_t)y * BESTCOVER::WIDTH + x, 8);
+        return v;
+    };
+    auto at = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && covered[(size_t)y * BESTCOVER::WIDTH + x];
+    };
+    const int x0 = std::max(0, area.x0), x1 = std::min(w, area.x1);
     for (int y = std::max(0, area.y0); y < std::min(h, area.y1); ++y)
-        for (int x = std::max(0, area.x0); x < std::min(w, area.x1); ++x) {
+        for (int x = x0; x < x1; ++x) {
+            if (x + 8 <= x1 && x + 8 <= w) {
+                const uint64_t row = eight(x, y);
+                if (row == 0x0101010101010101ull ||
+                    (row == 0 && !eight(x, y - 1) && !eight(x, y + 1) && !at(x - 1, y) &&
+                     !at(x + 8, y))) {
+                    x += 7;
+                    continue;
+                }
+            }
             if (covered[(size_t)y * BESTCOVER::WIDTH + x]) continue;
             for (const auto& d : kNext) {
                 const int nx = x + d[0], ny = y + d[1];
-                if (nx < 0 || ny < 0 || nx >= w || ny >= h ||
-                    !covered[(size_t)ny * BESTCOVER::WIDTH + nx])
-                    continue;
+                if (!at(nx, ny)) continue;
                 if (marks->Thin(x, y) && marks->Thin(nx, ny)) {
                     cuts->push_back({x, y});
                     if (!all) return;
@@ -781,14 +799,13 @@ AREA VariantReach(const VARIANTS& v) {
 }
 
 // The screen's cover with every variant at its first, but variant `skip`'s pictures left out.
-BESTCOVER CoverWithFirsts(const BACKDROPSCREEN& screen, size_t skip) {
-    BESTCOVER cover = screen.base;
+void CoverWithFirsts(const BACKDROPSCREEN& screen, size_t skip, BESTCOVER* cover) {
+    memcpy(cover->at.data(), screen.base.at.data(), cover->at.size());
     for (size_t o = 0; o < screen.variants.size(); ++o)
         if (o != skip) {
             const VARIANTS& other = screen.variants[o];
-            cover.Mark(other.pack->Get(other.first), other.x, other.y);
+            cover->Mark(other.pack->Get(other.first), other.x, other.y);
         }
-    return cover;
 }
 
 // The first place where a mark of the page shows cut on the screen, with each variant in turn
@@ -796,9 +813,10 @@ BESTCOVER CoverWithFirsts(const BACKDROPSCREEN& screen, size_t skip) {
 // at its first are found once: a variant's other pictures change only the cuts near them.
 bool CutOnScreen(PAGEMARKS* marks, const BACKDROPSCREEN& screen, int* x, int* y) {
     if (screen.variants.empty()) return false;
+    BESTCOVER others, cover; // each screen's covers in these two, copied with memcpy
     std::vector<std::pair<int, int>> firstCuts;
-    CutMarks(marks, CoverWithFirsts(screen, screen.variants.size()),
-             {0, 0, marks->width, marks->height}, true, &firstCuts);
+    CoverWithFirsts(screen, screen.variants.size(), &cover);
+    CutMarks(marks, cover, {0, 0, marks->width, marks->height}, true, &firstCuts);
     for (size_t v = 0; v < screen.variants.size(); ++v) {
         const VARIANTS& shown = screen.variants[v];
         const AREA reach = VariantReach(shown);
@@ -809,9 +827,9 @@ bool CutOnScreen(PAGEMARKS* marks, const BACKDROPSCREEN& screen, int* x, int* y)
                 away = &cut;
                 break;
             }
-        const BESTCOVER others = CoverWithFirsts(screen, v);
+        CoverWithFirsts(screen, v, &others);
         for (int id = shown.first; id <= shown.last; ++id) {
-            BESTCOVER cover = others;
+            memcpy(cover.at.data(), others.at.data(), cover.at.size());
             cover.Mark(shown.pack->Get(id), shown.x, shown.y);
             std::vector<std::pair<int, int>> near;
             CutMarks(marks, cover, reach, false, &near);

@@ -698,11 +698,15 @@ BESTCOVER BestRecordFixedCover(SCREENS* s) {
 // round it.
 bool ThinMark(const IMAGE8& image, int x, int y) {
     const uint8_t c = image.pixels[(size_t)y * image.width + x];
-    int same = 0, all = 0;
-    for (int j = std::max(0, y - 4); j <= std::min(image.height - 1, y + 4); ++j)
-        for (int i = std::max(0, x - 4); i <= std::min(image.width - 1, x + 4); ++i, ++all)
-            same += image.pixels[(size_t)j * image.width + i] == c;
-    return same * 2 < all;
+    const int left = std::max(0, x - 4), right = std::min(image.width - 1, x + 4);
+    const int top = std::max(0, y - 4), bottom = std::min(image.height - 1, y + 4);
+    int same = 0;
+    for (int j = top; j <= bottom; ++j) {
+        const uint8_t* row = image.pixels.data() + (size_t)j * image.width;
+        for (int i = left; i <= right; ++i)
+            same += row[i] == c;
+    }
+    return same * 2 < (right - left + 1) * (bottom - top + 1);
 }
 
 // A page's part that the screens show, {0, 0, width, height}, and whether each pixel of it is a

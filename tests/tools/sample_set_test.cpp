@@ -10,6 +10,7 @@
 #include <cctype>
 #include <functional>
 #include <iterator>
+#include <set>
 
 #include "engine/memory.h"
 #include "engine/pack_file.h"
@@ -1230,26 +1231,30 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
 }
 
 // A case's name from its rule: "a counter's no-page cover" is ACountersNoPageCover; a rule named
-// alike before it takes its row's number too.
+// alike before it takes its row's number too. Every process of the test program names all the
+// cases as it starts, so the names are worked out once.
 std::string PlantedFaultName(const ::testing::TestParamInfo<size_t>& info) {
-    const std::vector<PLANTEDFAULT> cases = PlantedFaults();
-    auto name = [&](size_t row) {
-        std::string out;
-        bool start = true;
-        for (const char* p = cases[row].rule; *p; ++p) {
-            if (*p == '\'') continue;
-            if (!isalnum((unsigned char)*p)) {
-                start = true;
-            } else {
-                out += start ? (char)toupper((unsigned char)*p) : *p;
-                start = false;
+    static const std::vector<std::string> s_Names = [] {
+        std::vector<std::string> names;
+        std::set<std::string> seen;
+        for (const PLANTEDFAULT& c : PlantedFaults()) {
+            std::string name;
+            bool start = true;
+            for (const char* p = c.rule; *p; ++p) {
+                if (*p == '\'') continue;
+                if (!isalnum((unsigned char)*p)) {
+                    start = true;
+                } else {
+                    name += start ? (char)toupper((unsigned char)*p) : *p;
+                    start = false;
+                }
             }
+            const bool taken = !seen.insert(name).second;
+            names.push_back(taken ? name + std::to_string(names.size()) : name);
         }
-        return out;
-    };
-    for (size_t row = 0; row < info.param; ++row)
-        if (name(row) == name(info.param)) return name(info.param) + std::to_string(info.param);
-    return name(info.param);
+        return names;
+    }();
+    return s_Names[info.param];
 }
 
 class EachPlantedFault : public ::testing::TestWithParam<size_t> {};

@@ -116,17 +116,25 @@ void BOARDMAP::DrawTerrain(uint32_t firstLayer, uint32_t endLayer) {
             if (b->height - (int32_t)MAP_TILE_H > reachUp)
                 reachUp = b->height - (int32_t)MAP_TILE_H;
         }
+    // The board has thousands of cells, and every scroll of the view looks at each of them: the
+    // corners of a column's cells lie a fixed step apart, and the clip's edges are read once.
     const PICCLIP& clip = m_Terrain->clip;
-    for (uint32_t x = 0; x < m_Grid->width; ++x)
-        for (uint32_t l = firstLayer; l < endLayer; ++l)
-            for (uint32_t y = 0; y < m_Grid->height; ++y) {
-                int32_t cx, cy;
-                CellCorner(x, y, l, &cx, &cy);
-                if (cx >= clip.x + clip.width || cx + reachRight <= clip.x ||
-                    cy - reachUp >= clip.y + clip.height || cy + reachDown <= clip.y)
+    const int32_t left = clip.x, right = clip.x + clip.width;
+    const int32_t top = clip.y, bottom = clip.y + clip.height;
+    const uint32_t width = m_Grid->width, height = m_Grid->height;
+    for (uint32_t x = 0; x < width; ++x)
+        for (uint32_t l = firstLayer; l < endLayer; ++l) {
+            int32_t cx, cy, nextX, nextY;
+            CellCorner(x, 0, l, &cx, &cy);
+            CellCorner(x, 1, l, &nextX, &nextY);
+            const int32_t stepX = nextX - cx, stepY = nextY - cy;
+            for (uint32_t y = 0; y < height; ++y, cx += stepX, cy += stepY) {
+                if (cx >= right || cx + reachRight <= left || cy - reachUp >= bottom ||
+                    cy + reachDown <= top)
                     continue;
                 PaintCell(x, y, l, tileSize);
             }
+        }
 }
 
 int BOARDMAP::RedrawTerrain(int present) {

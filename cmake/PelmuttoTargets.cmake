@@ -1,5 +1,19 @@
 # Helpers that turn a source folder into a library, a test program or a fuzz target.
 
+# pelmutto_use_common_headers(target): the standard headers that most sources include, parsed
+# more often than all the rest of a source, are compiled once, by the first library, for every
+# library and program of the game and its tools (they compile with the same options).
+function(pelmutto_use_common_headers name)
+  get_property(pch_owner GLOBAL PROPERTY PELMUTTO_COMMON_PCH)
+  if(pch_owner)
+    target_precompile_headers(${name} REUSE_FROM ${pch_owner})
+  else()
+    target_precompile_headers(${name} PRIVATE <cstdint> <cstdio> <cstdlib> <cstring> <cmath>
+      <string> <vector> <algorithm> <map>)
+    set_property(GLOBAL PROPERTY PELMUTTO_COMMON_PCH ${name})
+  endif()
+endfunction()
+
 # pelmutto_add_library(name folder deps...): every .cpp directly in the folder (not in its
 # subfolders, which are libraries of their own) becomes a static library; a folder without
 # sources yet gives an interface library, so that dependents link it all the same.
@@ -9,16 +23,35 @@ function(pelmutto_add_library name folder)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARGN})
+    # A library that links nothing (the dialog templates) compiles without the definitions of
+    # SDL's flags, which the common headers are compiled with, and parses them itself.
+    if(ARGN)
+      pelmutto_use_common_headers(${name})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
 endfunction()
 
+# pelmutto_add_shared_objects(name source deps...): a source that several programs link,
+# compiled once for all of them; the programs take $<TARGET_OBJECTS:name>, and a folder of tests
+# that holds the source leaves it to them.
+function(pelmutto_add_shared_objects name source)
+  add_library(${name} OBJECT ${source})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  pelmutto_use_common_headers(${name})
+  set_property(GLOBAL APPEND PROPERTY PELMUTTO_SHARED_SOURCES ${source})
+endfunction()
+
 # pelmutto_add_test_folder(name folder deps...): every .cpp in the folder becomes one GoogleTest
 # program whose cases CTest lists one by one.
 function(pelmutto_add_test_folder name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  get_property(shared GLOBAL PROPERTY PELMUTTO_SHARED_SOURCES)
+  if(sources AND shared)
+    list(REMOVE_ITEM sources ${shared})
+  endif()
   if(NOT sources)
     return()
   endif()

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "board/ranking_panel.h"
@@ -650,18 +651,20 @@ void CheckFigureLabels(SCREENS* s, FAULTS* faults) {
 // and the portrait, and the three rows (a pixel that every seat's row draws). The exit button
 // lies below the rows, over the page's plain foot.
 struct BESTCOVER {
-    std::vector<bool> at = std::vector<bool>((size_t)640 * 480, false);
+    enum : int { WIDTH = 640, HEIGHT = 480 };
+    std::vector<uint8_t> at = std::vector<uint8_t>((size_t)WIDTH * HEIGHT, 0);
     void Mark(const DECODEDPICTURE* p, int x0, int y0) {
         if (!p) return;
-        for (int y = 0; y < p->image.height; ++y)
-            for (int x = 0; x < p->image.width; ++x) {
-                const int sx = x0 + x, sy = y0 + y;
-                if (sx >= 0 && sy >= 0 && sx < 640 && sy < 480 &&
-                    p->image.pixels[(size_t)y * p->image.width + x] != 255)
-                    at[(size_t)sy * 640 + sx] = true;
-            }
+        const int w = p->image.width;
+        const int left = std::max(0, -x0), right = std::min(w, WIDTH - x0);
+        for (int y = std::max(0, -y0); y < std::min(p->image.height, HEIGHT - y0); ++y) {
+            const uint8_t* from = p->image.pixels.data() + (size_t)y * w;
+            uint8_t* to = at.data() + (size_t)(y0 + y) * WIDTH;
+            for (int x = left; x < right; ++x)
+                to[x0 + x] |= from[x] != 255;
+        }
     }
-    bool Covered(int x, int y) const { return at[(size_t)y * 640 + x]; }
+    bool Covered(int x, int y) const { return at[(size_t)y * WIDTH + x]; }
 };
 
 // What every first screen covers: all but the large title and the portrait.
@@ -683,11 +686,11 @@ BESTCOVER BestRecordFixedCover(SCREENS* s) {
                 BESTCOVER one;
                 one.Mark(row, 2, y0);
                 for (size_t i = 0; i < all.at.size(); ++i)
-                    all.at[i] = any ? all.at[i] && one.at[i] : one.at[i];
+                    all.at[i] = any ? all.at[i] & one.at[i] : one.at[i];
                 any = true;
             }
         for (size_t i = 0; i < cover.at.size(); ++i)
-            cover.at[i] = cover.at[i] || all.at[i];
+            cover.at[i] |= all.at[i];
     }
     return cover;
 }
@@ -696,32 +699,81 @@ BESTCOVER BestRecordFixedCover(SCREENS* s) {
 // round it.
 bool ThinMark(const IMAGE8& image, int x, int y) {
     const uint8_t c = image.pixels[(size_t)y * image.width + x];
-    int same = 0, all = 0;
-    for (int j = std::max(0, y - 4); j <= std::min(image.height - 1, y + 4); ++j)
-        for (int i = std::max(0, x - 4); i <= std::min(image.width - 1, x + 4); ++i, ++all)
-            same += image.pixels[(size_t)j * image.width + i] == c;
-    return same * 2 < all;
+    const int left = std::max(0, x - 4), right = std::min(image.width - 1, x + 4);
+    const int top = std::max(0, y - 4), bottom = std::min(image.height - 1, y + 4);
+    int same = 0;
+    for (int j = top; j <= bottom; ++j) {
+        const uint8_t* row = image.pixels.data() + (size_t)j * image.width;
+        for (int i = left; i <= right; ++i)
+            same += row[i] == c;
+    }
+    return same * 2 < (right - left + 1) * (bottom - top + 1);
 }
 
-// The first place where a thin mark of the page runs from sight under a picture of the screen
-// (a mark in sight beside a covered one of the same mark); false when none does.
-bool CutMark(const IMAGE8& page, const BESTCOVER& cover, int* atX, int* atY) {
+// A page's part that the screens show, {0, 0, width, height}, and whether each pixel of it is a
+// thin mark, worked out when first asked for: every cover of every screen of the page asks
+// about the pixels along its edges.
+struct PAGEMARKS {
+    const IMAGE8& page;
+    int width, height;
+    std::vector<int8_t> thin; // -1 not yet known
+    explicit PAGEMARKS(const IMAGE8& p)
+        : page(p), width(std::min((int)BESTCOVER::WIDTH, p.width)),
+          height(std::min((int)BESTCOVER::HEIGHT, p.height)),
+          thin((size_t)std::max(0, width) * std::max(0, height), -1) {}
+    bool Thin(int x, int y) {
+        int8_t& known = thin[(size_t)y * width + x];
+        if (known < 0) known = ThinMark(page, x, y);
+        return known;
+    }
+};
+
+// A rectangle of the screen, {x0, y0} in and {x1, y1} out.
+struct AREA {
+    int x0, y0, x1, y1;
+    bool Holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+
+// Where a thin mark of the page runs from sight under a picture of the screen (a mark in sight
+// beside a covered one of the same mark), for the pixels in sight within `area`, in the order of
+// the screen's rows; after the first when `all` is false.
+void CutMarks(PAGEMARKS* marks, const BESTCOVER& cover, AREA area, bool all,
+              std::vector<std::pair<int, int>>* cuts) {
     static const int kNext[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (int y = 0; y < std::min(480, page.height); ++y)
-        for (int x = 0; x < std::min(640, page.width); ++x) {
-            if (cover.Covered(x, y)) continue;
+    const int w = marks->width, h = marks->height;
+    const uint8_t* covered = cover.at.data();
+    // Eight pixels at a time: most of a screen is all covered or all in sight far from a cover.
+    auto eight = [&](int x, int y) {
+        uint64_t v = 0;
+        if (y >= 0 && y < h) memcpy(&v, covered + (size_t)y * BESTCOVER::WIDTH + x, 8);
+        return v;
+    };
+    auto at = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && covered[(size_t)y * BESTCOVER::WIDTH + x];
+    };
+    const int x0 = std::max(0, area.x0), x1 = std::min(w, area.x1);
+    for (int y = std::max(0, area.y0); y < std::min(h, area.y1); ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (x + 8 <= x1 && x + 8 <= w) {
+                const uint64_t row = eight(x, y);
+                if (row == 0x0101010101010101ull ||
+                    (row == 0 && !eight(x, y - 1) && !eight(x, y + 1) && !at(x - 1, y) &&
+                     !at(x + 8, y))) {
+                    x += 7;
+                    continue;
+                }
+            }
+            if (covered[(size_t)y * BESTCOVER::WIDTH + x]) continue;
             for (const auto& d : kNext) {
                 const int nx = x + d[0], ny = y + d[1];
-                if (nx < 0 || ny < 0 || nx >= std::min(640, page.width) ||
-                    ny >= std::min(480, page.height) || !cover.Covered(nx, ny))
-                    continue;
-                if (ThinMark(page, x, y) && ThinMark(page, nx, ny)) {
-                    *atX = x, *atY = y;
-                    return true;
+                if (!at(nx, ny)) continue;
+                if (marks->Thin(x, y) && marks->Thin(nx, ny)) {
+                    cuts->push_back({x, y});
+                    if (!all) return;
+                    break;
                 }
             }
         }
-    return false;
 }
 
 // Pictures of one pack that change with the score shown, one of them at a time at (x, y).
@@ -739,22 +791,62 @@ struct BACKDROPSCREEN {
     std::vector<VARIANTS> variants;
 };
 
-// The first place where a mark of the page shows cut on the screen, with each variant in turn
-// (the others at their first), a cover alike to the one before looked at once; false when
-// none does.
-bool CutOnScreen(const IMAGE8& page, const BACKDROPSCREEN& screen, int* x, int* y) {
-    BESTCOVER last;
-    for (size_t v = 0; v < screen.variants.size(); ++v)
-        for (int id = screen.variants[v].first; id <= screen.variants[v].last; ++id) {
-            BESTCOVER cover = screen.base;
-            for (size_t o = 0; o < screen.variants.size(); ++o) {
-                const VARIANTS& other = screen.variants[o];
-                cover.Mark(other.pack->Get(o == v ? id : other.first), other.x, other.y);
-            }
-            const bool same = cover.at == last.at;
-            last = cover;
-            if (!same && CutMark(page, cover, x, y)) return true;
+// The screen's rectangle that a variant's pictures may cover, a pixel wider on each side: outside
+// it, a cut looks the same whichever of them is shown.
+AREA VariantReach(const VARIANTS& v) {
+    AREA reach{v.x, v.y, v.x, v.y};
+    for (int id = v.first; id <= v.last; ++id)
+        if (const DECODEDPICTURE* p = v.pack->Get(id)) {
+            reach.x1 = std::max(reach.x1, v.x + p->image.width);
+            reach.y1 = std::max(reach.y1, v.y + p->image.height);
         }
+    return {reach.x0 - 1, reach.y0 - 1, reach.x1 + 1, reach.y1 + 1};
+}
+
+// The screen's cover with every variant at its first, but variant `skip`'s pictures left out.
+void CoverWithFirsts(const BACKDROPSCREEN& screen, size_t skip, BESTCOVER* cover) {
+    memcpy(cover->at.data(), screen.base.at.data(), cover->at.size());
+    for (size_t o = 0; o < screen.variants.size(); ++o)
+        if (o != skip) {
+            const VARIANTS& other = screen.variants[o];
+            cover->Mark(other.pack->Get(other.first), other.x, other.y);
+        }
+}
+
+// The first place where a mark of the page shows cut on the screen, with each variant in turn
+// (the others at their first); false when none does. The cuts of the screen with every variant
+// at its first are found once: a variant's other pictures change only the cuts near them.
+bool CutOnScreen(PAGEMARKS* marks, const BACKDROPSCREEN& screen, int* x, int* y) {
+    if (screen.variants.empty()) return false;
+    BESTCOVER others, cover; // each screen's covers in these two, copied with memcpy
+    std::vector<std::pair<int, int>> firstCuts;
+    CoverWithFirsts(screen, screen.variants.size(), &cover);
+    CutMarks(marks, cover, {0, 0, marks->width, marks->height}, true, &firstCuts);
+    for (size_t v = 0; v < screen.variants.size(); ++v) {
+        const VARIANTS& shown = screen.variants[v];
+        const AREA reach = VariantReach(shown);
+        // The first cut away from the variant, whichever picture of it is shown.
+        const std::pair<int, int>* away = nullptr;
+        for (const auto& cut : firstCuts)
+            if (!reach.Holds(cut.first, cut.second)) {
+                away = &cut;
+                break;
+            }
+        CoverWithFirsts(screen, v, &others);
+        for (int id = shown.first; id <= shown.last; ++id) {
+            memcpy(cover.at.data(), others.at.data(), cover.at.size());
+            cover.Mark(shown.pack->Get(id), shown.x, shown.y);
+            std::vector<std::pair<int, int>> near;
+            CutMarks(marks, cover, reach, false, &near);
+            const std::pair<int, int>* first = near.empty() ? nullptr : &near.front();
+            if (away && (!first || std::make_pair(away->second, away->first) <
+                                       std::make_pair(first->second, first->first)))
+                first = away;
+            if (!first) continue;
+            *x = first->first, *y = first->second;
+            return true;
+        }
+    }
     return false;
 }
 
@@ -812,9 +904,10 @@ void CheckRecordBackdrops(SCREENS* s, FAULTS* faults) {
             const BACKDROPSCREEN screens[3] = {BestRecordsScreen(s, c, seat, fixed),
                                                ChallengeRecordScreen(s, c),
                                                NameEntryScreen(s, c, seat)};
+            PAGEMARKS marks(page->image);
             for (const BACKDROPSCREEN& screen : screens) {
                 int x, y;
-                if (CutOnScreen(page->image, screen, &x, &y))
+                if (CutOnScreen(&marks, screen, &x, &y))
                     faults->push_back(s->bitmaps.Where(id) + ": picture: the " + screen.name +
                                       " screen shows a mark of its backdrop cut by a picture's " +
                                       "edge at " + At(x, y));

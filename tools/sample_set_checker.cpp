@@ -135,15 +135,15 @@ void CheckPicture(const std::string& name, size_t i, const BYTES& bytes, const c
         faults->push_back(Where(name, i) + ": picture: " + error);
         return;
     }
-    const std::vector<uint8_t>& pixels = picture.image.pixels;
-    bool drawn = std::any_of(pixels.begin(), pixels.end(), [](uint8_t c) { return c != 255; });
-    bool band = std::any_of(pixels.begin(), pixels.end(), [](uint8_t c) {
-        return c >= COLOUR_CYCLE_FIRST && c <= COLOUR_CYCLE_LAST;
-    });
+    // One pass over the pixels: whether any is drawn, any is of the cycled band, and their look.
+    bool drawn = false, band = false;
     uint64_t look = 1469598103934665603ull ^ (uint64_t)picture.image.width << 32 ^
                     (uint64_t)picture.image.height;
-    for (uint8_t c : pixels)
+    for (uint8_t c : picture.image.pixels) {
+        drawn |= c != 255;
+        band |= c >= COLOUR_CYCLE_FIRST && c <= COLOUR_CYCLE_LAST;
         look = (look ^ c) * 1099511628211ull;
+    }
     *fact = {picture.form, picture.image.width, picture.image.height, drawn, band, look};
     std::string want = !strcmp(content, "pcx") ? (IsBmpEntry(i) ? "bmp" : "pcx") : "image entry";
     if (picture.form != want) faults->push_back(Where(name, i) + ": picture: not " + want);

@@ -36,15 +36,14 @@ void CopyRows(const PICTURE* src, PICTURE* dst, const BLITRECT& r) {
 } // namespace
 
 PICCLIP PictureSafeClip(const PICTURE* pic) {
-    int w = pic->width > 0 ? pic->width : 0, h = pic->height > 0 ? pic->height : 0;
-    PICCLIP c;
-    c.x = Clamp16(pic->clip.x, 0, w);
-    c.y = Clamp16(pic->clip.y, 0, h);
-    c.width = Clamp16(pic->clip.x + pic->clip.width, c.x, w);
-    c.width = (int16_t)(c.width - c.x);
-    c.height = Clamp16(pic->clip.y + pic->clip.height, c.y, h);
-    c.height = (int16_t)(c.height - c.y);
-    return c;
+    // Every blit asks: the edges are plain values, never a record in memory that the sanitizers
+    // would guard on each call.
+    const int w = pic->width > 0 ? pic->width : 0, h = pic->height > 0 ? pic->height : 0;
+    const PICCLIP clip = pic->clip;
+    const int16_t x = Clamp16(clip.x, 0, w), y = Clamp16(clip.y, 0, h);
+    const int16_t right = Clamp16(clip.x + clip.width, x, w);
+    const int16_t bottom = Clamp16(clip.y + clip.height, y, h);
+    return {x, y, (int16_t)(right - x), (int16_t)(bottom - y)};
 }
 
 int SoftBlit(const PICTURE* src, PICTURE* dst, const BLITRECT* rect) {

@@ -11,4 +11,4 @@ add_test(NAME fuzz_save_load_corpus
   COMMAND sh -c "rm -rf save-load-corpus && mkdir save-load-corpus && '$<TARGET_FILE:save_corpus>' save-load-corpus && '$<TARGET_FILE:fuzz_save_load>' save-load-corpus/*.sav '${CMAKE_CURRENT_SOURCE_DIR}'/kept/save-load-*.sav > /dev/null 2>&1"
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(fuzz_save_load_corpus PROPERTIES ENVIRONMENT "PELMUTTO_VIDEO=headless;PELMUTTO_AUDIO=headless")
-target_sources(fuzz_save_load PRIVATE ${CMAKE_SOURCE_DIR}/tests/game/front_end_stage.cpp)
+target_sources(fuzz_save_load PRIVATE $<TARGET_OBJECTS:pelmutto_front_end_stage>)

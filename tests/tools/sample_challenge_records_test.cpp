@@ -77,7 +77,7 @@ TEST(SampleChallengeRecords, EachPlantedFaultIsFound) {
         SAMPLESET set;
         set.packs.emplace_back();
         ASSERT_TRUE(SharedSamplePack(c.pack, &set.packs[0])) << c.rule;
-        const std::vector<std::string> before = CheckSampleFiles(LayOutSampleSet(set));
+        const std::vector<std::string> before = CleanSampleFaults({c.pack});
         EXPECT_FALSE(AnyFaultHas(before, "name grid") || AnyFaultHas(before, "the box under") ||
                      AnyFaultHas(before, "position") || AnyFaultHas(before, "name cursor") ||
                      AnyFaultHas(before, "score box"))

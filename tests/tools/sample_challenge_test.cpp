@@ -54,10 +54,9 @@ TEST(SampleChallenge, EachPlantedFaultIsFound) {
         SAMPLESET set;
         set.packs.emplace_back();
         ASSERT_TRUE(SharedSamplePack(c.pack, &set.packs[0])) << c.rule;
-        EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), "challenge"))
-            << c.rule << ": found before it was planted";
-        EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), "board "))
-            << c.rule << ": found before it was planted";
+        const std::vector<std::string> before = CleanSampleFaults({c.pack});
+        EXPECT_FALSE(AnyFaultHas(before, "challenge")) << c.rule << ": found before it was planted";
+        EXPECT_FALSE(AnyFaultHas(before, "board ")) << c.rule << ": found before it was planted";
         c.plant(&set.packs[0]);
         EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;
     }

@@ -68,7 +68,7 @@ TEST(SamplePicker, EachPlantedFaultIsFound) {
         SAMPLESET set;
         set.packs.emplace_back();
         ASSERT_TRUE(SharedSamplePack(c.pack, &set.packs[0])) << c.rule;
-        EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), "picker"))
+        EXPECT_FALSE(AnyFaultHas(CleanSampleFaults({c.pack}), "picker"))
             << c.rule << ": found before it was planted";
         c.plant(&set.packs[0]);
         EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;
@@ -116,7 +116,8 @@ TEST(SamplePicker, TheNumberDiscsStandWhole) {
     for (const auto& c : kCases) {
         SAMPLESET set = SmallSampleSet({"bitmaps.dat", "interface.dat", "sprite1.dat"});
         ASSERT_EQ(set.packs.size(), 3u);
-        EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), "number disc"))
+        EXPECT_FALSE(AnyFaultHas(CleanSampleFaults({"bitmaps.dat", "interface.dat", "sprite1.dat"}),
+                                 "number disc"))
             << c.rule << ": found before it was planted";
         c.plant(&set);
         const std::vector<std::string> faults = CheckSampleFiles(LayOutSampleSet(set));

@@ -1,5 +1,7 @@
 // The kept copy of the sample set: a folder a build of the test program, a file a pack, written
-// whole under a lock by the first process to need it and only read after that.
+// whole under a lock by the first process to need it and only read after that; beside the packs,
+// the checker's faults in each small set of them that a test has asked about, each written once
+// under a lock of its own.
 #include "tests/tools/sample_set_cache.h"
 
 #include <fcntl.h>
@@ -62,7 +64,16 @@ std::vector<uint8_t> FilesBytes(const std::vector<SAMPLEFILE>& files) {
     return out;
 }
 
-// Reads back what PackBytes and FilesBytes wrote; false at the first count or length past the end.
+std::vector<uint8_t> TextsBytes(const std::vector<std::string>& texts) {
+    std::vector<uint8_t> out;
+    PutCount(&out, texts.size());
+    for (const std::string& text : texts)
+        PutText(&out, text);
+    return out;
+}
+
+// Reads back what PackBytes, FilesBytes and TextsBytes wrote; false at the first count or length
+// past the end.
 struct READER {
     const std::vector<uint8_t>& in;
     size_t at = 0;
@@ -106,6 +117,14 @@ struct READER {
         files->resize(n);
         for (SAMPLEFILE& file : *files)
             if (!Text(&file.name) || !Bytes(&file.bytes)) return false;
+        return at == in.size();
+    }
+    bool Texts(std::vector<std::string>* texts) {
+        uint64_t n = 0;
+        if (!Count(&n) || n > in.size() - at) return false;
+        texts->resize(n);
+        for (std::string& text : *texts)
+            if (!Text(&text)) return false;
         return at == in.size();
     }
 };
@@ -211,6 +230,28 @@ SAMPLESET SmallSampleSet(const std::vector<std::string>& names) {
     return small;
 }
 
+std::vector<std::string> CleanSampleFaults(const std::vector<std::string>& names) {
+    auto check = [&] { return CheckSampleFiles(LayOutSampleSet(SmallSampleSet(names))); };
+    const std::string& folder = KeptSet();
+    if (s_Unkept) return check();
+    std::string key;
+    for (const std::string& name : names)
+        key += (key.empty() ? "" : "+") + name;
+    const std::string path = folder + "/faults-" + key;
+    // Cases of the same packs that start together wait for the first one's check.
+    int lock = open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock >= 0) flock(lock, LOCK_EX);
+    std::vector<uint8_t> bytes;
+    std::vector<std::string> faults;
+    if (!ReadBytesFile(path, &bytes) || !READER{bytes}.Texts(&faults)) {
+        faults = check();
+        if (WriteBytesFile(path + ".part", TextsBytes(faults)))
+            rename((path + ".part").c_str(), path.c_str());
+    }
+    if (lock >= 0) close(lock);
+    return faults;
+}
+
 bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text) {
     for (const std::string& fault : faults)
         if (fault.find(text) != std::string::npos) return true;
@@ -222,7 +263,7 @@ void ExpectPlantedFaultFound(const std::vector<std::string>& packs,
                              const char* rule) {
     SAMPLESET set = SmallSampleSet(packs);
     ASSERT_EQ(packs.size(), set.packs.size()) << rule;
-    EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), expected))
+    EXPECT_FALSE(AnyFaultHas(CleanSampleFaults(packs), expected))
         << rule << ": found before it was planted";
     plant(&set);
     EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), expected)) << rule;

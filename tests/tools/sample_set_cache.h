@@ -15,6 +15,9 @@ bool SharedSamplePack(const std::string& name, SAMPLEPACK* pack);
 // Only the named packs of the kept copy, as a set of their own: a fault planted there is found
 // by the same rule as in the whole set.
 SAMPLESET SmallSampleSet(const std::vector<std::string>& names);
+// The checker's faults in SmallSampleSet(names) as kept, worked out by the first process to ask
+// and kept beside the copy: every planted case of those packs checks the same clean set.
+std::vector<std::string> CleanSampleFaults(const std::vector<std::string>& names);
 bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text);
 // A planted fault's case: the check of the small set of `packs` names no fault with `expected`
 // before `plant` changes it, and one after.

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <functional>
 #include <iterator>
+#include <set>
 
 #include "engine/memory.h"
 #include "engine/pack_file.h"
@@ -1230,13 +1231,20 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
 }
 
 // A case's name from its rule: "a counter's no-page cover" is ACountersNoPageCover; a rule named
-// alike before it takes its row's number too.
+// alike before it takes its row's number too. Every process of the test program names all the
+// cases as it starts, so the names are worked out once.
 std::string PlantedFaultName(const ::testing::TestParamInfo<size_t>& info) {
-    const std::vector<PLANTEDFAULT> cases = PlantedFaults();
-    auto name = [&](size_t row) { return RuleCaseName(cases[row].rule); };
-    for (size_t row = 0; row < info.param; ++row)
-        if (name(row) == name(info.param)) return name(info.param) + std::to_string(info.param);
-    return name(info.param);
+    static const std::vector<std::string> s_Names = [] {
+        std::vector<std::string> names;
+        std::set<std::string> seen;
+        for (const PLANTEDFAULT& c : PlantedFaults()) {
+            const std::string name = RuleCaseName(c.rule);
+            const bool taken = !seen.insert(name).second;
+            names.push_back(taken ? name + std::to_string(names.size()) : name);
+        }
+        return names;
+    }();
+    return s_Names[info.param];
 }
 
 class EachPlantedFault : public ::testing::TestWithParam<size_t> {};
@@ -1291,7 +1299,7 @@ TEST(SampleSetTest, EachShowIsCheckedForTheMarkerItsActWaitsFor) {
         auto where = [&](int entry) {
             return std::string(c.pack) + " entry " + std::to_string(entry) + ": " + c.fault;
         };
-        std::vector<std::string> before = CheckSampleFiles(LayOutSampleSet(set));
+        const std::vector<std::string> before = CleanSampleFaults({c.pack, "sprite1.dat"});
         for (int entry : c.entries) {
             EXPECT_FALSE(AnyFaultHas(before, where(entry))) << "found before it was planted";
             FindSamplePack(&set, c.pack)->members[entry] = c.planted();

@@ -40,7 +40,7 @@ TEST(SampleSettings, EachPlantedFaultIsFound) {
         SAMPLESET set;
         set.packs.emplace_back();
         ASSERT_TRUE(SharedSamplePack(c.pack, &set.packs[0])) << c.rule;
-        EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected))
+        EXPECT_FALSE(AnyFaultHas(CleanSampleFaults({c.pack}), c.expected))
             << c.rule << ": found before it was planted";
         c.plant(&set.packs[0]);
         EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected)) << c.rule;

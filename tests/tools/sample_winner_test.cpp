@@ -87,7 +87,7 @@ TEST(SampleWinnerTest, EachRuleFindsItsPlantedFault) {
         SCOPED_TRACE(c.rule);
         SAMPLESET set = SmallSampleSet(c.packs);
         ASSERT_EQ(set.packs.size(), c.packs.size());
-        EXPECT_FALSE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), c.expected))
+        EXPECT_FALSE(AnyFaultHas(CleanSampleFaults(c.packs), c.expected))
             << "found before it was planted";
         c.plant(&set);
         const std::vector<std::string> faults = CheckSampleFiles(LayOutSampleSet(set));

@@ -40,9 +40,6 @@ enum : int32_t {
     CELL_STEP_X = 103,
     CELL_STEP_Y = 40,
     GRID_COLUMNS = 3,
-    CELL_TEXT_X = 24,
-    CELL_TEXT_Y = 4,
-    CELL_TEXT_WIDTH = 96,      // the layout keeps 16 pixels free at the right
     CELL_TEXT_COLOUR = 0xFF00, // ink 0 on transparent paper
     TRACK_PICTURE = 89,        // of g_Sprite2Pack
     KNOB_PICTURE = 90,
@@ -223,10 +220,10 @@ void SYSTEMPANEL::BuildSlotPictures() {
             // Wide enough for the date's ten characters on one line; the cell clips it.
             const BLITRECT box = {0,
                                   0,
-                                  CELL_TEXT_X,
-                                  CELL_TEXT_Y,
-                                  CELL_TEXT_WIDTH,
-                                  (int16_t)(cell->height - CELL_TEXT_Y)};
+                                  SYSTEMPANEL_CELL_TEXT_X,
+                                  SYSTEMPANEL_CELL_TEXT_Y,
+                                  SYSTEMPANEL_CELL_TEXT_WIDTH,
+                                  (int16_t)(cell->height - SYSTEMPANEL_CELL_TEXT_Y)};
             DrawTextBox(cell, text, &box, CELL_TEXT_COLOUR, 0);
         }
         BlitPictureAt(plain, m_Grid, CellX(s), CellY(s));

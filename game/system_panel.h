@@ -20,6 +20,10 @@ enum : int32_t {
     SYSTEMPANEL_ITEMS = 6,
     SYSTEMPANEL_SLOTS = 6,
     SYSTEMPANEL_SAVE_SLOTS = 5, // slot 5 is the round end's
+    // A slot cell's text box: its place in the cell and its width, the date on its first line.
+    SYSTEMPANEL_CELL_TEXT_X = 24,
+    SYSTEMPANEL_CELL_TEXT_Y = 4,
+    SYSTEMPANEL_CELL_TEXT_WIDTH = 96, // the layout keeps 16 pixels free at the right
 };
 
 enum : uint32_t {

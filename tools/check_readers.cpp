@@ -118,3 +118,17 @@ void ImageEntryOffset(const std::vector<uint8_t>& bytes, int* x, int* y) {
     *x = (int16_t)GetLE16(bytes.data() + 6);
     *y = (int16_t)GetLE16(bytes.data() + 8);
 }
+
+GLYPH SysGlyph(const std::vector<uint8_t>* font, uint8_t code) {
+    GLYPH g;
+    if (!font || font->size() < 2 || code >= GetLE16(font->data()) ||
+        font->size() < 2 + 4 * (size_t)(code + 1))
+        return g;
+    const uint32_t at = GetLE32(font->data() + 2 + 4 * code);
+    if (at + 2 > font->size()) return g;
+    const int w = (*font)[at], h = (*font)[at + 1];
+    if (at + 2 + (size_t)w * h > font->size()) return g;
+    g.width = w, g.height = h;
+    g.pixels.assign(font->begin() + at + 2, font->begin() + at + 2 + (size_t)w * h);
+    return g;
+}

@@ -1,6 +1,6 @@
 // What the sample set's checkers read in memory: packs as the program lays them out (count or
 // header, offset table, nested packs in place), members decoded with the program's LZW decoder,
-// and the markers an animation entry carries.
+// the markers an animation entry carries and the system font's glyphs.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -22,6 +22,16 @@ struct SAMPLEFILE;
 // The decoded member `id` of the pack named `pack` among `files`; false when there is none.
 bool SampleFileMember(const std::vector<SAMPLEFILE>& files, const std::string& pack, int id,
                       std::vector<uint8_t>* bytes);
+
+// A glyph's pixels, 255 where it is clear.
+struct GLYPH {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    uint8_t At(int x, int y) const { return pixels[(size_t)y * width + x]; }
+};
+
+// A glyph of the system font's table 0 (its background 0xFF), or an empty one.
+GLYPH SysGlyph(const std::vector<uint8_t>* font, uint8_t code);
 
 struct IMAGE8;
 // Member `id` of the pack named `pack` among `files` decoded as a picture (PCX, BMP or image

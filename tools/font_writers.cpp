@@ -19,8 +19,7 @@ SYSGLYPH FromUnifont(const UNIGLYPH* g, bool bold) {
     return out;
 }
 
-// The glyph cut to its inked columns: the slash, so that a date "DD/MM/YYYY" takes 76 pixels and
-// fits the system menu's slot cells from the text's place in them (the digits keep their cells).
+// The glyph cut to its inked columns: the bold table's slash.
 SYSGLYPH Narrowed(const SYSGLYPH& g) {
     int left = g.width, right = -1;
     for (int y = 0; y < g.height; ++y)
@@ -33,6 +32,27 @@ SYSGLYPH Narrowed(const SYSGLYPH& g) {
         for (int x = left; x <= right; ++x)
             out.pixels[(size_t)y * out.width + (x - left)] = g.pixels[(size_t)y * g.width + x];
     return out;
+}
+
+// The glyph without its blank first column: the plain table's digits, six inked columns and one
+// free, so that a date "DD/MM/YYYY" in them and the whole slash takes 72 pixels and stands clear
+// of the system menu's slot cells' right edge from the text's place in them. The digits keep one
+// width, so that figures still line up; the date is not narrower, so that the load slots' line
+// still wraps its time below the date.
+SYSGLYPH WithoutFirstColumn(const SYSGLYPH& g) {
+    if (g.width < 2) return g;
+    for (int y = 0; y < g.height; ++y)
+        if (g.pixels[(size_t)y * g.width] != 0xFF) return g;
+    SYSGLYPH out = BlankSysGlyph(g.width - 1, g.height);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 1; x < g.width; ++x)
+            out.pixels[(size_t)y * out.width + (x - 1)] = g.pixels[(size_t)y * g.width + x];
+    return out;
+}
+
+SYSGLYPH SampleGlyph(const SYSGLYPH& g, int table, uint32_t c) {
+    if (table == 0) return c >= '0' && c <= '9' ? WithoutFirstColumn(g) : g;
+    return c == '/' ? Narrowed(g) : g;
 }
 
 const UNIGLYPH* Find(const UNIFONT& font, uint32_t code) {
@@ -81,7 +101,7 @@ std::vector<uint8_t> MakeSampleSysFont(const UNIFONT& font) {
             // Control codes have Unifont glyphs of their own (boxed names); they stay blank.
             const UNIGLYPH* g = c >= 32 && c < 127 ? Find(font, c) : nullptr;
             SYSGLYPH glyph = FromUnifont(g, table == 1);
-            glyphs.push_back(c == '/' ? Narrowed(glyph) : glyph);
+            glyphs.push_back(SampleGlyph(glyph, table, c));
         }
     }
     return WriteSysFont(glyphs);

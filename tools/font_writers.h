@@ -30,9 +30,9 @@ inline uint32_t ChiGlyphIndex(uint8_t lead, uint8_t trail) {
 
 enum : uint8_t { SAMPLE_FONT_INK = 1 };
 
-// The sample "sysfont.dat": table 0 is Unifont's ASCII as it stands but for the slash, cut to its
-// inked columns, table 1 the same in bold (one column wider); codes without a Unifont glyph are
-// blank 8-pixel cells.
+// The sample "sysfont.dat": table 0 is Unifont's ASCII as it stands but for the digits, each
+// without its blank first column (7 pixels), table 1 Unifont's in bold (one column wider) with
+// the slash cut to its inked columns; codes without a Unifont glyph are blank 8-pixel cells.
 std::vector<uint8_t> MakeSampleSysFont(const UNIFONT& font);
 // The sample "chifont.dat": all 32,768 glyphs; each double-byte code that GBK maps to a character
 // Unifont holds shows that character, the rest stay blank.

@@ -76,28 +76,6 @@ private:
     std::map<int, ENTRY> m_Cache;
 };
 
-// A glyph's pixels, 255 where it is clear.
-struct GLYPH {
-    int width = 0, height = 0;
-    std::vector<uint8_t> pixels;
-    uint8_t At(int x, int y) const { return pixels[(size_t)y * width + x]; }
-};
-
-// A glyph of the system font's table 0 (its background 0xFF), or an empty one.
-GLYPH SysGlyph(const std::vector<uint8_t>* font, uint8_t code) {
-    GLYPH g;
-    if (!font || font->size() < 2 || code >= GetLE16(font->data()) ||
-        font->size() < 2 + 4 * (size_t)(code + 1))
-        return g;
-    const uint32_t at = GetLE32(font->data() + 2 + 4 * code);
-    if (at + 2 > font->size()) return g;
-    const int w = (*font)[at], h = (*font)[at + 1];
-    if (at + 2 + (size_t)w * h > font->size()) return g;
-    g.width = w, g.height = h;
-    g.pixels.assign(font->begin() + at + 2, font->begin() + at + 2 + (size_t)w * h);
-    return g;
-}
-
 GLYPH PictureGlyph(const DECODEDPICTURE* p) {
     GLYPH g;
     if (p) g.width = p->image.width, g.height = p->image.height, g.pixels = p->image.pixels;

@@ -1,6 +1,7 @@
 // The system menu's sample pictures, laid out on the panel's item places, and their checks.
 #include "tools/sample_system_panel.h"
 
+#include "game/system_panel.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_canvas.h"
@@ -18,6 +19,7 @@ enum : int {
     GRID_STEP_Y = 40,
     GRID_COLUMNS = 3,
     SLOTS = 6,
+    DATE_MARGIN = 5,   // of the face clear right of a slot's date
     TRACK_WIDTH = 232, // the knob's centre runs from the start mark 212 pixels on
     TRACK_HEIGHT = 32,
     TRACK_START = 10,
@@ -195,6 +197,26 @@ void CheckCells(const std::vector<SAMPLEFILE>& files, std::vector<std::string>* 
     }
 }
 
+// A slot's widest date, "DD/MM/YYYY" in the system font's widest digits, ends the margin inside
+// its cell's face, so that it stands clear of the face's right edge.
+void CheckDate(const std::vector<SAMPLEFILE>& files, std::vector<std::string>* faults) {
+    const std::vector<uint8_t>* font = nullptr;
+    for (const SAMPLEFILE& f : files)
+        if (f.name == "sysfont.dat") font = &f.bytes;
+    if (!font) return;
+    int digit = 0;
+    for (char c = '0'; c <= '9'; ++c) {
+        const int width = SysGlyph(font, (uint8_t)c).width;
+        digit = width > digit ? width : digit;
+    }
+    const int end = SYSTEMPANEL_CELL_TEXT_X + 8 * digit + 2 * SysGlyph(font, '/').width;
+    if (end > CELL_WIDTH - DATE_MARGIN)
+        faults->push_back("sysfont.dat: font: a slot's date ends at x " + std::to_string(end) +
+                          " of the system menu's " + std::to_string(CELL_WIDTH) +
+                          " px slot face, less than " + std::to_string(DATE_MARGIN) +
+                          " px inside it");
+}
+
 void CheckTrack(const IMAGE8& track, const IMAGE8& knob, std::vector<std::string>* faults) {
     const int left = TRACK_START - knob.width / 2;
     if (left < 0 || left + TRACK_TRAVEL + knob.width > track.width)
@@ -239,6 +261,7 @@ std::vector<std::string> CheckSystemPanelPictures(const std::vector<SAMPLEFILE>&
                         Decoded(files, "sprite2.dat", SYSTEM_KNOB_PICTURE, &knob);
     CheckPanel(files, slider ? track : IMAGE8{}, &faults);
     CheckCells(files, &faults);
+    CheckDate(files, &faults);
     if (slider) CheckTrack(track, knob, &faults);
     return faults;
 }

@@ -43,7 +43,7 @@ TEST(SampleLoadSlots, EachRuleFindsItsPlantedFault) {
          "sprite2.dat entry 476: picture: a slot of 150 x 120 shows"},
         {"a slot whose time wraps to below and left of the date",
          [](SAMPLEPACK* p) { p->members[480] = Picture(290, 126); },
-         "sprite2.dat entry 480: picture: a slot of 290 x 126 lays its time out at (105, 103), "
+         "sprite2.dat entry 480: picture: a slot of 290 x 126 lays its time out at (97, 103), "
          "left of its date from (129, 87)"},
         {"a face too high for the band below it",
          [](SAMPLEPACK* p) { p->members[494] = Picture(44, 50); },

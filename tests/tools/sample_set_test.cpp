@@ -21,6 +21,7 @@
 #include "tests/support/program_runner.h"
 #include "tests/tools/sample_set_cache.h"
 #include "tools/anim_writer.h"
+#include "tools/font_writers.h"
 #include "tools/image_writer.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_canvas.h"
@@ -987,6 +988,16 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          },
          "bitmaps.dat entry 16: picture: a slot cell of 104 x 37 does not fit the grid 103 x 40 "
          "apart"},
+        {"a slot date that reaches its face's right edge",
+         {"bitmaps.dat", "sprite2.dat"},
+         [](SAMPLESET* s) {
+             // Digits of 8 pixels and a slash of 6: the date ends 1 pixel inside the face.
+             std::vector<SYSGLYPH> glyphs(256, BlankSysGlyph(8, 16));
+             glyphs['/'] = BlankSysGlyph(6, 16);
+             s->files.push_back({"sysfont.dat", WriteSysFont(glyphs)});
+         },
+         "sysfont.dat: font: a slot's date ends at x 100 of the system menu's 101 px slot face, "
+         "less than 5 px inside it"},
         {"a slider track short of the knob's travel",
          {"bitmaps.dat", "sprite2.dat"},
          [](SAMPLESET* s) {

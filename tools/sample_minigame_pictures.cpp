@@ -199,10 +199,11 @@ IMAGE8 Label() {
 IMAGE8 GamePicture(int index) {
     const int card = 28, tab = 36, tabHeight = 16;
     IMAGE8 image = NewImage(tab, 44, COLOUR_KEY);
-    FillRect(&image, 0, 0, tab, tabHeight, SampleColour(250, 250, 250));
-    FrameRect(&image, 0, 0, tab, tabHeight, COLOUR_BLACK);
     FillRect(&image, 0, 0, card, 44, SampleColour(250, 250, 250));
     FrameRect(&image, 0, 0, card, 44, COLOUR_BLACK, 2);
+    // The tab over the card's top, so that the card's right edge does not cut through the word.
+    FillRect(&image, 0, 0, tab, tabHeight, SampleColour(250, 250, 250));
+    FrameRect(&image, 0, 0, tab, tabHeight, COLOUR_BLACK, 2);
     DrawText(&image, (tab - TextWidth("GAME")) / 2, 0, "GAME", COLOUR_BLACK);
     DrawTextCentred(&image, 0, 13, card, 31, std::to_string(index + 1), SampleColour(200, 40, 40),
                     2);

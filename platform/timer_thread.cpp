@@ -61,9 +61,10 @@ uint32_t ThreadTimerStart(uint32_t periodMs, PLATTIMERPROC proc, void* user) {
     ThreadTimer* raw = timer.get();
     std::lock_guard<std::mutex> hold(s_tableLock);
     raw->id = s_nextId++;
-    raw->periodNs = (int64_t)(periodMs ? periodMs : 1) * 1000000;
-    raw->dueNs = NowNs() + (int64_t)(periodMs ? periodMs : 1) * 1000000;
-    raw->thread = std::thread(RunTimer, raw, periodMs ? periodMs : 1, proc, user);
+    const uint32_t period = periodMs ? periodMs : 1; // a period of 0 runs every millisecond
+    raw->periodNs = (int64_t)period * 1000000;
+    raw->dueNs = NowNs() + raw->periodNs;
+    raw->thread = std::thread(RunTimer, raw, period, proc, user);
     s_timers.push_back(std::move(timer));
     return raw->id;
 }

@@ -20,7 +20,6 @@ namespace {
 
 struct LADDERFRAME {
     RESPACK sprites, anims;
-    NODELIST objects;
     PICTURE* symbols[MG06_SYMBOL_PICTURES] = {};
     PICTURE* background = nullptr;
     MG06LANE* lanes[SEAT_COUNT] = {};
@@ -34,7 +33,7 @@ struct LADDERFRAME {
         background = CreatePictureLike(g_Backdrop1, 40);
         for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
             g_Players[seat] = CreatePlayer(seat, CONTROL_COMPUTER, seat);
-            lanes[seat] = new MG06LANE(seat, &sprites, &anims, &objects);
+            lanes[seat] = new MG06LANE(seat, &sprites, &anims);
             lanes[seat]->SetSymbolPictures(symbols);
             lanes[seat]->SetState(LANE_READY);
         }

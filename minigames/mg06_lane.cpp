@@ -27,10 +27,10 @@ PICTURE* LoadMg06Picture(RESPACK* pack, int entry) {
     return LoadGamePicture(pack, MG06_SPRITE_PACK_NAME, entry, PIC_COLORKEY);
 }
 
-MG06LANE::MG06LANE(uint32_t seat, RESPACK* imageBank, RESPACK* animPack, NODELIST* objects)
+MG06LANE::MG06LANE(uint32_t seat, RESPACK* imageBank, RESPACK* animPack)
     : m_X(MG06_LANE_X + MG06_LANE_STEP * (int32_t)seat), m_Y(MG06_RUNNER_Y), m_Seat((uint8_t)seat),
-      m_Player(seat < SEAT_COUNT ? g_Players[seat] : nullptr), m_Objects(objects),
-      m_ImageBank(imageBank), m_AnimPack(animPack) {
+      m_Player(seat < SEAT_COUNT ? g_Players[seat] : nullptr), m_ImageBank(imageBank),
+      m_AnimPack(animPack) {
     m_Question = (int8_t)(Random(2) + 6);
     m_OnLeft = Random(2) == 0 ? 1 : 0;
     m_Ring[0] = (uint8_t)Random(MG06_SYMBOLS);

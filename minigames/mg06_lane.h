@@ -79,7 +79,7 @@ PICTURE* LoadMg06Picture(RESPACK* pack, int entry);
 
 class MG06LANE {
 public:
-    MG06LANE(uint32_t seat, RESPACK* imageBank, RESPACK* animPack, NODELIST* objects);
+    MG06LANE(uint32_t seat, RESPACK* imageBank, RESPACK* animPack);
     ~MG06LANE();
     MG06LANE(const MG06LANE&) = delete;
     MG06LANE& operator=(const MG06LANE&) = delete;
@@ -136,7 +136,6 @@ private:
     uint8_t m_Ring[MG06_RING_SLOTS] = {};
     ANIMSEQ* m_Anim = nullptr;
     PLAYER* m_Player;
-    NODELIST* m_Objects;
     RESPACK* m_ImageBank;
     RESPACK* m_AnimPack;
     PICTURE* m_TilePictures[3] = {}; // hit tile, other tile, question box

@@ -25,7 +25,7 @@ MGAME06::MGAME06(int32_t fromScenes) : MINIGAME(fromScenes) {
     if (!IsMade()) return;
     for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!m_TakesPart[seat]) continue;
-        m_Lanes[seat] = new MG06LANE(seat, m_GameSprPack, m_GameDatPack, &m_Objects);
+        m_Lanes[seat] = new MG06LANE(seat, m_GameSprPack, m_GameDatPack);
         m_Lanes[seat]->SetSymbolPictures(m_SymbolPictures);
     }
 }

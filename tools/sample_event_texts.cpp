@@ -12,8 +12,8 @@ const char* const kDescriptions[SAMPLE_EVENT_TEXT_COUNT] = {
     "DOUBLE INCOME\\NFor five days you collect\\Ndouble rent on your lots.",
     "FREE LOT\\NA piece of land is yours,\\Nfree of charge!",
     "FREE UPGRADE\\NOne of your buildings grows\\Nby a floor, free of charge!",
-    "LUCKY DAYS FOR ALL\\NFor five days everyone collects\\Ndouble rent and is safe from\\Nbad "
-    "events.",
+    ("LUCKY DAYS FOR ALL\\NFor five days everyone collects\\Ndouble rent and is safe from\\Nbad "
+     "events."),
     "LUCKY DAYS\\NFor five days you collect\\Ndouble rent and are safe from\\Nbad events.",
     "RENT HOLIDAY\\NFor five days you pay no rent\\Non other players' lots.",
     "TOOL IMMUNITY\\NFor five days no other\\Nplayer's tool can aim at you.",

@@ -24,7 +24,7 @@ protected:
         ASSERT_EQ(anims.Open(MG06_ANIM_PACK_NAME, 0x2000, 0), 1);
     }
     MG06LANE* NewLane(uint32_t seat) {
-        MG06LANE* lane = new MG06LANE(seat, &sprites, &anims, &objects);
+        MG06LANE* lane = new MG06LANE(seat, &sprites, &anims);
         lane->SetState(LANE_READY);
         return lane;
     }
@@ -49,13 +49,12 @@ protected:
     }
 
     RESPACK sprites, anims;
-    NODELIST objects;
 };
 
 TEST_F(Mg06Lane, RowsNeverHoldOneSymbolTwiceAndQuestionsStandInTheRowAhead) {
     for (uint32_t seed = 1; seed <= 50; ++seed) {
         SeedRandom(seed);
-        MG06LANE lane(2, &sprites, &anims, &objects);
+        MG06LANE lane(2, &sprites, &anims);
         ExpectRowsDiffer(lane);
         EXPECT_TRUE(lane.GetQuestion() == 6 || lane.GetQuestion() == 7) << lane.GetQuestion();
     }

@@ -34,7 +34,7 @@ protected:
         WriteExecutable(bin_ + "/sudo", "#!/bin/sh\necho sudo >>\"$STUB_LOG\"\nexec \"$@\"\n");
     }
 
-    SHELLRUN Setup(int uid, const std::string& args, bool allInstalled = false) {
+    SHELLRUN RunSetup(int uid, const std::string& args, bool allInstalled = false) {
         return RunShell("/usr/bin/env -i PATH='" + bin_ + "' STUB_UID=" + std::to_string(uid) +
                         " STUB_LOG='" + root_ + "/log'" +
                         (allInstalled ? " STUB_ALL_INSTALLED=1" : "") +
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(SetupTest, AUserWithoutSudoIsToldThePackagesAndNothingIsInstalled) {
-    SHELLRUN run = Setup(1000, "--test");
+    SHELLRUN run = RunSetup(1000, "--test");
     EXPECT_EQ(run.code, 1) << run.out;
     for (const char* package : {"libsdl2-dev", "libgtest-dev", "cups-daemon"})
         EXPECT_NE(run.out.find(package), std::string::npos) << package << "\n" << run.out;
@@ -61,7 +61,7 @@ TEST_F(SetupTest, AUserWithoutSudoIsToldThePackagesAndNothingIsInstalled) {
 }
 
 TEST_F(SetupTest, RootInstallsDirectlyAndAUserThroughSudo) {
-    SHELLRUN root = Setup(0, "");
+    SHELLRUN root = RunSetup(0, "");
     EXPECT_EQ(root.code, 0) << root.out;
     std::string log = Log();
     EXPECT_EQ(log.find("sudo"), std::string::npos) << log;
@@ -69,30 +69,30 @@ TEST_F(SetupTest, RootInstallsDirectlyAndAUserThroughSudo) {
 
     std::filesystem::remove(root_ + "/log");
     AddSudo();
-    SHELLRUN user = Setup(1000, "");
+    SHELLRUN user = RunSetup(1000, "");
     EXPECT_EQ(user.code, 0) << user.out;
     log = Log();
     EXPECT_NE(log.find("sudo\napt-get install -y -q g++"), std::string::npos) << log;
 
     std::filesystem::remove(root_ + "/log");
-    SHELLRUN nothingMissing = Setup(1000, "--test", true);
+    SHELLRUN nothingMissing = RunSetup(1000, "--test", true);
     EXPECT_EQ(nothingMissing.code, 0) << nothingMissing.out;
     EXPECT_EQ(Log(), "");
 }
 
 // The game and its sample data need no test or benchmark library, nor a print spooler.
 TEST_F(SetupTest, OnlyTestRunsGetTheTestPackages) {
-    const char* testOnly[] = {"libgtest-dev",     "libgmock-dev", "googletest",
-                              "libbenchmark-dev", "cups-daemon",  "cups-client",
-                              "poppler-utils",    "ninja-build",  "lld"};
-    ASSERT_EQ(Setup(0, "").code, 0);
+    const char* testOnly[] = {"libgtest-dev", "libgmock-dev", "googletest",     "libbenchmark-dev",
+                              "cups-daemon",  "cups-client",  "poppler-utils",  "ninja-build",
+                              "lld",          "clang",        "libclang-rt-dev"};
+    ASSERT_EQ(RunSetup(0, "").code, 0);
     std::string game = Log();
     EXPECT_NE(game.find("libsdl2-dev"), std::string::npos) << game;
     for (const char* package : testOnly)
         EXPECT_EQ(game.find(package), std::string::npos) << package << "\n" << game;
 
     std::filesystem::remove(root_ + "/log");
-    ASSERT_EQ(Setup(0, "--test").code, 0);
+    ASSERT_EQ(RunSetup(0, "--test").code, 0);
     std::string tests = Log();
     for (const char* package : testOnly)
         EXPECT_NE(tests.find(package), std::string::npos) << package << "\n" << tests;

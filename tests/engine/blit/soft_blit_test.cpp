@@ -122,7 +122,7 @@ TEST(SoftBlit, BlendLevelsPickTheirTable) {
     const struct {
         uint16_t level;
         BYTES want;
-    } cases[] = {{0, {10, 20}}, {1, {10 ^ 3, 20 ^ 4}}, {2, {13, 24}}, {3, {10, 20}}};
+    } cases[] = {{0, {10, 20}}, {1, {0xA ^ 3, 20 ^ 4}}, {2, {13, 24}}, {3, {10, 20}}};
     for (const auto& c : cases) {
         BYTES dst = {3, 4};
         PICTURE s = Memory(&rle, 2, 1, PIC_RLE), d = Memory(&dst, 2, 1);

@@ -134,27 +134,32 @@ __attribute__((target("avx2"))) void PixelRowCopyKey255Avx2(uint8_t* dst, const 
 
 #if defined(PIXEL_ROWS_AVX512)
 namespace {
-// 64 pixels of `src` over the destination, stored through a byte mask that leaves out the 255s:
-// the destination is never read. Always inlined, like Merge32.
+// 64 pixels of `src` over the destination: the destination is read, its bytes kept where the
+// source is 255, and written back whole. (A store through a byte mask would not read it, but the
+// address sanitizer checks such a store byte by byte, which made it the slowest part of a
+// sanitized test run.) Always inlined, like Merge32.
 __attribute__((target("avx512f,avx512bw"), always_inline)) inline void Merge64(uint8_t* dst,
                                                                                const uint8_t* src) {
     __m512i s = _mm512_loadu_si512(src);
-    _mm512_mask_storeu_epi8(dst, _mm512_cmpneq_epi8_mask(s, _mm512_set1_epi8((char)0xFF)), s);
+    __m512i d = _mm512_loadu_si512(dst);
+    __mmask64 take = _mm512_cmpneq_epi8_mask(s, _mm512_set1_epi8((char)0xFF));
+    _mm512_storeu_si512(dst, _mm512_mask_blend_epi8(take, d, s));
 }
 } // namespace
 
 // A row of 64 or more ends with a step laid over its last 64 pixels (merging a pixel twice
-// gives what merging it once gives); a shorter row is one step whose loads and stores are
-// masked to its length, so that no byte outside it is read or written. The upper halves are
-// cleared before each return, as in the AVX2 path.
+// gives what merging it once gives); a shorter row is merged in blocks of 16 as the SSE2 path
+// merges its end, and one shorter than 16 pixel by pixel. The upper halves are cleared before
+// each return, as in the AVX2 path.
 __attribute__((target("avx512f,avx512bw"))) void
 PixelRowCopyKey255Avx512(uint8_t* dst, const uint8_t* src, int n) {
-    if (n <= 0) return;
+    if (n < 16) {
+        for (int i = 0; i < n; ++i)
+            if (src[i] != 255) dst[i] = src[i];
+        return;
+    }
     if (n < 64) {
-        __mmask64 take = (1ull << n) - 1;
-        __m512i s = _mm512_maskz_loadu_epi8(take, src);
-        __mmask64 keep = _mm512_mask_cmpneq_epi8_mask(take, s, _mm512_set1_epi8((char)0xFF));
-        _mm512_mask_storeu_epi8(dst, keep, s);
+        MergeTail16(dst, src, 0, n);
         _mm256_zeroupper();
         return;
     }

@@ -13,10 +13,10 @@ void PixelRowCopyKeyedPlain(uint8_t* dst, const uint8_t* src, int n, uint8_t key
                             uint8_t keyHigh);
 
 // The wide paths for key 255 alone. Words: eight pixels in a 64-bit word, for any machine.
-// Sse2 and Avx2: 64 pixels a step in vector registers. Avx512: 64 pixels a step written through
-// a byte mask, so that the destination is never read. Each exists only where the compiler can
-// make it; Avx2 and Avx512 run only where PixelRowsHaveAvx2() and PixelRowsHaveAvx512() say the
-// processor has them, and clear the wide registers' upper halves before they return.
+// Sse2, Avx2 and Avx512: 64 pixels a step in vector registers, each step read from the
+// destination and written back whole. Each exists only where the compiler can make it; Avx2 and
+// Avx512 run only where PixelRowsHaveAvx2() and PixelRowsHaveAvx512() say the processor has them,
+// and clear the wide registers' upper halves before they return.
 void PixelRowCopyKey255Words(uint8_t* dst, const uint8_t* src, int n);
 #if defined(__SSE2__)
 #define PIXEL_ROWS_SSE2 1

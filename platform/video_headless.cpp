@@ -21,8 +21,13 @@ std::vector<uint16_t> s_frame16((size_t)PLAT_SCREEN_WIDTH* PLAT_SCREEN_HEIGHT);
 uint32_t s_presented = 0;
 int s_last16 = 0;     // the last frame came in the 16-bit format of the movie mode
 bool s_have8 = false; // s_frame holds a whole 8-bit frame that the next one is compared with
-// What the last 8-bit present or reshow changed on the display.
+// The 8-bit frame before the last one, kept so that what the last present changed can be
+// worked out when it is asked for: comparing every frame as it comes cost a drawn test run a
+// seventh of its time under the sanitizers, for the one test that reads the changes.
+std::vector<uint8_t> s_before(PLAT_SCREEN_WIDTH* PLAT_SCREEN_HEIGHT);
+// What the last 8-bit present or reshow changed on the display, once s_changesKnown.
 std::vector<PLATRECT> s_changes;
+bool s_changesKnown = true;
 PLATPRESENTOBSERVER s_observer = nullptr;
 
 void FramePresented() {
@@ -44,18 +49,20 @@ void HeadlessPresent8(const uint8_t* pixels, int width, int height, int pitch,
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
     bool whole = w < PLAT_SCREEN_WIDTH || h < PLAT_SCREEN_HEIGHT;
-    if (whole || !s_have8 || s_last16 || memcmp(s_palette, palette, sizeof s_palette) != 0)
-        s_changes = {kWholeScreen};
-    else
-        PlatFrameChanges(s_frame.data(), PLAT_SCREEN_WIDTH, pixels, (size_t)pitch, w, h,
-                         &s_changes);
+    // A new palette or screen format shows the whole screen again; otherwise what changed is
+    // worked out from the two frames when it is asked for.
+    s_changesKnown =
+        whole || !s_have8 || s_last16 || memcmp(s_palette, palette, sizeof s_palette) != 0;
+    if (s_changesKnown) s_changes = {kWholeScreen};
+    s_before.swap(s_frame);
     // What a smaller frame leaves uncovered shows black; a whole frame covers it all. Clearing
     // every frame anyway was most of a headless run's time under the sanitizers.
     if (whole) memset(s_frame.data(), 0, s_frame.size());
-    for (const PLATRECT& r : s_changes)
-        for (int y = r.top; y < std::min(r.bottom, h); ++y)
-            memcpy(&s_frame[(size_t)y * PLAT_SCREEN_WIDTH + r.left],
-                   pixels + (size_t)y * pitch + r.left, (size_t)(std::min(r.right, w) - r.left));
+    if (pitch == PLAT_SCREEN_WIDTH && !whole)
+        memcpy(s_frame.data(), pixels, s_frame.size());
+    else
+        for (int y = 0; y < h; ++y)
+            memcpy(&s_frame[(size_t)y * PLAT_SCREEN_WIDTH], pixels + (size_t)y * pitch, (size_t)w);
     memcpy(s_palette, palette, sizeof s_palette);
     s_last16 = 0;
     s_have8 = true;
@@ -79,6 +86,7 @@ void HeadlessPresent16(const uint8_t* pixels, int width, int height, int pitch) 
 }
 
 void HeadlessReshow8(const PLATRGB* palette) {
+    s_changesKnown = true;
     if (memcmp(s_palette, palette, sizeof s_palette) == 0)
         s_changes.clear();
     else
@@ -95,6 +103,7 @@ void HeadlessResetVideo() {
     s_last16 = 0;
     s_have8 = false;
     s_changes.clear();
+    s_changesKnown = true;
     s_observer = nullptr;
 }
 
@@ -119,6 +128,10 @@ const PLATRGB* PlatHeadlessLastPalette() {
 }
 
 const std::vector<PLATRECT>& PlatHeadlessLastChanges() {
+    if (!s_changesKnown)
+        PlatFrameChanges(s_before.data(), PLAT_SCREEN_WIDTH, s_frame.data(), PLAT_SCREEN_WIDTH,
+                         PLAT_SCREEN_WIDTH, PLAT_SCREEN_HEIGHT, &s_changes);
+    s_changesKnown = true;
     return s_changes;
 }
 

@@ -12,11 +12,14 @@ struct NAMED {
     uint8_t index, r, g, b; // 6-bit
 };
 
+// 50, the message text's red, is bright enough to stand apart (3 to 1) from the near-black
+// shadow ring round each glyph and from a window's pale ground: darker, ink and ring read as
+// one shape, and a lone "G" typed first reads as a "6".
 const NAMED kNamed[] = {
     {0, 0, 0, 0},     {1, 63, 63, 63},  {2, 18, 30, 18},  {3, 16, 16, 16},  {4, 32, 32, 32},
     {5, 10, 10, 12},  {6, 46, 46, 42},  {7, 4, 6, 22},    {8, 56, 14, 12},  {9, 12, 24, 58},
     {10, 12, 44, 14}, {11, 60, 38, 6},  {12, 40, 16, 52}, {13, 6, 44, 44},  {14, 52, 30, 40},
-    {15, 63, 61, 46}, {47, 56, 50, 30}, {48, 63, 20, 20}, {50, 40, 6, 6},   {53, 20, 60, 20},
+    {15, 63, 61, 46}, {47, 56, 50, 30}, {48, 63, 20, 20}, {50, 59, 10, 8},  {53, 20, 60, 20},
     {55, 6, 36, 8},   {59, 24, 36, 63}, {60, 6, 14, 44},  {64, 63, 60, 16}, {66, 48, 42, 4},
 };
 

@@ -5,6 +5,7 @@
 // pictures for words that are untrue where they are shown, the result pages' ground against
 // the figures riding the bars, the name boxes' and the figure labels' writing and the rows' and
 // ribbons' glyphs against their ground (4.5 to 1), the winner's banner in each step of its cycle,
+// the message windows' text ink against its shadow and the window's ground,
 // the result pages for writing cut by the pictures of the screens that show them, writing put over
 // a picture for the marks under it, and the card's decorations for the note below the card.
 #include "tools/sample_screen_checker.h"
@@ -29,9 +30,11 @@
 #include "minigames/name_entry_scene.h"
 #include "platform/little_endian.h"
 #include "players/character_table.h"
+#include "players/message_faces.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_event_column.h"
+#include "tools/sample_palette.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_statement_pictures.h"
 
@@ -1087,6 +1090,34 @@ void CheckBannerInTheCycle(SCREENS* s, FAULTS* faults) {
     }
 }
 
+// A message window types its text in colour 50 with a ring of colour 5 round each glyph, one
+// character a frame: the ink stands apart from the ring and from the window's ground, or ink and
+// ring read as one dark shape and a lone first letter as another (a "G" as a "6").
+void CheckMessageInk(SCREENS* s, FAULTS* faults) {
+    const DECODEDPICTURE* scene = s->bitmaps.Get(WINNER_BACKGROUND);
+    if (!scene || !scene->hasPalette) return;
+    const LUMINANCES l(scene->palette);
+    for (uint32_t look : g_FaceSetByCharacter) {
+        const DECODEDPICTURE* window = LargestImage(s, (int)look);
+        if (!window) continue;
+        uint8_t ground, second;
+        TwoCommonest(window->image, 10, &ground, &second);
+        const std::string entry = "interface.dat entry " + std::to_string(look) +
+                                  ": picture: the message text in colour " +
+                                  std::to_string((int)COLOUR_PRICE) + " does not stand apart from ";
+        if (!StandApart(l, COLOUR_PRICE, COLOUR_SHADOW)) {
+            // One palette for every window: said once.
+            faults->push_back(entry + "its shadow in colour " + std::to_string((int)COLOUR_SHADOW) +
+                              " (" + Ratio(Contrast(l, COLOUR_PRICE, COLOUR_SHADOW)) +
+                              ":1, below 3:1)");
+            return;
+        }
+        if (ground != 255 && !StandApart(l, COLOUR_PRICE, ground))
+            faults->push_back(entry + "the window's ground in colour " + std::to_string(ground) +
+                              " (" + Ratio(Contrast(l, COLOUR_PRICE, ground)) + ":1, below 3:1)");
+    }
+}
+
 // The first pixel under a glyph's ink box, and a pixel round it, that is not of the colour
 // most of that box shows (clear pixels left out): a mark the writing touches; false when it
 // lies on plain ground.
@@ -1215,6 +1246,7 @@ std::vector<std::string> CheckSampleScreens(const std::vector<SAMPLEFILE>& files
         CheckChallengeLabels(&screens, &faults);
         CheckWinnerFigures(&screens, &faults);
         CheckBannerInTheCycle(&screens, &faults);
+        CheckMessageInk(&screens, &faults);
         CheckWritingClear(&screens, &faults);
     }
     if (screens.sysFont && screens.sprite1.IsOpen()) CheckDecorationsClearOfNote(&screens, &faults);

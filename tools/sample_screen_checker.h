@@ -6,7 +6,8 @@
 // no writing or line of a result page shows cut by the pictures of the best records, the
 // challenge record or the name entry; the best records' and the records' rows, and the
 // winner's ribbons, let their glyphs read; the winner's banner reads in every step of its
-// palette cycle; the best records' top name and a bad event's days-left digit lie on plain
+// palette cycle; the message windows' text ink stands apart from its shadow and from the
+// window's ground; the best records' top name and a bad event's days-left digit lie on plain
 // ground; the card's decorations end above the note written under the card; and no screen
 // picture carries a caption of the builder's (a pack's name written on it).
 #pragma once

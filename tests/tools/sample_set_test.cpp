@@ -15,6 +15,7 @@
 #include "engine/memory.h"
 #include "engine/pack_file.h"
 #include "engine/res_pack.h"
+#include "game/winner_scene.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -1114,11 +1115,30 @@ std::vector<PLANTEDFAULT> PlantedFaults() {
          {"bitmaps.dat", "sprite2.dat", "interface.dat", "sprite1.dat"},
          [](SAMPLESET* s) {
              IMAGE8 banner = NewImage(400, 67, 231);
-             FillRect(&banner, 100, 20, 200, 24, COLOUR_PRICE);
+             FillRect(&banner, 100, 20, 200, 24, COLOUR_DARK_GREY);
              PlantBoxAnimation(s, "interface.dat", 52, banner);
          },
-         "interface.dat entry 52: picture: the banner's letters in colour 50 do not stand out "
+         "interface.dat entry 52: picture: the banner's letters in colour 3 do not stand out "
          "from its plate in colour 231 in step 1 of the winner's cycle"},
+        {"message ink as dark as the shadow round it",
+         {"bitmaps.dat", "sprite2.dat", "interface.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             uint8_t palette[768];
+             std::copy(SamplePalette(), SamplePalette() + 768, palette);
+             const uint8_t dark[3] = {40, 6, 6};
+             std::copy(dark, dark + 3, palette + COLOUR_PRICE * 3);
+             FindSamplePack(s, "bitmaps.dat")->members[WINNER_BACKGROUND] =
+                 BuildPcx(NewImage(640, 480, COLOUR_WHITE), palette);
+         },
+         "interface.dat entry 7: picture: the message text in colour 50 does not stand apart "
+         "from its shadow in colour 5 (1.8:1, below 3:1)"},
+        {"a message window whose ground swallows the text's ink",
+         {"bitmaps.dat", "sprite2.dat", "interface.dat", "sprite1.dat"},
+         [](SAMPLESET* s) {
+             PlantBoxAnimation(s, "interface.dat", 9, NewImage(384, 87, COLOUR_CHARACTER));
+         },
+         "interface.dat entry 9: picture: the message text in colour 50 does not stand apart "
+         "from the window's ground in colour 8"},
         {"the best records' name on its panel's rim",
          {"bitmaps.dat", "sprite2.dat", "fonts.dat"},
          [](SAMPLESET* s) {

@@ -11,6 +11,7 @@
 #include "engine/picture.h"
 #include "engine/resource_globals.h"
 #include "engine/screen.h"
+#include "platform/no_draw.h"
 
 namespace {
 void MarkDirty(const BLITRECT& r) {
@@ -94,7 +95,8 @@ void BOARDMAP::PaintCell(uint32_t x, uint32_t y, uint32_t layer, const BLITRECT&
 }
 
 void BOARDMAP::DrawTerrain(uint32_t firstLayer, uint32_t endLayer) {
-    if (!m_Grid || !m_Terrain) return;
+    // A bulk run without pictures paints no terrain: each cell would only be blitted.
+    if (!m_Grid || !m_Terrain || g_NoDraw) return;
     if (firstLayer > m_Grid->layerCount || endLayer > m_Grid->layerCount) return;
     if (firstLayer > endLayer) {
         uint32_t t = firstLayer;
@@ -226,7 +228,8 @@ void BOARDMAP::Refresh(int full) {
 
 void BOARDMAP::RedrawBuildingsInFront(PICTURE* target, const BLITRECT* part, uint32_t x,
                                       uint32_t y) {
-    if (!target || !part || !m_Grid || !m_Buildings.Count()) return;
+    // Nor does it paint the buildings again over a figure.
+    if (!target || !part || !m_Grid || !m_Buildings.Count() || g_NoDraw) return;
     PICCLIP whole = {0, 0, part->w, part->h};
     BLITRECT inside;
     if (!ClipBlitRect(&whole, &target->clip, part, &inside)) return;

@@ -8,6 +8,7 @@
 
 #include "engine/memory.h"
 #include "engine/movie_fault_lines.h"
+#include "platform/no_draw.h"
 #include "platform/timer.h"
 
 namespace {
@@ -265,7 +266,8 @@ int AVIVIDEO::StretchRows(const PLATRECT* rect, PLATSURFACE* surface, int32_t ro
     const int32_t dstW = PlatSurfaceWidth(surface), dstH = PlatSurfaceHeight(surface);
     const int32_t w = rect->right - rect->left;
     const int32_t h = rowStep == 1 ? rect->bottom - rect->top : srcH * rowStep;
-    if (w <= 0 || h <= 0) return 0;
+    // A bulk run without pictures skips the pixels, as the blits do.
+    if (w <= 0 || h <= 0 || g_NoDraw) return 0;
     void *src, *dst;
     int srcPitch, dstPitch;
     PLATVIDEORESULT r = LockWaiting(m_Surface, &src, &srcPitch);

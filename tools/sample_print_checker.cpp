@@ -32,9 +32,11 @@ uint8_t At(const IMAGE8& image, int x, int y) {
 
 // The colour most pixels have: the paper.
 uint8_t PaperOf(const IMAGE8& image) {
-    std::vector<size_t> counts(256, 0);
-    for (uint8_t p : image.pixels)
-        ++counts[p];
+    // A plain pointer: the sanitized test build leaves a vector's iterator steps as calls.
+    size_t counts[256] = {};
+    const uint8_t* pixels = image.pixels.data();
+    for (size_t i = 0, n = image.pixels.size(); i < n; ++i)
+        ++counts[pixels[i]];
     size_t best = 0;
     for (size_t c = 1; c < 256; ++c)
         if (counts[c] > counts[best]) best = c;

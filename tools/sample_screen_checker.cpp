@@ -406,16 +406,20 @@ WORDSHAPE Shape(const std::vector<uint8_t>* font, const std::string& word, int s
 
 // Whether the word stands at (x, y) of the picture: all its ink in one colour, and most of the
 // clear pixels round it in another (so that a plain area does not match; the guards turn most
-// places down at once).
+// places down at once, and a place stops being read as soon as it cannot match: the search reads
+// every place of every screen).
 bool WordAt(const IMAGE8& image, const WORDSHAPE& w, int x, int y) {
+    const uint8_t* corner = &image.pixels[(size_t)y * image.width + x];
+    const size_t pitch = (size_t)image.width;
     auto pixel = [&](const std::pair<int, int>& at) {
-        return image.pixels[(size_t)(y + at.second) * image.width + x + at.first];
+        return corner[(size_t)at.second * pitch + (size_t)at.first];
     };
     const uint8_t ink = pixel(w.ink.front());
-    size_t guarded = 0;
+    // At least three quarters of the guards must differ from the ink.
+    const size_t mayMatch = w.guards.size() - (w.guards.size() * 3 + 3) / 4;
+    size_t matched = 0;
     for (const auto& at : w.guards)
-        guarded += pixel(at) != ink;
-    if (guarded * 4 < w.guards.size() * 3) return false;
+        if (pixel(at) == ink && ++matched > mayMatch) return false;
     for (const auto& at : w.ink)
         if (pixel(at) != ink) return false;
     size_t other = 0;

@@ -139,7 +139,10 @@ void CheckPicture(const std::string& name, size_t i, const BYTES& bytes, const c
     bool drawn = false, band = false;
     uint64_t look = 1469598103934665603ull ^ (uint64_t)picture.image.width << 32 ^
                     (uint64_t)picture.image.height;
-    for (uint8_t c : picture.image.pixels) {
+    // A plain pointer: the sanitized test build leaves a vector's iterator steps as calls.
+    const uint8_t* pixels = picture.image.pixels.data();
+    for (size_t i = 0, n = picture.image.pixels.size(); i < n; ++i) {
+        const uint8_t c = pixels[i];
         drawn |= c != 255;
         band |= c >= COLOUR_CYCLE_FIRST && c <= COLOUR_CYCLE_LAST;
         look = (look ^ c) * 1099511628211ull;

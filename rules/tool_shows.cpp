@@ -14,6 +14,7 @@
 #include "engine/screen.h"
 #include "players/building_codes.h"
 #include "players/player.h"
+#include "rules/tool_obj.h"
 
 namespace {
 MAPOBJ* MakeAnimation(int32_t id, PICTURE* target, bool anime) {

@@ -14,6 +14,23 @@ function(pelmutto_use_common_headers name)
   endif()
 endfunction()
 
+# pelmutto_compile_in_units(target [size]): the target's sources compile eight (or size) to a
+# unit, which parses the headers they share and compiles the inline code they share once instead
+# of eight times. So a name local to one source (in its anonymous namespace, or static) must not
+# repeat one of another source of its folder: PELMUTTO_UNIT_SIZE=0 compiles each library's folder
+# as one unit, which finds every such pair at once. GCC's warning about a type of a file's
+# anonymous namespace used by a class outside it assumes that the file is a header, which in a
+# unit of several sources it is not.
+set(PELMUTTO_UNIT_SIZE 8 CACHE STRING "Sources compiled together in one unit (0: a whole folder)")
+function(pelmutto_compile_in_units name)
+  set(size ${PELMUTTO_UNIT_SIZE})
+  if(ARGC GREATER 1)
+    set(size ${ARGV1})
+  endif()
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
 # pelmutto_add_library(name folder deps...): every .cpp directly in the folder (not in its
 # subfolders, which are libraries of their own) becomes a static library; a folder without
 # sources yet gives an interface library, so that dependents link it all the same.
@@ -23,6 +40,7 @@ function(pelmutto_add_library name folder)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARGN})
+    pelmutto_compile_in_units(${name})
     # A library that links nothing (the dialog templates) compiles without the definitions of
     # SDL's flags, which the common headers are compiled with, and parses them itself.
     if(ARGN)
@@ -66,13 +84,9 @@ function(pelmutto_add_test_folder name folder)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
     set_property(GLOBAL PROPERTY PELMUTTO_TEST_PCH ${name})
   endif()
-  # The sources compile eight to a unit, which parses the headers they share once instead of
-  # eight times: names local to one test file must differ from those of the others in its folder
-  # (alike files keep theirs in a namespace named after the file). GCC's warning about a type of
-  # a file's anonymous namespace used by a class outside it assumes that the file is a header,
-  # which in a unit of several test files it is not.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  # The test sources compile eight to a unit as the libraries' do (alike files, such as the
+  # mini-game program tests, keep their local names in a namespace named after the file).
+  pelmutto_compile_in_units(${name} 8)
   if(PELMUTTO_SANITIZE)
     # A test's own code runs once and briefly, while its long bodies of checks took longer to
     # optimise than to run; the code under test keeps the build's optimisation.

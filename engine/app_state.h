@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+enum : uint32_t { NORMAL_FRAME_PERIOD = 4 }; // g_FramePeriod at the normal speed
+
 extern uint32_t g_FullScreen;       // 1: full screen (the default); 0: windowed ("-w")
 extern uint32_t g_SingleController; // 1: every seat uses the layout row's first controller
 extern uint32_t g_DebugMode;        // switches of the hidden set-up dialog

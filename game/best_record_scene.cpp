@@ -26,7 +26,7 @@
 #include "game/scenes.h"
 #include "game/slot_objects.h"
 
-namespace {
+namespace best_record_scene {
 enum : int {
     EXIT_PROMPT_ANIM = 30,
     EXIT_BUTTON_ANIM = 31,
@@ -271,14 +271,14 @@ void Exit(BESTRECORD* b) {
     DropSlotAnimation(&b->exitButton);
     DropSlotAnimation(&b->exitPrompt);
 }
-} // namespace
+} // namespace best_record_scene
 
 uint32_t SceneBestRecord(STATEMACHINE*, STATEMACHINE* machine) {
-    BESTRECORD* b = &s_best;
+    best_record_scene::BESTRECORD* b = &best_record_scene::s_best;
     switch (MachinePhase(machine)) {
-    case SM_PHASE_ENTER: Enter(b); break;
-    case SM_PHASE_UPDATE: Update(machine, b); break;
-    case SM_PHASE_EXIT: Exit(b); break;
+    case SM_PHASE_ENTER: best_record_scene::Enter(b); break;
+    case SM_PHASE_UPDATE: best_record_scene::Update(machine, b); break;
+    case SM_PHASE_EXIT: best_record_scene::Exit(b); break;
     default: break;
     }
     return 1;

@@ -6,7 +6,7 @@
 #include "game/menu_scene.h"
 #include "game/scenes.h"
 
-namespace {
+namespace board_game_menu {
 enum : int { BOARD_MENU_PANEL = 57, BOARD_MENU_PANEL_NO_RECORDS = 20 };
 
 int BoardMenuPanel() {
@@ -22,8 +22,8 @@ const MENUEXIT kExits[4] = {
 };
 const MENUSCENE kBoardMenu = {3, kVoices, kExits, BoardMenuPanel, ANIM_FLAG_KEEP, 2, 0};
 MENUPANEL s_panel;
-} // namespace
+} // namespace board_game_menu
 
 uint32_t SceneBoardGameMenu(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunMenuScene(machine, &kBoardMenu, &s_panel);
+    return RunMenuScene(machine, &board_game_menu::kBoardMenu, &board_game_menu::s_panel);
 }

@@ -25,23 +25,16 @@
 #include "players/player.h"
 #include "players/system_menu_link.h"
 #include "players/turn_menu.h"
+#include "players/visit_music.h"
 
 namespace {
 enum : uint32_t {
-    BOARD_TRACK_FIRST = 2, // track 3 in odd months, 2 in even ones
-    CD_REPEAT = 2,
     MUSIC_FADE_TICKS = 13,
-    NORMAL_FRAME_PERIOD = 4,
     INHERITED_CYCLE = 0, // the slot an earlier screen may have left running
 };
 
 // Set when the scene was entered without a game to play: it leads to the title at once.
 uint32_t s_noGame = 0;
-
-void ChangeTo(STATEMACHINE* machine, uint32_t id, uint32_t extra = 0) {
-    machine->nextId = id;
-    machine->request = SM_REQ_CHANGE | extra;
-}
 
 void UpdateBoard() {
     if (g_Map) g_Map->Update(0);
@@ -63,7 +56,7 @@ void EnterBoardGame() {
         return;
     }
     g_MakeSystemPanel = MakeSystemPanel;
-    PlayCDMusic(BOARD_TRACK_FIRST + g_Month % 2, CD_REPEAT);
+    PlayBoardMusic();
     BuildHudPanels();
     ShowBoardInTheDark();
     BuildAmbientFlyer();
@@ -101,7 +94,7 @@ bool ObeyLeaveRequests(STATEMACHINE* machine, PLAYER* p) {
     bool leaving = false;
     if (g_GeneralFlag & GENFLAG_QUIT) {
         p->StopTurn();
-        ChangeTo(machine, SCENE_TITLE);
+        ChangeScene(machine, SCENE_TITLE);
         leaving = true;
     }
     if ((g_GeneralFlag & GENFLAG_LOAD) && !SavedGameLoads(g_GeneralData, nullptr)) {
@@ -111,7 +104,7 @@ bool ObeyLeaveRequests(STATEMACHINE* machine, PLAYER* p) {
     }
     if (g_GeneralFlag & GENFLAG_LOAD) {
         p->StopTurn();
-        ChangeTo(machine, SCENE_LOAD_GAME); // the slot is in g_GeneralData
+        ChangeScene(machine, SCENE_LOAD_GAME); // the slot is in g_GeneralData
         leaving = true;
     }
     return leaving;
@@ -120,7 +113,7 @@ bool ObeyLeaveRequests(STATEMACHINE* machine, PLAYER* p) {
 void BoardGameFrame(STATEMACHINE* machine) {
     machine->request = 0;
     if (s_noGame) {
-        ChangeTo(machine, SCENE_TITLE);
+        ChangeScene(machine, SCENE_TITLE);
         return;
     }
     PLAYER* p = g_CurrentPlayer;
@@ -134,7 +127,7 @@ void BoardGameFrame(STATEMACHINE* machine) {
     PollDebugViewKey();
     bool leaving = ObeyLeaveRequests(machine, p);
     if (g_GeneralFlag & GENFLAG_RANKING) {
-        ChangeTo(machine, SCENE_RANKING, SM_REQ_KEEP); // the statement clears the flag
+        ChangeScene(machine, SCENE_RANKING, SM_REQ_KEEP); // the statement clears the flag
         UpdateBoard();
         return;
     }

@@ -25,7 +25,7 @@
 #include "game/slot_objects.h"
 #include "players/lead_controller.h"
 
-namespace {
+namespace controller_setup_scene {
 enum : int {
     BACKDROP = 54,
     HEADING = 414,
@@ -408,14 +408,14 @@ void Exit(CTRLSETUP* c) {
     DropSlotAnimation(&c->exitButton);
     DropSlotAnimation(&c->exitPrompt);
 }
-} // namespace
+} // namespace controller_setup_scene
 
 uint32_t SceneControllerSetup(STATEMACHINE*, STATEMACHINE* machine) {
-    CTRLSETUP* c = &s_setup;
+    controller_setup_scene::CTRLSETUP* c = &controller_setup_scene::s_setup;
     switch (MachinePhase(machine)) {
-    case SM_PHASE_ENTER: Enter(c); break;
-    case SM_PHASE_UPDATE: Update(machine, c); break;
-    case SM_PHASE_EXIT: Exit(c); break;
+    case SM_PHASE_ENTER: controller_setup_scene::Enter(c); break;
+    case SM_PHASE_UPDATE: controller_setup_scene::Update(machine, c); break;
+    case SM_PHASE_EXIT: controller_setup_scene::Exit(c); break;
     default: break;
     }
     return 1;

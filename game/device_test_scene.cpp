@@ -24,7 +24,7 @@
 #include "platform/cursor.h"
 #include "platform/message_box.h"
 
-namespace {
+namespace device_test_scene {
 enum : int {
     TOP_SLOT = 25,
     BOTTOM_SLOT = 26,
@@ -179,14 +179,14 @@ void Update(DEVICETEST* t, STATEMACHINE* machine) {
     }
     machine->request = 0;
 }
-} // namespace
+} // namespace device_test_scene
 
 uint32_t SceneDeviceTest(STATEMACHINE*, STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
-    case SM_PHASE_RESUME: SetUp(&s_test); break;
-    case SM_PHASE_UPDATE: Update(&s_test, machine); break;
-    case SM_PHASE_EXIT: FreeScene(&s_test); break;
+    case SM_PHASE_RESUME: device_test_scene::SetUp(&device_test_scene::s_test); break;
+    case SM_PHASE_UPDATE: device_test_scene::Update(&device_test_scene::s_test, machine); break;
+    case SM_PHASE_EXIT: device_test_scene::FreeScene(&device_test_scene::s_test); break;
     default: break;
     }
     return 1;

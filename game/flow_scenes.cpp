@@ -21,11 +21,6 @@ enum : int { INTRO_BACKDROP = 54 };
 // way leads to the title.
 uint32_t s_returned = 0;
 
-void ChangeTo(STATEMACHINE* machine, uint32_t id) {
-    machine->nextId = id;
-    machine->request = SM_REQ_CHANGE;
-}
-
 void ShowIntroBackdrop() {
     MemFree(ShowBackdropPicture(INTRO_BACKDROP));
     PalFadeIn();
@@ -38,7 +33,7 @@ void ShowIntroBackdrop() {
 void StartGame(STATEMACHINE* machine) {
     if (g_GameLength == GAME_LENGTH_MAX) g_GameLength = GAME_LENGTH_UNLIMITED;
     ResetForNewGame();
-    ChangeTo(machine, SCENE_BOARD_GAME);
+    ChangeScene(machine, SCENE_BOARD_GAME);
     g_CurrentPlayer = static_cast<PLAYER*>(g_TurnOrder.First());
     if (g_Map) g_Map->ScatterItems(0);
 }
@@ -54,7 +49,7 @@ uint32_t SceneNewGameIntro(STATEMACHINE*, STATEMACHINE* machine) {
     case SM_PHASE_ENTER: ShowIntroBackdrop(); break;
     case SM_PHASE_UPDATE:
         SmSetArgWord(machine, 0, GAMEMODE_BOARD);
-        ChangeTo(machine, SCENE_PLAYER_SELECT);
+        ChangeScene(machine, SCENE_PLAYER_SELECT);
         break;
     default: break;
     }
@@ -62,7 +57,7 @@ uint32_t SceneNewGameIntro(STATEMACHINE*, STATEMACHINE* machine) {
 }
 
 uint32_t SceneToMapSelect(STATEMACHINE*, STATEMACHINE* machine) {
-    if (MachinePhase(machine) == SM_PHASE_UPDATE) ChangeTo(machine, SCENE_MAP_SELECT);
+    if (MachinePhase(machine) == SM_PHASE_UPDATE) ChangeScene(machine, SCENE_MAP_SELECT);
     return 1;
 }
 
@@ -71,12 +66,12 @@ uint32_t SceneGameStart(STATEMACHINE*, STATEMACHINE* machine) {
     case SM_PHASE_ENTER:
         s_returned = 0;
         g_GeneralFlag = GENFLAG_NORMAL_SPEED;
-        g_FramePeriod = 4;
+        g_FramePeriod = NORMAL_FRAME_PERIOD;
         break;
     case SM_PHASE_RESUME: s_returned = 1; break;
     case SM_PHASE_UPDATE:
         if (s_returned)
-            ChangeTo(machine, SCENE_TITLE);
+            ChangeScene(machine, SCENE_TITLE);
         else
             StartGame(machine);
         break;

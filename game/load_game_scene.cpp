@@ -18,22 +18,17 @@ enum : int32_t { NOTICE_LAYER = -1 };
 
 uint32_t s_result = LOAD_REFUSED;
 
-void ChangeTo(STATEMACHINE* machine, uint32_t id) {
-    machine->nextId = id;
-    machine->request = SM_REQ_CHANGE;
-}
-
 void AfterLoad(STATEMACHINE* machine) {
     machine->request = 0;
     if (s_result == LOAD_DONE) {
-        ChangeTo(machine, SCENE_BOARD_GAME);
+        ChangeScene(machine, SCENE_BOARD_GAME);
         return;
     }
     const uint32_t asker = machine->current ? machine->current->returnId : 0;
     // The play scene checked the file before it left, and its game is gone: a failure now
     // never enters a play scene.
     if (s_result == LOAD_BROKEN || asker == SCENE_BOARD_GAME || !asker) {
-        ChangeTo(machine, SCENE_TITLE);
+        ChangeScene(machine, SCENE_TITLE);
         return;
     }
     ShowNotice(kLoadFailedText, g_AnyController, NOTICE_LAYER);

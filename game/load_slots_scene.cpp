@@ -27,7 +27,7 @@
 #include "players/game_settings.h"
 #include "players/save_file.h"
 
-namespace {
+namespace load_slots_scene {
 enum : uint8_t {
     LOADSLOTS_BROWSE = 0,
     LOADSLOTS_PICKED = 1,
@@ -240,24 +240,24 @@ void Wait(LOADSLOTS* s, STATEMACHINE* machine) {
     machine->nextId = SCENE_LOAD_GAME;
     machine->request = SM_REQ_CHANGE;
 }
-} // namespace
+} // namespace load_slots_scene
 
 uint32_t SceneLoadSlots(STATEMACHINE*, STATEMACHINE* machine) {
-    LOADSLOTS* s = &s_slots;
+    load_slots_scene::LOADSLOTS* s = &load_slots_scene::s_slots;
     switch (MachinePhase(machine)) {
     // A refused load comes back here after the exit freed everything: the scene is set up
     // again as on entry, so the screen never stays dead.
     case SM_PHASE_ENTER:
-    case SM_PHASE_RESUME: SetUp(s); break;
-    case SM_PHASE_EXIT: FreeAll(s); break;
+    case SM_PHASE_RESUME: load_slots_scene::SetUp(s); break;
+    case SM_PHASE_EXIT: load_slots_scene::FreeAll(s); break;
     case SM_PHASE_UPDATE:
         machine->request = 0;
-        if (s->step == LOADSLOTS_BROWSE)
-            Browse(s, machine);
-        else if (s->step == LOADSLOTS_PICKED)
-            Pick(s);
+        if (s->step == load_slots_scene::LOADSLOTS_BROWSE)
+            load_slots_scene::Browse(s, machine);
+        else if (s->step == load_slots_scene::LOADSLOTS_PICKED)
+            load_slots_scene::Pick(s);
         else
-            Wait(s, machine);
+            load_slots_scene::Wait(s, machine);
         break;
     default: break;
     }

@@ -6,6 +6,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/cd_music.h"
+#include "engine/cd_player.h"
 #include "engine/controller.h"
 #include "engine/marker_wait.h"
 #include "engine/memory.h"
@@ -28,7 +29,7 @@
 #include "players/lead_controller.h"
 #include "players/player.h"
 
-namespace {
+namespace map_select_scene {
 enum : uint8_t {
     MAPSEL_INTRO = 1,
     MAPSEL_SPREAD = 2,
@@ -66,7 +67,6 @@ enum : int {
     NOTICE_LAYER = -1,
     PLAYER_SELECT_BACKDROP = 54, // the backdrop player select leaves for this scene
     FRONT_END_TRACK = 2,         // the music of the title and the menus
-    CD_REPEAT = 2,
     SOUND_BROWSE = 88,
     SOUND_CONFIRM = 82,
     SOUND_BACK = 74,
@@ -432,7 +432,7 @@ void RefuseMap(MAPSELECT* m) {
     PalFadeIn();
     PalWaitFade();
     ShowNotice(kMapFailedText, g_LeadController, NOTICE_LAYER);
-    PlayCDMusic(FRONT_END_TRACK, CD_REPEAT);
+    PlayCDMusic(FRONT_END_TRACK, CD_REPEAT_FLAG);
     Enter(m);
 }
 
@@ -502,14 +502,14 @@ void Exit(MAPSELECT* m) {
     m->loadingPalette = nullptr;
     FreeCarousel(m);
 }
-} // namespace
+} // namespace map_select_scene
 
 uint32_t SceneMapSelect(STATEMACHINE*, STATEMACHINE* machine) {
-    MAPSELECT* m = &s_mapSelect;
+    map_select_scene::MAPSELECT* m = &map_select_scene::s_mapSelect;
     switch (MachinePhase(machine)) {
-    case SM_PHASE_ENTER: Enter(m); break;
-    case SM_PHASE_UPDATE: Update(machine, m); break;
-    case SM_PHASE_EXIT: Exit(m); break;
+    case SM_PHASE_ENTER: map_select_scene::Enter(m); break;
+    case SM_PHASE_UPDATE: map_select_scene::Update(machine, m); break;
+    case SM_PHASE_EXIT: map_select_scene::Exit(m); break;
     default: break;
     }
     return 1;

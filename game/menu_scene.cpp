@@ -4,6 +4,7 @@
 #include "engine/anim_seq.h"
 #include "engine/button_panel.h"
 #include "engine/cd_music.h"
+#include "engine/cd_player.h"
 #include "engine/controller.h"
 #include "engine/seat_controllers.h"
 #include "engine/sound_effect.h"
@@ -12,7 +13,7 @@
 #include "game/version_stamp.h"
 
 namespace {
-enum : int { BACK_SOUND = 74, MENU_TRACK = 2, CD_REPEAT = 2 };
+enum : int { BACK_SOUND = 74, MENU_TRACK = 2 };
 
 void Choose(const MENUSCENE* menu, MENUPANEL* panel) {
     int item = PollMenuChoice();
@@ -53,7 +54,7 @@ void Resume(STATEMACHINE* machine, const MENUSCENE* menu, MENUPANEL* panel) {
     DrawVersionStamp();
     if (SmGetArgWord(machine, 0) == 0) {
         PresentAndFadeIn();
-        if (menu->musicOnResume) PlayCDMusic(MENU_TRACK, CD_REPEAT);
+        if (menu->musicOnResume) PlayCDMusic(MENU_TRACK, CD_REPEAT_FLAG);
     }
     OpenMenuPanel(panel, menu->panelAnimation(), ANIM_FLAG_LAZY | ANIM_FLAG_KEEP,
                   (int)(g_BackdropSlots >> 8 & 0xFF), (int)(g_BackdropSlots & 0xFF), 5);

@@ -5,7 +5,7 @@
 #include "game/menu_scene.h"
 #include "game/scenes.h"
 
-namespace {
+namespace minigame_menu {
 enum : int { MINIGAME_MENU_PANEL = 19 };
 
 int MiniGameMenuPanel() {
@@ -21,8 +21,8 @@ const MENUEXIT kExits[3] = {
 const MENUSCENE kMiniGameMenu = {
     2, kVoices, kExits, MiniGameMenuPanel, ANIM_FLAG_LAZY | ANIM_FLAG_KEEP, -1, 1};
 MENUPANEL s_panel;
-} // namespace
+} // namespace minigame_menu
 
 uint32_t SceneMiniGameMenu(STATEMACHINE*, STATEMACHINE* machine) {
-    return RunMenuScene(machine, &kMiniGameMenu, &s_panel);
+    return RunMenuScene(machine, &minigame_menu::kMiniGameMenu, &minigame_menu::s_panel);
 }

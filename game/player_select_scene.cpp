@@ -32,7 +32,7 @@
 #include "players/lead_controller.h"
 #include "players/player.h"
 
-namespace {
+namespace player_select_scene {
 enum : uint8_t {
     PSEL_CHOOSE = 0,
     PSEL_PROMPT_OPEN = 1,
@@ -495,15 +495,15 @@ void Update(STATEMACHINE* machine, PLAYERSELECT* s) {
     // A scene that is leaving for the menus has already drawn their backdrop.
     if (!(machine->request & SM_REQ_RETURN)) Refresh(s);
 }
-} // namespace
+} // namespace player_select_scene
 
 uint32_t ScenePlayerSelect(STATEMACHINE*, STATEMACHINE* machine) {
-    PLAYERSELECT* s = &s_select;
+    player_select_scene::PLAYERSELECT* s = &player_select_scene::s_select;
     switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
-    case SM_PHASE_RESUME: SetUp(s); break;
-    case SM_PHASE_UPDATE: Update(machine, s); break;
-    case SM_PHASE_EXIT: FreeObjects(s); break;
+    case SM_PHASE_RESUME: player_select_scene::SetUp(s); break;
+    case SM_PHASE_UPDATE: player_select_scene::Update(machine, s); break;
+    case SM_PHASE_EXIT: player_select_scene::FreeObjects(s); break;
     default: break;
     }
     return 1;

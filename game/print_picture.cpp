@@ -14,11 +14,11 @@
 int32_t g_PrintChoice = -1;
 
 namespace {
-const char* const DOCUMENT_NAME = "Print by Dunel";
+const char* const PICTURE_DOCUMENT_NAME = "Print by Dunel";
 
 void PrintOn(int printer) {
     const PLATPRINTER* caps = PlatPrinterAt(printer);
-    PLATPRINTDOC* doc = PlatPrintStartDoc(printer, DOCUMENT_NAME);
+    PLATPRINTDOC* doc = PlatPrintStartDoc(printer, PICTURE_DOCUMENT_NAME);
     if (!caps || !doc) {
         fprintf(stderr, "Print: the printer cannot start a document\n");
         return;

@@ -12,7 +12,7 @@
 #include "platform/printer.h"
 
 namespace {
-const char* const DOCUMENT_NAME = "Pelmutto result";
+const char* const RESULT_DOCUMENT_NAME = "Pelmutto result";
 const char* const SANS = "Arial";
 const char* const SERIF = "Times New Roman";
 
@@ -82,7 +82,7 @@ int32_t PrintResultOn(const PLATPRINTER* printer, const RESULTRECORD& record,
     }
     char keepAs[32] = "result-";
     FormatResultCode(record, keepAs + 7, sizeof keepAs - 7);
-    PLATPRINTDOC* doc = PlatPrintStartDoc(printer, DOCUMENT_NAME, keepAs);
+    PLATPRINTDOC* doc = PlatPrintStartDoc(printer, RESULT_DOCUMENT_NAME, keepAs);
     if (!doc) {
         fprintf(stderr, "Print: the printer cannot start a document\n");
         return PLATPRINT_FAILED;

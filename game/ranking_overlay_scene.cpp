@@ -3,21 +3,21 @@
 // the statement has finished.
 #include "board/ranking_panel.h"
 #include "engine/cd_music.h"
+#include "engine/cd_player.h"
 #include "engine/state_machine.h"
 #include "game/scenes.h"
 #include "players/game_settings.h"
 #include "players/lead_controller.h"
 #include "players/player.h"
+#include "players/visit_music.h"
 
 namespace {
 enum : uint32_t {
     RANKING_TRACK = 9,
-    BOARD_TRACK_FIRST = 2, // the board's two tracks alternate by month
-    CD_REPEAT = 2,
 };
 
 void OpenRanking() {
-    PlayCDMusic(RANKING_TRACK, CD_REPEAT);
+    PlayCDMusic(RANKING_TRACK, CD_REPEAT_FLAG);
     delete g_RankingPanel; // one left by a scene that never closed is not kept
     g_RankingPanel = new RANKINGPANEL();
     PLAYER* owner = (g_GeneralFlag & GENFLAG_RANKING) ? g_CurrentPlayer : nullptr;
@@ -25,7 +25,7 @@ void OpenRanking() {
 }
 
 void CloseRanking() {
-    PlayCDMusic(BOARD_TRACK_FIRST + g_Month % 2, CD_REPEAT);
+    PlayBoardMusic();
     if (!g_RankingPanel) return;
     g_RankingPanel->Close();
     delete g_RankingPanel;

@@ -31,7 +31,7 @@
 #include "game/scenes.h"
 #include "platform/message_box.h"
 
-namespace {
+namespace records_scene {
 enum : int {
     BACKDROP = RESULT_RECORDS_BACKDROP,
     ROWS = 6,
@@ -452,13 +452,13 @@ void Exit() {
     s.records.clear();
     s.records.shrink_to_fit();
 }
-} // namespace
+} // namespace records_scene
 
 uint32_t SceneRecords(STATEMACHINE*, STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
-    case SM_PHASE_ENTER: Enter(); break;
-    case SM_PHASE_UPDATE: Frame(machine); break;
-    case SM_PHASE_EXIT: Exit(); break;
+    case SM_PHASE_ENTER: records_scene::Enter(); break;
+    case SM_PHASE_UPDATE: records_scene::Frame(machine); break;
+    case SM_PHASE_EXIT: records_scene::Exit(); break;
     default: break;
     }
     return 1;

@@ -6,7 +6,6 @@
 
 #include "board/board_map.h"
 #include "engine/badge_sprite.h"
-#include "engine/cd_music.h"
 #include "engine/hud_globals.h"
 #include "engine/random.h"
 #include "engine/scene_ids.h"
@@ -15,25 +14,20 @@
 #include "game/game_calendar.h"
 #include "game/play_scene_observer.h"
 #include "game/save_game.h"
+#include "game/scenes.h"
 #include "players/game_choices.h"
 #include "players/game_settings.h"
 #include "players/play_limits.h"
 #include "players/player.h"
 #include "players/player_result.h"
+#include "players/visit_music.h"
 
 namespace {
 enum : uint32_t {
     COMPUTER_TABLE = 4, // a game of four computer-controlled players goes on
     LINE_MONTH_START = 56,
     LINE_MONTH_RESUME = 57,
-    BOARD_TRACK_FIRST = 2, // the board's two tracks alternate by month
-    CD_REPEAT = 2,
 };
-
-void ChangeTo(STATEMACHINE* machine, uint32_t id, uint32_t extra = 0) {
-    machine->nextId = id;
-    machine->request = SM_REQ_CHANGE | extra;
-}
 
 void NextRingSlot() {
     if (++g_AutoSaveIndex >= SAVE_RING_SLOTS) g_AutoSaveIndex = 0;
@@ -49,9 +43,9 @@ void EndWith(STATEMACHINE* machine, PLAYER* p, bool winner) {
     PLAYERRESULT* result = p->MakeResult(1);
     if (winner && result && machine->args) {
         memcpy(machine->args, result, sizeof *result);
-        ChangeTo(machine, SCENE_WINNER);
+        ChangeScene(machine, SCENE_WINNER);
     } else {
-        ChangeTo(machine, SCENE_GAME_OVER);
+        ChangeScene(machine, SCENE_GAME_OVER);
     }
     free(result);
 }
@@ -75,7 +69,7 @@ PLAYER* RichestPlayer() {
 // The month's start: prices rise, the statement opens over the board and the last seat in the
 // game says the month has come. The save and the next turn wait for the statement to close.
 void StartMonth(STATEMACHINE* machine) {
-    ChangeTo(machine, SCENE_RANKING, SM_REQ_KEEP);
+    ChangeScene(machine, SCENE_RANKING, SM_REQ_KEEP);
     // Prices stop rising at the top a save holds inflation to.
     g_Inflation = HeldWithin(g_Inflation + (float)((Random(10) + 20) / 100.0), 1.0f, kInflationTop);
     if (g_Map) g_Map->Update(0);
@@ -131,7 +125,7 @@ bool ApplyEndOfGameRules(STATEMACHINE* machine, uint32_t years) {
             ++computers;
     }
     if (active == 0 || (humans == 0 && computers != COMPUTER_TABLE)) {
-        ChangeTo(machine, SCENE_GAME_OVER);
+        ChangeScene(machine, SCENE_GAME_OVER);
         return true;
     }
     if (active == 1) {
@@ -169,7 +163,7 @@ void RunRoundEnd(STATEMACHINE* machine) {
 }
 
 void RunMonthResume() {
-    PlayCDMusic(BOARD_TRACK_FIRST + g_Month % 2, CD_REPEAT);
+    PlayBoardMusic();
     g_CurrentPlayer = FirstPlayerInGame();
     SaveRing();
     NextRingSlot();

@@ -41,7 +41,6 @@ enum : uint32_t {
     LOADING_BAND_FIRST = 240,
     LOADING_BAND_LAST = 252,
     LOADING_BAND_DELAY = 3,
-    NORMAL_FRAME_PERIOD = 4,
     // Requests of the frame that saved: a loaded game never fires them.
     FRAME_REQUESTS = GENFLAG_LOAD | GENFLAG_QUIT | GENFLAG_RANKING,
     MOUSE_DEVICE = 0xFFFFFFFFu,

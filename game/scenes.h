@@ -1,6 +1,14 @@
 // The front-end scene handlers of the scene machine.
 #pragma once
+#include <cstdint>
+
 #include "engine/state_machine.h"
+
+// Asks the machine to change to the scene at the end of this update (extra: further request bits).
+inline void ChangeScene(STATEMACHINE* machine, uint32_t id, uint32_t extra = 0) {
+    machine->nextId = id;
+    machine->request = SM_REQ_CHANGE | extra;
+}
 
 uint32_t SceneTitle(STATEMACHINE* self, STATEMACHINE* machine);
 uint32_t SceneDeviceTest(STATEMACHINE* self, STATEMACHINE* machine);

@@ -55,7 +55,6 @@ enum : int32_t {
     FAST_FOCUSED = 86,
     FAST_PLAIN = 87,
     FAST_X = 276,
-    NORMAL_FRAME_PERIOD = 4,
 };
 
 const int32_t kOpeningAnimation[SEAT_COUNT] = {2, 62, 63, 64};

@@ -6,6 +6,7 @@
 #include "engine/anim_seq.h"
 #include "engine/app_state.h"
 #include "engine/cd_music.h"
+#include "engine/cd_player.h"
 #include "engine/controller.h"
 #include "engine/key_sequence.h"
 #include "engine/palette.h"
@@ -25,7 +26,7 @@
 #include "platform/pump.h"
 #include "players/game_settings.h"
 
-namespace {
+namespace title_scene {
 enum : uint8_t {
     TITLE_PANEL_OPEN = MENU_PANEL_OPEN,
     TITLE_CHOOSE = MENU_CHOOSE,
@@ -50,7 +51,6 @@ enum : int {
     CYCLE_LAST = 250,
     CYCLE_DELAY = 3,
     TITLE_TRACK = 2,
-    CD_REPEAT = 2,
     PRESS_SOUND = 11,
 };
 
@@ -112,7 +112,7 @@ void EnterTitle() {
     g_MenuBackdropRedrawn = 0;
     g_MenuVoice = (uint32_t)Random(6);
     if (g_MenuVoice == 2) g_MenuVoice = 3; // character 2 has no menu voice; 3 speaks twice as often
-    PlayCDMusic(TITLE_TRACK, CD_REPEAT);
+    PlayCDMusic(TITLE_TRACK, CD_REPEAT_FLAG);
     PalRemoveCycle(0);
     TITLESTATE* t = &s_title;
     FillBobTables(t);
@@ -257,14 +257,14 @@ void ExitTitle() {
         PalRemoveCycle(t->cycle);
     }
 }
-} // namespace
+} // namespace title_scene
 
 uint32_t SceneTitle(STATEMACHINE*, STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
-    case SM_PHASE_ENTER: EnterTitle(); break;
-    case SM_PHASE_UPDATE: UpdateTitle(machine); break;
-    case SM_PHASE_RESUME: ResumeTitle(); break;
-    case SM_PHASE_EXIT: ExitTitle(); break;
+    case SM_PHASE_ENTER: title_scene::EnterTitle(); break;
+    case SM_PHASE_UPDATE: title_scene::UpdateTitle(machine); break;
+    case SM_PHASE_RESUME: title_scene::ResumeTitle(); break;
+    case SM_PHASE_EXIT: title_scene::ExitTitle(); break;
     default: break;
     }
     return 1;

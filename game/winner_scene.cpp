@@ -8,6 +8,7 @@
 #include "engine/anim_seq.h"
 #include "engine/app_state.h"
 #include "engine/cd_music.h"
+#include "engine/cd_player.h"
 #include "engine/controller.h"
 #include "engine/game_counts.h"
 #include "engine/glyph_text.h"
@@ -38,10 +39,9 @@
 #include "players/game_settings.h"
 #include "players/player_result.h"
 
-namespace {
+namespace winner_scene {
 enum : int {
     CD_TRACK = 4,
-    CD_REPEAT = 2,
     FIRST_OPENING = 50,
     SECOND_OPENING = 52,
     LOOP = 51,
@@ -284,7 +284,7 @@ void ShowTheWinner() {
 
 void Enter(STATEMACHINE* machine) {
     WINNERSCENE& s = s_winner;
-    PlayCDMusic(CD_TRACK, CD_REPEAT);
+    PlayCDMusic(CD_TRACK, CD_REPEAT_FLAG);
     s = WINNERSCENE{};
     s.cycle = -1;
     LoadRegRecord(&s.reg);
@@ -405,20 +405,20 @@ void Exit() {
         a = nullptr;
     }
 }
-} // namespace
+} // namespace winner_scene
 
 PLAYERRESULT g_WinnerEntry;
 RESULTRECORD g_ResultRecord;
 
 int WinnerSceneStep() {
-    return s_winner.step;
+    return winner_scene::s_winner.step;
 }
 
 uint32_t SceneWinner(STATEMACHINE*, STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
-    case SM_PHASE_ENTER: Enter(machine); break;
-    case SM_PHASE_UPDATE: Frame(machine); break;
-    case SM_PHASE_EXIT: Exit(); break;
+    case SM_PHASE_ENTER: winner_scene::Enter(machine); break;
+    case SM_PHASE_UPDATE: winner_scene::Frame(machine); break;
+    case SM_PHASE_EXIT: winner_scene::Exit(); break;
     default: break;
     }
     return 1;

@@ -25,7 +25,7 @@
 
 uint8_t g_RecordsStep = RECORDS_STEP_LOOK;
 
-namespace {
+namespace challenge_records_scene {
 enum : int {
     PROMPT_ANIMATION = 28, // of "interface.dat": "Press button 1"
     TOTAL_GLYPHS = 256,    // + the digit's character, of "fonts.dat"
@@ -137,13 +137,13 @@ void Exit() {
     PalRemoveCycle(s_screen.cycle);
     DropScreen();
 }
-} // namespace
+} // namespace challenge_records_scene
 
 uint32_t SceneChallengeRecords(STATEMACHINE*, STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
-    case SM_PHASE_ENTER: Enter(); break;
-    case SM_PHASE_UPDATE: Update(machine); break;
-    case SM_PHASE_EXIT: Exit(); break;
+    case SM_PHASE_ENTER: challenge_records_scene::Enter(); break;
+    case SM_PHASE_UPDATE: challenge_records_scene::Update(machine); break;
+    case SM_PHASE_EXIT: challenge_records_scene::Exit(); break;
     default: break;
     }
     return 1;

@@ -8,6 +8,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/cd_music.h"
+#include "engine/cd_player.h"
 #include "engine/controller.h"
 #include "engine/layer_pictures.h"
 #include "engine/marker_wait.h"
@@ -43,11 +44,10 @@ REGRECORD g_ChallengeRecord = {};
 uint32_t g_ChallengeRankOwner[REGRECORD_TOP_COUNT] = {};
 CHALLENGEMAKER g_ChallengeMaker = MakeMiniGame;
 
-namespace {
+namespace challenge_scene {
 enum : int32_t {
     GAME_TRACK = 5,
     FINAL_TRACK = 4,
-    CD_REPEAT = 2,
     FIRST_TITLE = 126, // + game, of "bitmaps.dat"
     BOARD_BACKDROP = 54,
     HEADING = 626, // of "sprite2.dat"
@@ -171,7 +171,7 @@ void EndGame() {
 
 void Play() {
     if (!g_ChallengeGame) {
-        PlayCDMusic(GAME_TRACK, CD_REPEAT);
+        PlayCDMusic(GAME_TRACK, CD_REPEAT_FLAG);
         g_ChallengeGame = g_ChallengeMaker ? g_ChallengeMaker(g_ChallengeIndex, 1) : nullptr;
         if (!g_ChallengeGame) {
             fprintf(stderr, "Challenge: game %u is not made; it counts 0 for every seat\n",
@@ -258,7 +258,7 @@ void ShowFinalScreen() {
     s.endWait.Restart();
     s.curtainEnded = false;
     g_ChallengeStep = CHALLENGE_STEP_FINAL;
-    PlayCDMusic(FINAL_TRACK, CD_REPEAT);
+    PlayCDMusic(FINAL_TRACK, CD_REPEAT_FLAG);
     PalFadeIn();
 }
 
@@ -344,15 +344,18 @@ void Exit() {
     if (s.finalCycle >= 0) PalRemoveCycle(s.finalCycle);
     s.finalCycle = -1;
 }
-} // namespace
+} // namespace challenge_scene
 
 uint32_t MiniGameChallengeCallback(uint32_t code, PLAYER*) {
     if (code != 1) return 1;
     ClearMenuBackdrops();
-    LoadBackdrop(BOARD_BACKDROP, false);
-    PICTURE* heading = LoadPackPicture(g_Sprite2Pack, HEADING);
-    if (!heading) fprintf(stderr, "Challenge: picture %d of sprite2.dat does not load\n", HEADING);
-    if (heading && g_Backdrop1) BlitPictureAt(heading, g_Backdrop1, HEADING_X, HEADING_Y);
+    LoadBackdrop(challenge_scene::BOARD_BACKDROP, false);
+    PICTURE* heading = LoadPackPicture(g_Sprite2Pack, challenge_scene::HEADING);
+    if (!heading)
+        fprintf(stderr, "Challenge: picture %d of sprite2.dat does not load\n",
+                challenge_scene::HEADING);
+    if (heading && g_Backdrop1)
+        BlitPictureAt(heading, g_Backdrop1, challenge_scene::HEADING_X, challenge_scene::HEADING_Y);
     FreePicture(heading);
     if (g_Backdrop1) UpdatePictureBackup(g_Backdrop1);
     return 1;
@@ -360,9 +363,9 @@ uint32_t MiniGameChallengeCallback(uint32_t code, PLAYER*) {
 
 uint32_t SceneChallenge(STATEMACHINE*, STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
-    case SM_PHASE_ENTER: Enter(); break;
-    case SM_PHASE_UPDATE: Update(machine); break;
-    case SM_PHASE_EXIT: Exit(); break;
+    case SM_PHASE_ENTER: challenge_scene::Enter(); break;
+    case SM_PHASE_UPDATE: challenge_scene::Update(machine); break;
+    case SM_PHASE_EXIT: challenge_scene::Exit(); break;
     default: break;
     }
     return 1;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/cd_music.h"
+#include "engine/cd_player.h"
 #include "engine/memory.h"
 #include "engine/palette.h"
 #include "engine/pcx_image.h"
@@ -23,8 +24,8 @@
 
 MINIGAME* g_FreePlayGame = nullptr;
 
-namespace {
-enum : uint32_t { FREE_PLAY_TRACK = 5, CD_REPEAT = 2 };
+namespace free_play_scene {
+enum : uint32_t { FREE_PLAY_TRACK = 5 };
 enum : int { PLAYER_SELECT_BACKDROP = 54 }; // of "bitmaps.dat"
 
 int s_cycles[MINIGAME_SCENE_CYCLES];
@@ -43,7 +44,7 @@ void SetPickerPaletteAgain(int finished) {
 }
 
 void Enter(STATEMACHINE* machine) {
-    PlayCDMusic(FREE_PLAY_TRACK, CD_REPEAT);
+    PlayCDMusic(FREE_PLAY_TRACK, CD_REPEAT_FLAG);
     uint32_t index = SmGetArgWord(machine, 0);
     if (index >= MINIGAME_KINDS)
         fprintf(stderr, "Free play: no mini-game %u; back to the picker\n", index);
@@ -71,21 +72,23 @@ void Exit() {
     delete g_FreePlayGame;
     g_FreePlayGame = nullptr;
 }
-} // namespace
+} // namespace free_play_scene
 
 uint32_t MiniGameFreePlayCallback(uint32_t code, PLAYER*) {
     if (code != 1) return 1;
     // The game's cycles stop here, not at the scene's exit: the reopening wipe reveals the
     // picker, whose palette they would turn (its gold glow into the rainbow beside it).
-    StopMiniGameCycles(s_cycles);
+    StopMiniGameCycles(free_play_scene::s_cycles);
     ClearMenuBackdrops();
-    uint8_t* palette =
-        g_Backdrop1 ? LoadPcxPack(g_BitmapsPack, PLAYER_SELECT_BACKDROP, g_Backdrop1, 0, 0, 0)
-                    : nullptr;
+    uint8_t* palette = g_Backdrop1
+                           ? LoadPcxPack(g_BitmapsPack, free_play_scene::PLAYER_SELECT_BACKDROP,
+                                         g_Backdrop1, 0, 0, 0)
+                           : nullptr;
     if (palette) {
-        memcpy(s_pickerPalette.v, palette, sizeof s_pickerPalette.v);
-        s_pickerPaletteKept = true;
-        PalSetPalette(&s_pickerPalette);
+        memcpy(free_play_scene::s_pickerPalette.v, palette,
+               sizeof free_play_scene::s_pickerPalette.v);
+        free_play_scene::s_pickerPaletteKept = true;
+        PalSetPalette(&free_play_scene::s_pickerPalette);
     }
     MemFree(palette);
     DrawPickerOverlay();
@@ -94,9 +97,9 @@ uint32_t MiniGameFreePlayCallback(uint32_t code, PLAYER*) {
 
 uint32_t SceneMiniGameFreePlay(STATEMACHINE*, STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
-    case SM_PHASE_ENTER: Enter(machine); break;
-    case SM_PHASE_UPDATE: Update(machine); break;
-    case SM_PHASE_EXIT: Exit(); break;
+    case SM_PHASE_ENTER: free_play_scene::Enter(machine); break;
+    case SM_PHASE_UPDATE: free_play_scene::Update(machine); break;
+    case SM_PHASE_EXIT: free_play_scene::Exit(); break;
     default: break;
     }
     return 1;

@@ -12,7 +12,7 @@
 
 namespace {
 enum : int32_t {
-    FIGURE_Y = 147,
+    PIECE_FIGURE_Y = 147,
     RIVAL_Y = 53,
     SIGN_Y = 12,
     CHOICE_Y = 241,
@@ -23,8 +23,8 @@ enum : int32_t {
 };
 
 // The computer's levels by character: how seldom it looks at its choice, and throws.
-const int32_t kLevels[CHARACTER_COUNT][2] = {{3, 4}, {5, 5}, {1, 1}, {4, 2},
-                                             {3, 3}, {2, 4}, {3, 4}};
+const int32_t kLookAndThrowLevels[CHARACTER_COUNT][2] = {{3, 4}, {5, 5}, {1, 1}, {4, 2},
+                                                         {3, 3}, {2, 4}, {3, 4}};
 
 // One chance in 5 x (level + 3).
 int LevelRange(int32_t level) {
@@ -95,14 +95,15 @@ bool MG05PIECE::AnimationEnded() {
 }
 
 MG05FIGURE::MG05FIGURE(int32_t seat, RESPACK* imageBank, RESPACK* animPack, NODELIST* objects)
-    : MG05PIECE(seat, LANE_X + LANE_STEP * seat, FIGURE_Y, seat + 4, imageBank, animPack, objects) {
+    : MG05PIECE(seat, LANE_X + LANE_STEP * seat, PIECE_FIGURE_Y, seat + 4, imageBank, animPack,
+                objects) {
     const PLAYER* player = seat >= 0 && seat < SEAT_COUNT ? g_Players[seat] : nullptr;
     if (!player) return;
     m_IsComputer = player->GetControlType() != CONTROL_HUMAN;
     m_Character = (int32_t)player->GetCharacterId();
     if (m_Character >= 0 && m_Character < CHARACTER_COUNT) {
-        m_LookLevel = kLevels[m_Character][0];
-        m_ThrowLevel = kLevels[m_Character][1];
+        m_LookLevel = kLookAndThrowLevels[m_Character][0];
+        m_ThrowLevel = kLookAndThrowLevels[m_Character][1];
     }
 }
 

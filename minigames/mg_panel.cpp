@@ -11,7 +11,7 @@ namespace {
 // first one: element e rises c - 2e pixels in each step while that is above 0.
 const int32_t kRestX[MGPANEL_ELEMENTS] = {151, 179, 207, 226};
 const int32_t kRestY[MGPANEL_ELEMENTS] = {433, 446, 444, 444};
-enum : int32_t { RISE_BASE = 16, RISE_PER_SEAT = 6, LAST_SEAT = 3, MAX_DIGITS = 10 };
+enum : int32_t { RISE_BASE = 16, RISE_PER_SEAT = 6, LAST_SEAT = 3, SCORE_MAX_DIGITS = 10 };
 } // namespace
 
 MGPANEL::MGPANEL(int seat, RESPACK* picturePack, PICTURE** digitPictures)
@@ -40,7 +40,7 @@ void MGPANEL::SetGamePicture(int32_t gameIndex) {
 }
 
 void MGPANEL::SetDigitCount(int32_t n) {
-    m_DigitCount = n < 1 ? 1 : n > MAX_DIGITS ? MAX_DIGITS : n;
+    m_DigitCount = n < 1 ? 1 : n > SCORE_MAX_DIGITS ? SCORE_MAX_DIGITS : n;
 }
 
 void MGPANEL::SetElementPosition(int element, int32_t x, int32_t y) {

@@ -84,7 +84,7 @@ MINIGAME::MINIGAME(int32_t fromScenes) : m_FromScenes(fromScenes) {
     m_Objects.Init();
     // Frames run at normal speed while a game exists: its clock counts frames.
     m_SavedFramePeriod = (int32_t)g_FramePeriod;
-    g_FramePeriod = 4;
+    g_FramePeriod = NORMAL_FRAME_PERIOD;
     for (uint32_t seat = 0; seat < SEAT_COUNT; ++seat) {
         PLAYER* p = g_Players[seat];
         m_TakesPart[seat] =

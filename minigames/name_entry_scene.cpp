@@ -35,7 +35,7 @@ uint32_t g_NamePosition = 0;
 uint32_t g_NameGridIndex = 0;
 uint8_t g_NameEntryStep = NAME_STEP_TYPING;
 
-namespace {
+namespace name_entry_scene {
 enum : int {
     CURSOR_ANIMATION = 29, // of "interface.dat"
     GLYPHS = 256,          // + the character code, of "fonts.dat"
@@ -313,13 +313,13 @@ void Exit() {
         DropLayerPicture(&letter);
     DropLayerSprite(&s_entry.cursor);
 }
-} // namespace
+} // namespace name_entry_scene
 
 uint32_t SceneNameEntry(STATEMACHINE*, STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
-    case SM_PHASE_ENTER: Enter(machine); break;
-    case SM_PHASE_UPDATE: Update(machine); break;
-    case SM_PHASE_EXIT: Exit(); break;
+    case SM_PHASE_ENTER: name_entry_scene::Enter(machine); break;
+    case SM_PHASE_UPDATE: name_entry_scene::Update(machine); break;
+    case SM_PHASE_EXIT: name_entry_scene::Exit(); break;
     default: break;
     }
     return 1;

@@ -7,6 +7,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/cd_music.h"
+#include "engine/cd_player.h"
 #include "engine/controller.h"
 #include "engine/marker_wait.h"
 #include "engine/palette.h"
@@ -26,13 +27,12 @@ uint32_t g_PickerIndex = 0;
 uint32_t g_PickerMask = 0xFF;
 uint8_t g_PickerStep = PICKER_CHOOSE;
 
-namespace {
+namespace picker_scene {
 enum : uint32_t {
     SOUND_MOVE = 76,
     SOUND_CONFIRM = 82,
     SOUND_BACK = 74,
     PICKER_TRACK = 2,
-    CD_REPEAT = 2,
 };
 
 struct PICKER {
@@ -78,7 +78,7 @@ void Enter() {
 }
 
 void Resume() {
-    PlayCDMusic(PICKER_TRACK, CD_REPEAT);
+    PlayCDMusic(PICKER_TRACK, CD_REPEAT_FLAG);
     // Free play's finish callback has drawn the picker screen again; no fade.
     StartChoosing();
 }
@@ -148,7 +148,7 @@ void Update(STATEMACHINE* machine) {
     default: break;
     }
 }
-} // namespace
+} // namespace picker_scene
 
 void DrawPickerOverlay() {
     PICTURE* overlay = LoadPcxPicture(g_BitmapsPack, PICKER_OVERLAY_PICTURE);
@@ -167,10 +167,10 @@ void DrawPickerOverlay() {
 
 uint32_t SceneMiniGamePicker(STATEMACHINE*, STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
-    case SM_PHASE_ENTER: Enter(); break;
-    case SM_PHASE_UPDATE: Update(machine); break;
-    case SM_PHASE_EXIT: Exit(); break;
-    case SM_PHASE_RESUME: Resume(); break;
+    case SM_PHASE_ENTER: picker_scene::Enter(); break;
+    case SM_PHASE_UPDATE: picker_scene::Update(machine); break;
+    case SM_PHASE_EXIT: picker_scene::Exit(); break;
+    case SM_PHASE_RESUME: picker_scene::Resume(); break;
     default: break;
     }
     return 1;

@@ -15,10 +15,6 @@
 #include "rules/tool_kinds.h"
 #include "rules/tool_states.h"
 
-namespace {
-enum : int32_t { APPEAR_ANIMATION = 33, FIRST_MATRIX = 0 };
-} // namespace
-
 MAPWALKER* MakeClone(const MAPWALKER* of, TOOLOBJ* tool) {
     uint32_t ids[4];
     of->GetAnimationIds(ids);
@@ -126,7 +122,7 @@ uint32_t TOOL32::StateApply(STATEMACHINE* machine) {
     }
     if (!w) return 1;
     DropUseObject();
-    m_UseObject = NewHeldToolObject(APPEAR_ANIMATION, nullptr);
+    m_UseObject = NewHeldToolObject(CLONE_APPEAR_ANIMATION, nullptr);
     if (m_UseObject) m_UseObject->SetMode(ANIM_MODE_ONCE);
     int32_t square[2];
     SquareBehindPlayer(m_User, square);
@@ -149,7 +145,7 @@ uint32_t TOOL32::StateApply(STATEMACHINE* machine) {
     m_OwnFigure->ShowSelf(0);
     m_Appearing = true;
     m_MarkerWait.Restart();
-    m_User->AddToolEffect(this, FIRST_MATRIX);
+    m_User->AddToolEffect(this, FIRST_CONFLICT_MATRIX);
     DrawBadge();
     return 1;
 }
@@ -164,7 +160,7 @@ uint32_t TOOL32::StateEnd(STATEMACHINE* machine) {
             int32_t at[2];
             m_OwnFigure->GetSquare(at);
             DropToolObject(&m_Vanish);
-            m_Vanish = NewHeldToolObject(APPEAR_ANIMATION, g_Backdrop1);
+            m_Vanish = NewHeldToolObject(CLONE_APPEAR_ANIMATION, g_Backdrop1);
             PlaceOnBoardView(m_Vanish, at[0], at[1]);
             if (m_Vanish && g_Map) g_Map->AddObject(m_Vanish);
         }

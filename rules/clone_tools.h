@@ -8,7 +8,10 @@
 
 #define CLONE_TOOL_IDS(X) X(24) X(32)
 
-enum : int32_t { TOOL24_CLONES = 3 };
+enum : int32_t {
+    TOOL24_CLONES = 3,
+    CLONE_APPEAR_ANIMATION = 33, // of Tools.dat, where a clone comes and goes
+};
 
 class TOOL24 : public STATUSTOOL {
 public:

@@ -20,10 +20,7 @@
 
 namespace {
 enum : int32_t {
-    APPEAR_ANIMATION = 33,
     MESSAGE_NO_ROOM = 38,
-    FIRST_MATRIX = 0,
-    FRONT_BIAS = 9,
     AT_SQUARES = 28, // x, y and a zero word per clone
     SQUARE_BYTES = 12,
     AT_HEADINGS = 68,
@@ -163,7 +160,7 @@ uint32_t TOOL24::StateApply(STATEMACHINE* machine) {
         f->SetFollower(clone);
         m_Clones[i] = clone;
         DropToolObject(&m_Shows[i]);
-        m_Shows[i] = NewHeldToolObject(APPEAR_ANIMATION, nullptr);
+        m_Shows[i] = NewHeldToolObject(CLONE_APPEAR_ANIMATION, nullptr);
         if (m_Shows[i]) {
             m_Shows[i]->SetMode(ANIM_MODE_ONCE);
             m_Shows[i]->Place((uint32_t)square[0], (uint32_t)square[1], 0, vx, vy);
@@ -181,7 +178,7 @@ uint32_t TOOL24::StateApply(STATEMACHINE* machine) {
         }
     m_Clones[0]->Show(0);
     ShowInTurn(m_Shows[0]);
-    m_User->AddToolEffect(this, FIRST_MATRIX);
+    m_User->AddToolEffect(this, FIRST_CONFLICT_MATRIX);
     DrawBadge();
     m_Step = 0;
     m_MarkerWait.Restart();
@@ -201,10 +198,10 @@ uint32_t TOOL24::StateEnd(STATEMACHINE* machine) {
             m_Clones[i]->SetFrontmost(0);
             int32_t at[2];
             m_Clones[i]->GetSquare(at);
-            m_Shows[i] = NewHeldToolObject(APPEAR_ANIMATION, g_Backdrop1);
+            m_Shows[i] = NewHeldToolObject(CLONE_APPEAR_ANIMATION, g_Backdrop1);
             if (!m_Shows[i]) continue;
             PlaceOnBoardView(m_Shows[i], at[0], at[1]);
-            m_Shows[i]->SetDepthBias(FRONT_BIAS);
+            m_Shows[i]->SetDepthBias(SHOW_DEPTH_BIAS);
             m_Shows[i]->SetDelay(kVanishDelay[i]);
             if (g_Map) g_Map->AddObject(m_Shows[i]);
         }

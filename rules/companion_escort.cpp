@@ -14,9 +14,8 @@
 
 namespace {
 enum : int32_t {
-    MESSAGE_NOBODY = 35,
     END_ANIMATION = 181,
-    SETTLE_FRAMES = 60,
+    ESCORT_SETTLE_FRAMES = 60,
 };
 
 const FIGURESET kEscort[3] = {
@@ -36,7 +35,7 @@ int TOOL35::CanTarget(PLAYER* player) {
 }
 
 int TOOL35::CanUse(PLAYER* user) {
-    return AnyTargetFor(this, user, MESSAGE_NOBODY);
+    return AnyTargetFor(this, user, TOOL_LINE_NOBODY_TO_AIM_AT);
 }
 
 uint32_t TOOL35::StateHumanChoice(STATEMACHINE* machine) {
@@ -56,7 +55,7 @@ uint32_t TOOL35::StateEnd(STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
         m_Leaving = 0;
-        m_Countdown = SETTLE_FRAMES;
+        m_Countdown = ESCORT_SETTLE_FRAMES;
         m_MarkerWait.Restart();
         return 1;
     case SM_PHASE_EXIT: DropEndAnimation(); return 1;

@@ -18,9 +18,7 @@ namespace {
 enum : int32_t {
     STRIKE_ANIMATION = 91, // on the victim's square
     TRANSFORMED_ID = 42,
-    SECOND_MATRIX = 1,
     AFTER_FRAMES = 40,
-    FRONT_BIAS = 9,
 };
 
 const FIGURESET kStrike[4] = {
@@ -34,7 +32,7 @@ void Transform(PLAYER* victim) {
         return;
     }
     transformed->SetUser(victim);
-    victim->AddToolEffect(transformed, SECOND_MATRIX);
+    victim->AddToolEffect(transformed, SECOND_CONFLICT_MATRIX);
     if (!victim->HasToolEffect(TRANSFORMED_ID)) delete transformed; // it took no hold
     victim->SetDisabled();
 }
@@ -109,7 +107,7 @@ uint32_t TOOL8::StateCountered(STATEMACHINE* machine) {
         m_Victim->GetCell(at);
         m_BoardAnimation = NewHeldToolObject(STRIKE_ANIMATION, g_Backdrop1);
         PlaceOnBoardView(m_BoardAnimation, at[0], at[1]);
-        if (m_BoardAnimation) m_BoardAnimation->SetDepthBias(FRONT_BIAS);
+        if (m_BoardAnimation) m_BoardAnimation->SetDepthBias(SHOW_DEPTH_BIAS);
         if (g_Screen && m_BoardAnimation)
             g_Screen->SetLayer(-1, m_BoardAnimation, LAYER_SPRITE | LAYER_ADVANCE_BEFORE);
         m_MarkerWait.Restart();

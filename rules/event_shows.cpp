@@ -12,7 +12,6 @@
 #include "rules/event_obj.h"
 
 namespace {
-enum : uint32_t { OWN_TEXT_BANK = 3 }; // the character's own texts are bank 3 + its id
 
 void RedrawTerrain() {
     if (g_Map) g_Map->RedrawTerrain(1);
@@ -28,7 +27,7 @@ void SayEventLine(PLAYER* player, EVENTLINE line) {
     if (!player || line.sample < 0) return;
     const uint32_t character = player->GetCharacterId();
     player->SayPackText((uint32_t)line.sample, EVENT_VOICE_CATEGORY, character,
-                        OWN_TEXT_BANK + character, (uint32_t)line.entry, -1);
+                        EVENT_OWN_TEXT_BANK + character, (uint32_t)line.entry, -1);
 }
 
 int PassesReachAndBlock(const EVENTOBJ* event, PLAYER* player) {

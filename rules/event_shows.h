@@ -15,6 +15,7 @@ enum : uint32_t {
     EVENT_LOSS_ANIMATION = 49,
     EVENT_ACTION_CHEER = 5,
     EVENT_ACTION_DISMAY = 6,
+    EVENT_OWN_TEXT_BANK = 3, // a character's own texts are this bank + its id
 };
 
 // The player says the line (a voice sample and an entry of its character's own text bank);

@@ -15,14 +15,13 @@
 #include "players/play_limits.h"
 #include "players/player.h"
 #include "rules/event_shows.h"
+#include "rules/tool_board_objects.h"
 #include "rules/tool_obj.h"
 
 namespace {
 enum : int {
     TOOL_NEVER_GIVEN = 33,
     LOT_TRIES = 100,
-    VIEW_LEFT = 10,
-    VIEW_UP = 2,
     TOWER_ANIMATION = 16,
 };
 constexpr float kSaleDiscount = 60.0f;
@@ -34,7 +33,7 @@ bool GuardTool(int32_t id) {
 // The view shows the lot with the board around it.
 void ViewLot(uint32_t x, uint32_t y) {
     if (!g_Map) return;
-    g_Map->SetViewOrigin((int32_t)x - VIEW_LEFT, (int32_t)y - VIEW_UP);
+    g_Map->SetViewOrigin((int32_t)x - VIEW_SPOT_X, (int32_t)y - VIEW_SPOT_Y);
     g_Map->Refresh(1);
     g_Map->RedrawTerrain(1);
 }

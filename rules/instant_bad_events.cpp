@@ -23,22 +23,20 @@
 #include "players/square_animation.h"
 #include "rules/bad_events.h"
 #include "rules/event_shows.h"
+#include "rules/tool_board_objects.h"
 #include "rules/tool_obj.h"
+#include "rules/tool_shows.h"
 
 namespace {
 enum : int32_t {
     TOOL_OFTEN_LOST = 33,
     TOOL_INTERCEPT = 17,
     DRAW_LIMIT = 10000,
-    OWN_TEXT_BANK = 3,
     LOST_BEFORE = 134,
     LOST_AFTER = 135,
     COLLAPSE_ANIMATION = 33,
     COLLAPSE_AFTER_FRAMES = 45,
-    VIEW_LEFT = 10,
-    VIEW_UP = 2,
     SITE_FOR_CARRY = 3,
-    ACTION_CARRIED_OFF = 9,
     ACTION_SET_DOWN = 7,
     REACTION_LOST_MORE = 3,
     REACTION_LOST_LESS = 2,
@@ -92,7 +90,7 @@ int32_t DrawLostTool(PLAYER* player) {
 
 // The character's lines around the tool's name, cut to the text size on a character boundary.
 void ShowLostTool(PLAYER* player, int32_t id) {
-    RESPACK* bank = g_StringBanks[OWN_TEXT_BANK + player->GetCharacterId()];
+    RESPACK* bank = g_StringBanks[EVENT_OWN_TEXT_BANK + player->GetCharacterId()];
     TOOLOBJ* tool = CreateTool(id);
     if (!tool) fprintf(stderr, "Tool %d cannot be made for its name\n", (int)id);
     char* name = tool ? tool->GetName() : nullptr;
@@ -393,9 +391,9 @@ int EVENT27::Apply(PLAYER*) {
     uint32_t count = 0;
     m_VisitMap = g_Map->NewVisitMap();
     if (m_VisitMap) PLAYER::FloodLots(x0, y0, Flattenable, this, &count, m_VisitMap, &group);
-    g_Map->SetViewOrigin(x0 - VIEW_LEFT, y0 - VIEW_UP);
+    g_Map->SetViewOrigin(x0 - VIEW_SPOT_X, y0 - VIEW_SPOT_Y);
     g_Map->RedrawTerrain(1);
-    PlayCollapse(group, x0 - VIEW_LEFT, y0 - VIEW_UP);
+    PlayCollapse(group, x0 - VIEW_SPOT_X, y0 - VIEW_SPOT_Y);
     victim->AddEvent(this);
     FreeNodes(&group);
     MemFree(m_VisitMap);

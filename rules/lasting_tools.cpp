@@ -34,7 +34,6 @@ enum : int32_t {
     POSE_ROW = 1,
     IDLE_ACTION = 3,
     POSE_ENDING = 42,
-    FIRST_MATRIX = 0,
 };
 
 // The tool's show taken down at the end of its use: off the screen, the spotlight off.
@@ -54,7 +53,7 @@ TOOL12::~TOOL12() {
 
 uint32_t TOOL12::StateAnimate(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
-        if (m_Target) m_Target->ResolveToolConflicts(this, FIRST_MATRIX);
+        if (m_Target) m_Target->ResolveToolConflicts(this, FIRST_CONFLICT_MATRIX);
         FocusPlayer(m_Target);
         DropUseObject();
         m_UseObject = SpotlightAnimation(GAMBLE_OPENING, ANIM_MODE_HOLD);
@@ -107,7 +106,7 @@ void TOOL12::Decide() {
 uint32_t TOOL12::StateApply(STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
-        if (m_Target) m_Target->AddToolEffect(this, FIRST_MATRIX);
+        if (m_Target) m_Target->AddToolEffect(this, FIRST_CONFLICT_MATRIX);
         DrawBadge();
         return 1;
     case SM_PHASE_UPDATE: ToolStop(machine); return 1;
@@ -137,7 +136,7 @@ TOOL20::~TOOL20() {
 
 uint32_t TOOL20::StateAnimate(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
-        if (m_Target) m_Target->ResolveToolConflicts(this, FIRST_MATRIX);
+        if (m_Target) m_Target->ResolveToolConflicts(this, FIRST_CONFLICT_MATRIX);
         FocusPlayer(m_Target);
         DropUseObject();
         m_UseObject = SpotlightAnimation(GUARD_OPENING, ANIM_MODE_HOLD);
@@ -154,7 +153,7 @@ uint32_t TOOL20::StateAnimate(STATEMACHINE* machine) {
 uint32_t TOOL20::StateApply(STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
-        if (m_Target) m_Target->AddToolEffect(this, FIRST_MATRIX);
+        if (m_Target) m_Target->AddToolEffect(this, FIRST_CONFLICT_MATRIX);
         DrawBadge();
         return 1;
     case SM_PHASE_UPDATE: ToolStop(machine); return 1;
@@ -214,7 +213,7 @@ TOOL38::~TOOL38() {
 
 uint32_t TOOL38::StateAnimate(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
-        if (m_User) m_User->ResolveToolConflicts(this, FIRST_MATRIX);
+        if (m_User) m_User->ResolveToolConflicts(this, FIRST_CONFLICT_MATRIX);
         FocusPlayer(m_User);
         DropUseObject();
         m_UseObject = new MAPOBJ(g_ToolsPack, g_Sprite1Pack, (uint32_t)m_UseAnimation, nullptr,
@@ -249,7 +248,7 @@ uint32_t TOOL38::StateApply(STATEMACHINE* machine) {
             UnfocusPlayer(m_User, 0);
         }
         // The pose is held only from here, after the board has come back.
-        if (m_User) m_User->AddToolEffect(this, FIRST_MATRIX);
+        if (m_User) m_User->AddToolEffect(this, FIRST_CONFLICT_MATRIX);
         DrawBadge();
         return 1;
     default: return 1;

@@ -28,7 +28,6 @@ enum : uint32_t {
     APPLY_PAUSE = 40,
     LOT_MARK_ANIMATION = 266,
     SWAP_ANIMATION = 75,
-    FIRST_MATRIX = 0,
 };
 
 // The structure's tool standing in the lot square's first slot taken off the board and deleted;
@@ -55,7 +54,7 @@ uint32_t BuiltLotsInGame() {
 
 uint32_t LOTSTRIKETOOL::StateAnimate(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
-        if (m_Target) m_Target->ResolveToolConflicts(this, FIRST_MATRIX);
+        if (m_Target) m_Target->ResolveToolConflicts(this, FIRST_CONFLICT_MATRIX);
         m_LotX = m_LotY = 0;
         LotBeside(m_Target, &m_LotX, &m_LotY);
         LookAtSquare((int32_t)m_LotX, (int32_t)m_LotY);

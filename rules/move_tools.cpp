@@ -21,14 +21,11 @@
 
 namespace {
 enum : int32_t {
-    MSG_NOBODY = 35,
     CARRY_FLASH = 69,
     CARRY_SWIRL = 68,
     EXCHANGE_ANIMATION = 33,
     EXCHANGE_PAUSE = 40,
     FACING_DRAWS = 10000,
-    FIRST_MATRIX = 0,
-    SECOND_MATRIX = 1,
 };
 
 bool InRegion(uint32_t index, int32_t x, int32_t y) {
@@ -132,7 +129,7 @@ uint32_t TOOL13::StateHumanChoice(STATEMACHINE* machine) {
 
 uint32_t TOOL13::StateAnimate(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
-        if (m_Target) m_Target->ResolveToolConflicts(this, FIRST_MATRIX);
+        if (m_Target) m_Target->ResolveToolConflicts(this, FIRST_CONFLICT_MATRIX);
         DropUseObject();
         m_UseObject = SpotlightAnimation(CARRY_FLASH, ANIM_MODE_HOLD);
         FocusPlayer(m_Target);
@@ -258,7 +255,7 @@ void ExchangeFortunes(PLAYER* user, PLAYER* target) {
 int PLACESWAPTOOL::CanUse(PLAYER* user) {
     for (PLAYER* p : g_Players)
         if (p && p != user && CanTarget(p)) return 1;
-    return RefuseUse(user, MSG_NOBODY);
+    return RefuseUse(user, TOOL_LINE_NOBODY_TO_AIM_AT);
 }
 
 uint32_t PLACESWAPTOOL::StateHumanChoice(STATEMACHINE* machine) {
@@ -290,8 +287,8 @@ uint32_t PLACESWAPTOOL::StateComputerChoice(STATEMACHINE* machine) {
 }
 
 void PLACESWAPTOOL::ClearWay() {
-    if (m_User) m_User->ResolveToolConflicts(this, FIRST_MATRIX);
-    if (m_Target) m_Target->ResolveToolConflicts(this, SECOND_MATRIX);
+    if (m_User) m_User->ResolveToolConflicts(this, FIRST_CONFLICT_MATRIX);
+    if (m_Target) m_Target->ResolveToolConflicts(this, SECOND_CONFLICT_MATRIX);
 }
 
 TOOL30::TOOL30() : PLACESWAPTOOL(30) {

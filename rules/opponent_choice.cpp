@@ -6,15 +6,11 @@
 #include "rules/tool_obj.h"
 #include "rules/tool_states.h"
 
-namespace {
-enum : int32_t { MESSAGE_LAYER = 15 };
-} // namespace
-
 int AnyTargetFor(TOOLOBJ* tool, PLAYER* user, uint32_t message) {
     for (PLAYER* p : g_Players)
         if (p && p != user && tool->CanTarget(p)) return 1;
     if (message && user && user->GetControlType() == CONTROL_HUMAN)
-        user->ShowMessage(message, nullptr, MESSAGE_LAYER);
+        user->ShowMessage(message, nullptr, TOOL_MESSAGE_LAYER);
     return 0;
 }
 

@@ -22,18 +22,11 @@ namespace {
 enum : int32_t {
     PLACING_X = 280,
     PLACING_Y = 220,
-    SETTLE_FRAMES = 60,
-    FRONT_BIAS = 9,
+    ROAD_SETTLE_FRAMES = 60,
     DIRECTION_DRAWS = 10000,
-    VIEW_LEFT = 10, // the view origin that centres a square: (x - 10, y - 2)
-    VIEW_UP = 2,
 };
 
 enum : uint32_t { ARG_HORIZONTAL, ARG_VERTICAL, ARG_X, ARG_Y, ARG_DIRECTION };
-
-bool InRegion(const MAPREGION& r, int32_t x, int32_t y) {
-    return (uint32_t)x >= r.x0 && (uint32_t)x <= r.x1 && (uint32_t)y >= r.y0 && (uint32_t)y <= r.y1;
-}
 
 bool Vacant(int32_t x, int32_t y) {
     return x < 0 || y < 0 || !g_Map->GetFirstOccupant((uint32_t)x, (uint32_t)y);
@@ -41,7 +34,7 @@ bool Vacant(int32_t x, int32_t y) {
 
 // The view origin that shows the square in the middle of the screen.
 void CentreViewOn(int32_t x, int32_t y) {
-    g_Map->SetViewOrigin(x - VIEW_LEFT, y - VIEW_UP);
+    g_Map->SetViewOrigin(x - VIEW_SPOT_X, y - VIEW_SPOT_Y);
     g_Map->Refresh(1);
 }
 } // namespace
@@ -189,7 +182,7 @@ void ROADTOOL::StandUp() {
     if (!m_BoardObject) return;
     m_BoardObject->ResetFrame(1);
     PlaceOnBoardView(m_BoardObject, at[0], at[1]);
-    m_BoardObject->SetDepthBias(FRONT_BIAS);
+    m_BoardObject->SetDepthBias(SHOW_DEPTH_BIAS);
     if (g_Map) g_Map->AddObject(m_BoardObject);
 }
 
@@ -216,7 +209,7 @@ uint32_t ROADTOOL::StateApply(STATEMACHINE* machine) {
     if (SQUARESLOTS* slots = g_Map ? g_Map->GetSquareSlots((uint32_t)x, (uint32_t)y) : nullptr)
         slots->occupants[0] = this;
     if (g_Map) g_Map->AddPlacedTool(this);
-    m_Countdown = SETTLE_FRAMES;
+    m_Countdown = ROAD_SETTLE_FRAMES;
     return 1;
 }
 

@@ -6,11 +6,7 @@
 #include "rules/tool_states.h"
 #include "rules/transform_tools.h"
 
-namespace {
-enum : int32_t { SECOND_MATRIX = 1, MESSAGE_NOBODY = 35 };
-} // namespace
-
-TOOL39::TOOL39() : SHRINKTOOL(39, MESSAGE_NOBODY) {}
+TOOL39::TOOL39() : SHRINKTOOL(39, TOOL_LINE_NOBODY_TO_AIM_AT) {}
 
 TOOL39::~TOOL39() {
     // Taken away before its last use, it still gives the figure its size back.
@@ -24,7 +20,7 @@ int TOOL39::CanTarget(PLAYER* player) {
 
 uint32_t TOOL39::StateAnimate(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
-        if (m_Target) m_Target->ResolveToolConflicts(this, SECOND_MATRIX);
+        if (m_Target) m_Target->ResolveToolConflicts(this, SECOND_CONFLICT_MATRIX);
         m_Mode = TOOL_MODE_USE;
         FocusPlayer(m_Target);
         Show(m_UseAnimation);
@@ -51,7 +47,7 @@ uint32_t TOOL39::StateAnimate(STATEMACHINE* machine) {
 uint32_t TOOL39::StateApply(STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
-        if (m_Target) m_Target->AddToolEffect(this, SECOND_MATRIX);
+        if (m_Target) m_Target->AddToolEffect(this, SECOND_CONFLICT_MATRIX);
         m_Applied = m_Target != nullptr;
         DrawBadge();
         return 1;

@@ -14,15 +14,13 @@
 
 namespace {
 enum : uint32_t {
-    FIRST_MATRIX = 0,
-    LINE_NOBODY_TO_AIM_AT = 35,
-    PAUSE_FRAMES = 40,
+    REDIRECT_PAUSE_FRAMES = 40,
 };
 enum : int32_t {
     FIRST_USE_ANIMATION = 229,      // + the linked opponent's character
     FIRST_REDIRECT_ANIMATION = 236, // + the linked opponent's character
 };
-enum : int32_t { STEP_SHOW, STEP_PAUSE };
+enum : int32_t { REDIRECT_STEP_SHOW, REDIRECT_STEP_PAUSE };
 } // namespace
 
 TOOL7::TOOL7() : STATUSTOOL(7) {
@@ -34,7 +32,7 @@ TOOL7::~TOOL7() {
 }
 
 int TOOL7::CanUse(PLAYER* user) {
-    return TargetScan(user, LINE_NOBODY_TO_AIM_AT);
+    return TargetScan(user, TOOL_LINE_NOBODY_TO_AIM_AT);
 }
 
 void TOOL7::LinkTo(PLAYER* opponent) {
@@ -66,10 +64,10 @@ uint32_t TOOL7::StateComputerChoice(STATEMACHINE* machine) {
 uint32_t TOOL7::StateApply(STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
-        if (m_User) m_User->AddToolEffect(this, FIRST_MATRIX);
+        if (m_User) m_User->AddToolEffect(this, FIRST_CONFLICT_MATRIX);
         DropUseObject();
         DrawBadge();
-        m_Countdown = PAUSE_FRAMES;
+        m_Countdown = REDIRECT_PAUSE_FRAMES;
         return 1;
     case SM_PHASE_UPDATE: return PauseThenStop(machine);
     case SM_PHASE_EXIT: ClearShow(); return 1;
@@ -97,8 +95,8 @@ uint32_t TOOL7::StateCountered(STATEMACHINE* machine) {
         m_RedirectShow->SetMode(ANIM_MODE_HOLD);
         m_RedirectShow->Place((uint32_t)cell[0], (uint32_t)cell[1], 0, viewX, viewY);
         if (g_Map) g_Map->AddObject(m_RedirectShow);
-        m_Work = STEP_SHOW;
-        m_Countdown = PAUSE_FRAMES;
+        m_Work = REDIRECT_STEP_SHOW;
+        m_Countdown = REDIRECT_PAUSE_FRAMES;
         m_MarkerWait.Restart();
         return 1;
     }
@@ -106,10 +104,10 @@ uint32_t TOOL7::StateCountered(STATEMACHINE* machine) {
     case SM_PHASE_UPDATE: break;
     default: return 1;
     }
-    if (m_Work == STEP_SHOW) {
+    if (m_Work == REDIRECT_STEP_SHOW) {
         MAPOBJ* shown =
             m_RedirectShow && m_RedirectShow->GetFrameCount() ? m_RedirectShow : nullptr;
-        if (TakeToolMarker(shown, ANIM_MARKER_END, &m_MarkerWait)) m_Work = STEP_PAUSE;
+        if (TakeToolMarker(shown, ANIM_MARKER_END, &m_MarkerWait)) m_Work = REDIRECT_STEP_PAUSE;
         return 0;
     }
     return PauseThenStop(machine);

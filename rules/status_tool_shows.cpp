@@ -18,7 +18,6 @@
 
 namespace {
 enum : uint32_t {
-    FIRST_MATRIX = 0,
     LINE_ALREADY_RANKED = 34,
     LINE_NO_FINE = 73,
     ACTION_CHEER = 5,
@@ -136,7 +135,7 @@ void TOOL10::VisitNext() {
 uint32_t TOOL10::StateApply(STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: {
-        if (m_User) m_User->AddToolEffect(this, FIRST_MATRIX);
+        if (m_User) m_User->AddToolEffect(this, FIRST_CONFLICT_MATRIX);
         DrawBadge();
         UnfocusPlayer(m_User, 1);
         DropUseObject();

@@ -8,10 +8,7 @@
 
 namespace {
 enum : uint32_t {
-    FIRST_MATRIX = 0,
-    SECOND_MATRIX = 1,
     LINE_NOBODY_TO_TIE = 33,
-    LINE_NOBODY_TO_AIM_AT = 35,
     LINE_RENT_TAKEN = 66,
 };
 } // namespace
@@ -25,7 +22,7 @@ uint32_t AIMEDSTATUSTOOL::StateComputerChoice(STATEMACHINE* machine) {
 }
 
 uint32_t AIMEDSTATUSTOOL::StateApply(STATEMACHINE* machine) {
-    return HoldOn(machine, m_Target, SECOND_MATRIX);
+    return HoldOn(machine, m_Target, SECOND_CONFLICT_MATRIX);
 }
 
 uint32_t AIMEDSTATUSTOOL::StateCountered(STATEMACHINE* machine) {
@@ -36,22 +33,22 @@ int AIMEDSTATUSTOOL::CanUse(PLAYER* user) {
     return TargetScan(user, m_Refusal);
 }
 
-TOOL15::TOOL15() : AIMEDSTATUSTOOL(15, LINE_NOBODY_TO_AIM_AT, LINE_RENT_TAKEN) {
+TOOL15::TOOL15() : AIMEDSTATUSTOOL(15, TOOL_LINE_NOBODY_TO_AIM_AT, LINE_RENT_TAKEN) {
     SetKind(GetToolRow(15));
 }
 
-TOOL25::TOOL25() : AIMEDSTATUSTOOL(25, LINE_NOBODY_TO_AIM_AT, 0) {
+TOOL25::TOOL25() : AIMEDSTATUSTOOL(25, TOOL_LINE_NOBODY_TO_AIM_AT, 0) {
     SetKind(GetToolRow(25));
 }
 
-TOOL17::TOOL17() : AIMEDSTATUSTOOL(17, LINE_NOBODY_TO_AIM_AT, 0) {
+TOOL17::TOOL17() : AIMEDSTATUSTOOL(17, TOOL_LINE_NOBODY_TO_AIM_AT, 0) {
     SetKind(GetToolRow(17));
 }
 
 uint32_t TOOL17::StateApply(STATEMACHINE* machine) {
     // The opponent is not hit yet, but it knows who linked it.
     if (MachinePhase(machine) == SM_PHASE_ENTER && m_Target) m_Target->AddGrudge(this);
-    return HoldOn(machine, m_User, FIRST_MATRIX);
+    return HoldOn(machine, m_User, FIRST_CONFLICT_MATRIX);
 }
 
 TOOL27::TOOL27() : AIMEDSTATUSTOOL(27, LINE_NOBODY_TO_TIE, 0) {
@@ -95,16 +92,16 @@ uint32_t TOOL3::StateApply(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER && m_User && m_Target) {
         // Both ends of the rope: this tool on the user, a second one on the opponent, each
         // naming the user and the opponent.
-        m_User->AddToolEffect(this, FIRST_MATRIX);
+        m_User->AddToolEffect(this, FIRST_CONFLICT_MATRIX);
         DrawBadge();
         TOOL3* other = new TOOL3();
         other->SetUser(m_User);
         other->SetTarget(m_Target);
-        m_Target->AddToolEffect(other, SECOND_MATRIX);
+        m_Target->AddToolEffect(other, SECOND_CONFLICT_MATRIX);
         other->DrawBadge();
         return 1;
     }
-    return HoldOn(machine, nullptr, FIRST_MATRIX, false);
+    return HoldOn(machine, nullptr, FIRST_CONFLICT_MATRIX, false);
 }
 
 uint32_t TOOL3::StateCountered(STATEMACHINE* machine) {

@@ -11,7 +11,6 @@
 
 namespace {
 enum : uint32_t {
-    FIRST_MATRIX = 0,
     BLEND_OPAQUE = 0,
     BLEND_SEE_THROUGH = 1,
     LINE_ROUNDS_ALREADY_DOUBLED = 36,
@@ -26,7 +25,7 @@ SELFSTATUSTOOL::SELFSTATUSTOOL(int32_t id) : STATUSTOOL(id) {
 }
 
 uint32_t SELFSTATUSTOOL::StateApply(STATEMACHINE* machine) {
-    return HoldOn(machine, m_User, FIRST_MATRIX);
+    return HoldOn(machine, m_User, FIRST_CONFLICT_MATRIX);
 }
 
 uint32_t ANSWERINGTOOL::StateCountered(STATEMACHINE* machine) {
@@ -53,7 +52,7 @@ void SEETHROUGHTOOL::SeeThrough(uint32_t on) {
 }
 
 uint32_t SEETHROUGHTOOL::StateApply(STATEMACHINE* machine) {
-    uint32_t result = HoldOn(machine, m_Target, FIRST_MATRIX);
+    uint32_t result = HoldOn(machine, m_Target, FIRST_CONFLICT_MATRIX);
     if (MachinePhase(machine) == SM_PHASE_ENTER) SeeThrough(BLEND_SEE_THROUGH);
     return result;
 }
@@ -87,5 +86,5 @@ uint32_t TOOL16::StateApply(STATEMACHINE* machine) {
         g_RoundPerDay = DOUBLED_ROUNDS;
         g_RoundPerDayDays = DOUBLED_ROUND_DAYS;
     }
-    return HoldOn(machine, m_User, FIRST_MATRIX, false);
+    return HoldOn(machine, m_User, FIRST_CONFLICT_MATRIX, false);
 }

@@ -3,6 +3,7 @@
 
 #include "board/board_map.h"
 #include "board/map_obj.h"
+#include "board/map_records.h"
 #include "board/map_walker.h"
 #include "engine/marker_wait.h"
 #include "engine/resource_globals.h"
@@ -23,6 +24,10 @@ void PlaceOnBoardView(MAPOBJ* object, int32_t x, int32_t y) {
     int32_t vx = 0, vy = 0;
     if (g_Map) g_Map->GetViewOrigin(&vx, &vy);
     object->Place((uint32_t)x, (uint32_t)y, 0, vx, vy);
+}
+
+bool InRegion(const MAPREGION& r, int32_t x, int32_t y) {
+    return (uint32_t)x >= r.x0 && (uint32_t)x <= r.x1 && (uint32_t)y >= r.y0 && (uint32_t)y <= r.y1;
 }
 
 void DropToolObject(MAPOBJ** object) {

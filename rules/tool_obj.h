@@ -18,6 +18,7 @@ class STATEMACHINE;
 struct TOOLRECORD;
 
 enum : int32_t {
+    TOOL_MESSAGE_LAYER = 15,  // the screen layer of the messages a tool or its panels show
     TOOL_USES_UNLIMITED = 10, // uses left at or above this never run out
     // A tool put in force between its holder's turns gets these uses more, so that the next
     // turn's start does not take one before the holder has played under it.
@@ -28,6 +29,7 @@ enum : int32_t {
 };
 
 enum : uint32_t {
+    TOOL_LINE_NOBODY_TO_AIM_AT = 35, // the tool texts' line said when no player can be aimed at
     TOOL_MODE_USE = 0,
     TOOL_MODE_END = 1,
     TOOL_MODE_COUNTERED = 2,

@@ -24,30 +24,32 @@
 #include "players/play_limits.h"
 #include "players/player.h"
 #include "players/player_bits.h"
+#include "rules/panel_sprites.h"
+#include "rules/tool_obj.h"
 
 namespace {
 enum : int32_t {
-    PANEL_PICTURE = 134, // of g_BitmapsPack
-    PANEL_LAYER = 9,
+    SHOP_PANEL_PICTURE = 134, // of g_BitmapsPack
+    SHOP_PANEL_LAYER = 9,
     PANEL_X = -7,
     PANEL_Y_OFFSET = -62, // lands this far above the centred place
     ANIMATION_FIRST = 43, // of g_ToolsPack
-    CARD_X = 28,
-    CARD_Y = 162,
-    TEXT_X = 41,
-    TEXT_Y = 310,
+    SHOP_CARD_X = 28,
+    SHOP_CARD_Y = 162,
+    SHOP_TEXT_X = 41,
+    SHOP_TEXT_Y = 310,
     STOCK_X = 188,
     STOCK_Y = 192,
     STOCK_COLUMN_STEP = 48,
     BAG_X = 188,
     BAG_Y = 348,
     BAG_COLUMN_STEP = 96,
-    ROW_STEP = 57,
+    SHOP_ROW_STEP = 57,
     COUNT_DX = 52,
     COUNT_DY = 4,
-    COUNT_WIDTH = 64,
-    COUNT_HEIGHT = 40,
-    COUNT_MAX = 99,
+    SHOP_COUNT_WIDTH = 64,
+    SHOP_COUNT_HEIGHT = 40,
+    SHOP_COUNT_MAX = 99,
     COUNT_GLYPH_SET = 9,
     PRICE_X = 387,
     STOCK_PRICE_Y = 166,
@@ -65,29 +67,22 @@ enum : int32_t {
     LEAVE_X = 305,
     LEAVE_Y = 468,
     BAG_MARK_Y = 398,
-    CURSOR_PICTURE = 560, // of g_Sprite2Pack
+    SHOP_CURSOR_PICTURE = 560, // of g_Sprite2Pack
     BACK_FOCUSED_PICTURE = 561,
     FORWARD_FOCUSED_PICTURE = 562,
     NO_BACK_PICTURE = 564,
     NO_FORWARD_PICTURE = 565,
     LEAVE_FOCUSED_PICTURE = 566,
-    MESSAGE_LAYER = 15,
 };
 
 const uint32_t kRestrictedTools[3] = {10, 19, 27};
 
 // The marks lead onto their grid and on to the next row; the grids let the button panel move
 // the focus only when a vertical press leaves them.
-const NAVRECORD kNavigation[SHOP_ITEMS] = {
+const NAVRECORD kShopNavigation[SHOP_ITEMS] = {
     {-1, 1, -1, 4}, {0, 6, -1, 5}, {-1, 3, 4, -1},  {2, 6, 5, -1},
     {-1, 5, 0, 2},  {4, 6, 1, 3},  {5, -1, -1, -1},
 };
-
-void DrawSprite(uint32_t id, PICTURE* target, int32_t x, int32_t y) {
-    PICTURE* p = LoadPackPicture(g_Sprite2Pack, id);
-    BlitPictureAt(p, target, x, y);
-    FreePicture(p);
-}
 
 void DrawNumber(int32_t value, PICTURE* target, int32_t x, int32_t y, int32_t w, int32_t h,
                 int32_t set) {
@@ -192,17 +187,17 @@ int TOOLSHOPPANEL::Open(PLAYER* owner, CONTROLLER* controller) {
     FreeParts(); // a second Open builds the panel anew
     POPUPPANEL::Open(owner, controller);
     m_Bought = 0;
-    PICTURE* picture = LoadPcxPicture(g_BitmapsPack, PANEL_PICTURE);
+    PICTURE* picture = LoadPcxPicture(g_BitmapsPack, SHOP_PANEL_PICTURE);
     if (!picture) {
         // The panel then leaves at its first run, with nothing bought.
-        fprintf(stderr, "The tool shop's picture %d is missing\n", (int)PANEL_PICTURE);
+        fprintf(stderr, "The tool shop's picture %d is missing\n", (int)SHOP_PANEL_PICTURE);
         return 1;
     }
     picture->kind = PIC_COLORKEY;
     picture->x = PANEL_X;
     picture->y = SCREEN_HEIGHT;
     SetPicture(picture);
-    if (g_Screen) g_Screen->SetLayer(PANEL_LAYER, picture, 0);
+    if (g_Screen) g_Screen->SetLayer(SHOP_PANEL_LAYER, picture, 0);
     SetYOffset(PANEL_Y_OFFSET);
     BuildBag(owner);
     BuildStock(owner);
@@ -210,7 +205,7 @@ int TOOLSHOPPANEL::Open(PLAYER* owner, CONTROLLER* controller) {
     for (int32_t i = 0; i < SHOP_ANIMATIONS; ++i) {
         m_Animations[i] =
             new ANIMSEQ(g_ToolsPack, g_Sprite1Pack, ANIMATION_FIRST + i, picture, ANIM_FLAG_KEEP);
-        m_Animations[i]->SetPosition(CARD_X, CARD_Y);
+        m_Animations[i]->SetPosition(SHOP_CARD_X, SHOP_CARD_Y);
     }
     m_Animation = (uint32_t)Random(SHOP_ANIMATIONS);
     BuildButtons();
@@ -258,7 +253,7 @@ void TOOLSHOPPANEL::BuildButtons() {
     };
     m_Buttons =
         new BUTTONPANEL(SHOP_ITEMS, items, SHOP_STOCK_ITEM, m_Controller, g_Sprite2Pack, m_Picture);
-    m_Buttons->SetNavigationTable(SHOP_ITEMS, kNavigation);
+    m_Buttons->SetNavigationTable(SHOP_ITEMS, kShopNavigation);
     m_Buttons->SetClickSound(-1);
     m_Buttons->SetItemCallback(SHOP_STOCK_ITEM, StockCallback, this);
     m_Buttons->SetItemCallback(SHOP_BAG_ITEM, BagCallback, this);
@@ -305,9 +300,9 @@ void TOOLSHOPPANEL::DrawAnimation() {
         a->BuildFrame(0);
     }
     if (!m_LastGrid && StockPresent(m_StockSelection))
-        BlitPictureAt(m_Stock[m_StockSelection].card, m_Picture, CARD_X, CARD_Y);
+        BlitPictureAt(m_Stock[m_StockSelection].card, m_Picture, SHOP_CARD_X, SHOP_CARD_Y);
     else if (m_LastGrid && BagPresent(m_BagSelection))
-        BlitPictureAt(m_Bag[m_BagSelection].card, m_Picture, CARD_X, CARD_Y);
+        BlitPictureAt(m_Bag[m_BagSelection].card, m_Picture, SHOP_CARD_X, SHOP_CARD_Y);
 }
 
 int TOOLSHOPPANEL::Process() {
@@ -341,7 +336,7 @@ void TOOLSHOPPANEL::Buy() {
     m_Owner->GetMoney(&money);
     if (price > money.cash) {
         PlaySoundEffect(SHOP_SHORT_SOUND);
-        m_Owner->ShowMessage(SHOP_SHORT_LINE, nullptr, MESSAGE_LAYER);
+        m_Owner->ShowMessage(SHOP_SHORT_LINE, nullptr, TOOL_MESSAGE_LAYER);
         return;
     }
     if (!HandOverShopTool(m_Owner, id, price)) return;
@@ -442,14 +437,14 @@ void TOOLSHOPPANEL::DrawStock(PICTURE* target, bool focused) {
         const bool lit = focused && cell == m_StockCursor;
         BlitPictureAt(lit ? item.highlightIcon : item.icon, target,
                       STOCK_X + STOCK_COLUMN_STEP * (int32_t)(cell % SHOP_STOCK_COLUMNS),
-                      STOCK_Y + ROW_STEP * (int32_t)(cell / SHOP_STOCK_COLUMNS));
+                      STOCK_Y + SHOP_ROW_STEP * (int32_t)(cell / SHOP_STOCK_COLUMNS));
     }
     if (focused) {
         TOOLITEM* item = StockPresent(m_StockSelection) ? &m_Stock[m_StockSelection] : nullptr;
         DrawSelected(target, item, item ? BuyingPrice(item->id) : 0.0f, STOCK_PRICE_Y,
                      BUYING_GLYPH_SET,
                      STOCK_CURSOR_X + STOCK_COLUMN_STEP * (int32_t)(m_StockCursor % 6),
-                     STOCK_CURSOR_Y + ROW_STEP * (int32_t)(m_StockCursor / 6));
+                     STOCK_CURSOR_Y + SHOP_ROW_STEP * (int32_t)(m_StockCursor / 6));
     }
     DrawMarks(target, m_StockBack, m_StockForward, SHOP_STOCK_BACK_ITEM, SHOP_STOCK_FORWARD_ITEM,
               STOCK_MARK_Y);
@@ -463,16 +458,16 @@ void TOOLSHOPPANEL::DrawBag(PICTURE* target, bool focused) {
         const TOOLITEM& item = m_Bag[i];
         const bool lit = focused && cell == m_BagCursor;
         const int32_t x = BAG_X + BAG_COLUMN_STEP * (int32_t)(cell % SHOP_BAG_COLUMNS);
-        const int32_t y = BAG_Y + ROW_STEP * (int32_t)(cell / SHOP_BAG_COLUMNS);
+        const int32_t y = BAG_Y + SHOP_ROW_STEP * (int32_t)(cell / SHOP_BAG_COLUMNS);
         BlitPictureAt(lit ? item.highlightIcon : item.icon, target, x, y);
-        DrawNumber((int32_t)std::min<uint32_t>(item.count, COUNT_MAX), target, x + COUNT_DX,
-                   y + COUNT_DY, COUNT_WIDTH, COUNT_HEIGHT, COUNT_GLYPH_SET);
+        DrawNumber((int32_t)std::min<uint32_t>(item.count, SHOP_COUNT_MAX), target, x + COUNT_DX,
+                   y + COUNT_DY, SHOP_COUNT_WIDTH, SHOP_COUNT_HEIGHT, COUNT_GLYPH_SET);
     }
     if (focused) {
         TOOLITEM* item = BagPresent(m_BagSelection) ? &m_Bag[m_BagSelection] : nullptr;
         DrawSelected(target, item, item ? SellingPrice(item->id) : 0.0f, BAG_PRICE_Y,
                      SELLING_GLYPH_SET, BAG_CURSOR_X + BAG_COLUMN_STEP * (int32_t)(m_BagCursor % 3),
-                     BAG_CURSOR_Y + ROW_STEP * (int32_t)(m_BagCursor / 3));
+                     BAG_CURSOR_Y + SHOP_ROW_STEP * (int32_t)(m_BagCursor / 3));
     }
     DrawMarks(target, m_BagBack, m_BagForward, SHOP_BAG_BACK_ITEM, SHOP_BAG_FORWARD_ITEM,
               BAG_MARK_Y);
@@ -481,17 +476,18 @@ void TOOLSHOPPANEL::DrawBag(PICTURE* target, bool focused) {
 void TOOLSHOPPANEL::DrawSelected(PICTURE* target, TOOLITEM* item, float price, int32_t priceY,
                                  int32_t set, int32_t cursorX, int32_t cursorY) {
     if (item) {
-        BlitPictureAt(item->card, target, CARD_X, CARD_Y);
-        BlitPictureAt(ToolItemTextPicture(item), target, TEXT_X, TEXT_Y);
+        BlitPictureAt(item->card, target, SHOP_CARD_X, SHOP_CARD_Y);
+        BlitPictureAt(ToolItemTextPicture(item), target, SHOP_TEXT_X, SHOP_TEXT_Y);
         DrawNumber(TruncateToInt(price), target, PRICE_X, priceY, PRICE_BOX, PRICE_BOX, set);
     }
     // The cursor shows where the grid's focus is, on an empty cell too.
-    DrawSprite(CURSOR_PICTURE, target, cursorX, cursorY);
+    DrawPanelSprite(SHOP_CURSOR_PICTURE, target, cursorX, cursorY);
 }
 
 void TOOLSHOPPANEL::DrawMarks(PICTURE* target, uint32_t back, uint32_t forward, int32_t backItem,
                               int32_t forwardItem, int32_t y) {
     const int32_t focus = m_Buttons ? m_Buttons->GetFocused() : -1;
-    if (!back && focus != backItem) DrawSprite(NO_BACK_PICTURE, target, BACK_MARK_X, y);
-    if (!forward && focus != forwardItem) DrawSprite(NO_FORWARD_PICTURE, target, FORWARD_MARK_X, y);
+    if (!back && focus != backItem) DrawPanelSprite(NO_BACK_PICTURE, target, BACK_MARK_X, y);
+    if (!forward && focus != forwardItem)
+        DrawPanelSprite(NO_FORWARD_PICTURE, target, FORWARD_MARK_X, y);
 }

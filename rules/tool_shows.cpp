@@ -14,14 +14,9 @@
 #include "engine/screen.h"
 #include "players/building_codes.h"
 #include "players/player.h"
+#include "rules/tool_obj.h"
 
 namespace {
-enum : int32_t {
-    SPOT_X = 10, // the view keeps the current figure this many squares right of its origin
-    SPOT_Y = 2,  // and this many down
-    REFUSAL_LAYER = 15,
-};
-
 MAPOBJ* MakeAnimation(int32_t id, PICTURE* target, bool anime) {
     MAPOBJ* object =
         new MAPOBJ(anime ? g_AnimePack : g_ToolsPack, g_Sprite1Pack, (uint32_t)id, target, 0);
@@ -37,7 +32,7 @@ MAPOBJ* SpotlightAnimation(int32_t id, uint32_t mode) {
     MAPOBJ* object = MakeAnimation(id, nullptr, false);
     if (!object) return nullptr;
     object->SetMode(mode);
-    object->Place(SPOT_X, SPOT_Y, 0, 0, 0);
+    object->Place(VIEW_SPOT_X, VIEW_SPOT_Y, 0, 0, 0);
     if (g_Screen) g_Screen->SetLayer(-1, object, LAYER_SPRITE | LAYER_ADVANCE_BEFORE);
     return object;
 }
@@ -70,7 +65,7 @@ void DropBoardAnimation(MAPOBJ** object) {
 
 void LookAtSquare(int32_t x, int32_t y) {
     if (!g_Map) return;
-    g_Map->SetViewOrigin(x - SPOT_X, y - SPOT_Y);
+    g_Map->SetViewOrigin(x - VIEW_SPOT_X, y - VIEW_SPOT_Y);
     g_Map->RedrawTerrain(1);
 }
 
@@ -138,6 +133,6 @@ void PaintLot(uint32_t x, uint32_t y, uint32_t facing) {
 
 int RefuseUse(PLAYER* user, uint32_t message) {
     if (user && user->GetControlType() == CONTROL_HUMAN)
-        user->ShowMessage(message, nullptr, REFUSAL_LAYER);
+        user->ShowMessage(message, nullptr, TOOL_MESSAGE_LAYER);
     return 0;
 }

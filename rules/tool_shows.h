@@ -4,12 +4,13 @@
 #pragma once
 #include <cstdint>
 
+#include "rules/tool_board_objects.h"
+
 class MAPOBJ;
 class MARKERWAIT;
 class PLAYER;
 
 enum : int32_t {
-    SHOW_DEPTH_BIAS = 9, // over the square's own objects
     SHOW_CAUGHT_VOICE = 54,
     ACTION_CARRIED_IN = 7,
     ACTION_CARRIED_OFF = 9,

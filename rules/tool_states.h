@@ -6,6 +6,9 @@
 class STATEMACHINE;
 class TOOLOBJ;
 
+// The two tables of tool conflicts that a new effect is checked against (PLAYER::AddToolEffect).
+enum : uint32_t { FIRST_CONFLICT_MATRIX = 0, SECOND_CONFLICT_MATRIX = 1 };
+
 // A new machine of capacity 10 with the use states, the tool as its user data.
 STATEMACHINE* MakeToolMachine(TOOLOBJ* tool);
 // Asks the machine to go to the state at the end of this update.

@@ -26,7 +26,7 @@ enum : uint32_t {
     MARK_NO_AIM = PERM_MARK_NO_AIM_SHIELDED,
     MARK_SHIELDED = PERM_MARK_SHIELDED,
 };
-enum : int32_t { CARD_X = 247, CARD_Y = 167 };
+enum : int32_t { CARD_SHOW_X = 247, CARD_SHOW_Y = 167 };
 
 TOOLOBJ* Tool(STATEMACHINE* machine) {
     return (TOOLOBJ*)machine->userData;
@@ -222,7 +222,7 @@ void TOOLOBJ::ShowCard() {
         m_CardAnimation = nullptr;
     } else {
         m_CardAnimation->SetMode(ANIM_MODE_ONCE);
-        m_CardAnimation->SetPosition(CARD_X, CARD_Y);
+        m_CardAnimation->SetPosition(CARD_SHOW_X, CARD_SHOW_Y);
         if (g_Screen) g_Screen->SetLayer(-1, m_CardAnimation, LAYER_SPRITE | LAYER_ADVANCE_BEFORE);
     }
     m_CardPicture = GetCardImage();

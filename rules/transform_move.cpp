@@ -8,7 +8,6 @@
 
 namespace {
 enum : int32_t {
-    SECOND_MATRIX = 1,
     MESSAGE_NOBODY_TRANSFORMED = 39,
     MESSAGE_NOBODY_TO_TRANSFORM = 40,
     MESSAGE_CHOOSE_NEXT = 41,
@@ -54,8 +53,8 @@ int TOOL26::CanTarget(PLAYER* player) {
     if (!player || !player->IsInGame() || Shielded(m_User, player)) return 0;
     if (m_Work == PHASE_SOURCE) return Transformed(player);
     if (player == m_Source) return 0;
-    if (player->CheckToolVsTools(this, nullptr, SECOND_MATRIX) == CONFLICT_REFUSED ||
-        player->CheckToolVsEvents(this, nullptr, SECOND_MATRIX) == CONFLICT_REFUSED)
+    if (player->CheckToolVsTools(this, nullptr, SECOND_CONFLICT_MATRIX) == CONFLICT_REFUSED ||
+        player->CheckToolVsEvents(this, nullptr, SECOND_CONFLICT_MATRIX) == CONFLICT_REFUSED)
         return 0;
     return TOOLOBJ::CanTarget(player);
 }
@@ -107,9 +106,9 @@ uint32_t TOOL26::StateComputerChoice(STATEMACHINE* machine) {
 uint32_t TOOL26::StateAnimate(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
         if (!m_Source || !m_NewTarget) return 1;
-        m_Source->ResolveToolConflicts(this, SECOND_MATRIX);
+        m_Source->ResolveToolConflicts(this, SECOND_CONFLICT_MATRIX);
         m_Source->RemoveEffects(0, TOOLFLAG_TRANSFORM);
-        m_NewTarget->ResolveToolConflicts(this, SECOND_MATRIX);
+        m_NewTarget->ResolveToolConflicts(this, SECOND_CONFLICT_MATRIX);
         m_Mode = TOOL_MODE_USE;
         FocusPlayer(m_Source);
         Show(SOURCE_SHOW);
@@ -142,7 +141,7 @@ uint32_t TOOL26::StateAnimate(STATEMACHINE* machine) {
 uint32_t TOOL26::StateApply(STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
-        if (m_NewTarget) m_NewTarget->AddToolEffect(this, SECOND_MATRIX);
+        if (m_NewTarget) m_NewTarget->AddToolEffect(this, SECOND_CONFLICT_MATRIX);
         DrawBadge();
         return 1;
     case SM_PHASE_EXIT:

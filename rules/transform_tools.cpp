@@ -16,10 +16,7 @@
 
 namespace {
 enum : int32_t {
-    SPOT_X = 10, // the square that the board's view shows where it centres a figure
-    SPOT_Y = 2,
-    SECOND_MATRIX = 1,
-    SETTLE_FRAMES = 40,
+    TRANSFORM_SETTLE_FRAMES = 40,
     MESSAGE_TOOL4 = 33,
     MESSAGE_TOOL36 = 35,
     USER_SHOW_4 = 34,
@@ -63,7 +60,7 @@ void TRANSFORMTOOL::Show(int32_t animation) {
     m_UseObject = NewHeldToolObject(animation, nullptr);
     m_MarkerWait.Restart();
     if (!m_UseObject) return;
-    m_UseObject->Place(SPOT_X, SPOT_Y, 0, 0, 0);
+    m_UseObject->Place(VIEW_SPOT_X, VIEW_SPOT_Y, 0, 0, 0);
     if (g_Screen) g_Screen->SetLayer(-1, m_UseObject, LAYER_SPRITE | LAYER_ADVANCE_BEFORE);
 }
 
@@ -75,7 +72,7 @@ TOOL4::TOOL4() : TRANSFORMTOOL(4, MESSAGE_TOOL4) {}
 
 uint32_t TOOL4::StateAnimate(STATEMACHINE* machine) {
     if (MachinePhase(machine) == SM_PHASE_ENTER) {
-        if (m_Target) m_Target->ResolveToolConflicts(this, SECOND_MATRIX);
+        if (m_Target) m_Target->ResolveToolConflicts(this, SECOND_CONFLICT_MATRIX);
         FocusPlayer(m_User);
         Show(USER_SHOW_4);
         m_Step = 0;
@@ -107,9 +104,9 @@ uint32_t TOOL4::StateAnimate(STATEMACHINE* machine) {
 uint32_t TOOL4::StateApply(STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
-        if (m_Target) m_Target->AddToolEffect(this, SECOND_MATRIX);
+        if (m_Target) m_Target->AddToolEffect(this, SECOND_CONFLICT_MATRIX);
         DrawBadge();
-        m_Countdown = SETTLE_FRAMES;
+        m_Countdown = TRANSFORM_SETTLE_FRAMES;
         return 1;
     case SM_PHASE_EXIT:
         DropUseObject();
@@ -140,7 +137,7 @@ void TOOL36::DrawOutcome() {
 
 void TOOL36::Strike() {
     if (m_Outcome != TRANSFORM_HIT || m_Step || !m_Target) return;
-    m_Target->AddToolEffect(this, SECOND_MATRIX);
+    m_Target->AddToolEffect(this, SECOND_CONFLICT_MATRIX);
     m_Target->SetDisabled();
     m_Step = 1;
 }
@@ -151,7 +148,7 @@ uint32_t TOOL36::StateAnimate(STATEMACHINE* machine) {
         m_Mode = TOOL_MODE_USE;
         m_Step = 0;
         if (m_Outcome == TRANSFORM_HIT && m_Target)
-            m_Target->ResolveToolConflicts(this, SECOND_MATRIX);
+            m_Target->ResolveToolConflicts(this, SECOND_CONFLICT_MATRIX);
         FocusPlayer(m_Target);
         Show(m_Outcome == TRANSFORM_HIT ? HIT_SHOW_36 : MISS_SHOW_36);
         return 1;

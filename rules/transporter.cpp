@@ -18,16 +18,9 @@ namespace {
 enum : int32_t {
     FACING_PICTURE = 49, // + the facing
     MOVING_PICTURE = 53, // + the facing's axis
-    FRONT_BIAS = 9,
     MIN_DISTANCE_SQUARED = 10,
     DROP_DRAWS = 10000,
-    VIEW_LEFT = 10,
-    VIEW_UP = 2,
 };
-
-bool InRegion(const MAPREGION& r, int32_t x, int32_t y) {
-    return (uint32_t)x >= r.x0 && (uint32_t)x <= r.x1 && (uint32_t)y >= r.y0 && (uint32_t)y <= r.y1;
-}
 
 // Inside the play area as the screen draws it: between its corners' sums and differences.
 bool InPlayDiamond(const MAPREGION& r, int32_t x, int32_t y) {
@@ -38,8 +31,8 @@ bool InPlayDiamond(const MAPREGION& r, int32_t x, int32_t y) {
 MAPOBJ* OnDropSquare(int32_t picture, int32_t x, int32_t y) {
     MAPOBJ* object = NewHeldToolObject(picture, g_Backdrop1);
     if (!object) return nullptr;
-    object->Place((uint32_t)x, (uint32_t)y, 0, x - VIEW_LEFT, y - VIEW_UP);
-    object->SetDepthBias(FRONT_BIAS);
+    object->Place((uint32_t)x, (uint32_t)y, 0, x - VIEW_SPOT_X, y - VIEW_SPOT_Y);
+    object->SetDepthBias(SHOW_DEPTH_BIAS);
     return object;
 }
 } // namespace
@@ -64,7 +57,7 @@ void TOOL37::FaceDirection(uint32_t d) {
     m_BoardObject = NewHeldToolObject(FACING_PICTURE + (int32_t)((d ^ 1) & 3), g_Backdrop1);
     if (!m_BoardObject) return;
     PlaceOnBoardView(m_BoardObject, at[0], at[1]);
-    m_BoardObject->SetDepthBias(FRONT_BIAS);
+    m_BoardObject->SetDepthBias(SHOW_DEPTH_BIAS);
     if (g_Map) g_Map->AddObject(m_BoardObject);
 }
 
@@ -129,7 +122,7 @@ void TOOL37::StartMove() {
         m_Moving->ResetFrame(1);
         g_Map->AddObject(m_Moving);
     }
-    g_Map->SetViewOrigin(x - VIEW_LEFT, y - VIEW_UP);
+    g_Map->SetViewOrigin(x - VIEW_SPOT_X, y - VIEW_SPOT_Y);
     g_Map->RedrawTerrain(0);
     RunUntilEnd();
     DropToolObject(&m_Moving);
@@ -181,7 +174,7 @@ void TOOL37::DepartStep(MAPOBJ* object, uintptr_t facing) {
     object->SetOffset(ox, oy);
     object->SetDrawOffset(dx, dy);
     PlaceOnBoardView(object, (int32_t)square[0], (int32_t)square[1]);
-    object->SetDepthBias(FRONT_BIAS);
+    object->SetDepthBias(SHOW_DEPTH_BIAS);
     object->SetDirection(1);
     object->SetMode(ANIM_MODE_ONCE);
 }

@@ -25,7 +25,6 @@ enum : uint32_t {
     FLASH_ANIMATION = 69,
     LAUNCH_ANIMATION = 263,
     BUILD_PAUSE = 45,
-    SECOND_MATRIX = 1,
     TRAP_ANIMATION_BASE = 243,
     LAUNCHER_ANIMATION_BASE = 259,
 };
@@ -175,7 +174,7 @@ uint32_t STRUCTURETOOL::StateCountered(STATEMACHINE* machine) {
         m_InitialUses = 0;
         // With no uses of its own the call only clears what the structure displaces on its
         // victim and raises the victim's grudge against the owner.
-        if (m_Target) m_Target->AddToolEffect(this, SECOND_MATRIX);
+        if (m_Target) m_Target->AddToolEffect(this, SECOND_CONFLICT_MATRIX);
         const uint32_t s = OwnerSeat(), d = (uint32_t)m_Value & 3;
         m_UseAnimation = SetOffAnimation(s, 0);
         int32_t x, y;

@@ -18,6 +18,7 @@
 #include "engine/text/text_picture.h"
 #include "players/player.h"
 #include "rules/event_obj.h"
+#include "rules/panel_sprites.h"
 #include "rules/tool_obj.h"
 
 namespace {
@@ -51,7 +52,6 @@ enum : int32_t {
     RIGHT_ARROWS_X = 345,
     UPPER_ARROWS_Y = 59,
     LOWER_ARROWS_Y = 346,
-    MESSAGE_LAYER = 15,
     CHECK_MATRIX = 0,
     BUTTONS = 5,
 };
@@ -79,11 +79,6 @@ const NAVRECORD kNavigation[BUTTONS] = {
 // The cell the selection takes when the focus comes back from an arrow.
 const int32_t kCellFromArrow[4] = {0, 8, 1, 9};
 
-void DrawSprite(uint32_t id, PICTURE* target, int32_t x, int32_t y) {
-    PICTURE* p = LoadPackPicture(g_Sprite2Pack, id);
-    BlitPictureAt(p, target, x, y);
-    FreePicture(p);
-}
 } // namespace
 
 USETOOLPANEL::USETOOLPANEL() = default;
@@ -247,7 +242,7 @@ void USETOOLPANEL::ShowRefusal(TOOLOBJ* heldTool, EVENTOBJ* heldEvent) {
     if (!m_Owner) return;
     // A refusal by a held tool of the same id and user names nothing: the message serves.
     if (!g_DebugMode || (!heldTool && !heldEvent)) {
-        m_Owner->ShowMessage(USETOOL_REFUSED_LINE, nullptr, MESSAGE_LAYER);
+        m_Owner->ShowMessage(USETOOL_REFUSED_LINE, nullptr, TOOL_MESSAGE_LAYER);
         return;
     }
     char text[96];
@@ -260,7 +255,7 @@ void USETOOLPANEL::ShowRefusal(TOOLOBJ* heldTool, EVENTOBJ* heldEvent) {
     else
         snprintf(text, sizeof text, "You can't use this tool! Conflict with Event %d",
                  (int)heldEvent->GetKind());
-    m_Owner->ShowMessage(0, text, MESSAGE_LAYER);
+    m_Owner->ShowMessage(0, text, TOOL_MESSAGE_LAYER);
 }
 
 int USETOOLPANEL::GridCallback(void* panel, BUTTONEVENT* event) {
@@ -354,16 +349,16 @@ void USETOOLPANEL::DrawGrid(int32_t index, PICTURE* target, int unfocused) {
         }
     }
     if (!m_PreviousPage) {
-        DrawSprite(NO_PREVIOUS_PICTURE, target, LEFT_ARROWS_X, UPPER_ARROWS_Y);
-        DrawSprite(NO_PREVIOUS_PICTURE, target, LEFT_ARROWS_X, LOWER_ARROWS_Y);
+        DrawPanelSprite(NO_PREVIOUS_PICTURE, target, LEFT_ARROWS_X, UPPER_ARROWS_Y);
+        DrawPanelSprite(NO_PREVIOUS_PICTURE, target, LEFT_ARROWS_X, LOWER_ARROWS_Y);
     }
     if (!m_NextPage) {
-        DrawSprite(NO_NEXT_PICTURE, target, RIGHT_ARROWS_X, UPPER_ARROWS_Y);
-        DrawSprite(NO_NEXT_PICTURE, target, RIGHT_ARROWS_X, LOWER_ARROWS_Y);
+        DrawPanelSprite(NO_NEXT_PICTURE, target, RIGHT_ARROWS_X, UPPER_ARROWS_Y);
+        DrawPanelSprite(NO_NEXT_PICTURE, target, RIGHT_ARROWS_X, LOWER_ARROWS_Y);
     }
     if (!unfocused) {
         int32_t cell = index % USETOOL_CELLS;
-        DrawSprite(CURSOR_PICTURE, target, CURSOR_X + COLUMN_STEP * (cell % 2),
-                   CURSOR_Y + ROW_STEP * (cell / 2));
+        DrawPanelSprite(CURSOR_PICTURE, target, CURSOR_X + COLUMN_STEP * (cell % 2),
+                        CURSOR_Y + ROW_STEP * (cell / 2));
     }
 }

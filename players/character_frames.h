@@ -9,7 +9,16 @@ enum : uint32_t {
     FRAME_SET_NORMAL = 0,
     FRAME_SET_SMALL = 1,
     FRAME_SET_COUNT = 2,
-    FRAME_ROW_COUNT = 13,      // action rows of a player's set
+    FRAME_ROW_COUNT = 13, // action rows of a player's set
+    // The rows the figure walks, poses, idles and fidgets in, and the rows of a player who
+    // cheers and who pays.
+    FRAME_ROW_WALK = 0,
+    FRAME_ROW_POSE_WALK = 1,
+    FRAME_ROW_POSE_STAND = 2,
+    FRAME_ROW_IDLE = 3,
+    FRAME_ROW_CHEER = 5,
+    FRAME_ROW_PAYS = 6,
+    FRAME_ROW_FIDGET = 8,
     FRAME_FACING_COUNT = 4,    // DIR_UP, DIR_DOWN, DIR_LEFT, DIR_RIGHT
     CHARACTER_FRAME_ROWS = 11, // rows 0..10 come from the character; 11 and 12 from being disabled
     // The row a player out of action is shown with.

@@ -9,7 +9,14 @@ enum : uint32_t {
     FRAME_SET_NORMAL = 0,
     FRAME_SET_SMALL = 1,
     FRAME_SET_COUNT = 2,
-    FRAME_ROW_COUNT = 13, // action rows of a player's set
+    FRAME_ROW_COUNT = 13,      // action rows of a player's set
+    FRAME_FACING_COUNT = 4,    // DIR_UP, DIR_DOWN, DIR_LEFT, DIR_RIGHT
+    CHARACTER_FRAME_ROWS = 11, // rows 0..10 come from the character; 11 and 12 from being disabled
+    // The row a player out of action is shown with.
+    FRAME_ROW_DISABLED = 4,
+    // Tool 14's figure standing in for the player: its walking and its standing row.
+    FRAME_ROW_STAND_IN_WALK = 11,
+    FRAME_ROW_STAND_IN = 12,
     // The rows the figure walks, poses, idles and fidgets in, and the rows of a player who
     // cheers and who pays.
     FRAME_ROW_WALK = 0,
@@ -19,13 +26,6 @@ enum : uint32_t {
     FRAME_ROW_CHEER = 5,
     FRAME_ROW_PAYS = 6,
     FRAME_ROW_FIDGET = 8,
-    FRAME_FACING_COUNT = 4,    // DIR_UP, DIR_DOWN, DIR_LEFT, DIR_RIGHT
-    CHARACTER_FRAME_ROWS = 11, // rows 0..10 come from the character; 11 and 12 from being disabled
-    // The row a player out of action is shown with.
-    FRAME_ROW_DISABLED = 4,
-    // Tool 14's figure standing in for the player: its walking and its standing row.
-    FRAME_ROW_STAND_IN_WALK = 11,
-    FRAME_ROW_STAND_IN = 12,
 };
 
 // By set, row and character id: the id of the row's first facing (DIR_UP); the others follow it

@@ -14,8 +14,8 @@
 namespace {
 enum : uint32_t { AWAIT_MAX_SCENES = 8, AWAIT_MAX_ID = 0xFFFF, AWAIT_NAME_BYTES = 32 };
 
-uint32_t s_scenes[AWAIT_MAX_SCENES];
-uint32_t s_sceneCount = 0;
+uint32_t s_awaitedScenes[AWAIT_MAX_SCENES];
+uint32_t s_awaitedSceneCount = 0;
 const STATEREC* s_lastState = nullptr;
 char s_dialog[AWAIT_NAME_BYTES] = ""; // a dialog template waited for instead of scenes
 
@@ -32,7 +32,7 @@ int ParseDialogAwait(const char* p) {
     if (*rest || n == 0 || n >= AWAIT_NAME_BYTES) return 0;
     memcpy(s_dialog, p, n);
     s_dialog[n] = 0;
-    s_sceneCount = 0;
+    s_awaitedSceneCount = 0;
     return 1;
 }
 
@@ -61,15 +61,15 @@ int ParseSceneAwait(const char* args) {
     }
     if (!count) return 0;
     for (uint32_t i = 0; i < count; ++i)
-        s_scenes[i] = ids[i];
-    s_sceneCount = count;
+        s_awaitedScenes[i] = ids[i];
+    s_awaitedSceneCount = count;
     s_dialog[0] = 0;
     return 1;
 }
 
 int SceneAwaited(uint32_t id) {
-    for (uint32_t i = 0; i < s_sceneCount; ++i)
-        if (s_scenes[i] == id) return 1;
+    for (uint32_t i = 0; i < s_awaitedSceneCount; ++i)
+        if (s_awaitedScenes[i] == id) return 1;
     return 0;
 }
 

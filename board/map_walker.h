@@ -124,7 +124,7 @@ private:
     float m_X = 0, m_Y = 0;
     BOARDMAP* m_Board = nullptr;
     SCREENOBJ* m_Screen = nullptr;
-    uint32_t m_Unused = 0;
+    [[maybe_unused]] uint32_t m_Unused = 0; // a slot no code reads
     uint32_t m_ViewFollow = 0, m_EndNotify = 0, m_Frontmost = 0;
     uint32_t m_Visible = 1;
     uint32_t m_Blend = 0;

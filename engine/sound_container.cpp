@@ -7,8 +7,6 @@
 #include <string_view>
 
 namespace {
-using namespace std::string_view_literals;
-
 bool StartsWith(const uint8_t* data, size_t size, size_t at, std::string_view id) {
     return id.empty() || (size >= at + id.size() && memcmp(data + at, id.data(), id.size()) == 0);
 }
@@ -73,6 +71,9 @@ struct SIGNATURE {
     std::string_view then;
     const char* name;
 };
+// The literals' namespace is nominated in this file's own, not in the unit's shared anonymous one.
+namespace sound_container {
+using namespace std::string_view_literals;
 const SIGNATURE kSignatures[] = {
     {"RF64"sv, 0, {}, "an RF64 file"},
     {"fLaC"sv, 0, {}, "a FLAC file"},
@@ -87,6 +88,7 @@ const SIGNATURE kSignatures[] = {
     {"NIST_1A\n"sv, 0, {}, "a NIST SPHERE file"},
     {"RIFX"sv, 8, "WAVE"sv, "a big-endian RIFX file"},
 };
+} // namespace sound_container
 
 // The bytes of an ID3 tag at the start ("ID3", version 2..4, a size of four 7-bit bytes), or 0.
 size_t Id3TagBytes(const uint8_t* data, size_t size) {
@@ -102,7 +104,7 @@ size_t Id3TagBytes(const uint8_t* data, size_t size) {
 
 const char* SoundContainerName(const uint8_t* data, size_t size) {
     if (!data) return nullptr;
-    for (const SIGNATURE& s : kSignatures)
+    for (const SIGNATURE& s : sound_container::kSignatures)
         if (StartsWith(data, size, 0, s.first) && StartsWith(data, size, s.at, s.then))
             return s.name;
     if (size_t tag = Id3TagBytes(data, size)) {

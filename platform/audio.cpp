@@ -13,7 +13,7 @@ namespace {
 uint32_t s_openCount = 0;
 uint32_t s_nextNumber = 1;
 uint32_t s_waveOutVolume = 0xFFFFFFFFu;
-PLATWAVEFORMAT s_primary = {PLAT_WAVE_FORMAT_PCM, 2, 22050, 88200, 4, 16, 0};
+PLATWAVEFORMAT s_primaryFormat = {PLAT_WAVE_FORMAT_PCM, 2, 22050, 88200, 4, 16, 0};
 
 bool FormatPlayable(const PLATWAVEFORMAT& f) {
     if (f.formatTag != PLAT_WAVE_FORMAT_PCM) return false;
@@ -57,7 +57,7 @@ void PlatAudioClose() {
 int32_t PlatAudioSetPrimaryFormat(const PLATWAVEFORMAT* format) {
     if (!s_openCount) return PLAT_AUDIO_ERR_NOT_OPEN;
     if (!format || !FormatPlayable(*format)) return PLAT_AUDIO_ERR_BAD_FORMAT;
-    s_primary = *format;
+    s_primaryFormat = *format;
     return PLAT_AUDIO_OK;
 }
 

@@ -6,7 +6,7 @@
 #include "platform/audio_internal.h"
 #include "platform/timer.h"
 
-namespace {
+namespace audio_devices {
 // Where the cursor of a buffer stands now; a sound that has run out stops here.
 uint32_t ReckonedCursor(PLATSOUNDBUFFER* b) {
     uint32_t size = (uint32_t)b->data.size();
@@ -127,12 +127,12 @@ public:
 
 constinit HEADLESSAUDIO s_headlessDevice;
 constinit SDLAUDIO s_sdlDevice;
-} // namespace
+} // namespace audio_devices
 
 PLATAUDIODEVICE* HeadlessAudioDevice() {
-    return &s_headlessDevice;
+    return &audio_devices::s_headlessDevice;
 }
 
 PLATAUDIODEVICE* SdlAudioDevice() {
-    return &s_sdlDevice;
+    return &audio_devices::s_sdlDevice;
 }

@@ -12,7 +12,7 @@ namespace {
 // The CD timer of the game may play from its own thread.
 std::recursive_mutex s_mutex;
 uint32_t s_open = 0;
-PLATCDDEVICE* s_device = nullptr; // the device the disc was opened on
+PLATCDDEVICE* s_discDevice = nullptr; // the device the disc was opened on
 std::vector<CDTRACK> s_tracks;
 uint32_t s_count = 0;
 uint32_t s_volume = 0xFFFFFFFFu;
@@ -20,7 +20,7 @@ uint32_t s_playing = 0;
 
 void StopLocked() {
     s_playing = 0;
-    s_device->Halt();
+    s_discDevice->Halt();
 }
 } // namespace
 
@@ -40,11 +40,11 @@ uint32_t PlatCdOpen(uint16_t* deviceId) {
         if (deviceId) *deviceId = 1;
         return PLAT_CD_OK;
     }
-    s_device = g_PlatCd;
-    if (s_device->RefusesOpen()) return PLAT_CD_ERR_NO_DISC;
+    s_discDevice = g_PlatCd;
+    if (s_discDevice->RefusesOpen()) return PLAT_CD_ERR_NO_DISC;
     s_count = CdScanDisc(&s_tracks);
     if (!s_count) return PLAT_CD_ERR_NO_DISC;
-    uint32_t r = s_device->Open(s_count, s_volume);
+    uint32_t r = s_discDevice->Open(s_count, s_volume);
     if (r != PLAT_CD_OK) return r;
     s_open = 1;
     s_playing = 0;
@@ -57,7 +57,7 @@ void PlatCdClose() {
     if (!s_open) return;
     StopLocked();
     s_open = 0;
-    s_device->Close();
+    s_discDevice->Close();
 }
 
 uint32_t PlatCdGetTrackCount(uint32_t* count) {
@@ -94,7 +94,8 @@ uint32_t PlatCdPlay(uint32_t from, uint32_t to) {
         paths.push_back(s_tracks[t].path);
         length += s_tracks[t].lengthMs;
     }
-    if (!s_device->Play(paths, length, from, to > s_count ? 0 : to)) return PLAT_CD_ERR_BAD_TRACK;
+    if (!s_discDevice->Play(paths, length, from, to > s_count ? 0 : to))
+        return PLAT_CD_ERR_BAD_TRACK;
     s_playing = 1;
     return PLAT_CD_OK;
 }
@@ -103,20 +104,20 @@ uint32_t PlatCdStop() {
     std::lock_guard<std::recursive_mutex> hold(s_mutex);
     if (!s_open) return PLAT_CD_ERR_NOT_OPEN;
     StopLocked();
-    s_device->Stopped();
+    s_discDevice->Stopped();
     return PLAT_CD_OK;
 }
 
 int PlatCdIsPlaying() {
     std::lock_guard<std::recursive_mutex> hold(s_mutex);
     if (!s_open || !s_playing) return 0;
-    return s_device->StillPlaying() ? 1 : 0;
+    return s_discDevice->StillPlaying() ? 1 : 0;
 }
 
 int PlatCdGetVolume(uint32_t* volume) {
     std::lock_guard<std::recursive_mutex> hold(s_mutex);
     if (!s_open || !volume) return 0;
-    if (s_device->RefusesVolume()) return 0;
+    if (s_discDevice->RefusesVolume()) return 0;
     *volume = s_volume;
     return 1;
 }
@@ -124,13 +125,13 @@ int PlatCdGetVolume(uint32_t* volume) {
 int PlatCdSetVolume(uint32_t volume) {
     std::lock_guard<std::recursive_mutex> hold(s_mutex);
     if (!s_open) return 0;
-    if (s_device->RefusesVolume()) return 0;
+    if (s_discDevice->RefusesVolume()) return 0;
     s_volume = volume;
-    s_device->SetVolume(volume);
+    s_discDevice->SetVolume(volume);
     return 1;
 }
 
 int PlatCdIsPresent() {
     std::lock_guard<std::recursive_mutex> hold(s_mutex);
-    return s_open && s_device->Audible() ? 1 : 0;
+    return s_open && s_discDevice->Audible() ? 1 : 0;
 }

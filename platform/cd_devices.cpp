@@ -7,7 +7,7 @@
 #include "platform/cd_internal.h"
 #include "platform/timer.h"
 
-namespace {
+namespace cd_devices {
 void RecordOf(PLATAUDIOEVENTKIND kind, int64_t value = 0, int64_t value2 = 0) {
     HeadlessAudioRecord(kind, 0, value, value2, 0, nullptr);
 }
@@ -67,12 +67,12 @@ public:
 
 constinit HEADLESSCD s_headlessDevice;
 constinit SDLCD s_sdlDevice;
-} // namespace
+} // namespace cd_devices
 
 PLATCDDEVICE* HeadlessCdDevice() {
-    return &s_headlessDevice;
+    return &cd_devices::s_headlessDevice;
 }
 
 PLATCDDEVICE* SdlCdDevice() {
-    return &s_sdlDevice;
+    return &cd_devices::s_sdlDevice;
 }

@@ -5,7 +5,7 @@
 #include "platform/input.h"
 #include "platform/sdl_input.h"
 
-namespace {
+namespace input_devices {
 class HEADLESSINPUT final : public PLATINPUTDEVICE {
 public:
     uint32_t JoyGetPos(uint32_t id, PLATJOYPOS* pos) override { return HeadlessJoyGetPos(id, pos); }
@@ -26,12 +26,12 @@ public:
 
 constinit HEADLESSINPUT s_headlessDevice;
 constinit SDLINPUT s_sdlDevice;
-} // namespace
+} // namespace input_devices
 
 PLATINPUTDEVICE* HeadlessInputDevice() {
-    return &s_headlessDevice;
+    return &input_devices::s_headlessDevice;
 }
 
 PLATINPUTDEVICE* SdlInputDevice() {
-    return &s_sdlDevice;
+    return &input_devices::s_sdlDevice;
 }

@@ -16,10 +16,10 @@ struct HeadlessPad {
     PLATJOYCAPS caps;
     PLATJOYPOS pos;
 };
-HeadlessPad s_pads[PLAT_JOY_MAX];
+HeadlessPad s_headlessPads[PLAT_JOY_MAX];
 
 HeadlessPad* PluggedPad(uint32_t id) {
-    return id < PLAT_JOY_MAX && s_pads[id].plugged ? &s_pads[id] : nullptr;
+    return id < PLAT_JOY_MAX && s_headlessPads[id].plugged ? &s_headlessPads[id] : nullptr;
 }
 
 uint32_t StartPads() {
@@ -43,7 +43,7 @@ uint32_t PlatJoyGetCaps(uint32_t id, PLATJOYCAPS* caps) {
 }
 
 void PlatJoyReset() {
-    for (HeadlessPad& pad : s_pads)
+    for (HeadlessPad& pad : s_headlessPads)
         pad = HeadlessPad{};
     g_PlatInput->JoyReset();
 }
@@ -75,7 +75,7 @@ void PlatJoyShutdown() {
 
 void PlatHeadlessJoyPlug(uint32_t id, const PLATJOYCAPS* caps) {
     if (id >= PLAT_JOY_MAX) return;
-    HeadlessPad& pad = s_pads[id];
+    HeadlessPad& pad = s_headlessPads[id];
     pad.plugged = true;
     pad.capsFail = false;
     pad.caps = caps ? *caps : PLATJOYCAPS{0, PLAT_JOY_AXIS_MAX, 0, PLAT_JOY_AXIS_MAX, 4};
@@ -85,11 +85,11 @@ void PlatHeadlessJoyPlug(uint32_t id, const PLATJOYCAPS* caps) {
 }
 
 void PlatHeadlessJoyUnplug(uint32_t id) {
-    if (id < PLAT_JOY_MAX) s_pads[id].plugged = false;
+    if (id < PLAT_JOY_MAX) s_headlessPads[id].plugged = false;
 }
 
 void PlatHeadlessJoyFailCaps(uint32_t id, int fail) {
-    if (id < PLAT_JOY_MAX) s_pads[id].capsFail = fail != 0;
+    if (id < PLAT_JOY_MAX) s_headlessPads[id].capsFail = fail != 0;
 }
 
 int PlatHeadlessJoySetAxis(uint32_t id, char axis, uint32_t value) {

@@ -24,7 +24,7 @@ struct PLATKBDDEVICE {
 
 namespace {
 std::vector<PLATKBDDEVICE*> s_devices;
-uint8_t s_down[256]; // keys down as the devices see them
+uint8_t s_deviceDown[256]; // keys down as the devices see them
 
 void Record(PLATKBDDEVICE* d, uint8_t scanCode, bool down) {
     uint32_t sequence = d->sequence++;
@@ -39,8 +39,8 @@ void OnKey(const PLATKEY* key, int down) {
     uint8_t scanCode = key->scanCode;
     if (!scanCode) return; // mouse buttons
     bool now = down != 0;
-    if ((s_down[scanCode] != 0) == now) return; // no change (a key held down twice)
-    s_down[scanCode] = now ? 0x80 : 0;
+    if ((s_deviceDown[scanCode] != 0) == now) return; // no change (a key held down twice)
+    s_deviceDown[scanCode] = now ? 0x80 : 0;
     for (PLATKBDDEVICE* d : s_devices)
         if (d->acquired) Record(d, scanCode, now);
 }
@@ -114,7 +114,7 @@ int32_t PlatKbdUnacquire(PLATKBDDEVICE* device) {
 int32_t PlatKbdGetState(PLATKBDDEVICE* device, uint8_t state[256]) {
     if (!device || !state) return PLAT_DIERR_INVALIDPARAM;
     if (!device->acquired) return device->lost ? PLAT_DIERR_INPUTLOST : PLAT_DIERR_NOTACQUIRED;
-    std::copy(s_down, s_down + 256, state);
+    std::copy(s_deviceDown, s_deviceDown + 256, state);
     return PLAT_DI_OK;
 }
 
@@ -134,7 +134,7 @@ int32_t PlatKbdGetData(PLATKBDDEVICE* device, PLATKBDEVENT* events, uint32_t* co
 }
 
 void PlatKbdLoseInput() {
-    std::fill(s_down, s_down + 256, 0);
+    std::fill(s_deviceDown, s_deviceDown + 256, 0);
     for (PLATKBDDEVICE* d : s_devices) {
         if (!d->acquired) continue;
         d->acquired = false;
@@ -145,7 +145,7 @@ void PlatKbdLoseInput() {
 }
 
 void PlatKbdReset() {
-    std::fill(s_down, s_down + 256, 0);
+    std::fill(s_deviceDown, s_deviceDown + 256, 0);
     s_failCreates = 0;
     for (PLATKBDDEVICE* d : s_devices) {
         d->buffer.clear();

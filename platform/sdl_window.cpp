@@ -41,7 +41,7 @@ int s_textureScale = 0;
 // shows only the rectangles in which the next frame differs from it, none for the same picture.
 std::vector<uint8_t> s_lastFrame;
 PLATRGB s_lastPalette[256];
-std::vector<PLATRECT> s_changes;
+std::vector<PLATRECT> s_frameChanges;
 // The software renderer draws into the window's own pixels, which keep what they show between
 // frames: there a present draws only the changed rectangles, at this whole-number scale from the
 // output's corner (ox, oy), and sends only them to the display. 0 where the whole output is
@@ -55,20 +55,20 @@ bool s_waitTookAll = false;
 // Whether the game was last told it is the active application.
 bool s_active = false;
 
-// Lists in s_changes the rectangles (bytes across) in which the frame differs from the last one,
-// the whole frame when its size or palette changed, and makes it the last one.
+// Lists in s_frameChanges the rectangles (bytes across) in which the frame differs from the last
+// one, the whole frame when its size or palette changed, and makes it the last one.
 void TakeChanges(const uint8_t* pixels, int rowBytes, int height, int pitch,
                  const PLATRGB* palette) {
     size_t size = (size_t)rowBytes * (size_t)height;
     if (s_lastFrame.size() != size ||
         (palette && memcmp(s_lastPalette, palette, sizeof s_lastPalette) != 0)) {
         s_lastFrame.resize(size);
-        s_changes = {{0, 0, rowBytes, height}};
+        s_frameChanges = {{0, 0, rowBytes, height}};
     } else {
         PlatFrameChanges(s_lastFrame.data(), (size_t)rowBytes, pixels, (size_t)pitch, rowBytes,
-                         height, &s_changes);
+                         height, &s_frameChanges);
     }
-    for (const PLATRECT& r : s_changes)
+    for (const PLATRECT& r : s_frameChanges)
         for (int y = r.top; y < r.bottom; ++y)
             memcpy(&s_lastFrame[(size_t)y * rowBytes + r.left], pixels + (size_t)y * pitch + r.left,
                    (size_t)(r.right - r.left));
@@ -489,7 +489,7 @@ void SdlPresent16(const uint8_t* pixels, int width, int height, int pitch) {
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
     TakeChanges(pixels, w * 2, h, pitch, nullptr);
-    if (s_changes.empty()) return;
+    if (s_frameChanges.empty()) return;
     for (int y = 0; y < h; ++y) {
         const uint8_t* src = pixels + (size_t)y * pitch;
         uint32_t* dst = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
@@ -528,17 +528,17 @@ void SdlPresent8(const uint8_t* pixels, int width, int height, int pitch, const 
     int w = width < PLAT_SCREEN_WIDTH ? width : PLAT_SCREEN_WIDTH;
     int h = height < PLAT_SCREEN_HEIGHT ? height : PLAT_SCREEN_HEIGHT;
     TakeChanges(pixels, w, h, pitch, palette);
-    if (s_changes.empty()) return;
+    if (s_frameChanges.empty()) return;
     uint32_t colours[256];
     for (int i = 0; i < 256; ++i)
         colours[i] =
             0xFF000000u | (uint32_t)palette[i].r << 16 | (uint32_t)palette[i].g << 8 | palette[i].b;
-    for (const PLATRECT& r : s_changes)
+    for (const PLATRECT& r : s_frameChanges)
         for (int y = r.top; y < r.bottom; ++y) {
             const uint8_t* src = pixels + (size_t)y * pitch;
             uint32_t* dst = &s_lastPixels[(size_t)y * PLAT_SCREEN_WIDTH];
             for (int x = r.left; x < r.right; ++x)
                 dst[x] = colours[src[x]];
         }
-    ShowChanges(s_changes);
+    ShowChanges(s_frameChanges);
 }

@@ -8,7 +8,7 @@
 #include "platform/headless.h"
 #include "platform/timer_internal.h"
 
-namespace {
+namespace timer_devices {
 class HEADLESSTIMER final : public PLATTIMERDEVICE {
 public:
     uint32_t Start(uint32_t periodMs, PLATTIMERPROC proc, void* user) override {
@@ -31,12 +31,12 @@ public:
 
 constinit HEADLESSTIMER s_headlessDevice;
 constinit THREADTIMER s_threadDevice;
-} // namespace
+} // namespace timer_devices
 
 PLATTIMERDEVICE* HeadlessTimerDevice() {
-    return &s_headlessDevice;
+    return &timer_devices::s_headlessDevice;
 }
 
 PLATTIMERDEVICE* ThreadTimerDevice() {
-    return &s_threadDevice;
+    return &timer_devices::s_threadDevice;
 }

@@ -15,9 +15,9 @@ struct VirtualTimer {
     PLATTIMERPROC proc;
     void* user;
 };
-std::vector<VirtualTimer> s_timers;
+std::vector<VirtualTimer> s_virtualTimers;
 uint64_t s_now = 0;
-uint32_t s_nextId = 1;
+uint32_t s_nextVirtualId = 1;
 
 // A run whose clock passes 20 frame periods of 30 ms per allowed frame has stopped presenting.
 void CheckClockLimit() {
@@ -29,7 +29,7 @@ void CheckClockLimit() {
 // The earliest timer due at or before `limit`, or null.
 VirtualTimer* EarliestDue(uint64_t limit) {
     VirtualTimer* best = nullptr;
-    for (VirtualTimer& t : s_timers)
+    for (VirtualTimer& t : s_virtualTimers)
         if (t.due <= limit && (!best || t.due < best->due)) best = &t;
     return best;
 }
@@ -49,23 +49,23 @@ void AdvanceTo(uint64_t target) {
 } // namespace
 
 uint32_t HeadlessTimerStart(uint32_t periodMs, PLATTIMERPROC proc, void* user) {
-    uint32_t id = s_nextId++;
-    s_timers.push_back(
+    uint32_t id = s_nextVirtualId++;
+    s_virtualTimers.push_back(
         {id, periodMs ? periodMs : 1, s_now + (periodMs ? periodMs : 1), proc, user});
     return id;
 }
 
 void HeadlessTimerStop(uint32_t timerId) {
-    for (size_t i = 0; i < s_timers.size(); ++i) {
-        if (s_timers[i].id == timerId) {
-            s_timers.erase(s_timers.begin() + (long)i);
+    for (size_t i = 0; i < s_virtualTimers.size(); ++i) {
+        if (s_virtualTimers[i].id == timerId) {
+            s_virtualTimers.erase(s_virtualTimers.begin() + (long)i);
             return;
         }
     }
 }
 
 uint32_t PlatHeadlessLiveTimers() {
-    return (uint32_t)s_timers.size();
+    return (uint32_t)s_virtualTimers.size();
 }
 
 uint64_t HeadlessTimeMs() {
@@ -74,15 +74,15 @@ uint64_t HeadlessTimeMs() {
 
 void HeadlessStepClock() {
     VirtualTimer* next = nullptr;
-    for (VirtualTimer& t : s_timers)
+    for (VirtualTimer& t : s_virtualTimers)
         if (!next || t.due < next->due) next = &t;
     AdvanceTo(next && next->due > s_now ? next->due : s_now + 1);
 }
 
 void HeadlessResetClock() {
-    s_timers.clear();
+    s_virtualTimers.clear();
     s_now = 0;
-    s_nextId = 1;
+    s_nextVirtualId = 1;
 }
 
 void PlatHeadlessAdvance(uint64_t ms) {

@@ -3,7 +3,7 @@
 
 #include "platform/video_internal.h"
 
-namespace {
+namespace video_devices {
 class HEADLESSVIDEO final : public PLATVIDEODEVICE {
 public:
     void Present8(const uint8_t* pixels, int width, int height, int pitch,
@@ -38,12 +38,12 @@ public:
 
 constinit HEADLESSVIDEO s_headlessDevice;
 constinit SDLVIDEO s_sdlDevice;
-} // namespace
+} // namespace video_devices
 
 PLATVIDEODEVICE* HeadlessVideoDevice() {
-    return &s_headlessDevice;
+    return &video_devices::s_headlessDevice;
 }
 
 PLATVIDEODEVICE* SdlVideoDevice() {
-    return &s_sdlDevice;
+    return &video_devices::s_sdlDevice;
 }

@@ -5,22 +5,22 @@
 #include "platform/window_internal.h"
 
 namespace {
-int s_open = 0;
+int s_windowOpen = 0;
 }
 
 int PlatCreateWindow(const char* title, PLATWNDPROC proc, int fullScreen) {
     PlatSetWindowProc(proc);
     if (!g_PlatWindow->Create(title, fullScreen)) return 0;
-    s_open = 1;
+    s_windowOpen = 1;
     return 1;
 }
 
 void PlatDestroyWindow() {
-    if (!s_open) return;
+    if (!s_windowOpen) return;
     g_PlatWindow->Destroy();
-    s_open = 0;
+    s_windowOpen = 0;
 }
 
 int PlatWindowExists() {
-    return s_open;
+    return s_windowOpen;
 }

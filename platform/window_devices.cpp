@@ -9,7 +9,7 @@
 #include "platform/timer_internal.h"
 #include "platform/window_internal.h"
 
-namespace {
+namespace window_devices {
 constexpr int kMaxWaitMs = 10;
 // Past the longest frame period: the cap only bounds a wait whose timer was stopped meanwhile.
 constexpr int kMaxIdleForMs = 100;
@@ -63,12 +63,12 @@ public:
 
 constinit HEADLESSWINDOW s_headlessDevice;
 constinit SDLWINDOW s_sdlDevice;
-} // namespace
+} // namespace window_devices
 
 PLATWINDOWDEVICE* HeadlessWindowDevice() {
-    return &s_headlessDevice;
+    return &window_devices::s_headlessDevice;
 }
 
 PLATWINDOWDEVICE* SdlWindowDevice() {
-    return &s_sdlDevice;
+    return &window_devices::s_sdlDevice;
 }

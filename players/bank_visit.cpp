@@ -16,7 +16,6 @@ enum : uint32_t {
     STAGE_TAKING_OUT = 1, // the vault plays backward before the coins come out
     STAGE_PAID_IN = 2,    // the vault plays forward after the coins went in
     STAGE_DONE = 3,
-    NO_SIDE = 4,
 };
 
 struct BANKVISIT {
@@ -34,7 +33,7 @@ uint32_t BankSide(const PLAYER* player) {
     player->GetCurrentSquare(&x, &y);
     uint32_t lx, ly;
     if (!g_Map || x < 0 || y < 0 || !g_Map->FindAdjacentLot((uint32_t)x, (uint32_t)y, &lx, &ly, 1))
-        return NO_SIDE;
+        return DIR_NONE;
     return LotSide(player, lx, ly);
 }
 

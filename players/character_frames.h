@@ -17,6 +17,15 @@ enum : uint32_t {
     // Tool 14's figure standing in for the player: its walking and its standing row.
     FRAME_ROW_STAND_IN_WALK = 11,
     FRAME_ROW_STAND_IN = 12,
+    // The rows the figure walks, poses, idles and fidgets in, and the rows of a player who
+    // cheers and who pays.
+    FRAME_ROW_WALK = 0,
+    FRAME_ROW_POSE_WALK = 1,
+    FRAME_ROW_POSE_STAND = 2,
+    FRAME_ROW_IDLE = 3,
+    FRAME_ROW_CHEER = 5,
+    FRAME_ROW_PAYS = 6,
+    FRAME_ROW_FIDGET = 8,
 };
 
 // By set, row and character id: the id of the row's first facing (DIR_UP); the others follow it

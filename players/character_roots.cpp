@@ -24,8 +24,7 @@ enum : uint32_t {
     REST_ANIMATION = 187,       // the normal set's; the four facings share it
     REST_ANIMATION_SMALL = 624, // the small set's
     REST_CYCLES = 2,            // the rest plays until its end has come twice
-    PORTRAIT_LAYER = 10,
-    TOOL_GHOST = 11, // the two tool effects that draw the figure see-through
+    TOOL_GHOST = 11,            // the two tool effects that draw the figure see-through
     TOOL_FADE = 18,
 };
 } // namespace
@@ -67,7 +66,7 @@ uint32_t CHARACTERPLAYER::WeekdayAction(STATEMACHINE* machine, int human) {
     case SM_PHASE_ENTER:
         RefreshSprite();
         if (g_RoundPerDayCounter == 0) BeginTurn();
-        if (g_Screen && m_Portrait) g_Screen->SetLayer(PORTRAIT_LAYER, m_Portrait, 0);
+        if (g_Screen && m_Portrait) g_Screen->SetLayer(PLAYER_PORTRAIT_LAYER, m_Portrait, 0);
         UpdateCash();
         UpdatePointsDisplay();
         ClearFlags(PF_WEEKDAY_ACTION);

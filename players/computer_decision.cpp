@@ -31,8 +31,7 @@ enum : int32_t {
     PREF_LOT_BESIDE = 122,
     PREF_OWN_RENT = 123,
     PREF_LOW_PLACE = 124,
-    HOARD_STOCK = 5, // more of one kind than this is hoarding
-    LINE_CHARACTER = 5,
+    HOARD_STOCK = 5,          // more of one kind than this is hoarding
     PLAIN_LOT_KINDS = 2,      // kinds 0 (land) and 1 (the owner's building)
     TOOL_TRANSFORM_PAIR = 26, // given both of its players at once
 };

@@ -16,7 +16,7 @@ struct COMPUTEROWNLOTWORK {
     uint32_t x, y, price;
     uint32_t leave; // return at the next update
 };
-COMPUTEROWNLOTWORK s_OwnLot = {};
+COMPUTEROWNLOTWORK s_ComputerOwnLot = {};
 
 int32_t CoinFlip() {
     return Random(2);
@@ -44,26 +44,26 @@ uint32_t PLAYER::ComputerOwnLot(STATEMACHINE* machine) {
     if (!machine) return 1;
     switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER:
-        s_OwnLot = {};
-        s_OwnLot.leave = !(GetPermissions() & PERM_OWN_LOT);
-        s_OwnLot.x = SmGetArgWord(machine, 0);
-        s_OwnLot.y = SmGetArgWord(machine, 1);
-        s_OwnLot.price = SmGetArgWord(machine, 2);
+        s_ComputerOwnLot = {};
+        s_ComputerOwnLot.leave = !(GetPermissions() & PERM_OWN_LOT);
+        s_ComputerOwnLot.x = SmGetArgWord(machine, 0);
+        s_ComputerOwnLot.y = SmGetArgWord(machine, 1);
+        s_ComputerOwnLot.price = SmGetArgWord(machine, 2);
         return 1;
     // The building and selling states return 1 in word 0: the next update leaves.
-    case SM_PHASE_RESUME: s_OwnLot.leave = SmGetArgWord(machine, 0); return 1;
+    case SM_PHASE_RESUME: s_ComputerOwnLot.leave = SmGetArgWord(machine, 0); return 1;
     case SM_PHASE_UPDATE: break;
     default: return 1;
     }
     machine->request = 0;
-    if (s_OwnLot.leave) {
+    if (s_ComputerOwnLot.leave) {
         machine->request = TURN_REQ_RETURN;
         return 1;
     }
-    const uint32_t level = LotLevelAt(s_OwnLot.x, s_OwnLot.y);
+    const uint32_t level = LotLevelAt(s_ComputerOwnLot.x, s_ComputerOwnLot.y);
     const COMPUTEROWNLOT choice =
-        ComputerOwnLotChoice(m_Parameters, level, LotBuildCost(s_OwnLot.price, level), m_Cash,
-                             m_Deposit, CountLots(0) + CountLots(1));
+        ComputerOwnLotChoice(m_Parameters, level, LotBuildCost(s_ComputerOwnLot.price, level),
+                             m_Cash, m_Deposit, CountLots(0) + CountLots(1));
     if (choice == OWNLOT_KEEP) {
         machine->request = TURN_REQ_RETURN;
         return 1;
@@ -71,9 +71,9 @@ uint32_t PLAYER::ComputerOwnLot(STATEMACHINE* machine) {
     // No question window stands over the lot: the shared states find none in word 0.
     SmSetArgPointer(machine, 0, nullptr);
     SmSetArgWord(machine, 0, 0);
-    SmSetArgWord(machine, 1, s_OwnLot.x);
-    SmSetArgWord(machine, 2, s_OwnLot.y);
-    SmSetArgWord(machine, 3, s_OwnLot.price);
+    SmSetArgWord(machine, 1, s_ComputerOwnLot.x);
+    SmSetArgWord(machine, 2, s_ComputerOwnLot.y);
+    SmSetArgWord(machine, 3, s_ComputerOwnLot.price);
     machine->nextId = choice == OWNLOT_BUILD ? TURN_BUILD : TURN_SELL_LOT;
     machine->request = TURN_REQ_CHILD;
     return 1;

@@ -9,10 +9,6 @@
 #include "players/turn_work.h"
 #include "rules/tool_obj.h"
 
-namespace {
-enum : uint32_t { END_FRAMES = 30 };
-} // namespace
-
 uint32_t PLAYER::ComputerRoot(STATEMACHINE* machine) {
     switch (MachinePhase(machine)) {
     case SM_PHASE_ENTER: EnterRoot(0); return 1;
@@ -54,7 +50,7 @@ uint32_t PLAYER::ComputerToolDone(STATEMACHINE* machine) {
         g_ComputerToolInUse = tool;
         if (g_ComputerToolObject == tool) g_ComputerToolObject = nullptr;
         g_TurnWork.tool = tool;
-        g_TurnWork.endCountdown = END_FRAMES;
+        g_TurnWork.endCountdown = TURN_END_FRAMES;
         g_TurnWork.finished = 0;
         if (!tool) {
             g_TurnWork.finished = 1;

@@ -9,11 +9,6 @@
 #include "rules/tool_shop_panel.h"
 
 namespace {
-enum : uint32_t {
-    GREETING_SAMPLE = 13,
-    BOUGHT_REACTION = 7,
-    NOTHING_REACTION = 8,
-};
 
 // The record of the shop beside the player, found on entry; the board's.
 const SHOPRECORD* s_Shop = nullptr;
@@ -26,7 +21,7 @@ uint32_t PLAYER::ComputerToolShop(STATEMACHINE* machine) {
         // Argument word 0 stays as the walk wrote it: the walk goes on after the visit.
         s_Shop =
             g_Map ? g_Map->FindShop(SmGetArgWord(machine, 0), SmGetArgWord(machine, 1)) : nullptr;
-        if (s_Shop) PlayVoice(GetCharacterId(), 0, GREETING_SAMPLE);
+        if (s_Shop) PlayVoice(GetCharacterId(), 0, SHOP_GREETING_SAMPLE);
         return 1;
     case SM_PHASE_EXIT: s_Shop = nullptr; return 1;
     case SM_PHASE_UPDATE: break;
@@ -44,7 +39,7 @@ uint32_t PLAYER::ComputerToolShop(STATEMACHINE* machine) {
         HandOverShopTool(this, (int32_t)bought[i], prices[bought[i]]);
     if (count) UpdateCash();
     WaitVoiceDone();
-    Speak(count ? BOUGHT_REACTION : NOTHING_REACTION, 0);
+    Speak(count ? SHOP_BOUGHT_REACTION : SHOP_NOTHING_REACTION, 0);
     WaitVoiceDone();
     return 1;
 }

@@ -12,7 +12,6 @@ namespace {
 enum : uint32_t {
     LOW_BANK_GRUDGE = 114, // the parameter added against a player with little in the bank
     LOW_BANK_PERCENT = 5,  // a deposit at most this share of the money is little
-    LINE_CHARACTER = 5,    // the character whose row or column the decision watches
     LEVEL1 = 1,
 };
 

@@ -15,6 +15,9 @@ enum : int32_t {
     NO_SEAT = -1,
 };
 
+// The character whose row or column the decisions watch, and whom a line preference favours.
+enum : uint32_t { LINE_CHARACTER = 5 };
+
 // One seat as the decision sees it.
 struct DECISIONSEAT {
     uint32_t present;     // a player sits in the seat

@@ -7,6 +7,7 @@
 
 #include "engine/anim_seq.h"
 #include "engine/node_list.h"
+#include "engine/screen.h"
 #include "rules/event_indicator.h"
 
 class RESPACK;
@@ -18,7 +19,9 @@ enum : int32_t {
     CAP_LEFT_X = 26,
     CAP_RIGHT_X = 566,
     CAP_HIDDEN_Y = -48,
+    COLUMN_LAYER = 4, // the screen layer the column is shown on
 };
+enum : uint8_t { COLUMN_FLAGS = LAYER_SPRITE | LAYER_ADVANCE_BEFORE };
 
 enum : uint32_t {
     COLUMN_ANIM_LEFT_CAP = 14,

@@ -12,7 +12,6 @@
 
 namespace {
 enum : uint32_t {
-    END_FRAMES = 30,
     TOOL_PALETTE = 5, // changes the board's colours while it is used
 };
 
@@ -68,7 +67,7 @@ uint32_t PLAYER::ToolDone(STATEMACHINE* machine) {
     case SM_PHASE_ENTER: {
         ClearFlags(PF_AUTO_IDLE);
         DropUsedTool();
-        g_TurnWork.endCountdown = END_FRAMES;
+        g_TurnWork.endCountdown = TURN_END_FRAMES;
         g_TurnWork.finished = 0;
         int32_t id = (int32_t)SmGetArgWord(machine, 0);
         g_TurnWork.tool = CreateTool(id);

@@ -22,13 +22,8 @@ namespace {
 // list carried on, so that a level-4 lot sells at half of 1.5 to the fifth.
 const float kLevelFactor[LOT_LEVEL_COUNT] = {1.5f, 2.25f, 3.375f, 5.0625f, 7.59375f};
 
-const TEXTRECT kTextRect = {44, 30, 347, 136};
-const uint16_t kTextColour = 0xFF32;
-const uint32_t kTextShadow = 0x80000005;
 const uint32_t kTextFont = 5;
 enum : int {
-    WINDOW_X = 104,
-    WINDOW_Y = 236,
     HOVER_SOUND = 2,
 };
 
@@ -67,14 +62,15 @@ MSGWINDOW* OpenLotWindow(PLAYER* player, int count, const BUTTONITEM* items, con
                          int focused, const char* text) {
     uint32_t character = player->GetCharacterId();
     bool known = character < sizeof g_FaceSetByCharacter / sizeof *g_FaceSetByCharacter;
-    MSGWINDOW* window = new MSGWINDOW(
-        count, items, focused, nullptr, 0, 0, known ? g_InterfacePack : nullptr, g_Sprite1Pack,
-        known ? (int)g_FaceSetByCharacter[character] : 0, &kTextRect, g_Sprite2Pack, nullptr);
-    window->SetText(text ? text : "", kTextColour, kTextShadow, kTextFont);
+    MSGWINDOW* window =
+        new MSGWINDOW(count, items, focused, nullptr, 0, 0, known ? g_InterfacePack : nullptr,
+                      g_Sprite1Pack, known ? (int)g_FaceSetByCharacter[character] : 0,
+                      &kMessageTextRect, g_Sprite2Pack, nullptr);
+    window->SetText(text ? text : "", kMessageTextColour, kMessageTextShadow, kTextFont);
     window->SetFocusAnimations(count, anims);
     window->SetClickSound(-1);
     window->SetHoverSound(HOVER_SOUND);
-    window->Show(WINDOW_X, WINDOW_Y, -1);
+    window->Show(MESSAGE_WINDOW_X, MESSAGE_WINDOW_Y, -1);
     window->SetController(player->GetController());
     return window;
 }

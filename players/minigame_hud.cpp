@@ -4,10 +4,6 @@
 #include "engine/screen.h"
 #include "players/player.h"
 
-namespace {
-enum : int { PORTRAIT_LAYER = 10 };
-}
-
 uint32_t MiniGameHudCallback(uint32_t show, PLAYER* player) {
     int on = show ? 1 : 0;
     if (g_Screen) {
@@ -17,7 +13,7 @@ uint32_t MiniGameHudCallback(uint32_t show, PLAYER* player) {
             g_HudCalendarBadge, g_CurrentPlayer ? g_CurrentPlayer->GetDebtWarning() : nullptr};
         for (const void* object : objects)
             if (object) g_Screen->ShowObject(object, on);
-        g_Screen->ShowLayer(PORTRAIT_LAYER, on);
+        g_Screen->ShowLayer(PLAYER_PORTRAIT_LAYER, on);
     }
     if (!on && g_Map) g_Map->SetEnabled(0);
     if (player) player->ShowEffectIcons((uint32_t)on);

@@ -22,7 +22,7 @@ STATEMACHINE* g_HumanTurnStates = nullptr;
 STATEMACHINE* g_ComputerTurnStates = nullptr;
 
 namespace {
-enum : int32_t { PORTRAIT_X = 502, PORTRAIT_Y = 304, PORTRAIT_LAYER = 10 };
+enum : int32_t { PORTRAIT_X = 502, PORTRAIT_Y = 304 };
 }
 
 PLAYER::PLAYER(uint32_t controlType, uint32_t seat) : m_ControlType(controlType), m_Seat(seat) {
@@ -97,7 +97,7 @@ void PLAYER::LoadPortrait(uint32_t character) {
 }
 
 void PLAYER::RefreshStatus() {
-    if (m_Portrait && g_Screen) g_Screen->SetLayer(PORTRAIT_LAYER, m_Portrait, 0);
+    if (m_Portrait && g_Screen) g_Screen->SetLayer(PLAYER_PORTRAIT_LAYER, m_Portrait, 0);
     UpdateCash();
     UpdatePointsDisplay();
 }

@@ -30,8 +30,19 @@ enum : uint32_t {
     PLAYER_ATTITUDES = 7,
     PLAYER_PARAMETERS = 128,
     PLAYER_PROFILE_BYTES = 8,
+    PLAYER_PORTRAIT_LAYER = 10, // the screen layer of the portrait of the player in turn
     CONTROL_HUMAN = 0,
     CONTROL_COMPUTER = 1,
+};
+
+// The tools whose effect on the holder changes how the figure is drawn: it poses, it shrinks.
+enum : uint32_t { TOOL_POSE = 38, TOOL_SHRINK_39 = 39 };
+
+// The tool shop's greeting sample and the reactions to a visit with and without a purchase.
+enum : uint32_t {
+    SHOP_GREETING_SAMPLE = 13,
+    SHOP_BOUGHT_REACTION = 7,
+    SHOP_NOTHING_REACTION = 8,
 };
 
 // The results of the conflict checks.

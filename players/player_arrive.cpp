@@ -25,7 +25,6 @@
 namespace {
 enum : uint32_t {
     END_FRAMES = 45,
-    MARK_HANDLED = 0x80000000u, // the figure whose square the turn is handling
     ITEM_DRAWS = 10000,
     NOT_SPECIAL_KIND = 1,    // kinds 0 and 1 are plain road
     ACTION_STRUCTURE = 0x40, // what a transformed player sets off at a structure
@@ -175,10 +174,10 @@ static bool TakeSpecialSquare(PLAYER* player, STATEMACHINE* machine, MAPWALKER* 
     SmSetArgWord(machine, 0, cell->squareKind);
     s_Arrive.specialDone = 1;
     for (MAPWALKER* w = figure->GetLeader(); w; w = w->GetLeader())
-        w->ClearMarkBits(MARK_HANDLED);
+        w->ClearMarkBits(MARK_HANDLED_SQUARE);
     for (MAPWALKER* w = figure->GetFollower(); w; w = w->GetFollower())
-        w->ClearMarkBits(MARK_HANDLED);
-    figure->SetMarkBits(MARK_HANDLED);
+        w->ClearMarkBits(MARK_HANDLED_SQUARE);
+    figure->SetMarkBits(MARK_HANDLED_SQUARE);
     machine->nextId = TURN_SPECIAL_SQUARE;
     machine->request = TURN_REQ_CHILD;
     return true;
@@ -280,7 +279,7 @@ static bool HandleFigure(PLAYER* player, STATEMACHINE* machine) {
         machine->request = TURN_REQ_CHILD;
     }
     const bool child = machine->request != 0;
-    figure->ClearMarkBits(MARK_HANDLED);
+    figure->ClearMarkBits(MARK_HANDLED_SQUARE);
     MAPWALKER* follower = figure->GetFollower();
     s_Arrive.specialDone = 0;
     if (!follower || !follower->GetMarkWord()) {

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "engine/screen.h"
+#include "players/character_frames.h"
+#include "players/event_column.h"
 #include "players/play_limits.h"
 #include "players/player.h"
 #include "players/tool_tables.h"
@@ -20,10 +22,7 @@ enum : int32_t {
     GRUDGE_PARAMETER = 112,
     PAYMENT_LINE = 74,
     COIN_ANIMATION = 48,
-    ACTION_CHEER = 5,
-    COLUMN_LAYER = 4,
     DEBT_FIRST_LAYER = 3,
-    COLUMN_FLAGS = LAYER_SPRITE | LAYER_ADVANCE_BEFORE,
 };
 
 TOOLOBJ* NextTool(TOOLOBJ* tool) {
@@ -119,7 +118,7 @@ void PLAYER::TakeEventPrice(float amount) {
     UpdateCash();
     PutAmountOnSquare(this, (int32_t)amount, COIN_ANIMATION, 0);
     ClearFlags(PF_IDLE_FIDGET | PF_AUTO_IDLE);
-    SetAction(ACTION_CHEER);
+    SetAction(FRAME_ROW_CHEER);
     WaitBoardIdle();
     ShowMessage(PAYMENT_LINE, nullptr, -1);
 }

@@ -5,6 +5,7 @@
 #include "board/board_map.h"
 #include "board/map_walker.h"
 #include "engine/screen.h"
+#include "players/character_frames.h"
 #include "players/event_column.h"
 #include "players/player.h"
 #include "players/player_result.h"
@@ -13,7 +14,6 @@
 
 namespace {
 enum : uint32_t {
-    ACTION_CHEER = 5,
     ACTION_LEAVE = 6,
     LINE_RESULT = 62,
     LINE_SOMEONE_LEFT = 59,
@@ -28,7 +28,7 @@ PLAYERRESULT* PLAYER::MakeResult(uint32_t) {
     RefreshSprite();
     ShowEffectIcons(1);
     ClearFlags(PF_AUTO_IDLE | PF_IDLE_FIDGET);
-    SetAction(ACTION_CHEER);
+    SetAction(FRAME_ROW_CHEER);
     ShowMessage(LINE_RESULT, nullptr, -1);
     for (const OWNEDLOT* lot = (const OWNEDLOT*)m_Lots.head; lot; lot = (const OWNEDLOT*)lot->next)
         if (lot->kind <= 1 && lot->level < LOT_LEVEL_COUNT) ++result->lots[lot->level];

@@ -7,8 +7,6 @@
 #include "rules/event_obj.h"
 
 namespace {
-enum : int32_t { COLUMN_LAYER = 4 };
-enum : uint8_t { COLUMN_FLAGS = LAYER_SPRITE | LAYER_ADVANCE_BEFORE };
 
 // What held the column's layer while the column is raised onto it.
 struct LAYERHOLDER {

@@ -14,12 +14,6 @@
 
 namespace {
 enum : uint32_t {
-    ROW_WALK = 0,
-    ROW_POSE_WALK = 1,
-    ROW_POSE_STAND = 2,
-    ROW_IDLE = 3,
-    ROW_FIDGET = 8,
-    TOOL_POSE = 38,
     FIRST_STAND_IN_STANDING = 0x71,
     FIRST_STAND_IN_WALKING = 0x75,
 };
@@ -49,18 +43,20 @@ const uint32_t* PLAYER::RowIds(uint32_t row) const {
         // Tool 14's figure is drawn from the tools' pack, which holds its two rows of the normal
         // set and none of the character's (some of their ids name other pictures there): it
         // walks in its walking row and shows its standing row for every pose.
-        bool walking = row == ROW_WALK || row == ROW_POSE_WALK || row == FRAME_ROW_STAND_IN_WALK;
+        bool walking =
+            row == FRAME_ROW_WALK || row == FRAME_ROW_POSE_WALK || row == FRAME_ROW_STAND_IN_WALK;
         return m_FrameIds[0][walking ? FRAME_ROW_STAND_IN_WALK : FRAME_ROW_STAND_IN];
     }
-    return m_FrameIds[m_AnimSet ? 1 : 0][row < PLAYER_FRAME_ROWS ? row : ROW_IDLE];
+    return m_FrameIds[m_AnimSet ? 1 : 0][row < PLAYER_FRAME_ROWS ? row : FRAME_ROW_IDLE];
 }
 
 void PLAYER::CreateWalker() {
     if (m_Walker) return;
     uint32_t set = m_Speed == 1.0f ? 0 : 1;
-    m_Walker = new MAPWALKER(g_AnimePack, g_Sprite1Pack,
-                             m_FrameIds[set][m_Action < PLAYER_FRAME_ROWS ? m_Action : ROW_IDLE],
-                             g_Map, g_Backdrop1);
+    m_Walker =
+        new MAPWALKER(g_AnimePack, g_Sprite1Pack,
+                      m_FrameIds[set][m_Action < PLAYER_FRAME_ROWS ? m_Action : FRAME_ROW_IDLE],
+                      g_Map, g_Backdrop1);
     m_Walker->SetCallback(WalkerCallback, (uintptr_t)this);
     m_Walker->SetEndNotify(1);
     const float p[2] = {m_X, m_Y};
@@ -147,9 +143,9 @@ void PLAYER::SetSmall(uint32_t on) {
     if (NoWalker(m_Walker)) return;
     m_AnimSet = on ? 1 : 0;
     m_Speed = on ? 0.5f : 1.0f;
-    if (on) m_Action = ROW_IDLE;
+    if (on) m_Action = FRAME_ROW_IDLE;
     m_Walker->SetSpeed(m_Speed, 1);
-    if (FindToolEffect(TOOL_POSE)) m_Action = ROW_POSE_STAND;
+    if (FindToolEffect(TOOL_POSE)) m_Action = FRAME_ROW_POSE_STAND;
     Reskin();
 }
 
@@ -231,7 +227,7 @@ void PLAYER::PutStandInInPlace(PLACEDTOOL* standIn, MAPWALKER* figure) {
 void PLAYER::ClearDisabled() {
     if (NoWalker(m_Walker)) return;
     m_Disabled = 0;
-    m_Action = FindToolEffect(TOOL_POSE) ? ROW_POSE_STAND : ROW_IDLE;
+    m_Action = FindToolEffect(TOOL_POSE) ? FRAME_ROW_POSE_STAND : FRAME_ROW_IDLE;
     TOOLOBJ* effect = FindToolEffect(TOOL_STAND_IN_ID);
     // Only a figure standing in is exchanged back: a tool 14 that merely follows the player
     // keeps following.
@@ -260,7 +256,7 @@ bool PLAYER::TakeBackOwnFigure(PLACEDTOOL* standIn) {
 
 void PLAYER::StandOnOwnFigure(bool onBoard) {
     ClearFlags(PF_ACTION_LOCKED);
-    m_WalkingRow = ROW_WALK;
+    m_WalkingRow = FRAME_ROW_WALK;
     ReadPositionFromWalker();
     // Back on its own figure's square.
     if (onBoard) SetOnBoard(1);
@@ -282,9 +278,9 @@ void PLAYER::ReleaseStandIn(TOOLOBJ* tool) {
 }
 
 void PLAYER::ResetAction() {
-    m_Action = (m_Flags & PF_TRANSFORMED) ? (uint32_t)FRAME_ROW_STAND_IN : (uint32_t)ROW_IDLE;
+    m_Action = (m_Flags & PF_TRANSFORMED) ? (uint32_t)FRAME_ROW_STAND_IN : (uint32_t)FRAME_ROW_IDLE;
     if (m_Disabled == 1) m_Action = FRAME_ROW_DISABLED;
-    if (FindToolEffect(TOOL_POSE)) m_Action = ROW_POSE_STAND;
+    if (FindToolEffect(TOOL_POSE)) m_Action = FRAME_ROW_POSE_STAND;
     Reskin();
 }
 
@@ -298,14 +294,14 @@ uint32_t PLAYER::SetAction(uint32_t row) {
 
 int PLAYER::OnWalkerEvent(MAPWALKER*, uint32_t code, uint32_t, uint32_t) {
     if (code != MAPWALKER_CB_ANIM_END || m_Disabled || m_AnimMode != 3) return 1;
-    if (m_Action == ROW_IDLE) {
+    if (m_Action == FRAME_ROW_IDLE) {
         if (Random(1000) > 900 && (m_Flags & PF_IDLE_FIDGET)) {
-            m_Action = ROW_FIDGET;
+            m_Action = FRAME_ROW_FIDGET;
             Reskin();
         }
-    } else if (m_Action != ROW_POSE_STAND && (m_Flags & PF_AUTO_IDLE)) {
+    } else if (m_Action != FRAME_ROW_POSE_STAND && (m_Flags & PF_AUTO_IDLE)) {
         // A one-shot pose returns to idle at its end.
-        m_Action = ROW_IDLE;
+        m_Action = FRAME_ROW_IDLE;
         Reskin();
     }
     return 1;

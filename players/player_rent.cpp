@@ -3,6 +3,7 @@
 #include "board/board_map.h"
 #include "engine/sound_effect.h"
 #include "engine/state_machine.h"
+#include "players/character_frames.h"
 #include "players/game_settings.h"
 #include "players/lot_states.h"
 #include "players/player.h"
@@ -20,7 +21,6 @@ enum : int32_t { RENT_GRUDGE_PARAMETER = 113 };
 enum : uint32_t {
     RENT_SOUND = 74,
     ACTION_NO_RENT = 5,
-    ACTION_PAYS = 6,
     LINE_NO_RENT = 79,
     LINE_REVERSED = 65,
     LINE_OWNER_DISABLED = 76,
@@ -101,7 +101,7 @@ uint32_t PLAYER::PayRent(STATEMACHINE* machine) {
     if (rent > 0) {
         PlaySoundEffect(RENT_SOUND);
         ClearFlags(PF_IDLE_FIDGET | PF_AUTO_IDLE);
-        SetAction(ACTION_PAYS);
+        SetAction(FRAME_ROW_PAYS);
         ShowMoneyChange(1, -rent, side, variant);
         Speak(3, -1);
     } else {

@@ -19,7 +19,6 @@ enum : int32_t {
     TOOL_ROAD_OBJECT_6 = 6,
     TOOL_ID_35 = 35, // a figure that may not pass the gate
     TOOL_ROAD_OBJECT_37 = 37,
-    TOOL_SHRINK_39 = 39,
     TOOL_SHRUNK_43 = 43,
     FIRST_MATRIX = 0,
 };

@@ -22,7 +22,6 @@ enum : uint32_t {
     CURTAIN_LAYER = 32,
     CURTAIN_FLAGS = LAYER_SPRITE | LAYER_ADVANCE_BEFORE, // hidden until shown
     SITE_OPEN_MARKER = 123,
-    TOOL_SHRINK_39 = 39,
     LANDING_DRAWS = 10000,
 };
 

@@ -12,6 +12,7 @@
 #include "engine/screen.h"
 #include "engine/state_machine.h"
 #include "engine/whole_number.h"
+#include "players/character_frames.h"
 #include "players/game_settings.h"
 #include "players/player.h"
 #include "players/square_animation.h"
@@ -26,7 +27,6 @@ enum : uint32_t {
     REACTION_GLAD = 2,
     REACTION_FINED = 4,
     REACTION_ROLL_AGAIN = 5,
-    ACTION_CHEER = 5,
     ACTION_DISMAY = 6,
     TOOL_ID_20 = 20,
     LABEL_RECEIVED = 0,
@@ -95,14 +95,15 @@ void TakeBonus(PLAYER* player) {
     amount *= Site1Factor(player);
     player->AddCash(amount, MONEY_BONUS);
     player->UpdateCash();
-    ShowPayout(player, amount, ACTION_CHEER, LABEL_RECEIVED, COINS_IN, false);
+    ShowPayout(player, amount, FRAME_ROW_CHEER, LABEL_RECEIVED, COINS_IN, false);
     player->Speak(REACTION_GLAD, 0);
 }
 
 void TakeFine(PLAYER* player) {
     if (player->GetPermissions() & STATUS_NO_FINE) {
         player->ClearFlags(PF_IDLE_FIDGET | PF_AUTO_IDLE);
-        player->SetAction(player->HasToolEffect(TOOL_ID_20) ? ACTION_DISMAY : ACTION_CHEER);
+        player->SetAction(player->HasToolEffect(TOOL_ID_20) ? (uint32_t)ACTION_DISMAY
+                                                            : (uint32_t)FRAME_ROW_CHEER);
         player->TriggerEffect(STATUS_NO_FINE);
         player->Speak(REACTION_GLAD, 0);
         return;
@@ -125,7 +126,7 @@ void TakeFineJackpot(PLAYER* player) {
     player->AddCash(amount, MONEY_JACKPOT);
     SetFineTotal(0.0f, MONEY_JACKPOT);
     player->UpdateCash();
-    ShowPayout(player, amount, ACTION_CHEER, LABEL_RECEIVED, COINS_IN, true);
+    ShowPayout(player, amount, FRAME_ROW_CHEER, LABEL_RECEIVED, COINS_IN, true);
     player->Speak(REACTION_GLAD, 0);
 }
 
@@ -152,7 +153,7 @@ void TakeRentJackpot(PLAYER* player) {
     SetPaidRentTotal(0.0f, MONEY_JACKPOT);
     player->UpdateCash();
     player->ClearFlags(PF_IDLE_FIDGET | PF_AUTO_IDLE);
-    player->SetAction(ACTION_CHEER);
+    player->SetAction(FRAME_ROW_CHEER);
     if (g_Map) ShowRentJackpot(player, amount);
 }
 

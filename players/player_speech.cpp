@@ -21,17 +21,11 @@ const uint32_t g_FaceSetByCharacter[CHARACTER_COUNT] = {7, 8, 9, 10, 11, 12, 13}
 
 namespace {
 enum : int32_t {
-    WINDOW_X = 104,
-    WINDOW_Y = 236,
     CLICK_SOUND = 86,
     TEXT_BANK_BASE = 3, // the character's text bank is 3 + its id
     LINE_VOICES = 0,    // the voice category of the spoken lines
     TYPED_LINGER = 20,  // frames a computer's window stays once its text is typed
 };
-
-const uint16_t kTextColour = 0xFF32;
-const uint32_t kTextShadow = 0x80000005;
-const TEXTRECT kTextRect = {44, 30, 347, 136};
 
 // Where the window's buttons stand and which pictures and focus animations they show.
 struct MESSAGELAYOUT {
@@ -93,9 +87,9 @@ int32_t RunMessageWindow(const MESSAGERUN& run, const MESSAGELAYOUT& layout, con
     MSGWINDOW* window = new MSGWINDOW(layout.count, layout.items, 0, nullptr, 0, 0,
                                       known ? g_InterfacePack : nullptr, g_Sprite1Pack,
                                       known ? (int)g_FaceSetByCharacter[run.character] : 0,
-                                      &kTextRect, g_Sprite2Pack, nullptr);
-    window->SetText(text, kTextColour, kTextShadow);
-    window->Show(WINDOW_X, WINDOW_Y, layer);
+                                      &kMessageTextRect, g_Sprite2Pack, nullptr);
+    window->SetText(text, kMessageTextColour, kMessageTextShadow);
+    window->Show(MESSAGE_WINDOW_X, MESSAGE_WINDOW_Y, layer);
     window->SetController(run.controller);
     window->SetFocusAnimations(layout.count, layout.anims);
     window->SetClickSound(CLICK_SOUND);

@@ -2,16 +2,15 @@
 // meets another player on a square and one of the two carries the toll mark.
 #include "board/board_map.h"
 #include "board/map_walker.h"
+#include "players/character_frames.h"
 #include "players/game_settings.h"
 #include "players/player.h"
 
 namespace {
 enum : uint32_t {
-    ACTION_PAYS = 6,
     ACTION_RECEIVES = 5,
     REACTION_PAID = 3,
     REACTION_RECEIVED = 15,
-    NO_SIDE = 4, // the labels fly to no building
 };
 const float kToll = 20.0f;
 } // namespace
@@ -19,14 +18,14 @@ const float kToll = 20.0f;
 void PLAYER::PayToll(PLAYER* payer, PLAYER* receiver) {
     const float amount = kToll * g_Inflation;
     payer->ClearFlags(PF_AUTO_IDLE);
-    const uint32_t previous = payer->SetAction(ACTION_PAYS);
-    ShowMoneyChange(1, -amount, NO_SIDE, 0);
+    const uint32_t previous = payer->SetAction(FRAME_ROW_PAYS);
+    ShowMoneyChange(1, -amount, DIR_NONE, 0);
     receiver->ClearFlags(PF_AUTO_IDLE);
     receiver->SetAction(ACTION_RECEIVES);
     payer->SetFrontmost(0);
     receiver->SetFrontmost(1);
     if (g_Map) g_Map->SortObjects();
-    ShowMoneyChange(0, amount, NO_SIDE, 0);
+    ShowMoneyChange(0, amount, DIR_NONE, 0);
     payer->AddCash(-amount, MONEY_TOLL);
     receiver->AddCash(amount, MONEY_TOLL);
     UpdateCash();

@@ -12,11 +12,6 @@
 #include "rules/tool_shop_panel.h"
 
 namespace {
-enum : uint32_t {
-    GREETING_SAMPLE = 13,
-    BOUGHT_REACTION = 7,
-    NOTHING_REACTION = 8,
-};
 
 void DropShopPanel() {
     if (!g_TurnWork.shopPanel) return;
@@ -39,7 +34,7 @@ uint32_t PLAYER::ToolShop(STATEMACHINE* machine) {
             g_Map ? g_Map->FindShop(SmGetArgWord(machine, 0), SmGetArgWord(machine, 1)) : nullptr;
         if (!shop) return 1; // no shop, no music: the update returns at once
         PlayVisitMusic(MUSIC_TOOL_SHOP);
-        PlayVoice(GetCharacterId(), 0, GREETING_SAMPLE);
+        PlayVoice(GetCharacterId(), 0, SHOP_GREETING_SAMPLE);
         g_TurnWork.shopPanel = new TOOLSHOPPANEL(shop);
         g_TurnWork.shopPanel->Open(this, m_Controller);
         return 1;
@@ -54,7 +49,7 @@ uint32_t PLAYER::ToolShop(STATEMACHINE* machine) {
         }
         if (!panel->Run()) return 1;
         PlayBoardMusic();
-        Speak(panel->HasBought() ? BOUGHT_REACTION : NOTHING_REACTION, 0);
+        Speak(panel->HasBought() ? SHOP_BOUGHT_REACTION : SHOP_NOTHING_REACTION, 0);
         machine->request = TURN_REQ_RETURN;
         return 1;
     }

@@ -31,12 +31,8 @@ enum : int {
 };
 
 enum : uint32_t {
-    CHARACTER_PELMUTTO = 0,     // pays a fee for every step
-    EVENT_KEY = 0x12,           // E: the debug key that raises the walk event
-    MARK_HANDLED = 0x80000000u, // the figure whose square the turn is handling
-    ROW_POSE = 2,
-    ROW_IDLE = 3,
-    TOOL_POSE = 38,
+    CHARACTER_PELMUTTO = 0, // pays a fee for every step
+    EVENT_KEY = 0x12,       // E: the debug key that raises the walk event
 };
 
 struct WALKSTATE {
@@ -175,18 +171,18 @@ bool PLAYER::TakeWalkEvent(STATEMACHINE* machine) {
     SetFlags(PF_WAY_EVENT_DONE);
     ResetAction();
     m_Walker->SetViewFollow(0);
-    m_Walker->SetMarkBits(MARK_HANDLED);
+    m_Walker->SetMarkBits(MARK_HANDLED_SQUARE);
     for (MAPWALKER* f = m_Walker->GetFollower(); f; f = f->GetFollower())
-        f->ClearMarkBits(MARK_HANDLED);
+        f->ClearMarkBits(MARK_HANDLED_SQUARE);
     AskFor(machine, SM_REQ_CHANGE | SM_REQ_KEEP, TURN_EVENT, true);
     return true;
 }
 
 void PLAYER::EndWalk(STATEMACHINE* machine) {
     m_AnimMode = 3;
-    m_Action = FindToolEffect(TOOL_POSE)         ? (uint32_t)ROW_POSE
+    m_Action = FindToolEffect(TOOL_POSE)         ? (uint32_t)FRAME_ROW_POSE_STAND
                : (m_Flags & PF_TRANSFORMED) != 0 ? (uint32_t)FRAME_ROW_STAND_IN
-                                                 : (uint32_t)ROW_IDLE;
+                                                 : (uint32_t)FRAME_ROW_IDLE;
     m_Walker->SetAnimations(RowIds(m_Action), 0, 0);
     m_Walker->SetFacing(m_Facing);
     m_Walker->SetViewFollow(0);

@@ -32,7 +32,6 @@
 const char kSaveTag[] = "Pelmutto save data";
 
 namespace {
-constexpr float kFullPrice = (float)SHOP_FULL_PRICE;
 
 const SAVEDFIELD kHeaderFields[] = {
     SavedWord(SAVE_HEADER_AT_LENGTH, "header length"),
@@ -83,8 +82,8 @@ constexpr SAVEGLOBALFIELD kGlobalRows[] = {
     {SavedRanged(SAVE_GLOBALS_AT_FINE_TOTAL, 1, "fine total", -kTotalsRange, kTotalsRange), nullptr,
      nullptr, &G::totalFine},
     {SavedWord(SAVE_GLOBALS_AT_BONUS, "bonus"), &G::bonus},
-    {SavedRanged(SAVE_GLOBALS_AT_DISCOUNT, 1, "tool shop discount", 0.0f, kFullPrice), nullptr,
-     nullptr, &G::toolShopDiscount},
+    {SavedRanged(SAVE_GLOBALS_AT_DISCOUNT, 1, "tool shop discount", 0.0f, (float)SHOP_FULL_PRICE),
+     nullptr, nullptr, &G::toolShopDiscount},
     {SavedRanged(SAVE_GLOBALS_AT_DISCOUNT_DAYS, 1, "discount days", 0, SALE_DISCOUNT_DAYS),
      &G::discountDays},
     {SavedRanged(SAVE_GLOBALS_AT_BANK_CLOSED_DAYS, 1, "bank closed days", 0, BANK_CLOSED_DAYS),

@@ -24,7 +24,6 @@ enum : uint32_t {
     // and a tool's card is never showing when the round end or the system menu saves.
     SAVED_FLAG_BITS = GENFLAG_NORMAL_SPEED,
 };
-constexpr float kFullPrice = (float)SHOP_FULL_PRICE;
 
 // Days from a fixed origin to the date in the game's calendar (month and day checked before).
 uint64_t DayNumber(const CALENDAR& c) {
@@ -175,7 +174,7 @@ int CheckEconomy(const SAVEGLOBALS& g, LOADNOTE* note) {
         return LoadRefuse(note, "save file: bonus %u, a multiple of %u in %u..%u expected", g.bonus,
                           (unsigned)BONUS_STEP, (unsigned)BONUS_STEP, (unsigned)BONUS_TOP);
     // The sale's discount ends with its days: full price exactly when no day is left.
-    if ((g.discountDays == 0) != (g.toolShopDiscount == kFullPrice))
+    if ((g.discountDays == 0) != (g.toolShopDiscount == (float)SHOP_FULL_PRICE))
         return LoadRefuse(note,
                           "save file: discount days %u with the tool shop discount %.9g, a full "
                           "price (100) exactly when no day is left expected",

@@ -20,8 +20,7 @@
 namespace {
 enum : uint32_t {
     DISABLED_LINE = 76,
-    MARK_HANDLED_SQUARE = 0x80000000u, // the arrival and the walk event mark the figure
-    CHAIN_LIMIT = 16,                  // more figures than a chain can hold
+    CHAIN_LIMIT = 16, // more figures than a chain can hold
 };
 
 void HideMenuTip() {

@@ -40,6 +40,9 @@ enum : uint32_t {
     TURN_REQ_RETURN = SM_REQ_CHANGE | SM_REQ_RETURN // back to the state that changed to this one
 };
 
+// The mark of the figure whose square the turn is handling: the arrival and the walk event set it.
+enum : uint32_t { MARK_HANDLED_SQUARE = 0x80000000u };
+
 // Asks for a change to the state at the end of this frame.
 inline void TurnChangeTo(STATEMACHINE* machine, uint32_t state) {
     machine->nextId = state;

@@ -10,6 +10,8 @@ class TOOLOBJ;
 class TOOLSHOPPANEL;
 class USETOOLPANEL;
 
+enum : uint32_t { TURN_END_FRAMES = 30 }; // frames a turn waits once its tool has finished
+
 struct TURNWORK {
     // The turn menu.
     uint32_t sliding;          // the menu moves this frame

@@ -1,7 +1,9 @@
 // "HUMANINFO": one player's effects in force, money, tool stock and control, for a tester.
+#include <iterator>
+
 #include "resources/dialog_template.h"
 
-namespace {
+namespace human_info_template {
 enum : uint16_t {
     LIST_SORTED = DLGS_BORDER | DLGS_SORT | DLGS_NOTIFY | DLGS_VSCROLL,
     LIST_UNSORTED = DLGS_BORDER | DLGS_NOTIFY | DLGS_VSCROLL, // a line's index is its tool id
@@ -27,7 +29,8 @@ const DLGITEM s_items[] = {
     {1006, DLGK_EDIT, EDIT, "", 30, 164, 65, 10},
     {1009, DLGK_CHECK, 0, "Computer AI", 5, 180, 90, 10},
 };
-} // namespace
+} // namespace human_info_template
 
 extern const DLGTEMPLATE g_HumanInfoTemplate = {
-    "HUMANINFO", "Character information", 370, 202, s_items, sizeof s_items / sizeof s_items[0]};
+    "HUMANINFO", "Character information",      370,
+    202,         human_info_template::s_items, std::size(human_info_template::s_items)};

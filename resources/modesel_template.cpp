@@ -1,7 +1,9 @@
 // "MODESEL": the hidden "System Setting" dialog of start-up.
+#include <iterator>
+
 #include "resources/dialog_template.h"
 
-namespace {
+namespace modesel_template {
 const DLGITEM s_items[] = {
     {1, DLGK_BUTTON, DLGS_DEFAULT, "OK", 129, 7, 50, 14},
     {DLG_NO_ID, DLGK_GROUP, 0, "Screen mode", 7, 7, 113, 33},
@@ -14,7 +16,8 @@ const DLGITEM s_items[] = {
     {1010, DLGK_CHECK, 0, "Event selection on", 7, 95, 115, 15},
     {1011, DLGK_CHECK, 0, "Game selection on", 7, 111, 115, 15},
 };
-} // namespace
+} // namespace modesel_template
 
 extern const DLGTEMPLATE g_ModeSelTemplate = {
-    "MODESEL", "System Setting", 186, 142, s_items, sizeof s_items / sizeof s_items[0]};
+    "MODESEL", "System Setting",          186,
+    142,       modesel_template::s_items, std::size(modesel_template::s_items)};

@@ -34,7 +34,11 @@ std::string OwnFolder() {
 } // namespace
 
 std::string MakeTestDir(const std::string& name) {
-    std::string dir = std::string(PELMUTTO_BUILD_DIR) + "/test-area/" + OwnFolder() + "/" + name;
+    // The literals join at compile time and the rest is appended: GCC 12 warns falsely of a copy
+    // out of bounds where a moved temporary string is concatenated again, once inlined into a unit
+    // of several sources.
+    std::string dir = PELMUTTO_BUILD_DIR "/test-area/";
+    dir += OwnFolder() + "/" + name;
     std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "'";
     if (system(cmd.c_str()) != 0) return "";
     return dir;
@@ -60,7 +64,7 @@ ProgramRunner::ProgramRunner(const std::string& home) : home_(home) {
     SetEnv("PELMUTTO_VIDEO", "headless");
     SetEnv("PELMUTTO_AUDIO", "headless");
     SetEnv("PELMUTTO_HOME", home);
-    SetEnv("PELMUTTO_DATA", std::string(PELMUTTO_BUILD_DIR) + "/data");
+    SetEnv("PELMUTTO_DATA", PELMUTTO_BUILD_DIR "/data");
     SetEnv("PELMUTTO_SEED", "1");
     SetEnv("PELMUTTO_MAX_FRAMES", "2000");
     // No run reaches the machine's print spooler; a test that prints names the run's own.

@@ -22,7 +22,7 @@ enum : int {
 };
 
 // Rows of 3 bits, top first.
-const uint8_t* Glyph(char c) {
+const uint8_t* LabelGlyph(char c) {
     static const uint8_t digits[10][5] = {
         {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
         {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}};
@@ -43,7 +43,7 @@ const uint8_t* Glyph(char c) {
 // `scale` pixels a glyph pixel.
 void DrawText(IMAGE8* im, int x, int y, const std::string& text, int scale = 1) {
     for (char c : text) {
-        if (const uint8_t* g = Glyph(c)) {
+        if (const uint8_t* g = LabelGlyph(c)) {
             for (int row = 0; row < 5 * scale; ++row)
                 for (int col = 0; col < 3 * scale; ++col)
                     if (g[row / scale] >> (2 - col / scale) & 1) {

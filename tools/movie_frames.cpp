@@ -12,7 +12,7 @@ uint8_t Widen(uint32_t v, int bits) {
     return (uint8_t)(v | v >> bits);
 }
 
-bool Fail(std::string* error, const std::string& why) {
+bool FailDecode(std::string* error, const std::string& why) {
     if (error) *error = why;
     return false;
 }
@@ -22,13 +22,13 @@ bool DecodeMovieFrames(const std::vector<uint8_t>& avi, MOVIEFRAMES* out, std::s
                        const MOVIEFRAMEPROC& onFrame) {
     PLATAVIFILE* file = nullptr;
     if (PLATAVIRESULT r = PlatAviOpenMemory(avi.data(), avi.size(), &file))
-        return Fail(error, std::string("not a readable AVI file: ") + PlatAviResultText(r));
+        return FailDecode(error, std::string("not a readable AVI file: ") + PlatAviResultText(r));
     struct Closer {
         PLATAVIFILE* f;
         ~Closer() { PlatAviClose(f); }
     } closer{file};
     int vs = PlatAviFindStream(file, PLAT_AVI_STREAM_VIDEO);
-    if (vs < 0) return Fail(error, "no video stream");
+    if (vs < 0) return FailDecode(error, "no video stream");
     out->hasAudio = PlatAviFindStream(file, PLAT_AVI_STREAM_AUDIO) >= 0;
     PLATAVISTREAMINFO info;
     PlatAviStreamInfo(file, vs, &info);
@@ -39,7 +39,8 @@ bool DecodeMovieFrames(const std::vector<uint8_t>& avi, MOVIEFRAMES* out, std::s
     std::vector<uint8_t> format(size);
     PlatAviReadFormat(file, vs, format.data(), &size);
     PLATBITMAPINFO in;
-    if (!PlatParseBitmapInfo(format.data(), size, &in)) return Fail(error, "bad video format");
+    if (!PlatParseBitmapInfo(format.data(), size, &in))
+        return FailDecode(error, "bad video format");
     PLATBITMAPINFO o = in;
     o.height = in.height < 0 ? -in.height : in.height;
     o.bitCount = 16;
@@ -48,7 +49,7 @@ bool DecodeMovieFrames(const std::vector<uint8_t>& avi, MOVIEFRAMES* out, std::s
     o.greenMask = 0x07E0;
     o.blueMask = 0x001F;
     PLATVIDEODECODER* d = PlatVideoDecoderOpen(info.handler, &in, &o);
-    if (!d) return Fail(error, "no decoder for this video");
+    if (!d) return FailDecode(error, "no decoder for this video");
     struct DecoderCloser {
         PLATVIDEODECODER* d;
         ~DecoderCloser() { PlatVideoDecoderClose(d); }
@@ -85,7 +86,7 @@ bool DecodeMovieFrames(const std::vector<uint8_t>& avi, MOVIEFRAMES* out, std::s
                 p[2] = Widen(v & 31, 5);
             }
         }
-        if (!onFrame(f, rgb)) return Fail(error, "stopped at frame " + std::to_string(f));
+        if (!onFrame(f, rgb)) return FailDecode(error, "stopped at frame " + std::to_string(f));
         out->frames = f + 1;
     }
     return true;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "board/map_records.h"
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_figures.h"
@@ -15,17 +16,11 @@
 
 namespace {
 enum : int {
-    DIR_UP,
-    DIR_DOWN,
-    DIR_LEFT,
-    DIR_RIGHT,
     RUNNER_FRAMES = 20, // a stroll
     TRAIN_FRAMES = 10,
     PATROL_FRAMES = 20,
     SHUTTLE_FRAMES = 10,
 };
-
-const double kTurn = 6.283185307179586;
 
 // The frame's offset of a cycle `frames` long, for an image part.
 ANIMWRITERECORD Carried(uint16_t frame, uint16_t image, int facing, int frames) {

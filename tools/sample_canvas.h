@@ -6,6 +6,11 @@
 #include "tools/image_writer.h"
 #include "tools/unifont_hex.h"
 
+// Angles in radians: half a turn to the places the pictures have always been drawn with, and a
+// whole turn.
+constexpr double kPi = 3.14159265358979;
+constexpr double kTurn = 6.283185307179586;
+
 // The glyphs text is drawn with; set before drawing any text (null draws none).
 extern const UNIFONT* g_SampleFont;
 

@@ -21,12 +21,8 @@ const RECORDSBOX kRecordsBoxes[4] = {
     {"total", 114, 349, 90, 17},
 };
 
-namespace {
+namespace sample_challenge_records {
 enum : int {
-    CELL_WIDTH = 64,
-    CELL_HEIGHT = 63,
-    GRID_COLUMNS = 9,
-    GRID_CELLS = 45,
     BOX_RIM = 4,
     CURSOR_FRAMES = 8, // the frame opens from the cell's middle to its edge
     PROMPT_FRAMES = 16,
@@ -37,8 +33,8 @@ enum : int {
     // (below the panel and the portrait's frame) to below row 4's cursor.
     GRID_BOARD_X = 4,
     GRID_BOARD_Y = 124 + NAME_KEY_TOP - 8,
-    GRID_BOARD_WIDTH = 9 * CELL_WIDTH + 10,
-    GRID_BOARD_HEIGHT = 4 * CELL_HEIGHT + NAME_KEY_HEIGHT + 16,
+    GRID_BOARD_WIDTH = 9 * RECORDS_KEY_WIDTH + 10,
+    GRID_BOARD_HEIGHT = 4 * RECORDS_KEY_HEIGHT + NAME_KEY_HEIGHT + 16,
 };
 
 const char* const kPositions[RECORDS_SAMPLE_POSITIONS] = {"1st", "2nd", "3rd", "4th", "5th",
@@ -60,7 +56,7 @@ void KeyLabel(IMAGE8* image, int cell, int x, int y) {
     static const char* const kControls[3] = {"Back", "Fwd", "End"};
     const int top = y + NAME_KEY_TOP;
     if (cell >= 42) {
-        DrawTextCentred(image, x, top, CELL_WIDTH, NAME_KEY_HEIGHT, kControls[cell - 42],
+        DrawTextCentred(image, x, top, RECORDS_KEY_WIDTH, NAME_KEY_HEIGHT, kControls[cell - 42],
                         SampleColour(160, 30, 20), 1);
         return;
     }
@@ -70,7 +66,7 @@ void KeyLabel(IMAGE8* image, int cell, int x, int y) {
         return;
     }
     if (c != GLYPH_SIGN_CODE) {
-        DrawTextCentred(image, x, top, CELL_WIDTH, NAME_KEY_HEIGHT, std::string(1, (char)c),
+        DrawTextCentred(image, x, top, RECORDS_KEY_WIDTH, NAME_KEY_HEIGHT, std::string(1, (char)c),
                         COLOUR_BLACK, 1);
         return;
     }
@@ -78,8 +74,8 @@ void KeyLabel(IMAGE8* image, int cell, int x, int y) {
     for (int row = 0; row < 16; ++row)
         for (int col = 0; col < heart.width; ++col)
             if (heart.Ink(col, row))
-                FillRect(image, x + (CELL_WIDTH - heart.width) / 2 + col, top + 4 + row, 1, 1,
-                         COLOUR_BLACK);
+                FillRect(image, x + (RECORDS_KEY_WIDTH - heart.width) / 2 + col, top + 4 + row, 1,
+                         1, COLOUR_BLACK);
 }
 
 // The keys on a plain ground of the name entry's own, which hides the result backdrop whole
@@ -90,12 +86,13 @@ IMAGE8 Grid() {
     FrameRect(&image, GRID_BOARD_X, GRID_BOARD_Y, GRID_BOARD_WIDTH, GRID_BOARD_HEIGHT, Gold(), 2);
     FillRect(&image, NAME_BOX_X + SETTINGS_SCORE_BOX_X, NAME_BOX_Y + SETTINGS_SCORE_BOX_Y,
              SETTINGS_SCORE_BOX_WIDTH, SETTINGS_SCORE_BOX_HEIGHT, COLOUR_KEY);
-    for (int cell = 0; cell < GRID_CELLS; ++cell) {
+    for (int cell = 0; cell < RECORDS_KEYS; ++cell) {
         int x, y;
         NameGridCell(cell, &x, &y);
         const uint8_t face = cell >= 42 ? Gold() : Paper();
-        FillRect(&image, x + 2, y + NAME_KEY_TOP, CELL_WIDTH - 4, NAME_KEY_HEIGHT, face);
-        FrameRect(&image, x + 2, y + NAME_KEY_TOP, CELL_WIDTH - 4, NAME_KEY_HEIGHT, Brown(), 2);
+        FillRect(&image, x + 2, y + NAME_KEY_TOP, RECORDS_KEY_WIDTH - 4, NAME_KEY_HEIGHT, face);
+        FrameRect(&image, x + 2, y + NAME_KEY_TOP, RECORDS_KEY_WIDTH - 4, NAME_KEY_HEIGHT, Brown(),
+                  2);
         KeyLabel(&image, cell, x, y);
     }
     return image;
@@ -139,7 +136,7 @@ IMAGE8 Heading() {
 
 // The frame round the cell's key `inset` pixels in from its full size, which rings the key.
 IMAGE8 CellFrame(int inset) {
-    const int width = CELL_WIDTH - 2 * inset, height = NAME_CURSOR_HEIGHT - 2 * inset;
+    const int width = RECORDS_KEY_WIDTH - 2 * inset, height = NAME_CURSOR_HEIGHT - 2 * inset;
     IMAGE8 image = NewImage(std::max(width, 1), std::max(height, 1), COLOUR_KEY);
     FrameRect(&image, 0, 0, width, height, SampleColour(230, 40, 30), 3);
     return image;
@@ -174,11 +171,11 @@ std::vector<uint8_t> Prompt(SPRITEBANK* bank) {
         entry.Add(AnimPart((uint16_t)f, f < PROMPT_FRAMES / 2 ? on : off, 400, 420));
     return entry.Bytes();
 }
-} // namespace
+} // namespace sample_challenge_records
 
 void NameGridCell(int index, int* x, int* y) {
-    *x = 9 + CELL_WIDTH * (index % GRID_COLUMNS);
-    *y = 124 + CELL_HEIGHT * (index / GRID_COLUMNS);
+    *x = 9 + RECORDS_KEY_WIDTH * (index % RECORDS_KEY_COLUMNS);
+    *y = 124 + RECORDS_KEY_HEIGHT * (index / RECORDS_KEY_COLUMNS);
 }
 
 bool IsChallengeRecordsBitmap(int id) {
@@ -186,6 +183,7 @@ bool IsChallengeRecordsBitmap(int id) {
 }
 
 IMAGE8 ChallengeRecordsBitmap(int id) {
+    using namespace sample_challenge_records;
     return id == RECORDS_SAMPLE_GRID ? Grid() : Overlay();
 }
 
@@ -196,7 +194,9 @@ bool IsChallengeRecordsSprite(int id) {
 }
 
 IMAGE8 ChallengeRecordsSprite(int id) {
-    return id == RECORDS_SAMPLE_HEADING ? Heading() : Position(id - RECORDS_SAMPLE_POSITION);
+    using namespace sample_challenge_records;
+    return id == RECORDS_SAMPLE_HEADING ? sample_challenge_records::Heading()
+                                        : Position(id - RECORDS_SAMPLE_POSITION);
 }
 
 bool IsChallengeRecordsAnimation(int id) {
@@ -204,5 +204,6 @@ bool IsChallengeRecordsAnimation(int id) {
 }
 
 std::vector<uint8_t> ChallengeRecordsAnimation(SPRITEBANK* bank, int id) {
+    using namespace sample_challenge_records;
     return id == RECORDS_SAMPLE_CURSOR ? Cursor(bank) : Prompt(bank);
 }

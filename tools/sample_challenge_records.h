@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "minigames/name_entry_scene.h"
 #include "tools/image_writer.h"
 
 class SPRITEBANK;
@@ -20,6 +21,11 @@ enum : int {
     RECORDS_SAMPLE_CURSOR = 29,
     RECORDS_POSITION_WIDTH = 70, // the position fits left of the name entry's portrait frame
     RECORDS_POSITION_HEIGHT = 40,
+    // The name grid's keys, as int for the pictures' arithmetic.
+    RECORDS_KEY_WIDTH = (int)NAME_CELL_WIDTH,
+    RECORDS_KEY_HEIGHT = (int)NAME_CELL_HEIGHT,
+    RECORDS_KEY_COLUMNS = (int)NAME_GRID_COLUMNS,
+    RECORDS_KEYS = (int)(NAME_GRID_COLUMNS * NAME_GRID_ROWS),
     // The grid's keys lie in the lower part of their cells: over the top of row 0 the name
     // entry puts the box under the letters and the portrait's frame.
     NAME_KEY_TOP = 38,

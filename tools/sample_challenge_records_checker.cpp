@@ -11,11 +11,10 @@
 #include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/sample_challenge_records.h"
+#include "tools/sample_palette.h"
 
 namespace {
 typedef std::vector<std::string> FAULTS;
-
-enum : int { KEY = 255, GRID_CELLS = 45, CELL_WIDTH = 64 };
 
 // An area of which less than half is drawn leaves the backdrop showing where a picture or a
 // grid key belongs; pixels outside the picture count as not drawn.
@@ -25,7 +24,7 @@ void CheckDrawn(const IMAGE8& image, const std::string& where, int x0, int y0, i
     for (int y = y0; y < y0 + h; ++y)
         for (int x = x0; x < x0 + w; ++x)
             drawn += x < image.width && y < image.height &&
-                     image.pixels[(size_t)y * image.width + x] != KEY;
+                     image.pixels[(size_t)y * image.width + x] != COLOUR_KEY;
     if (drawn * 2 < w * h)
         faults->push_back(where + " at (" + std::to_string(x0) + ", " + std::to_string(y0) + "): " +
                           std::to_string(drawn) + " of " + std::to_string(w * h) + " pixels drawn");
@@ -34,13 +33,13 @@ void CheckDrawn(const IMAGE8& image, const std::string& where, int x0, int y0, i
 void CheckGridAndBoxes(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
     IMAGE8 image;
     if (SampleFilePicture(files, "bitmaps.dat", RECORDS_SAMPLE_GRID, &image))
-        for (int cell = 0; cell < GRID_CELLS; ++cell) {
+        for (int cell = 0; cell < RECORDS_KEYS; ++cell) {
             int x, y;
             NameGridCell(cell, &x, &y);
             CheckDrawn(image,
                        "bitmaps.dat entry " + std::to_string(RECORDS_SAMPLE_GRID) +
                            ": name grid key " + std::to_string(cell),
-                       x, y + NAME_KEY_TOP, CELL_WIDTH, NAME_KEY_HEIGHT, faults);
+                       x, y + NAME_KEY_TOP, RECORDS_KEY_WIDTH, NAME_KEY_HEIGHT, faults);
         }
     if (SampleFilePicture(files, "bitmaps.dat", RECORDS_SAMPLE_OVERLAY, &image))
         for (const RECORDSBOX& box : kRecordsBoxes)
@@ -88,7 +87,7 @@ void CheckCursor(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
 // pictures holds the key's box and stands no more than a few pixels off it, so that the frame
 // lies on the key a player reads and not on the cell above it.
 void CheckCursorOnKey(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
-    enum : int { KEY_X = 2, KEY_WIDTH = CELL_WIDTH - 4, LEAST_OFF = 2, MOST_OFF = 8 };
+    enum : int { KEY_X = 2, KEY_WIDTH = RECORDS_KEY_WIDTH - 4, LEAST_OFF = 2, MOST_OFF = 8 };
     std::vector<uint8_t> bytes;
     ANIMENTRYINFO info;
     if (!SampleFileMember(files, "interface.dat", RECORDS_SAMPLE_CURSOR, &bytes) ||
@@ -137,7 +136,7 @@ void CheckScoreBoxOpen(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
             for (int x = x0; x < x0 + SCORE_WIDTH && !covered; ++x) {
                 const int px = x - over.x, py = y - over.y;
                 covered = px >= 0 && py >= 0 && px < image.width && py < image.height &&
-                          image.pixels[(size_t)py * image.width + px] != KEY;
+                          image.pixels[(size_t)py * image.width + px] != COLOUR_KEY;
             }
         if (covered)
             faults->push_back(std::string(over.pack) + " entry " + std::to_string(over.id) +

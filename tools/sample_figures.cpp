@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "board/map_records.h"
 #include "engine/game_counts.h"
 #include "players/character_table.h"
 #include "tools/iso_canvas.h"
@@ -21,13 +22,7 @@ enum : int {
     CANVAS_H = 72,
     FEET_X = 20, // on the normal canvas
     FEET_Y = 66,
-    DIR_UP = 0,
-    DIR_DOWN = 1,
-    DIR_LEFT = 2,
-    DIR_RIGHT = 3,
 };
-
-const double kTurn = 6.283185307179586;
 
 uint8_t Skin() {
     return SampleColour(250, 210, 170);

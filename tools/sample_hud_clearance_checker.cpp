@@ -4,17 +4,16 @@
 
 #include <algorithm>
 
+#include "engine/screen.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
+#include "tools/sample_palette.h"
+#include "tools/sample_panel_pictures.h"
 
 namespace {
 typedef std::vector<std::string> FAULTS;
 
 enum : int {
-    KEY = 255,
-    SCREEN_WIDTH = 640,
-    SCREEN_HEIGHT = 480,
-    HUD_PLATE = 0, // of sprite2.dat, at (361, 290)
     HUD_PLATE_X = 361,
     HUD_PLATE_Y = 290,
     PORTRAIT = 23, // of bitmaps.dat, the first small portrait; all are one size, at (502, 304)
@@ -44,7 +43,7 @@ std::vector<bool> HudCover(const IMAGE8& plate, const IMAGE8& portrait) {
             for (int x = 0; x < image.width; ++x) {
                 const int sx = x0 + x, sy = y0 + y;
                 if (sx < 0 || sy < 0 || sx >= SCREEN_WIDTH || sy >= SCREEN_HEIGHT) continue;
-                if (!keyed || image.pixels[(size_t)y * image.width + x] != KEY)
+                if (!keyed || image.pixels[(size_t)y * image.width + x] != COLOUR_KEY)
                     cover[(size_t)sy * SCREEN_WIDTH + sx] = true;
             }
     };
@@ -62,7 +61,7 @@ void CheckPanel(const IMAGE8& panel, const PANELPLACE& place, const std::vector<
         for (int x = 0; x < panel.width; ++x) {
             const int sx = x0 + x, sy = y0 + y;
             if (sx < 0 || sy < 0 || sx >= SCREEN_WIDTH || sy >= SCREEN_HEIGHT) continue;
-            if (panel.pixels[(size_t)y * panel.width + x] == KEY ||
+            if (panel.pixels[(size_t)y * panel.width + x] == COLOUR_KEY ||
                 !cover[(size_t)sy * SCREEN_WIDTH + sx])
                 continue;
             ++covered;
@@ -75,28 +74,18 @@ void CheckPanel(const IMAGE8& panel, const PANELPLACE& place, const std::vector<
                           " of its pixels lie under the HUD's portrait and plate, from (" +
                           std::to_string(left) + ", " + std::to_string(top) + ")");
 }
-
-bool Decoded(const std::vector<SAMPLEFILE>& files, const char* pack, int id, IMAGE8* out) {
-    std::vector<uint8_t> bytes;
-    DECODEDPICTURE picture;
-    std::string error;
-    if (!SampleFileMember(files, pack, id, &bytes) || !DecodePicture(bytes, &picture, &error))
-        return false; // the pack rules report an entry that is missing or does not decode
-    *out = picture.image;
-    return true;
-}
 } // namespace
 
 std::vector<std::string> CheckHudClearance(const std::vector<SAMPLEFILE>& files) {
     FAULTS faults;
     IMAGE8 plate, portrait;
-    if (!Decoded(files, "sprite2.dat", HUD_PLATE, &plate) ||
-        !Decoded(files, "bitmaps.dat", PORTRAIT, &portrait))
+    if (!SampleFilePicture(files, "sprite2.dat", PANEL_HUD_PLATE, &plate) ||
+        !SampleFilePicture(files, "bitmaps.dat", PORTRAIT, &portrait))
         return faults;
     const std::vector<bool> cover = HudCover(plate, portrait);
     for (const PANELPLACE& place : kPanels) {
         IMAGE8 panel;
-        if (Decoded(files, "bitmaps.dat", place.id, &panel))
+        if (SampleFilePicture(files, "bitmaps.dat", place.id, &panel))
             CheckPanel(panel, place, cover, &faults);
     }
     return faults;

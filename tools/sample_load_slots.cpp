@@ -16,7 +16,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
 
-namespace {
+namespace sample_load_slots {
 const int kFlashFrames = 6;
 
 bool IsSlotPicture(int id) {
@@ -178,13 +178,14 @@ void CheckFace(const SPRITES& s, int id, int slotWidth, FAULTS* faults) {
                           std::to_string(w) + " x " + std::to_string(h) +
                           " does not fit four in a slot above its band, and in a records row");
 }
-} // namespace
+} // namespace sample_load_slots
 
 bool IsLoadSlotsSprite(int id) {
     return (id >= 476 && id <= 497) || id == (int)LOAD_SLOT_BAND_PICTURE;
 }
 
 IMAGE8 LoadSlotsSprite(int id) {
+    using namespace sample_load_slots;
     if (IsSlotPicture(id)) {
         for (int slot = 0; slot < (int)LOAD_SLOT_COUNT; ++slot)
             if (kLoadSlots[slot].picture == (uint32_t)id ||
@@ -192,7 +193,7 @@ IMAGE8 LoadSlotsSprite(int id) {
                 return SlotPicture(slot, kLoadSlots[slot].litPicture == (uint32_t)id);
     }
     if (id >= (int)LOAD_SLOT_FACE_PICTURE) {
-        if (id == (int)LOAD_SLOT_BAND_PICTURE) return Band();
+        if (id == (int)LOAD_SLOT_BAND_PICTURE) return sample_load_slots::Band();
         return Face(id - (int)LOAD_SLOT_FACE_PICTURE);
     }
     switch (id) {
@@ -207,6 +208,7 @@ bool IsLoadSlotsAnimation(int id) {
 }
 
 std::vector<uint8_t> LoadSlotsAnimation(SPRITEBANK* bank, int id) {
+    using namespace sample_load_slots;
     const LOADSLOT& slot = kLoadSlots[id - 35];
     ANIMWRITEENTRY entry;
     entry.frameCount = kFlashFrames;
@@ -222,6 +224,7 @@ std::vector<uint8_t> LoadSlotsAnimation(SPRITEBANK* bank, int id) {
 }
 
 std::vector<std::string> CheckLoadSlotPictures(const std::vector<SAMPLEFILE>& files) {
+    using namespace sample_load_slots;
     FAULTS faults;
     SPRITES s;
     const std::vector<uint8_t>* sysFont = nullptr;

@@ -14,7 +14,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
 
-namespace {
+namespace sample_map_buildings {
 struct BUILDSTYLE {
     uint8_t wall, trim, window, door, path;
     uint8_t leaves[6], needles[4]; // round trees, pines and bushes
@@ -477,10 +477,11 @@ IMAGE8 Building(const BUILDSTYLE& st, int code) {
     }
     return Unused(code);
 }
-} // namespace
+} // namespace sample_map_buildings
 
 std::vector<IMAGE8> SampleMapBuildings(SAMPLEMAPSTYLE style) {
-    BUILDSTYLE st = Style(style);
+    using namespace sample_map_buildings;
+    BUILDSTYLE st = sample_map_buildings::Style(style);
     std::vector<IMAGE8> buildings;
     for (int code = 0; code < BUILDING_COUNT; ++code)
         buildings.push_back(Building(st, code));

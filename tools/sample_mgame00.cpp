@@ -17,10 +17,11 @@
 #include "tools/picture_decode.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_minigame_damage.h"
+#include "tools/sample_pack_checks.h"
 #include "tools/sample_palette.h"
 #include "tools/sprite_bank.h"
 
-namespace {
+namespace sample_mgame00 {
 enum : int {
     FIELD_W = 640,
     FIELD_H = 480,
@@ -225,9 +226,10 @@ IMAGE8 Backdrop() {
     }
     return image;
 }
-} // namespace
+} // namespace sample_mgame00
 
 MGAME00PACKS BuildSampleMGame00Packs() {
+    using namespace sample_mgame00;
     MGAME00PACKS packs;
     packs.bg.push_back(BuildPcx(Backdrop(), SamplePalette()));
     SPRITEBANK bank(&packs.spr);
@@ -254,13 +256,9 @@ void AddSampleMGame00Packs(std::vector<SAMPLEPACK>* packs) {
     packs->push_back({MG00_SAMPLE_DAT, false, std::move(built.dat), {}});
 }
 
-namespace {
+namespace sample_mgame00 {
 typedef std::vector<std::string> FAULTS;
 typedef std::vector<uint8_t> BYTES;
-
-std::string Where(const char* pack, size_t id) {
-    return std::string(pack) + " entry " + std::to_string(id);
-}
 
 // The members of a pack, decoded; false when it is no pack.
 bool Members(const char* name, const BYTES& file, std::vector<BYTES>* members, FAULTS* faults) {
@@ -272,10 +270,10 @@ bool Members(const char* name, const BYTES& file, std::vector<BYTES>* members, F
     members->resize(view.members.size());
     for (size_t i = 0; i < view.members.size(); ++i) {
         if (view.members[i].second + POOL_BOOKKEEPING > POOL)
-            faults->push_back(Where(name, i) + ": pool: stored size " +
+            faults->push_back(PackEntryWhere(name, i) + ": pool: stored size " +
                               std::to_string(view.members[i].second) + " does not fit 98304");
         if (!DecodeMember(view.members[i], view.compressed, &(*members)[i]))
-            faults->push_back(Where(name, i) + ": does not decode");
+            faults->push_back(PackEntryWhere(name, i) + ": does not decode");
     }
     return true;
 }
@@ -284,9 +282,9 @@ void CheckBackdrop(const std::vector<BYTES>& bg, FAULTS* faults) {
     DECODEDPICTURE picture;
     std::string error;
     if (bg.empty() || !DecodePicture(bg[0], &picture, &error) || picture.form != "pcx")
-        faults->push_back(Where(MG00_SAMPLE_BG, 0) + ": picture: not pcx");
+        faults->push_back(PackEntryWhere(MG00_SAMPLE_BG, 0) + ": picture: not pcx");
     else if (picture.image.width != FIELD_W || picture.image.height != FIELD_H)
-        faults->push_back(Where(MG00_SAMPLE_BG, 0) +
+        faults->push_back(PackEntryWhere(MG00_SAMPLE_BG, 0) +
                           ": picture: " + std::to_string(picture.image.width) + " x " +
                           std::to_string(picture.image.height) + ", not 640 x 480");
 }
@@ -303,7 +301,8 @@ void CheckAnimations(const std::vector<BYTES>& dat, const std::vector<BYTES>& sp
     for (size_t n = 0; n < dat.size(); ++n) {
         ANIMENTRYINFO info;
         if (!ParseAnimEntry(dat[n].data(), (uint32_t)dat[n].size(), &info)) {
-            faults->push_back(Where(MG00_SAMPLE_DAT, n) + ": animation: not an animation entry");
+            faults->push_back(PackEntryWhere(MG00_SAMPLE_DAT, n) +
+                              ": animation: not an animation entry");
             continue;
         }
         for (uint32_t i = 0; i < info.imageCount; ++i) {
@@ -311,27 +310,28 @@ void CheckAnimations(const std::vector<BYTES>& dat, const std::vector<BYTES>& sp
             const bool rle = id < spr.size() && spr[id].size() >= 2 &&
                              GetLE16(spr[id].data()) >= 0x8002 && GetLE16(spr[id].data()) <= 0x8003;
             if (!rle)
-                faults->push_back(Where(MG00_SAMPLE_DAT, n) + ": animation: image " +
+                faults->push_back(PackEntryWhere(MG00_SAMPLE_DAT, n) + ": animation: image " +
                                   std::to_string(id) + " is no run-length image");
         }
         const uint32_t frames = info.frameCount;
         FreeAnimEntryInfo(&info);
         if (!Waited(n)) continue;
         if (frames > END_LIMIT)
-            faults->push_back(Where(MG00_SAMPLE_DAT, n) + ": animation: " + std::to_string(frames) +
-                              " frames, more than 40 to its end");
+            faults->push_back(PackEntryWhere(MG00_SAMPLE_DAT, n) + ": animation: " +
+                              std::to_string(frames) + " frames, more than 40 to its end");
         MARKERS m;
         uint32_t counted;
         std::string error;
         if (ReadMarkers(dat[n], (uint32_t)spr.size(), &m, &counted, &error) &&
             (!m.codes.empty() || m.pause))
-            faults->push_back(Where(MG00_SAMPLE_DAT, n) + ": marker: a data marker or pause " +
-                              "would end or hold the wait");
+            faults->push_back(PackEntryWhere(MG00_SAMPLE_DAT, n) +
+                              ": marker: a data marker or pause " + "would end or hold the wait");
     }
 }
-} // namespace
+} // namespace sample_mgame00
 
 std::vector<std::string> CheckSampleMGame00Files(const std::vector<SAMPLEFILE>& files) {
+    using namespace sample_mgame00;
     FAULTS faults;
     std::map<std::string, const BYTES*> byName;
     for (const SAMPLEFILE& file : files)
@@ -350,7 +350,7 @@ std::vector<std::string> CheckSampleMGame00Files(const std::vector<SAMPLEFILE>& 
     return faults;
 }
 
-namespace {
+namespace sample_mgame00 {
 void RemovePack(SAMPLESET* set, const std::string& name) {
     for (size_t i = 0; i < set->packs.size(); ++i)
         if (set->packs[i].name == name) {
@@ -358,9 +358,10 @@ void RemovePack(SAMPLESET* set, const std::string& name) {
             return;
         }
 }
-} // namespace
+} // namespace sample_mgame00
 
 void DamageSampleMGame00(SAMPLESET* set, MGAME00DAMAGE damage) {
+    using namespace sample_mgame00;
     SAMPLEPACK* bg = FindSamplePack(set, MG00_SAMPLE_BG);
     SAMPLEPACK* dat = FindSamplePack(set, MG00_SAMPLE_DAT);
     SAMPLEPACK* spr = FindSamplePack(set, MG00_SAMPLE_SPR);

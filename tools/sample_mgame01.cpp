@@ -14,17 +14,15 @@
 #include "tools/sample_palette.h"
 #include "tools/sprite_bank.h"
 
-namespace {
+namespace sample_mgame01 {
 typedef std::vector<std::vector<uint8_t>> MEMBERS;
 
 enum : int {
-    LEADER = 4, // the figure number of the leader
     FIGURE_W = 100,
     FIGURE_H = 116,
     ARM_STEPS = MG01_SAMPLE_TURN_FRAMES - 1,
     ARM_LENGTH = 30,
     SHOULDER_Y = 40,
-    FEINT_MARKER = 303,
     TRAPDOOR_W = 80,
     TRAPDOOR_H = 14,
     FRONT_Y = 326,
@@ -45,7 +43,7 @@ int ArmBit(int arm) {
 IMAGE8 Figure(int k, int left, int right) {
     IMAGE8 image = NewImage(FIGURE_W, FIGURE_H, COLOUR_KEY);
     const uint8_t skin = SampleColour(240, 200, 160), dark = COLOUR_DARK_GREY;
-    const uint8_t body = k == LEADER ? (uint8_t)COLOUR_BLACK : SeatColour(k);
+    const uint8_t body = k == MG01_SAMPLE_LEADER ? (uint8_t)COLOUR_BLACK : SeatColour(k);
     DrawLine(&image, 44, 76, 38, 112, 6, dark);
     DrawLine(&image, 56, 76, 62, 112, 6, dark);
     const int steps[2] = {left, right}, shoulderX[2] = {38, 62}, side[2] = {-1, 1};
@@ -57,9 +55,9 @@ IMAGE8 Figure(int k, int left, int right) {
         FillDisc(&image, hx, hy, 4, skin);
     }
     FillRect(&image, 36, 32, 28, 46, body);
-    FrameRect(&image, 36, 32, 28, 46, k == LEADER ? COLOUR_WHITE : COLOUR_BLACK);
+    FrameRect(&image, 36, 32, 28, 46, k == MG01_SAMPLE_LEADER ? COLOUR_WHITE : COLOUR_BLACK);
     FillDisc(&image, 50, 20, 12, skin);
-    if (k == LEADER) {
+    if (k == MG01_SAMPLE_LEADER) {
         const uint8_t gold = SampleColour(250, 210, 40);
         FillRect(&image, 38, 2, 25, 6, gold);
         for (int p = 0; p < 3; ++p)
@@ -91,7 +89,8 @@ std::vector<uint8_t> Turn(SPRITEBANK* bank, int k, int from, int to) {
         int left = arm == 0 ? step : Steps(from, 0), right = arm == 1 ? step : Steps(from, 1);
         entry.Add(AnimPart((uint16_t)f, FigureImage(&entry, k, left, right), 0, 0));
     }
-    if (k == LEADER) entry.Add(AnimMarker(MG01_SAMPLE_FEINT_FRAME, FEINT_MARKER));
+    if (k == MG01_SAMPLE_LEADER)
+        entry.Add(AnimMarker(MG01_SAMPLE_FEINT_FRAME, MG01_SAMPLE_FEINT_MARKER));
     return entry.Bytes();
 }
 
@@ -164,15 +163,16 @@ IMAGE8 Stage() {
     DrawText(&image, 10, 8, "Left: left arm  Right: right arm", COLOUR_WHITE);
     return image;
 }
-} // namespace
+} // namespace sample_mgame01
 
 void AddSampleMGame01Packs(std::vector<SAMPLEPACK>* packs) {
+    using namespace sample_mgame01;
     MEMBERS spr, dat(MG01_SAMPLE_ANIMATIONS);
     SPRITEBANK bank(&spr);
     // The turns by their first number, as the game names them: from pose, to pose.
     const int turns[8][3] = {{10, 2, 0}, {15, 2, 3}, {20, 0, 2}, {25, 0, 1},
                              {30, 1, 0}, {35, 1, 3}, {40, 3, 2}, {45, 3, 1}};
-    for (int k = 0; k <= LEADER; ++k) {
+    for (int k = 0; k <= MG01_SAMPLE_LEADER; ++k) {
         dat[(size_t)k] = Rest(&bank, k);
         dat[(size_t)k + 5] = Bow(&bank, k);
         for (const auto& t : turns)
@@ -188,15 +188,16 @@ void AddSampleMGame01Packs(std::vector<SAMPLEPACK>* packs) {
     packs->push_back({"MGAME01.DAT", false, std::move(dat), {}});
 }
 
-namespace {
+namespace sample_mgame01 {
 SAMPLEPACK* Pack(std::vector<SAMPLEPACK>* packs, const char* name) {
     for (SAMPLEPACK& p : *packs)
         if (p.name == name) return &p;
     return nullptr;
 }
-} // namespace
+} // namespace sample_mgame01
 
 void DamageMGame01Packs(std::vector<SAMPLEPACK>* packs, MGAME01DAMAGE damage) {
+    using namespace sample_mgame01;
     SAMPLEPACK* bg = Pack(packs, "MGAME01.bg");
     SAMPLEPACK* spr = Pack(packs, "MGAME01.SPR");
     SAMPLEPACK* dat = Pack(packs, "MGAME01.DAT");

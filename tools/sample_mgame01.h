@@ -12,6 +12,8 @@ enum : int {
     MG01_SAMPLE_FEINT_FRAME = 4, // where the leader's arm is half raised
     MG01_SAMPLE_TRAPDOOR_FRAMES = 5,
     MG01_SAMPLE_ANIMATIONS = 59,
+    MG01_SAMPLE_LEADER = 4,         // the figure number of the leader
+    MG01_SAMPLE_FEINT_MARKER = 303, // the marker of the leader's feint, on its turns' feint frame
 };
 
 // The three packs as the sample set holds them.

@@ -9,14 +9,12 @@
 #include "tools/sample_mgame01.h"
 #include "tools/sample_palette.h"
 
-namespace {
+namespace sample_mgame01_checker {
 typedef std::vector<std::string> FAULTS;
 typedef std::vector<uint8_t> BYTES;
 
 enum : uint32_t {
     BLOCK_HEADER = 12, // what a cached entry takes beside its bytes
-    LEADER = 4,
-    FEINT_MARKER = 303,
     FIRST_TRAPDOOR = 54,
     CLOSING_FRAME = 3, // a trapdoor closes backward from this frame
 };
@@ -112,10 +110,11 @@ void CheckAnimations(const std::vector<BYTES>& dat, size_t images, FAULTS* fault
             faults->push_back(Where(kDat, id) + ": animation: " + error);
             continue;
         }
-        const bool leaderTurn = id >= 10 + LEADER && id < 50 && id % 5 == LEADER;
+        const bool leaderTurn =
+            id >= 10 + MG01_SAMPLE_LEADER && id < 50 && id % 5 == MG01_SAMPLE_LEADER;
         bool feint = false;
         for (uint16_t code : m.codes)
-            feint |= code == FEINT_MARKER;
+            feint |= code == MG01_SAMPLE_FEINT_MARKER;
         if (leaderTurn && (!feint || m.onLastFrame))
             faults->push_back(Where(kDat, id) + ": marker: the leader's turn has no 303 before "
                                                 "its last frame");
@@ -124,9 +123,10 @@ void CheckAnimations(const std::vector<BYTES>& dat, size_t images, FAULTS* fault
                               std::to_string(frames) + " frames cannot close from frame 3");
     }
 }
-} // namespace
+} // namespace sample_mgame01_checker
 
 std::vector<std::string> CheckSampleMGame01Files(const std::vector<SAMPLEFILE>& files) {
+    using namespace sample_mgame01_checker;
     FAULTS faults;
     std::vector<BYTES> bg, spr, dat;
     if (ReadFile(files, kBg, &bg, &faults)) CheckStage(bg, &faults);

@@ -11,14 +11,16 @@
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_canvas.h"
+#include "tools/sample_pack_checks.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
 #include "tools/sprite_bank.h"
 
-namespace {
+// The pack's entries and fault lines, which the race's shared routines below take too.
 typedef std::vector<uint8_t> BYTES;
 typedef std::vector<std::string> FAULTS;
 
+namespace sample_mgame02 {
 const char* const kSpr = "MGame02.SPR";
 const char* const kDat = "MGame02.DAT";
 
@@ -87,10 +89,6 @@ IMAGE8 Spectators() {
     return image;
 }
 
-std::string Where(const char* pack, size_t id) {
-    return std::string(pack) + " entry " + std::to_string(id);
-}
-
 // The left roadside, drawn MG02_ROADSIDE_RISE above its row, leaves the left signpost of the
 // same row whole: both are drawn in every third row that carries a signpost, the roadside
 // after it.
@@ -109,7 +107,7 @@ void CheckRoadsideClearOfSignposts(const std::vector<BYTES>& spr, FAULTS* faults
             if (sy < 0 || sy >= sign.height || bush.pixels[(size_t)y * bush.width + x] == 255 ||
                 sign.pixels[(size_t)sy * sign.width + x] == 255)
                 continue;
-            faults->push_back(Where(kSpr, MG02_SPR_ROADSIDE) +
+            faults->push_back(PackEntryWhere(kSpr, MG02_SPR_ROADSIDE) +
                               ": picture: the roadside covers its row's signpost at (" +
                               std::to_string(x) + ", " + std::to_string(sy) + ") of the signpost");
             return;
@@ -124,10 +122,11 @@ void CheckPictures(const std::vector<BYTES>& spr, FAULTS* faults) {
         RacePcxAt(spr, kSpr, RACE_SPR_FACES + c, &image, faults);
     for (int id = MG02_SPR_ROADSIDE; id <= MG02_SPR_ROADSIDE + 1; ++id)
         if (id >= (int)spr.size() || !IsRaceRunLength(spr[(size_t)id]))
-            faults->push_back(Where(kSpr, (size_t)id) + ": picture: not a run-length entry");
+            faults->push_back(PackEntryWhere(kSpr, (size_t)id) +
+                              ": picture: not a run-length entry");
     CheckRoadsideClearOfSignposts(spr, faults);
 }
-} // namespace
+} // namespace sample_mgame02
 
 void AddRaceRunnerAnimations(SPRITEBANK* bank, int seat, BYTES* standingEntry,
                              BYTES* runningEntry) {
@@ -149,6 +148,7 @@ void AddRaceRunnerAnimations(SPRITEBANK* bank, int seat, BYTES* standingEntry,
 
 bool ReadRacePack(const std::vector<SAMPLEFILE>& files, const char* name, uint32_t pool,
                   std::vector<BYTES>* members, FAULTS* faults) {
+    using namespace sample_mgame02;
     const SAMPLEFILE* file = nullptr;
     for (const SAMPLEFILE& f : files)
         if (f.name == name) file = &f;
@@ -168,21 +168,22 @@ bool ReadRacePack(const std::vector<SAMPLEFILE>& files, const char* name, uint32
     members->resize(view.members.size());
     for (size_t i = 0; i < view.members.size(); ++i) {
         if (view.members[i].second + POOL_KEEP > pool)
-            faults->push_back(Where(name, i) + ": pool: stored size " +
+            faults->push_back(PackEntryWhere(name, i) + ": pool: stored size " +
                               std::to_string(view.members[i].second) + " does not fit the pool");
         if (!DecodeMember(view.members[i], view.compressed, &(*members)[i]))
-            faults->push_back(Where(name, i) + ": does not decode");
+            faults->push_back(PackEntryWhere(name, i) + ": does not decode");
     }
     return true;
 }
 
 bool RacePcxAt(const std::vector<BYTES>& spr, const char* pack, int id, IMAGE8* image,
                FAULTS* faults) {
+    using namespace sample_mgame02;
     DECODEDPICTURE picture;
     std::string error;
     if (id >= (int)spr.size() || !DecodePicture(spr[(size_t)id], &picture, &error) ||
         picture.form != "pcx") {
-        faults->push_back(Where(pack, (size_t)id) + ": picture: not pcx");
+        faults->push_back(PackEntryWhere(pack, (size_t)id) + ": picture: not pcx");
         return false;
     }
     *image = picture.image;
@@ -194,7 +195,7 @@ bool IsRaceRunLength(const BYTES& bytes) {
     return flags >= 0x8002 && flags <= 0x8003;
 }
 
-namespace {
+namespace sample_mgame02 {
 // The tracks carry no writing below the finish's chequers (which span the tile's top two
 // rows of squares): the frame's big "Finish!" comes over the view as a race ends, and a word on
 // the course would stand under it.
@@ -213,48 +214,52 @@ void CheckTracksPlain(const IMAGE8& tile, const std::string& where, FAULTS* faul
                 }
     }
 }
-} // namespace
+} // namespace sample_mgame02
 
 void CheckRaceTiles(const std::vector<BYTES>& spr, const char* pack, FAULTS* faults) {
+    using namespace sample_mgame02;
     IMAGE8 image;
     for (int t = 0; t < 5; ++t)
         if (RacePcxAt(spr, pack, RACE_SPR_TILES + t, &image, faults)) {
             if (image.width != RACE_TILE_WIDTH || image.height != RACE_TILE_HEIGHT)
-                faults->push_back(Where(pack, (size_t)t) + ": picture: a tile of " +
+                faults->push_back(PackEntryWhere(pack, (size_t)t) + ": picture: a tile of " +
                                   std::to_string(image.width) + " x " +
                                   std::to_string(image.height) + ", not 640 x 112");
             else
-                CheckTracksPlain(image, Where(pack, (size_t)t), faults);
+                CheckTracksPlain(image, PackEntryWhere(pack, (size_t)t), faults);
         }
 }
 
 void CheckRaceSignposts(const std::vector<BYTES>& spr, const char* pack, int firstMarker,
                         FAULTS* faults) {
+    using namespace sample_mgame02;
     IMAGE8 image;
     for (int k = 0; k < 11; ++k)
         if (RacePcxAt(spr, pack, firstMarker + k, &image, faults) &&
             image.width > RACE_MARKER_WIDTH)
-            faults->push_back(Where(pack, (size_t)(firstMarker + k)) + ": picture: a signpost " +
-                              std::to_string(image.width) + " wide, wider than 60");
+            faults->push_back(PackEntryWhere(pack, (size_t)(firstMarker + k)) +
+                              ": picture: a signpost " + std::to_string(image.width) +
+                              " wide, wider than 60");
 }
 
 void CheckRaceAnimations(const std::vector<BYTES>& dat, const char* datName,
                          const std::vector<BYTES>& spr, const char* sprName, size_t count,
                          FAULTS* faults) {
+    using namespace sample_mgame02;
     if (dat.size() < count)
         faults->push_back(std::string(datName) + ": ids: " + std::to_string(dat.size()) +
                           " entries, the game names ids up to " + std::to_string(count - 1));
     for (size_t id = 0; id < dat.size(); ++id) {
         ANIMENTRYINFO info = {};
         if (!ParseAnimEntry(dat[id].data(), (uint32_t)dat[id].size(), &info)) {
-            faults->push_back(Where(datName, id) + ": animation: not an animation");
+            faults->push_back(PackEntryWhere(datName, id) + ": animation: not an animation");
             continue;
         }
         for (uint32_t i = 0; i < info.imageCount; ++i) {
             const uint32_t image = info.imageIds[i];
             if (image < spr.size() && IsRaceRunLength(spr[image])) continue;
-            faults->push_back(Where(datName, id) + ": animation: image " + std::to_string(image) +
-                              " is no run-length image of " + sprName);
+            faults->push_back(PackEntryWhere(datName, id) + ": animation: image " +
+                              std::to_string(image) + " is no run-length image of " + sprName);
             break;
         }
         FreeAnimEntryInfo(&info);
@@ -262,6 +267,7 @@ void CheckRaceAnimations(const std::vector<BYTES>& dat, const char* datName,
 }
 
 IMAGE8 RaceTile(int t) {
+    using namespace sample_mgame02;
     const GROUND ground = GroundOf(t);
     IMAGE8 tile = NewImage(RACE_TILE_WIDTH, RACE_TILE_HEIGHT, ground.base);
     for (int y = 0; y < RACE_TILE_HEIGHT; ++y)
@@ -296,6 +302,7 @@ IMAGE8 RaceSignpost(int k, bool mirrored) {
 }
 
 IMAGE8 RaceRunner(int seat, int pose, int arms, int dazed) {
+    using namespace sample_mgame02;
     IMAGE8 image = NewImage(RUNNER_WIDTH, RUNNER_HEIGHT, COLOUR_KEY);
     const uint8_t skin = SampleColour(240, 200, 160), shorts = SampleColour(40, 40, 90);
     const int cx = RUNNER_WIDTH / 2;
@@ -326,6 +333,7 @@ IMAGE8 RaceRunner(int seat, int pose, int arms, int dazed) {
 }
 
 void AddSampleMGame02Packs(std::vector<SAMPLEPACK>* packs) {
+    using namespace sample_mgame02;
     std::vector<BYTES> spr(MG02_SPR_FIRST_IMAGE), dat(MG02_DAT_COUNT);
     for (int t = 0; t < 5; ++t)
         spr[(size_t)(RACE_SPR_TILES + t)] = BuildPcx(RaceTile(t), SamplePalette());
@@ -346,6 +354,7 @@ void AddSampleMGame02Packs(std::vector<SAMPLEPACK>* packs) {
 }
 
 std::vector<std::string> CheckSampleMGame02Files(const std::vector<SAMPLEFILE>& files) {
+    using namespace sample_mgame02;
     FAULTS faults;
     std::vector<BYTES> spr, dat;
     const bool haveSpr = ReadRacePack(files, kSpr, SPR_POOL, &spr, &faults);

@@ -16,7 +16,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sprite_bank.h"
 
-namespace {
+namespace sample_mgame03 {
 typedef std::vector<uint8_t> BYTES;
 typedef std::vector<std::string> FAULTS;
 
@@ -132,9 +132,10 @@ BYTES FigureAnimation(SPRITEBANK* bank, int seat) {
     }
     return entry.Bytes();
 }
-} // namespace
+} // namespace sample_mgame03
 
 std::vector<uint8_t> Mg03Palette() {
+    using namespace sample_mgame03;
     std::vector<uint8_t> palette(SamplePalette(), SamplePalette() + 768);
     for (int k = 0; k < MG03_SUNSET_COUNT; ++k)
         for (int c = 0; c < 3; ++c)
@@ -143,6 +144,7 @@ std::vector<uint8_t> Mg03Palette() {
 }
 
 void AddSampleMgame03Packs(std::vector<SAMPLEPACK>* packs) {
+    using namespace sample_mgame03;
     std::vector<BYTES> images, anims(MG03_DAT_COUNT);
     SPRITEBANK bank(&images);
     anims[MG03_DAT_REST] = PulseAnimation(&bank, false);
@@ -154,7 +156,7 @@ void AddSampleMgame03Packs(std::vector<SAMPLEPACK>* packs) {
     packs->push_back({kAnims, true, std::move(anims), {}});
 }
 
-namespace {
+namespace sample_mgame03 {
 struct GAMEPACK {
     const char* name;
     std::vector<BYTES> members;
@@ -264,9 +266,10 @@ void CheckAnimations(const GAMEPACK& anims, const GAMEPACK& images, FAULTS* faul
         FreeAnimEntryInfo(&info);
     }
 }
-} // namespace
+} // namespace sample_mgame03
 
 std::vector<std::string> CheckSampleMgame03Files(const std::vector<SAMPLEFILE>& files) {
+    using namespace sample_mgame03;
     FAULTS faults;
     std::map<std::string, const BYTES*> byName;
     for (const SAMPLEFILE& file : files)

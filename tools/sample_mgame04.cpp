@@ -11,7 +11,7 @@
 #include "tools/sample_pictures.h"
 #include "tools/sprite_bank.h"
 
-namespace {
+namespace sample_mgame04 {
 typedef std::vector<uint8_t> BYTES;
 typedef std::vector<std::string> FAULTS;
 
@@ -104,9 +104,10 @@ void CheckPictures(const std::vector<BYTES>& spr, FAULTS* faults) {
                           ", larger than the bad item's " + std::to_string(bad.width) + " x " +
                           std::to_string(bad.height) + " it is drawn with");
 }
-} // namespace
+} // namespace sample_mgame04
 
 MGAME04PACKS BuildSampleMGame04Packs() {
+    using namespace sample_mgame04;
     MGAME04PACKS packs;
     std::vector<BYTES>& spr = packs.spr;
     spr.resize(MG04_SPR_FIRST_IMAGE);
@@ -135,12 +136,14 @@ MGAME04PACKS BuildSampleMGame04Packs() {
 }
 
 void AddSampleMGame04Packs(std::vector<SAMPLEPACK>* packs) {
+    using namespace sample_mgame04;
     MGAME04PACKS built = BuildSampleMGame04Packs();
     packs->push_back({kSpr, true, std::move(built.spr), {}});
     packs->push_back({kDat, true, std::move(built.dat), {}});
 }
 
 std::vector<std::string> CheckSampleMGame04Files(const std::vector<SAMPLEFILE>& files) {
+    using namespace sample_mgame04;
     FAULTS faults;
     std::vector<BYTES> spr, dat;
     const bool haveSpr = ReadRacePack(files, kSpr, SPR_POOL, &spr, &faults);

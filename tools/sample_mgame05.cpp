@@ -7,14 +7,14 @@
 #include <string>
 
 #include "engine/game_counts.h"
+#include "engine/screen.h"
+#include "minigames/minigame.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
 #include "tools/sprite_bank.h"
 
-namespace {
+namespace sample_mgame05 {
 enum : int {
-    FIELD_WIDTH = 640,
-    FIELD_HEIGHT = 336,
     LANE_X = 82, // a lane's lamp, rival and figure from 82 + 128 s, 92 wide
     LANE_STEP = 128,
     LANE_WIDTH = 92,
@@ -247,9 +247,9 @@ void DrawRule(IMAGE8* field, int cx, int cy) {
 }
 
 IMAGE8 PlayField() {
-    IMAGE8 field = NewImage(FIELD_WIDTH, FIELD_HEIGHT, SampleColour(30, 70, 70));
-    for (int y = 0; y < FIELD_HEIGHT; y += 8)
-        FillRect(&field, 0, y, FIELD_WIDTH, 1, SampleColour(36, 80, 80));
+    IMAGE8 field = NewImage(SCREEN_WIDTH, MG_PLAY_HEIGHT, SampleColour(30, 70, 70));
+    for (int y = 0; y < MG_PLAY_HEIGHT; y += 8)
+        FillRect(&field, 0, y, SCREEN_WIDTH, 1, SampleColour(36, 80, 80));
     for (int s = 0; s < SEAT_COUNT; ++s) {
         const int x = LANE_X + LANE_STEP * s;
         IMAGE8 lamp = Lamp(0, 0);
@@ -261,13 +261,14 @@ IMAGE8 PlayField() {
         FrameRect(&field, tx, TRAY_Y, TRAY_WIDTH, TRAY_HEIGHT, SeatColour(s), 2);
     }
     DrawRule(&field, 32, 150);
-    DrawTextCentred(&field, 0, 296, FIELD_WIDTH, 30, "Button 2: next  Button 1: throw",
+    DrawTextCentred(&field, 0, 296, SCREEN_WIDTH, 30, "Button 2: next  Button 1: throw",
                     COLOUR_WHITE, 1, COLOUR_BLACK);
     return field;
 }
-} // namespace
+} // namespace sample_mgame05
 
 void AddSampleMgame05Packs(std::vector<SAMPLEPACK>* packs) {
+    using namespace sample_mgame05;
     std::vector<std::vector<uint8_t>> bg, spr, dat(MG05_SAMPLE_ANIMS);
     bg.push_back(BuildPcx(PlayField(), SamplePalette()));
     SPRITEBANK bank(&spr);

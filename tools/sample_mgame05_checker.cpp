@@ -6,13 +6,16 @@
 #include "engine/anim_entry.h"
 #include "engine/game_counts.h"
 #include "engine/marker_wait.h"
+#include "engine/screen.h"
+#include "minigames/minigame.h"
 #include "platform/little_endian.h"
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_mgame05.h"
+#include "tools/sample_pack_checks.h"
 #include "tools/sample_palette.h"
 
-namespace {
+namespace sample_mgame05_checker {
 typedef std::vector<std::string> FAULTS;
 typedef std::vector<uint8_t> BYTES;
 
@@ -24,13 +27,7 @@ enum : uint32_t {
     BG_POOL = 0x40000,
     SPR_POOL = 0x200000,
     DAT_POOL = 0x4000,
-    FIELD_WIDTH = 640,
-    FIELD_HEIGHT = 336,
 };
-
-std::string Where(const char* pack, size_t id) {
-    return std::string(pack) + " entry " + std::to_string(id);
-}
 
 // The members decoded; a pack that does not read leaves them empty.
 std::vector<BYTES> ReadMembers(const char* name, const BYTES& file, uint32_t pool, FAULTS* faults) {
@@ -48,10 +45,10 @@ std::vector<BYTES> ReadMembers(const char* name, const BYTES& file, uint32_t poo
     members.resize(view.members.size());
     for (size_t i = 0; i < view.members.size(); ++i) {
         if (view.members[i].second + 24 > pool)
-            faults->push_back(Where(name, i) + ": pool: stored size " +
+            faults->push_back(PackEntryWhere(name, i) + ": pool: stored size " +
                               std::to_string(view.members[i].second) + " does not fit the pool");
         if (!DecodeMember(view.members[i], view.compressed, &members[i]))
-            faults->push_back(Where(name, i) + ": does not decode");
+            faults->push_back(PackEntryWhere(name, i) + ": does not decode");
     }
     return members;
 }
@@ -64,7 +61,7 @@ bool Decode(const BYTES& bytes, DECODEDPICTURE* picture) {
 void CheckColours(const char* pack, size_t id, const IMAGE8& image, FAULTS* faults) {
     for (uint8_t c : image.pixels)
         if (c >= 208 && c <= COLOUR_CYCLE_LAST) {
-            faults->push_back(Where(pack, id) + ": picture: colour " + std::to_string(c) +
+            faults->push_back(PackEntryWhere(pack, id) + ": picture: colour " + std::to_string(c) +
                               " of the cycling band 208..252");
             return;
         }
@@ -73,13 +70,14 @@ void CheckColours(const char* pack, size_t id, const IMAGE8& image, FAULTS* faul
 void CheckField(const std::vector<BYTES>& bg, FAULTS* faults) {
     DECODEDPICTURE field;
     if (bg.empty() || !Decode(bg[0], &field) || field.form != "pcx") {
-        faults->push_back(Where(kBg, 0) + ": picture: the play field is no PCX");
+        faults->push_back(PackEntryWhere(kBg, 0) + ": picture: the play field is no PCX");
         return;
     }
-    if (field.image.width != (int)FIELD_WIDTH || field.image.height < (int)FIELD_HEIGHT ||
+    if (field.image.width != (int)SCREEN_WIDTH || field.image.height < (int)MG_PLAY_HEIGHT ||
         field.image.height > 480)
-        faults->push_back(Where(kBg, 0) + ": picture: " + std::to_string(field.image.width) +
-                          " x " + std::to_string(field.image.height) +
+        faults->push_back(PackEntryWhere(kBg, 0) +
+                          ": picture: " + std::to_string(field.image.width) + " x " +
+                          std::to_string(field.image.height) +
                           ", the play field is 640 wide and 336 to 480 high");
     CheckColours(kBg, 0, field.image, faults);
 }
@@ -93,7 +91,7 @@ std::vector<bool> CheckImages(const std::vector<BYTES>& spr, FAULTS* faults) {
         DECODEDPICTURE picture;
         rle[id] = tag >= 0x8002 && tag <= 0x8003 && Decode(b, &picture);
         if (!rle[id]) {
-            faults->push_back(Where(kSpr, id) + ": picture: no run-length image entry");
+            faults->push_back(PackEntryWhere(kSpr, id) + ": picture: no run-length image entry");
             continue;
         }
         CheckColours(kSpr, id, picture.image, faults);
@@ -114,18 +112,18 @@ void CheckAnimations(const std::vector<BYTES>& dat, const std::vector<bool>& rle
     for (size_t id = 0; id < dat.size(); ++id) {
         ANIMENTRYINFO info;
         if (!ParseAnimEntry(dat[id].data(), (uint32_t)dat[id].size(), &info)) {
-            faults->push_back(Where(kDat, id) + ": animation: not an animation entry");
+            faults->push_back(PackEntryWhere(kDat, id) + ": animation: not an animation entry");
             continue;
         }
         for (uint32_t i = 0; i < info.imageCount; ++i)
             if (info.imageIds[i] >= rle.size() || !rle[info.imageIds[i]])
-                faults->push_back(Where(kDat, id) + ": animation: image " +
+                faults->push_back(PackEntryWhere(kDat, id) + ": animation: image " +
                                   std::to_string(info.imageIds[i]) + " is no run-length image");
         const uint32_t frames = info.frameCount;
         FreeAnimEntryInfo(&info);
         if (!Waited(id)) continue;
         if (frames > (uint32_t)MARKER_WAIT_FRAMES)
-            faults->push_back(Where(kDat, id) + ": animation: " + std::to_string(frames) +
+            faults->push_back(PackEntryWhere(kDat, id) + ": animation: " + std::to_string(frames) +
                               " frames, the wait ends after " + std::to_string(MARKER_WAIT_FRAMES));
         MARKERS m;
         uint32_t count;
@@ -133,11 +131,12 @@ void CheckAnimations(const std::vector<BYTES>& dat, const std::vector<bool>& rle
         if (!ReadMarkers(dat[id], (uint32_t)rle.size(), &m, &count, &error)) continue;
         for (uint16_t code : m.codes)
             if (IsDataMarker(code)) {
-                faults->push_back(Where(kDat, id) + ": marker: " + std::to_string(code) +
+                faults->push_back(PackEntryWhere(kDat, id) + ": marker: " + std::to_string(code) +
                                   " before the end");
                 break;
             }
-        if (m.pause) faults->push_back(Where(kDat, id) + ": marker: a pause holds the wait");
+        if (m.pause)
+            faults->push_back(PackEntryWhere(kDat, id) + ": marker: a pause holds the wait");
     }
 }
 // The commonest colour of an image other than its key, black and white: a symbol's fill, or
@@ -178,7 +177,7 @@ void CheckShapeColours(const std::vector<BYTES>& dat, const std::vector<BYTES>& 
             const size_t id = MG05_CHOICE + seat + 4 * s;
             for (int fill : AnimationFills(dat, spr, id))
                 if (fill != legend[0]) {
-                    faults->push_back(Where(kDat, id) + ": shape: the " + kShapes[s] +
+                    faults->push_back(PackEntryWhere(kDat, id) + ": shape: the " + kShapes[s] +
                                       " in colour " + std::to_string(fill) + ", its legend's is " +
                                       std::to_string(legend[0]));
                     break;
@@ -186,9 +185,10 @@ void CheckShapeColours(const std::vector<BYTES>& dat, const std::vector<BYTES>& 
         }
     }
 }
-} // namespace
+} // namespace sample_mgame05_checker
 
 std::vector<std::string> CheckSampleMgame05Files(const std::vector<SAMPLEFILE>& files) {
+    using namespace sample_mgame05_checker;
     FAULTS faults;
     std::map<std::string, const BYTES*> byName;
     for (const SAMPLEFILE& file : files)

@@ -8,16 +8,16 @@
 #include <string>
 
 #include "engine/game_counts.h"
+#include "engine/screen.h"
 #include "minigames/mg06_lane.h"
+#include "minigames/minigame.h"
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
 #include "tools/sprite_bank.h"
 
-namespace {
+namespace sample_mgame06 {
 enum : int {
-    FIELD_WIDTH = 640,
-    FIELD_HEIGHT = 336,
     RUNNER_W = 30,
     RUNNER_H = 44,
     RUNNER_LEFT_X = 38, // the runner beside its tile's symbol, from the lane's x; a stumble rocks
@@ -128,11 +128,11 @@ IMAGE8 QuestionBox(int seat) {
 // The four lanes on a dark ground, each as wide as its two tiles; the title card says what to
 // press, since the ladder covers the lanes whole.
 IMAGE8 Field() {
-    IMAGE8 field = NewImage(FIELD_WIDTH, FIELD_HEIGHT, SampleColour(24, 32, 72));
+    IMAGE8 field = NewImage(SCREEN_WIDTH, MG_PLAY_HEIGHT, SampleColour(24, 32, 72));
     for (int s = 0; s < SEAT_COUNT; ++s) {
         const int x = MG06_LANE_X + MG06_LANE_STEP * s, width = 2 * MG06_TILE_WIDTH;
-        FillRect(&field, x, 0, width, FIELD_HEIGHT, Shade(SeatColour(s), 35));
-        FrameRect(&field, x, 0, width, FIELD_HEIGHT, SeatColour(s));
+        FillRect(&field, x, 0, width, MG_PLAY_HEIGHT, Shade(SeatColour(s), 35));
+        FrameRect(&field, x, 0, width, MG_PLAY_HEIGHT, SeatColour(s));
     }
     return field;
 }
@@ -203,9 +203,10 @@ std::vector<uint8_t> Miss(SPRITEBANK* bank, int seat, int x) {
                            (int16_t)(RUNNER_DY + 2)));
     return entry.Bytes();
 }
-} // namespace
+} // namespace sample_mgame06
 
 MGAME06PACKS BuildSampleMGame06Packs() {
+    using namespace sample_mgame06;
     MGAME06PACKS packs;
     packs.spr.resize(MG06_SPR_FIRST_IMAGE);
     const uint8_t* palette = SamplePalette();

@@ -5,7 +5,7 @@
 #include "tools/sample_mgame06.h"
 #include "tools/sample_pack_checks.h"
 
-namespace {
+namespace sample_mgame06_checker {
 typedef std::vector<std::string> FAULTS;
 
 const char* const kSpr = "MGame06.SPR";
@@ -94,9 +94,10 @@ void CheckRunner(size_t id, const ANIMENTRYINFO& info, FAULTS* faults) {
                           ": animation: " + std::to_string(info.frameCount) + " frames, " +
                           (miss ? "a miss runs 8 to 30" : "a jump ends within 30"));
 }
-} // namespace
+} // namespace sample_mgame06_checker
 
 std::vector<std::string> CheckSampleMGame06Files(const std::vector<SAMPLEFILE>& files) {
+    using namespace sample_mgame06_checker;
     FAULTS faults;
     const GAMEPACKFILES packs = ReadGamePackFiles(files, kSpr, SPR_POOL, MG06_SPR_FIRST_IMAGE, kDat,
                                                   DAT_POOL, MG06_DAT_COUNT, &faults);

@@ -8,16 +8,16 @@
 #include <string>
 
 #include "engine/game_counts.h"
+#include "engine/screen.h"
 #include "minigames/mg07_jumper.h"
+#include "minigames/minigame.h"
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
 #include "tools/sprite_bank.h"
 
-namespace {
+namespace sample_mgame07 {
 enum : int {
-    FIELD_WIDTH = 640,
-    FIELD_HEIGHT = 336,
     SHAFT_X = 65,
     SHAFT_STEP = 128,
     W = MG07_SAMPLE_SEGMENT_WIDTH,
@@ -213,10 +213,10 @@ IMAGE8 Label(int k) {
 }
 
 IMAGE8 Field() {
-    IMAGE8 field = NewImage(FIELD_WIDTH, FIELD_HEIGHT, SampleColour(30, 40, 80));
+    IMAGE8 field = NewImage(SCREEN_WIDTH, MG_PLAY_HEIGHT, SampleColour(30, 40, 80));
     for (int s = 0; s < SEAT_COUNT; ++s) {
         const int x = SHAFT_X + SHAFT_STEP * s;
-        FrameRect(&field, x - 2, 0, W + 4, FIELD_HEIGHT, SeatColour(s), 2);
+        FrameRect(&field, x - 2, 0, W + 4, MG_PLAY_HEIGHT, SeatColour(s), 2);
     }
     // The buttons' hint in the margin left of the first shaft: each button's number, large,
     // over what it does.
@@ -242,9 +242,10 @@ std::vector<std::vector<uint8_t>> BuildImagesAndAnimations(std::vector<std::vect
     }
     return images;
 }
-} // namespace
+} // namespace sample_mgame07
 
 MGAME07PACKS BuildSampleMGame07Packs() {
+    using namespace sample_mgame07;
     MGAME07PACKS packs;
     packs.spr = BuildImagesAndAnimations(&packs.dat);
     // Ids the game does not read between the images and the pictures hold a blank image.

@@ -3,7 +3,7 @@
 #include "tools/sample_mgame07.h"
 #include "tools/sample_pack_checks.h"
 
-namespace {
+namespace sample_mgame07_checker {
 typedef std::vector<std::string> FAULTS;
 
 const char* const kSpr = "MGame07.SPR";
@@ -83,9 +83,10 @@ void CheckBoardInFlight(size_t id, const ANIMENTRYINFO& info, FAULTS* faults) {
                           "jumper flies, draws " + std::to_string(parts) +
                           " pictures, the board alone is one");
 }
-} // namespace
+} // namespace sample_mgame07_checker
 
 std::vector<std::string> CheckSampleMGame07Files(const std::vector<SAMPLEFILE>& files) {
+    using namespace sample_mgame07_checker;
     FAULTS faults;
     const GAMEPACKFILES packs = ReadGamePackFiles(files, kSpr, SPR_POOL, MG07_SPR_COUNT, kDat,
                                                   DAT_POOL, MG07_DAT_COUNT, &faults);

@@ -10,7 +10,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sprite_bank.h"
 
-namespace {
+namespace sample_minigame_animations {
 enum : int {
     FIELD_CX = 320, // the play field's centre, where the signs stand
     FIELD_CY = 168,
@@ -69,10 +69,11 @@ std::vector<uint8_t> Marker(SPRITEBANK* bank, int seat) {
         entry.Add(AnimPart((uint16_t)f, f < 14 ? lit : dim, 0, 0));
     return entry.Bytes();
 }
-} // namespace
+} // namespace sample_minigame_animations
 
 void AddMgAnimations(std::vector<std::vector<uint8_t>>* spr,
                      std::vector<std::vector<uint8_t>>* dat) {
+    using namespace sample_minigame_animations;
     SPRITEBANK bank(spr);
     const uint8_t yellow = SampleColour(250, 220, 40), green = SampleColour(60, 220, 60);
     const uint8_t red = SampleColour(240, 60, 40);

@@ -16,7 +16,7 @@
 #include "tools/sample_pack_checks.h"
 #include "tools/sample_palette.h"
 
-namespace {
+namespace sample_minigame_checker {
 typedef std::vector<std::string> FAULTS;
 typedef std::vector<uint8_t> BYTES;
 
@@ -32,10 +32,6 @@ struct MEMBER {
     IMAGE8 image;
     bool rle = false;
 };
-
-std::string Where(const char* pack, size_t id) {
-    return std::string(pack) + " entry " + std::to_string(id);
-}
 
 // The ids the game loads as PCX pictures.
 bool IsPcxId(int id) {
@@ -77,7 +73,7 @@ uint8_t At(const IMAGE8& image, int x, int y) {
 void CheckForms(const std::vector<MEMBER>& spr, FAULTS* faults) {
     for (size_t id = 0; id < spr.size(); ++id) {
         if (IsPcxId((int)id) && spr[id].form != "pcx")
-            faults->push_back(Where(kSpr, id) + ": picture: not pcx");
+            faults->push_back(PackEntryWhere(kSpr, id) + ": picture: not pcx");
         CheckCycleBand(kSpr, id, spr[id].image, faults);
     }
 }
@@ -114,7 +110,7 @@ void CheckTiles(const std::vector<MEMBER>& spr, FAULTS* faults) {
             places.push_back({MgTileX(t), MgTileY(t)});
         int x, y;
         if (Uncovered(pictures, places, 640, 480, &x, &y))
-            faults->push_back(Where(kSpr, id) + ": picture: a tile of " +
+            faults->push_back(PackEntryWhere(kSpr, id) + ": picture: a tile of " +
                               std::to_string(tile->width) + " x " + std::to_string(tile->height) +
                               " leaves (" + std::to_string(x) + ", " + std::to_string(y) +
                               ") of the screen open on the wipe's grid");
@@ -132,9 +128,9 @@ void CheckResultPieces(const std::vector<MEMBER>& spr, FAULTS* faults) {
     }
     int x, y;
     if (Uncovered(pictures, places, 640, MG_PANEL_Y, &x, &y))
-        faults->push_back(Where(kSpr, MG_SPR_RESULT_PIECE) + ": picture: the results pieces " +
-                          "leave (" + std::to_string(x) + ", " + std::to_string(y) +
-                          ") of the play field open");
+        faults->push_back(PackEntryWhere(kSpr, MG_SPR_RESULT_PIECE) +
+                          ": picture: the results pieces " + "leave (" + std::to_string(x) + ", " +
+                          std::to_string(y) + ") of the play field open");
 }
 
 // The frame pieces, at their places, are the bottom panel's frame: each of their pixels the
@@ -161,16 +157,16 @@ void CheckFramePieces(const std::vector<MEMBER>& spr, FAULTS* faults) {
                     covered[(size_t)py * corner->width + px] = true;
             }
         if (differs)
-            faults->push_back(Where(kSpr, MG_SPR_FRAME_PIECE + k) +
+            faults->push_back(PackEntryWhere(kSpr, MG_SPR_FRAME_PIECE + k) +
                               ": picture: a frame piece that is not the panel's frame at (" +
                               std::to_string(x0) + ", " + std::to_string(y0 + MG_PANEL_Y) + ")");
     }
     for (int y = 0; y < corner->height; ++y)
         for (int x = 0; x < corner->width; ++x)
             if (At(*panel, x, y) != At(*corner, x, y) && !covered[(size_t)y * corner->width + x]) {
-                faults->push_back(Where(kSpr, MG_SPR_PANEL) + ": picture: its clock frame at (" +
-                                  std::to_string(x) + ", " + std::to_string(y + MG_PANEL_Y) +
-                                  ") is in no frame piece");
+                faults->push_back(PackEntryWhere(kSpr, MG_SPR_PANEL) +
+                                  ": picture: its clock frame at (" + std::to_string(x) + ", " +
+                                  std::to_string(y + MG_PANEL_Y) + ") is in no frame piece");
                 return;
             }
 }
@@ -179,7 +175,7 @@ void CheckScoreDigits(const std::vector<MEMBER>& spr, FAULTS* faults) {
     for (int id = MG_SPR_SCORE_DIGIT; id < MG_SPR_SCORE_DIGIT + 10; ++id) {
         const IMAGE8* digit = Pcx(spr, id);
         if (digit && digit->width > MG_SCORE_DIGIT_WIDTH)
-            faults->push_back(Where(kSpr, id) + ": picture: a score digit " +
+            faults->push_back(PackEntryWhere(kSpr, id) + ": picture: a score digit " +
                               std::to_string(digit->width) + " wide, more than the panel's " +
                               std::to_string((int)MG_SCORE_DIGIT_WIDTH));
     }
@@ -203,7 +199,8 @@ void CheckHandsClearOfDigits(const std::vector<MEMBER>& spr, FAULTS* faults) {
                                        (sx >= digitX[1] && sx < digitX[1] + digit->width));
                 found = inDigits && At(*hand, x, y) != COLOUR_KEY;
                 if (found)
-                    faults->push_back(Where(kSpr, id) + ": picture: a clock hand crosses the " +
+                    faults->push_back(PackEntryWhere(kSpr, id) +
+                                      ": picture: a clock hand crosses the " +
                                       "clock's digits at (" + std::to_string(sx) + ", " +
                                       std::to_string(sy) + ")");
             }
@@ -216,8 +213,8 @@ void CheckPortraits(const std::vector<MEMBER>& spr, FAULTS* faults) {
             const IMAGE8 *a = Pcx(spr, id), *b = Pcx(spr, other);
             if (a && b && a->width == b->width && a->height == b->height &&
                 a->pixels == b->pixels) {
-                faults->push_back(Where(kSpr, id) + ": picture: the same portrait as entry " +
-                                  std::to_string(other));
+                faults->push_back(PackEntryWhere(kSpr, id) +
+                                  ": picture: the same portrait as entry " + std::to_string(other));
                 break;
             }
         }
@@ -232,29 +229,31 @@ void CheckAnimations(const std::vector<MEMBER>& dat, const std::vector<MEMBER>& 
         const BYTES& bytes = dat[id].bytes;
         ANIMENTRYINFO info;
         if (!ParseAnimEntry(bytes.data(), (uint32_t)bytes.size(), &info)) {
-            faults->push_back(Where(kDat, id) + ": animation: not an animation entry");
+            faults->push_back(PackEntryWhere(kDat, id) + ": animation: not an animation entry");
             continue;
         }
         for (uint32_t i = 0; i < info.imageCount; ++i) {
             uint32_t image = info.imageIds[i];
             if (image >= spr.size() || !spr[image].rle)
                 faults->push_back(
-                    Where(kDat, id) + ": animation: image " + std::to_string(image) +
+                    PackEntryWhere(kDat, id) + ": animation: image " + std::to_string(image) +
                     " is no run-length image" +
                     (image < spr.size() && spr[image].form == "pcx" ? ", a PCX" : ""));
         }
         bool waited = id == MG_DAT_START || id == MG_DAT_FINISH;
         if (waited && info.frameCount > (uint32_t)MARKER_WAIT_FRAMES)
-            faults->push_back(Where(kDat, id) + ": animation: " + std::to_string(info.frameCount) +
+            faults->push_back(PackEntryWhere(kDat, id) +
+                              ": animation: " + std::to_string(info.frameCount) +
                               " frames, the wait ends after " + std::to_string(MARKER_WAIT_FRAMES));
         MARKERS m;
         uint32_t frames;
         std::string error;
         if (waited && ReadMarkers(bytes, (uint32_t)spr.size(), &m, &frames, &error)) {
             if (!m.codes.empty())
-                faults->push_back(Where(kDat, id) + ": marker: " + std::to_string(m.codes[0]) +
-                                  " ends the wait before its end");
-            if (m.pause) faults->push_back(Where(kDat, id) + ": marker: a pause holds the wait");
+                faults->push_back(PackEntryWhere(kDat, id) + ": marker: " +
+                                  std::to_string(m.codes[0]) + " ends the wait before its end");
+            if (m.pause)
+                faults->push_back(PackEntryWhere(kDat, id) + ": marker: a pause holds the wait");
         }
         FreeAnimEntryInfo(&info);
     }
@@ -280,15 +279,6 @@ void CheckFaces(const BYTES& sprite2, const std::vector<MEMBER>& spr, FAULTS* fa
                               " does not fit a results row at (17, 14)");
     }
 }
-double Luminance(uint8_t colour) {
-    auto linear = [](int v) {
-        const double c = v / 63.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const uint8_t* rgb = SamplePalette() + 3 * colour;
-    return 0.2126 * linear(rgb[0]) + 0.7152 * linear(rgb[1]) + 0.0722 * linear(rgb[2]);
-}
-
 // The colour a glyph is inked in: its commonest, bar the transparent key and the black edge.
 uint8_t Ink(const IMAGE8& glyph) {
     int counts[256] = {};
@@ -328,21 +318,23 @@ void CheckResultDigits(const BYTES& fonts, const std::vector<MEMBER>& spr, FAULT
                     for (int x = 0; x < g.width; ++x) {
                         int rx = x0 + x, ry = MG_NUMBER_Y + y;
                         if (At(g, x, y) != ink || rx >= row->width || ry >= row->height) continue;
-                        double a = Luminance(ink), b = Luminance(At(*row, rx, ry));
+                        double a = SampleLuminance(ink), b = SampleLuminance(At(*row, rx, ry));
                         ++all;
                         poor += (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) < 3.0;
                     }
             }
         }
         if (poor * 10 > all)
-            faults->push_back(Where(kSpr, MG_SPR_RESULT_ROW + s) + ": picture: the results' " +
+            faults->push_back(PackEntryWhere(kSpr, MG_SPR_RESULT_ROW + s) +
+                              ": picture: the results' " +
                               "digits do not stand out from the row (" + std::to_string(poor) +
                               " of " + std::to_string(all) + " ink pixels below 3:1)");
     }
 }
-} // namespace
+} // namespace sample_minigame_checker
 
 std::vector<std::string> CheckSampleMiniGameFiles(const std::vector<SAMPLEFILE>& files) {
+    using namespace sample_minigame_checker;
     FAULTS faults;
     std::map<std::string, const BYTES*> byName;
     for (const SAMPLEFILE& file : files)

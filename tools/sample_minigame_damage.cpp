@@ -10,7 +10,7 @@
 #include "tools/sample_canvas.h"
 #include "tools/sample_minigame_frame.h"
 
-namespace {
+namespace sample_minigame_damage {
 void RemovePack(SAMPLESET* set, const std::string& name) {
     for (size_t i = 0; i < set->packs.size(); ++i)
         if (set->packs[i].name == name) {
@@ -18,9 +18,10 @@ void RemovePack(SAMPLESET* set, const std::string& name) {
             return;
         }
 }
-} // namespace
+} // namespace sample_minigame_damage
 
 void DamageMiniGamePacks(SAMPLESET* set, MINIGAMEDAMAGE damage) {
+    using namespace sample_minigame_damage;
     SAMPLEPACK* spr = FindSamplePack(set, "MiniGame.Spr");
     SAMPLEPACK* dat = FindSamplePack(set, "MiniGame.Dat");
     switch (damage) {

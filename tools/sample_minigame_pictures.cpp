@@ -24,7 +24,7 @@ int MgTileY(int t) {
     return 63 * (t / MG_TILE_COLUMNS) - 79;
 }
 
-namespace {
+namespace sample_minigame_pictures {
 enum : int {
     CLOCK_WIDTH = 150, // the clock's part of the bottom panel, from its left edge
     CLOCK_CX = 77,     // the face's centre in the panel (the hands turn about it)
@@ -240,9 +240,10 @@ IMAGE8 PanelPicture() {
 IMAGE8 CornerPicture() {
     return CropImage(PanelGround(), 0, 0, CLOCK_WIDTH, 144);
 }
-} // namespace
+} // namespace sample_minigame_pictures
 
 void AddMgFramePictures(MGPICTURES* out) {
+    using namespace sample_minigame_pictures;
     for (int look = 0; look < 2; ++look)
         out->Pcx(MG_SPR_TILE + look, Tile(look));
     for (int s = 0; s < SEAT_COUNT; ++s) {

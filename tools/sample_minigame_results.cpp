@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/screen.h"
+#include "minigames/minigame.h"
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_minigame_frame.h"
 #include "tools/sample_minigame_parts.h"
 #include "tools/sample_palette.h"
 
-namespace {
+namespace sample_minigame_results {
 enum : int {
-    FIELD_WIDTH = 640,
-    FIELD_HEIGHT = 336,
     TAB_SHIFT = 10, // a piece laid this far left of (or above) its cell has a tab there
     TAB_RADIUS = 8,
     TAB_OUT = 4, // a tab's centre lies this far past the edge, so that it reaches 12 px over
@@ -23,7 +23,7 @@ enum : int {
 // The grid lines between the pieces' cells: a column's line is the place of its pieces without
 // a tab to the left (the right-most), a row's alike.
 int ColumnLine(int c) {
-    if (c >= MG_RESULT_COLUMNS) return FIELD_WIDTH;
+    if (c >= MG_RESULT_COLUMNS) return SCREEN_WIDTH;
     int line = 0;
     for (int r = 0; r < MG_RESULT_ROWS; ++r)
         line = std::max(line, (int)kResultPieceAt[r * MG_RESULT_COLUMNS + c][0]);
@@ -31,7 +31,7 @@ int ColumnLine(int c) {
 }
 
 int RowLine(int r) {
-    if (r >= MG_RESULT_ROWS) return FIELD_HEIGHT;
+    if (r >= MG_RESULT_ROWS) return MG_PLAY_HEIGHT;
     int line = 0;
     for (int c = 0; c < MG_RESULT_COLUMNS; ++c)
         line = std::max(line, (int)kResultPieceAt[r * MG_RESULT_COLUMNS + c][1]);
@@ -95,36 +95,37 @@ IMAGE8 Row(int seat) {
 }
 // The one picture the pieces are cut from.
 IMAGE8 ResultsPicture() {
-    IMAGE8 image = NewImage(FIELD_WIDTH, FIELD_HEIGHT, 0);
-    for (int y = 0; y < FIELD_HEIGHT; ++y)
-        FillRect(&image, 0, y, FIELD_WIDTH, 1, SampleColour(20 + y / 4, 30 + y / 3, 110 + y / 3));
+    IMAGE8 image = NewImage(SCREEN_WIDTH, MG_PLAY_HEIGHT, 0);
+    for (int y = 0; y < MG_PLAY_HEIGHT; ++y)
+        FillRect(&image, 0, y, SCREEN_WIDTH, 1, SampleColour(20 + y / 4, 30 + y / 3, 110 + y / 3));
     for (int k = 0; k < 40; ++k) { // confetti
-        int x = (k * 137) % FIELD_WIDTH, y = (k * 71) % 80 + 4;
+        int x = (k * 137) % SCREEN_WIDTH, y = (k * 71) % 80 + 4;
         FillRect(&image, x, y, 6, 4, SeatColour(k));
     }
-    DrawOutlinedText(&image, (FIELD_WIDTH - TextWidth("Results", 4)) / 2, 14, "Results",
+    DrawOutlinedText(&image, (SCREEN_WIDTH - TextWidth("Results", 4)) / 2, 14, "Results",
                      SampleColour(250, 220, 40), COLOUR_BLACK, 4);
     return image;
 }
 
-} // namespace
+} // namespace sample_minigame_results
 
 void AddMgResultPictures(MGPICTURES* out) {
+    using namespace sample_minigame_results;
     IMAGE8 picture = ResultsPicture();
     std::vector<IMAGE8> pieces;
     for (int t = 0; t < MG_RESULT_PIECES; ++t) {
         int r = t / MG_RESULT_COLUMNS, c = t % MG_RESULT_COLUMNS;
-        int x1 = std::min((int)FIELD_WIDTH, ColumnLine(c + 1) + TAB_RADIUS + TAB_OUT + 1);
-        int y1 = std::min((int)FIELD_HEIGHT, RowLine(r + 1) + TAB_RADIUS + TAB_OUT + 1);
+        int x1 = std::min((int)SCREEN_WIDTH, ColumnLine(c + 1) + TAB_RADIUS + TAB_OUT + 1);
+        int y1 = std::min((int)MG_PLAY_HEIGHT, RowLine(r + 1) + TAB_RADIUS + TAB_OUT + 1);
         pieces.push_back(
             NewImage(x1 - kResultPieceAt[t][0], y1 - kResultPieceAt[t][1], COLOUR_KEY));
     }
-    for (int y = 0; y < FIELD_HEIGHT; ++y)
-        for (int x = 0; x < FIELD_WIDTH; ++x) {
+    for (int y = 0; y < MG_PLAY_HEIGHT; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
             int t = PieceAt(x, y);
             IMAGE8& piece = pieces[(size_t)t];
             piece.pixels[(size_t)(y - kResultPieceAt[t][1]) * piece.width + x -
-                         kResultPieceAt[t][0]] = picture.pixels[(size_t)y * FIELD_WIDTH + x];
+                         kResultPieceAt[t][0]] = picture.pixels[(size_t)y * SCREEN_WIDTH + x];
         }
     for (int t = 0; t < MG_RESULT_PIECES; ++t)
         out->Pcx(MG_SPR_RESULT_PIECE + t, pieces[(size_t)t]);

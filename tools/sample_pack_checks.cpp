@@ -12,6 +12,10 @@ std::string PackEntryWhere(const char* pack, size_t id) {
     return std::string(pack) + " entry " + std::to_string(id);
 }
 
+std::string PackPictureWhere(const char* pack, int id) {
+    return std::string(pack) + " entry " + std::to_string(id) + ": picture: ";
+}
+
 bool ReadCheckedPack(const char* name, const std::vector<uint8_t>& file, uint32_t pool,
                      size_t count, std::vector<std::vector<uint8_t>>* members,
                      std::vector<std::string>* faults) {

@@ -13,6 +13,8 @@
 
 // "PACK entry ID", the start of a fault line.
 std::string PackEntryWhere(const char* pack, size_t id);
+// "PACK entry ID: picture: ", the start of a fault line about a picture.
+std::string PackPictureWhere(const char* pack, int id);
 // The decoded entries of `file`; false when it is no pack. Fewer than `count` entries, an entry
 // that does not fit the pool (which grows to twice the largest entry when that is larger, each
 // entry leaving its 24 bytes of bookkeeping) and one that does not decode are faults.

@@ -110,6 +110,16 @@ double ContrastOnWhite(int r, int g, int b) {
     return 1.05 / (luminance + 0.05);
 }
 
+double SampleLuminance(uint8_t colour) {
+    const uint8_t* rgb = SamplePalette() + 3 * colour;
+    double l[3];
+    for (int c = 0; c < 3; ++c) {
+        const double s = rgb[c] / 63.0;
+        l[c] = s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    }
+    return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+}
+
 uint8_t InkOnWhite(uint8_t colour) {
     const uint8_t* p = SamplePalette() + colour * 3;
     // The components as a BMP of the palette carries them; half a step above the threshold, so

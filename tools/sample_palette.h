@@ -34,6 +34,10 @@ uint8_t CharacterColour(int character);
 // luminances (each plus 0.05), 1 for white itself up to 21 for black. Text reads from 4.5 up.
 double ContrastOnWhite(int r, int g, int b);
 constexpr double READABLE_CONTRAST = 4.5;
+// The least such ratio the checkers let text or a marking stand on its background with.
+constexpr double LEAST_CONTRAST = 3.0;
+// The relative luminance of palette colour `colour`, from its 6-bit components.
+double SampleLuminance(uint8_t colour);
 // The static colour of the hue of `colour`, darkened until it reads on white paper: the ink
 // that a print page draws a seat's or a character's colour with.
 uint8_t InkOnWhite(uint8_t colour);

@@ -24,7 +24,6 @@ enum : int {
     WEEKDAY_ICONS = BADGE_SECOND_ICON_PICTURE,
     MONTH_ICONS = BADGE_FIRST_ICON_PICTURE + 1, // months 1..12
     DEBT_PLATE = 698,
-    HUD_PLATE = 0, // the play scene's upper HUD picture, at (361, 290)
     ICON_WIDTH = 40,
     ICON_HEIGHT = 18,
     PAGE_WIDTH = 84,
@@ -215,7 +214,7 @@ IMAGE8 PanelBitmap(int id) {
 }
 
 bool IsPanelSprite(int id) {
-    return id == HUD_PLATE || (id >= WEEKDAY_ICONS && id < WEEKDAY_ICONS + 7) ||
+    return id == PANEL_HUD_PLATE || (id >= WEEKDAY_ICONS && id < WEEKDAY_ICONS + 7) ||
            (id >= NUMBER_DIGIT_PICTURE && id < MONTH_ICONS + 12) ||
            (id >= NUMBER_SECOND_DIGIT_PICTURE && id < NUMBER_SECOND_DIGIT_PICTURE + 10) ||
            (id >= STATUS_PLATE_PICTURE && id < STATUS_OUT_PLATE_PICTURE + (int)CHARACTER_COUNT) ||
@@ -227,7 +226,7 @@ IMAGE8 PanelSprite(int id) {
     static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     if (id == DEBT_PLATE) return DebtPlate();
-    if (id == HUD_PLATE) return HudPlate();
+    if (id == PANEL_HUD_PLATE) return HudPlate();
     if (id >= WEEKDAY_ICONS && id < WEEKDAY_ICONS + 7)
         return Icon(kWeekdays[id - WEEKDAY_ICONS], SampleColour(40, 90, 200));
     if (id >= MONTH_ICONS && id < MONTH_ICONS + 12)

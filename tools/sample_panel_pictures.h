@@ -13,6 +13,7 @@ enum : int {
     // counts of levels 3 and 4 at x 31 and left of its figures and the status page's.
     COLUMN_FACE_DROP = 56,
     COLUMN_FACE_SIZE = 40,
+    PANEL_HUD_PLATE = 0, // of "sprite2.dat": the play scene's upper HUD picture, at (361, 290)
 };
 
 // Whether id of "bitmaps.dat" is one of these pictures, and the picture.

@@ -10,7 +10,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sprite_bank.h"
 
-namespace {
+namespace sample_picker {
 enum : int {
     FRAME_RIM = 3,
     FRAME_MARGIN = FRAME_RIM + 1, // from the plate's edge: a line of the plate's own shows
@@ -187,7 +187,7 @@ std::vector<uint8_t> ConfirmAnimation(SPRITEBANK* bank) {
                            FRAME_Y));
     return entry.Bytes();
 }
-} // namespace
+} // namespace sample_picker
 
 uint8_t PickerBadgeGold() {
     return SampleColour(250, 200, 40);
@@ -198,10 +198,12 @@ uint8_t PickerCardBrown() {
 }
 
 const char* SampleGameName(int game) {
+    using namespace sample_picker;
     return kNames[game];
 }
 
 IMAGE8 PickerCard(int game) {
+    using namespace sample_picker;
     return Card(game);
 }
 
@@ -215,6 +217,7 @@ bool IsPickerBitmap(int id) {
 }
 
 IMAGE8 PickerBitmap(int) {
+    using namespace sample_picker;
     return Overlay();
 }
 
@@ -223,5 +226,6 @@ bool IsPickerAnimation(int id) {
 }
 
 std::vector<uint8_t> PickerAnimation(SPRITEBANK* bank, int id) {
+    using namespace sample_picker;
     return id == PICKER_SAMPLE_CONFIRM ? ConfirmAnimation(bank) : CursorAnimation(bank);
 }

@@ -16,7 +16,6 @@ namespace {
 typedef std::vector<std::string> FAULTS;
 
 enum : int {
-    KEY = 255,
     PLATE_RIM = 2, // the plate's frame, which its label keeps inside
     REACH = 8,     // columns either side of the plate looked at for a label running over
 };
@@ -97,7 +96,7 @@ void CheckCards(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
         PickerCell(card, &x0, &y0);
         for (int y = y0; y < y0 + FRAMED_PLATE_HEIGHT && y < image.height; ++y)
             for (int x = x0; x < x0 + FRAMED_PLATE_WIDTH && x < image.width; ++x, ++inside)
-                drawn += image.pixels[(size_t)y * image.width + x] != KEY;
+                drawn += image.pixels[(size_t)y * image.width + x] != COLOUR_KEY;
         if (drawn * 2 < FRAMED_PLATE_WIDTH * FRAMED_PLATE_HEIGHT)
             faults->push_back(where + std::to_string(card) + " at (" + std::to_string(x0) + ", " +
                               std::to_string(y0) + "): " + std::to_string(drawn) + " of " +
@@ -126,7 +125,7 @@ int PixelsNearTheDisc(const std::vector<SAMPLEFILE>& files, const ANIMENTRYINFO&
         const IMAGE8& image = picture.image;
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x)
-                if (image.pixels[(size_t)y * image.width + x] != KEY &&
+                if (image.pixels[(size_t)y * image.width + x] != COLOUR_KEY &&
                     FromDisc(part.x + hotX + x, part.y + hotY + y - FRAMED_PLATE_DY) <
                         reach * reach)
                     ++near;

@@ -11,7 +11,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sample_pictures.h"
 
-namespace {
+namespace sample_player_select {
 // The portraits' first ids by select place.
 const int kPortraitBase[SELECT_PLACES] = {88, 100, 92, 104, 108, 112, 96};
 
@@ -182,7 +182,7 @@ std::vector<uint8_t> LengthCursor(SPRITEBANK* bank) {
         slow.push_back(pictures[f / 8]);
     return Frames(bank, "lengthcursor", slow, 0);
 }
-} // namespace
+} // namespace sample_player_select
 
 bool IsSelectSprite(int id) {
     return (id >= 424 && id <= 431) || (id >= 498 && id <= 502) || (id >= 507 && id <= 533) ||
@@ -190,6 +190,7 @@ bool IsSelectSprite(int id) {
 }
 
 IMAGE8 SelectSprite(int id) {
+    using namespace sample_player_select;
     if (id >= 424 && id <= 431) return ControllerSign(id);
     if (id >= 499 && id <= 502) return SeatTag(id - 499);
     if (id >= 508 && id <= 511) return SeatSign(id - 508, false);
@@ -212,6 +213,7 @@ bool IsSelectPortrait(int id) {
 }
 
 IMAGE8 SelectPortrait(int id) {
+    using namespace sample_player_select;
     int place = 0;
     for (int p = 0; p < SELECT_PLACES; ++p)
         if (id >= kPortraitBase[p] && id < kPortraitBase[p] + 4) place = p;
@@ -231,8 +233,10 @@ bool IsSelectAnimation(int id) {
 }
 
 IMAGE8 LengthPanelFace() {
+    using namespace sample_player_select;
     IMAGE8 image = NewImage(LENGTH_PANEL_WIDTH, LENGTH_PANEL_HEIGHT, Paper());
-    FrameRect(&image, 0, 0, LENGTH_PANEL_WIDTH, LENGTH_PANEL_HEIGHT, Brown(), 3);
+    FrameRect(&image, 0, 0, LENGTH_PANEL_WIDTH, LENGTH_PANEL_HEIGHT, sample_player_select::Brown(),
+              3);
     DrawTextCentred(&image, 4, 0, 112, LENGTH_PANEL_HEIGHT, "Game length\n(years)", COLOUR_BLACK);
     for (int k = 0; k < 9; ++k) {
         int x = LENGTH_CELL_X + 49 * k;
@@ -250,6 +254,7 @@ IMAGE8 LengthPanelFace() {
 }
 
 std::vector<uint8_t> SelectAnimation(SPRITEBANK* bank, int id) {
+    using namespace sample_player_select;
     if (id >= 41 && id <= 48) return SeatCursor(bank, (id - 41) / 2, id % 2 == 1);
     std::vector<IMAGE8> pictures;
     switch (id) {

@@ -10,7 +10,7 @@
 #include "tools/sample_pictures.h"
 #include "tools/sample_rank_names.h"
 
-namespace {
+namespace sample_print_pages {
 enum : int {
     PAGE_WIDTH = 900,
     PAGE_HEIGHT = 1280,
@@ -34,7 +34,7 @@ void DrawDownCentred(IMAGE8* image, int x, int from, int along, const std::strin
                      uint8_t ink, int scale) {
     DrawTextDown(image, x, from + (along - TextWidth(text, scale)) / 2, text, ink, scale);
 }
-} // namespace
+} // namespace sample_print_pages
 
 IMAGE8 TurnedClockwise(const IMAGE8& image) {
     IMAGE8 turned = NewImage(image.height, image.width, 0);
@@ -52,11 +52,15 @@ IMAGE8 TurnedClockwise(const IMAGE8& image) {
 // those points and, stretched to a portrait page's height, still shows them all. The colours
 // are the character's and the seat's darkened into inks that read on white paper.
 IMAGE8 SamplePrintPage(int character, int seat) {
+    using namespace sample_print_pages;
     const uint8_t caption = COLOUR_DARK_GREY, characterInk = InkOnWhite(CharacterColour(character));
     const uint8_t seatInk = InkOnWhite(SeatColour(seat));
-    IMAGE8 page = NewImage(PAGE_WIDTH, PAGE_HEIGHT, Paper());
-    FrameRect(&page, 8, 8, PAGE_WIDTH - 16, PAGE_HEIGHT - 16, characterInk, 20);
-    FrameRect(&page, 34, 34, PAGE_WIDTH - 68, PAGE_HEIGHT - 68, seatInk, 6);
+    IMAGE8 page =
+        NewImage(sample_print_pages::PAGE_WIDTH, sample_print_pages::PAGE_HEIGHT, Paper());
+    FrameRect(&page, 8, 8, sample_print_pages::PAGE_WIDTH - 16,
+              sample_print_pages::PAGE_HEIGHT - 16, characterInk, 20);
+    FrameRect(&page, 34, 34, sample_print_pages::PAGE_WIDTH - 68,
+              sample_print_pages::PAGE_HEIGHT - 68, seatInk, 6);
     DrawTextDown(&page, 508, 166, "Winner", caption, 1);
     DrawTextDown(&page, 459, 203, "Total assets", caption, 1);
     DrawTextDown(&page, 307, 235, "Days", caption, 1);
@@ -66,16 +70,19 @@ IMAGE8 SamplePrintPage(int character, int seat) {
     DrawTextDown(&page, 796, 80, "Record", caption, 1);
     DrawTextDown(&page, 820, 420, "PELMUTTO - a winner's record", COLOUR_BLACK, 2);
     // The face stands upright on the sheet turned to read the texts.
-    DrawImage(&page, TurnedClockwise(CharacterFace(character, PORTRAIT_SIZE)), PORTRAIT_X,
-              PORTRAIT_Y, true);
-    DrawTextDown(&page, 640, PORTRAIT_Y, g_Characters[character].name, characterInk, 2);
-    DrawTextDown(&page, 606, PORTRAIT_Y, "Seat " + std::to_string(seat + 1), seatInk, 2);
+    DrawImage(&page, TurnedClockwise(CharacterFace(character, PORTRAIT_SIZE)),
+              sample_print_pages::PORTRAIT_X, sample_print_pages::PORTRAIT_Y, true);
+    DrawTextDown(&page, 640, sample_print_pages::PORTRAIT_Y, g_Characters[character].name,
+                 characterInk, 2);
+    DrawTextDown(&page, 606, sample_print_pages::PORTRAIT_Y, "Seat " + std::to_string(seat + 1),
+                 seatInk, 2);
     return page;
 }
 
 // A rank stamp, printed at (102, 102) of the page: the rank's name above its number on the
 // turned sheet, both centred inside the frame.
 IMAGE8 SampleRankStamp(int rank) {
+    using namespace sample_print_pages;
     IMAGE8 stamp = NewImage(STAMP_SIZE, STAMP_SIZE, Paper());
     const uint8_t ink = SampleRankStampInk();
     const int inside = STAMP_FRAME_AT + STAMP_FRAME, span = STAMP_SIZE - 2 * inside;
@@ -93,6 +100,7 @@ uint8_t SampleRankStampInk() {
 }
 
 STAMPNAMEPLACE SampleRankStampName(int rank) {
+    using namespace sample_print_pages;
     const int inside = STAMP_FRAME_AT + STAMP_FRAME, span = STAMP_SIZE - 2 * inside;
     // Across the text the block is the name's cell, the gap and the number's cell; the top of
     // the name faces the stamp's right edge.

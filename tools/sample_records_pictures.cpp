@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/sample_canvas.h"
+#include "tools/sample_pack_checks.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_settings_pictures.h"
 #include "tools/sample_statement_pictures.h"
@@ -93,13 +94,14 @@ IMAGE8 RecordsDetailPanel(int seat) {
 }
 
 bool IsRecordsSprite(int id) {
-    return (id >= RECORD_ROW_PICTURE && id <= RECORD_OPTION_LAST) ||
+    return (id >= RECORD_LIST_ROW_PICTURE && id <= RECORD_OPTION_LAST) ||
            (id >= RECORD_LEVEL_ICON_FIRST && id <= RECORD_LEVEL_ICON_LAST) ||
            id == RECORD_ASSETS_LABEL || id == RECORD_DAYS_LABEL || id == RECORD_PRINTER_PICTURE;
 }
 
 IMAGE8 RecordsSprite(int id) {
-    if (id >= RECORD_ROW_PICTURE && id < RECORD_FRAME_PICTURE) return Row(id - RECORD_ROW_PICTURE);
+    if (id >= RECORD_LIST_ROW_PICTURE && id < RECORD_FRAME_PICTURE)
+        return Row(id - RECORD_LIST_ROW_PICTURE);
     if (id == RECORD_FRAME_PICTURE) return Frame();
     if (id >= RECORD_CURSOR_PICTURE && id < RECORD_OPTION_FIRST)
         return Cursor(id - RECORD_CURSOR_PICTURE);
@@ -119,35 +121,28 @@ IMAGE8 RecordsSprite(int id) {
     return FigureLabel("Days", 0);
 }
 
-namespace {
-std::string Entry(const char* pack, int id) {
-    return std::string(pack) + " entry " + std::to_string(id) + ": picture: ";
-}
-
-std::string SizeText(const PICTURESIZE& p) {
-    return std::to_string(p.width) + " x " + std::to_string(p.height);
-}
-} // namespace
+namespace {} // namespace
 
 void CheckRecordsSprites(const std::vector<PICTURESIZE>& s, std::vector<std::string>* faults) {
     const int faceFirst = 491, faceLast = 497;
     if ((int)s.size() <= RECORD_OPTION_LAST || (int)s.size() <= faceLast) return; // ids rule
-    for (int id = RECORD_ROW_PICTURE; id < RECORD_FRAME_PICTURE; ++id)
+    for (int id = RECORD_LIST_ROW_PICTURE; id < RECORD_FRAME_PICTURE; ++id)
         if (s[id].present && (s[id].width != RECORD_ROW_WIDTH || s[id].height != RECORD_ROW_HEIGHT))
-            faults->push_back(Entry("sprite2.dat", id) + "a record row of " + SizeText(s[id]) +
-                              ", not 529 x 68");
+            faults->push_back(PackPictureWhere("sprite2.dat", id) + "a record row of " +
+                              PictureSizeText(s[id]) + ", not 529 x 68");
     for (int id = faceFirst; id <= faceLast; ++id)
         if (s[id].present &&
             (13 + s[id].width > RECORD_ROW_WIDTH || 11 + s[id].height > RECORD_ROW_HEIGHT))
-            faults->push_back(Entry("sprite2.dat", id) + "a row's face of " + SizeText(s[id]) +
-                              " does not fit the row");
+            faults->push_back(PackPictureWhere("sprite2.dat", id) + "a row's face of " +
+                              PictureSizeText(s[id]) + " does not fit the row");
     const PICTURESIZE& model = s[RECORD_OPTION_FIRST];
     for (int id = RECORD_OPTION_FIRST; id <= RECORD_OPTION_LAST; ++id) {
         const PICTURESIZE& p = s[id];
         if (!p.present) continue;
         if (p.width != model.width || p.height != model.height || 167 + p.width > 640 ||
             412 + 3 + p.height > 480)
-            faults->push_back(Entry("sprite2.dat", id) + "a record option of " + SizeText(p) +
+            faults->push_back(PackPictureWhere("sprite2.dat", id) + "a record option of " +
+                              PictureSizeText(p) +
                               ", not one size with 679 and on the screen at (167, 412)");
     }
 }
@@ -164,10 +159,11 @@ void CheckPrintPages(const std::vector<PICTURESIZE>& b, std::vector<std::string>
         if (!p.present) continue;
         // The farthest text points are (790, 150) across and (353, 515) down.
         if (p.width <= 790 || p.height <= 515)
-            faults->push_back(Entry("bitmaps.dat", id) + "a print page of " + SizeText(p) +
+            faults->push_back(PackPictureWhere("bitmaps.dat", id) + "a print page of " +
+                              PictureSizeText(p) +
                               " does not hold the text points up to (790, 515)");
         else if (102 + stampW > p.width || 102 + stampH > p.height)
-            faults->push_back(Entry("bitmaps.dat", id) + "a print page of " + SizeText(p) +
-                              " does not hold a rank stamp at (102, 102)");
+            faults->push_back(PackPictureWhere("bitmaps.dat", id) + "a print page of " +
+                              PictureSizeText(p) + " does not hold a rank stamp at (102, 102)");
     }
 }

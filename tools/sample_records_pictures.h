@@ -10,7 +10,7 @@
 #include "tools/image_writer.h"
 
 enum : int {
-    RECORD_ROW_PICTURE = 670, // + seat
+    RECORD_LIST_ROW_PICTURE = 670, // + seat
     RECORD_ROW_WIDTH = 529,
     RECORD_ROW_HEIGHT = 68,
     RECORD_FRAME_PICTURE = 674,

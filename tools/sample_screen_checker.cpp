@@ -37,11 +37,11 @@
 #include "tools/sample_palette.h"
 #include "tools/sample_save_pictures.h"
 #include "tools/sample_statement_pictures.h"
+#include "tools/sample_turn_animations.h"
 
 namespace {
 typedef std::vector<std::string> FAULTS;
 
-const double kLeastContrast = 3.0;
 const int kWorstShareOfTen = 1; // ink pixels below the contrast allowed, in tenths
 
 // The pictures of one pack among the files, each decoded when first asked for.
@@ -157,7 +157,7 @@ double Contrast(const LUMINANCES& l, uint8_t a, uint8_t b) {
 }
 
 // Whether two colours stand apart enough: a contrast of at least `least`.
-bool StandApart(const LUMINANCES& l, uint8_t a, uint8_t b, double least = kLeastContrast) {
+bool StandApart(const LUMINANCES& l, uint8_t a, uint8_t b, double least = LEAST_CONTRAST) {
     return Contrast(l, a, b) >= least;
 }
 
@@ -170,7 +170,7 @@ struct INKCOUNT {
 };
 
 void CountInk(const PRINTED& p, const LUMINANCES& l, UNDERFN under, void* user, INKCOUNT* n,
-              double least = kLeastContrast) {
+              double least = LEAST_CONTRAST) {
     std::vector<uint8_t> below;
     for (const PRINTED::PLACED& placed : p.glyphs) {
         const GLYPH& g = *placed.glyph;
@@ -1202,11 +1202,6 @@ bool LowestRow(SCREENS* s, int animation, int top, int* lowest) {
     FreeAnimEntryInfo(&info);
     return any;
 }
-
-enum : int {
-    CARD_DECORATION_FIRST = 43, // of "Tools.dat": round the card in the tool shop and menu
-    CARD_DECORATION_LAST = 46,
-};
 
 // The tool shop puts the card at y 162 and writes the tool's note from y 310, the tool menu
 // at 41 and 194: the card's decorations end a clear row above the note's first ink.

@@ -12,21 +12,21 @@
 #include <sstream>
 
 #include "engine/anim_entry.h"
+#include "engine/screen.h"
 #include "game/load_slots_layout.h"
 #include "game/result_looks.h"
 #include "game/winner_scene.h"
 #include "tools/check_readers.h"
+#include "tools/sample_pack_checks.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_records_pictures.h"
 #include "tools/sample_shop_panel.h"
 #include "tools/sample_tool_table.h"
 
-namespace {
+namespace sample_screen_layout_checker {
 typedef std::vector<std::string> FAULTS;
 
 enum : int {
-    SCREEN_WIDTH = 640,
-    SCREEN_HEIGHT = 480,
     WELL_EDGE = 2,         // the shop note's well shows its edge this many rows above the note
     CARD_CLEAR_ROWS = 2,   // between a tool card's foot and that edge
     TOOL_TEXT_BANK = 1,    // of "strings.dat": the tools' names and notes
@@ -40,12 +40,6 @@ enum : int {
     NUMBER_Y = 10,
     NUMBER_SIZE = 54,
 };
-
-const double kLeastContrast = 3.0;
-
-std::string Where(const char* pack, int id) {
-    return std::string(pack) + " entry " + std::to_string(id) + ": picture: ";
-}
 
 uint8_t At(const IMAGE8& p, int x, int y) {
     return p.pixels[(size_t)y * p.width + x];
@@ -78,7 +72,7 @@ void CheckPrintFrame(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
                 for (int x = 0; x < band.right; ++x)
                     ++(Drawn(frame, x, y) && !Drawn(card, x - dx, y - dy) ? shown : clear);
             if (shown == 0 || clear == 0) continue;
-            faults->push_back(Where("sprite2.dat", RESULT_PRINTER_PICTURE) +
+            faults->push_back(PackPictureWhere("sprite2.dat", RESULT_PRINTER_PICTURE) +
                               "the printer shows in pieces round the character's card (bitmaps.dat "
                               "entry " +
                               std::to_string(id) + "): " + std::to_string(shown) + " of the " +
@@ -97,7 +91,7 @@ void CheckBackdropSeams(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
     if (!SampleFilePicture(files, "bitmaps.dat", WINNER_BACKGROUND, &p)) return;
     const int rows = std::min(p.height, (int)WINNER_PANEL_Y);
     auto seam = [&](const char* line, int at) {
-        faults->push_back(Where("bitmaps.dat", WINNER_BACKGROUND) +
+        faults->push_back(PackPictureWhere("bitmaps.dat", WINNER_BACKGROUND) +
                           "the winner's backdrop breaks along " + line + " " + std::to_string(at));
     };
     for (int x = 1; x < p.width; ++x) {
@@ -123,10 +117,11 @@ void CheckShopCards(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
         if (!SampleFilePicture(files, "sprite2.dat", id, &card)) continue;
         const int foot = SHOP_CARD_Y + card.height - 1;
         if (foot + CARD_CLEAR_ROWS < edge) continue;
-        faults->push_back(
-            Where("sprite2.dat", id) + "a tool card of " + std::to_string(card.width) + " x " +
-            std::to_string(card.height) + " at (28, 162) reaches row " + std::to_string(foot) +
-            " of the tool shop, at the top edge of its note's well in row " + std::to_string(edge));
+        faults->push_back(PackPictureWhere("sprite2.dat", id) + "a tool card of " +
+                          std::to_string(card.width) + " x " + std::to_string(card.height) +
+                          " at (28, 162) reaches row " + std::to_string(foot) +
+                          " of the tool shop, at the top edge of its note's well in row " +
+                          std::to_string(edge));
     }
 }
 
@@ -203,7 +198,7 @@ void CheckFigureLabels(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
     at += RESULT_PANEL_ASSETS_LABEL_Y, ab += RESULT_PANEL_ASSETS_LABEL_Y;
     dt += RESULT_PANEL_DAYS_LABEL_Y, db += RESULT_PANEL_DAYS_LABEL_Y;
     if (at == dt && ab == db) return;
-    faults->push_back(Where("sprite2.dat", RESULT_DAYS_LABEL) +
+    faults->push_back(PackPictureWhere("sprite2.dat", RESULT_DAYS_LABEL) +
                       "the days label's box stands on rows " + std::to_string(dt) + ".." +
                       std::to_string(db) + " of the winner's panel, the assets label's on rows " +
                       std::to_string(at) + ".." + std::to_string(ab));
@@ -270,7 +265,7 @@ bool TinyWriting(const IMAGE8& p, int* wx, int* wy) {
 void CheckTinyWriting(const char* pack, int id, const IMAGE8& p, FAULTS* faults) {
     int x, y;
     if (!TinyWriting(p, &x, &y)) return;
-    faults->push_back(Where(pack, id) + "writing in letters 5 pixels high from (" +
+    faults->push_back(PackPictureWhere(pack, id) + "writing in letters 5 pixels high from (" +
                       std::to_string(x) + ", " + std::to_string(y) +
                       "), which read only up close in a window");
 }
@@ -302,16 +297,6 @@ void CheckSmallPrint(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
     FreeAnimEntryInfo(&info);
 }
 
-double Luminance(uint8_t colour) {
-    const uint8_t* rgb = SamplePalette() + 3 * colour;
-    double l[3];
-    for (int c = 0; c < 3; ++c) {
-        const double s = rgb[c] / 63.0;
-        l[c] = s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    }
-    return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
-}
-
 // The lit load slot's number stands out from its plate: inside the number's place the plate is
 // the commonest colour and the number the next, 3 to 1 apart.
 void CheckLitSlotNumbers(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
@@ -327,20 +312,21 @@ void CheckLitSlotNumbers(const std::vector<SAMPLEFILE>& files, FAULTS* faults) {
         counts[plate] = 0;
         const int ink = (int)(std::max_element(counts, counts + 256) - counts);
         if (counts[ink] == 0) continue;
-        const double a = Luminance((uint8_t)plate), b = Luminance((uint8_t)ink);
+        const double a = SampleLuminance((uint8_t)plate), b = SampleLuminance((uint8_t)ink);
         const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-        if (ratio >= kLeastContrast) continue;
+        if (ratio >= LEAST_CONTRAST) continue;
         char text[16];
         snprintf(text, sizeof text, "%.1f", ratio);
-        faults->push_back(Where("sprite2.dat", (int)slot.litPicture) +
+        faults->push_back(PackPictureWhere("sprite2.dat", (int)slot.litPicture) +
                           "the lit slot's number in colour " + std::to_string(ink) +
                           " does not stand out from its plate in colour " + std::to_string(plate) +
                           " (" + text + ":1, below 3:1)");
     }
 }
-} // namespace
+} // namespace sample_screen_layout_checker
 
 std::vector<std::string> CheckSampleScreenLayout(const std::vector<SAMPLEFILE>& files) {
+    using namespace sample_screen_layout_checker;
     FAULTS faults;
     CheckPrintFrame(files, &faults);
     CheckBackdropSeams(files, &faults);

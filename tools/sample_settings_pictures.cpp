@@ -12,7 +12,7 @@
 #include "tools/sample_canvas.h"
 #include "tools/sample_palette.h"
 
-namespace {
+namespace sample_settings_pictures {
 enum : int {
     HEADING = 414,
     SEAT_PANEL = 415,
@@ -203,27 +203,31 @@ IMAGE8 RecordRow(int seat) {
     FillRect(&image, 552, 4, 80, ROW_HEIGHT - 8, SeatColour(seat));
     return image;
 }
-} // namespace
+} // namespace sample_settings_pictures
 
 // Its foot short of the name entry's first row of keys, 162 down the screen.
 IMAGE8 SamplePortraitFrame() {
+    using namespace sample_settings_pictures;
     IMAGE8 image = NewImage(164, 150, Gold());
-    FrameRect(&image, 0, 0, 164, 150, Brown(), 4);
+    FrameRect(&image, 0, 0, 164, 150, sample_settings_pictures::Brown(), 4);
     FillRect(&image, 12, 13, 140, 130, COLOUR_KEY);
     return image;
 }
 
 bool IsSettingsSprite(int id) {
+    using namespace sample_settings_pictures;
     return (id >= HEADING && id < SETTINGS_DEVICE_ENTRY + SETTINGS_DEVICE_ENTRIES) ||
            id == LIST_CURSOR || (id >= RANK_LABEL && id <= RECORD_PANEL) ||
            (id >= ROW_PICTURE && id <= TOP_PICTURE);
 }
 
 IMAGE8 SettingsSprite(int id) {
+    using namespace sample_settings_pictures;
     if (id >= SETTINGS_DEVICE_ENTRY && id < SETTINGS_DEVICE_ENTRY + SETTINGS_DEVICE_ENTRIES)
         return DeviceEntry(id - SETTINGS_DEVICE_ENTRY);
     if (id >= RANK_LABEL && id < RANK_LABEL + 10)
-        return Plate(60, 36, Gold(), Brown(), kRanks[id - RANK_LABEL], COLOUR_BLACK);
+        return Plate(60, 36, Gold(), sample_settings_pictures::Brown(), kRanks[id - RANK_LABEL],
+                     COLOUR_BLACK);
     if (id >= SMALL_TITLE && id < SMALL_TITLE + 6) return Title(id - SMALL_TITLE, false);
     if (id >= LARGE_TITLE && id < LARGE_TITLE + 6) return Title(id - LARGE_TITLE, true);
     if (id >= ROW_PICTURE && id < ROW_PICTURE + 4) return RecordRow(id - ROW_PICTURE);
@@ -235,7 +239,7 @@ IMAGE8 SettingsSprite(int id) {
     case CORNER: {
         IMAGE8 medal = NewImage(34, 34, COLOUR_KEY); // ends left of the title at x 56
         FillDisc(&medal, 17, 17, 16, Gold());
-        DrawTextCentred(&medal, 0, 0, 34, 34, "1", Brown(), 1);
+        DrawTextCentred(&medal, 0, 0, 34, 34, "1", sample_settings_pictures::Brown(), 1);
         return medal;
     }
     case PORTRAIT_FRAME: return SamplePortraitFrame();
@@ -248,18 +252,22 @@ IMAGE8 SettingsSprite(int id) {
 }
 
 bool IsSettingsBitmap(int id) {
+    using namespace sample_settings_pictures;
     return id == LIST_FRAME;
 }
 
 IMAGE8 SettingsBitmap(int) {
+    using namespace sample_settings_pictures;
     return ListFrame();
 }
 
 bool IsSettingsAnimation(int id) {
+    using namespace sample_settings_pictures;
     return id >= BEST_PROMPT && id <= SETUP_EXIT;
 }
 
 std::vector<uint8_t> SettingsAnimation(SPRITEBANK* bank, int id) {
+    using namespace sample_settings_pictures;
     if (id == SETTINGS_HAND_ANIMATION) return HandAnimation(bank);
     // The two scenes' exit buttons and prompts look alike.
     return id == BEST_PROMPT || id == SETUP_PROMPT ? ExitPrompt(bank) : ExitButton(bank);

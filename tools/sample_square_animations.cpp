@@ -22,7 +22,7 @@
 #include "tools/sample_markers.h"
 #include "tools/sample_palette.h"
 
-namespace {
+namespace sample_square_animations {
 const int kStoreyRise = 4; // frames per storey of a rising house
 
 // The town's building pictures, the ones the board shows for the codes.
@@ -466,9 +466,10 @@ IMAGE8 JackpotBanner() {
     DrawTextCentred(&image, 0, 0, 200, 56, "JACKPOT!", SampleColour(200, 30, 30), 2, COLOUR_BLACK);
     return image;
 }
-} // namespace
+} // namespace sample_square_animations
 
 std::vector<uint8_t> BuildingAnimation(SPRITEBANK* bank, int id) {
+    using namespace sample_square_animations;
     if (id == BUILDING_TOWER_ANIMATION) return Landmark(bank);
     if (id == BUILDING_TEAR_DOWN_ANIMATION) return TearDown(bank);
     // A seat's animations: the purchase, then the house rising to each level below the landmark.
@@ -481,6 +482,7 @@ bool IsEventSceneAnimation(int id) {
 }
 
 std::vector<uint8_t> EventSceneAnimation(SPRITEBANK* bank, int id) {
+    using namespace sample_square_animations;
     switch (id) {
     case EVENT_CARD_BAD: return CardTurn(bank, CARD_BACK, CARD_BAD);
     case EVENT_CARD_GOOD: return CardTurn(bank, CARD_BACK, CARD_GOOD);
@@ -495,6 +497,7 @@ std::vector<uint8_t> EventSceneAnimation(SPRITEBANK* bank, int id) {
 // Played once at (280, 220) of the screen: the banner above the middle, where the player's
 // figure stands, twelve coins flying out from behind it and falling.
 std::vector<uint8_t> RentJackpotAnimation(SPRITEBANK* bank) {
+    using namespace sample_square_animations;
     const int kFrames = 24, kAtX = 280, kAtY = 220, kMidX = 320, kMidY = 120;
     BANKEDENTRY entry(bank, kFrames, 1);
     uint16_t banner = entry.Image("jackpot", JackpotBanner(), 0, 0);

@@ -11,11 +11,12 @@
 #include "game/game_over_layout.h"
 #include "players/character_table.h"
 #include "tools/sample_canvas.h"
+#include "tools/sample_pack_checks.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_panel_pictures.h"
 #include "tools/sample_pictures.h"
 
-namespace {
+namespace sample_statement_pictures {
 enum : int {
     COLUMN = RANKING_COLUMN_WIDTH,
     GLYPH_WIDTH = 7, // a glyph's advance in the sets the statement prints with
@@ -221,15 +222,7 @@ IMAGE8 EndingPicture() {
 const PICTURESIZE* Picture(const std::vector<PICTURESIZE>& pictures, int id) {
     return id < (int)pictures.size() && pictures[id].present ? &pictures[id] : nullptr;
 }
-
-std::string Where(int id) {
-    return "sprite2.dat entry " + std::to_string(id) + ": picture: ";
-}
-
-std::string Size(const PICTURESIZE& p) {
-    return std::to_string(p.width) + " x " + std::to_string(p.height);
-}
-} // namespace
+} // namespace sample_statement_pictures
 
 const int kResultSeatGlyphs[SEAT_COUNT] = {7, 6, 5, 8};
 
@@ -256,10 +249,12 @@ std::vector<STATEMENTFIGURE> ResultFigures() {
 }
 
 bool IsStatementBitmap(int id) {
+    using namespace sample_statement_pictures;
     return id == RANKING_PANEL_PICTURE || IsResultPage(id);
 }
 
 IMAGE8 StatementBitmap(int id) {
+    using namespace sample_statement_pictures;
     if (id == RANKING_PANEL_PICTURE) return StatementPage();
     int character = 0, seat = 0;
     ResultPageOwner(id, &character, &seat);
@@ -272,6 +267,7 @@ bool IsStatementSprite(int id) {
 }
 
 IMAGE8 StatementSprite(int id) {
+    using namespace sample_statement_pictures;
     if (id >= GAME_OVER_LETTER_PICTURE) return Letter(id - GAME_OVER_LETTER_PICTURE);
     if (id >= RANKING_CHARACTER_PICTURE) return Figure(id - RANKING_CHARACTER_PICTURE);
     if (id >= RANKING_FOOT_PICTURE) return Foot(id - RANKING_FOOT_PICTURE);
@@ -279,6 +275,7 @@ IMAGE8 StatementSprite(int id) {
 }
 
 std::vector<uint8_t> EndingAnimation(SPRITEBANK* bank) {
+    using namespace sample_statement_pictures;
     const IMAGE8 whole = EndingPicture();
     ANIMWRITEENTRY entry;
     entry.frameCount = ENDING_STRIPS * ENDING_FRAMES_PER_STRIP;
@@ -295,7 +292,7 @@ std::vector<uint8_t> EndingAnimation(SPRITEBANK* bank) {
     return AnimWriteEntry(entry);
 }
 
-namespace {
+namespace sample_statement_pictures {
 // The eight letters read as "GAME OVER" where they land: the gap between the words (after the
 // fourth letter) is plainly wider than every gap inside a word. A letter is judged by its box, so
 // the letters are drawn out to their edges.
@@ -311,20 +308,22 @@ void CheckGameOverWords(const std::vector<PICTURESIZE>& sprite2, std::vector<std
         if (i != GAME_OVER_WORD_BREAK && gaps[i] > gaps[widest]) widest = i;
     const int between = gaps[GAME_OVER_WORD_BREAK];
     if (between < 2 * std::max(gaps[widest], 4))
-        faults->push_back(Where(GAME_OVER_LETTER_PICTURE + widest) + "a game-over letter " +
-                          std::to_string(gaps[widest]) + " px before the next, with " +
-                          std::to_string(between) +
+        faults->push_back(PackPictureWhere("sprite2.dat", GAME_OVER_LETTER_PICTURE + widest) +
+                          "a game-over letter " + std::to_string(gaps[widest]) +
+                          " px before the next, with " + std::to_string(between) +
                           " px between the words: the letters do not read as GAME OVER");
 }
-} // namespace
+} // namespace sample_statement_pictures
 
 void CheckClosingPictures(const std::vector<PICTURESIZE>& sprite2,
                           std::vector<std::string>* faults) {
+    using namespace sample_statement_pictures;
     for (int k = 0; k < SEAT_COUNT; ++k) {
         const int id = RANKING_BAR_PICTURE + k;
         const PICTURESIZE* bar = Picture(sprite2, id);
         if (bar && bar->height < RANKING_BAR_REACH)
-            faults->push_back(Where(id) + "a statement bar of " + Size(*bar) + " does not reach " +
+            faults->push_back(PackPictureWhere("sprite2.dat", id) + "a statement bar of " +
+                              PictureSizeText(*bar) + " does not reach " +
                               std::to_string((int)RANKING_BAR_REACH) + " px");
     }
     for (int i = 0; i < GAME_OVER_LETTERS; ++i) {
@@ -334,8 +333,12 @@ void CheckClosingPictures(const std::vector<PICTURESIZE>& sprite2,
         const int right = i + 1 < GAME_OVER_LETTERS ? kGameOverLetterX[i + 1] : 640;
         if (kGameOverLetterX[i] + letter->width > right ||
             GAME_OVER_LOWEST_Y + letter->height > 480)
-            faults->push_back(Where(id) + "a game-over letter of " + Size(*letter) +
-                              " does not fit the screen where it lands");
+            faults->push_back(PackPictureWhere("sprite2.dat", id) + "a game-over letter of " +
+                              PictureSizeText(*letter) + " does not fit the screen where it lands");
     }
     CheckGameOverWords(sprite2, faults);
+}
+
+std::string PictureSizeText(const PICTURESIZE& p) {
+    return std::to_string(p.width) + " x " + std::to_string(p.height);
 }

@@ -48,6 +48,8 @@ struct PICTURESIZE {
     int width, height;
     bool present;
 };
+// "WIDTH x HEIGHT", for a fault line.
+std::string PictureSizeText(const PICTURESIZE& p);
 // The statement's bars reach their full height, and every game-over letter stays on the screen
 // and clear of the next one where it lands, the eight spaced as the two words they are.
 void CheckClosingPictures(const std::vector<PICTURESIZE>& sprite2,

@@ -5,9 +5,10 @@
 #include "tools/check_readers.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_canvas.h"
+#include "tools/sample_pack_checks.h"
 #include "tools/sample_palette.h"
 
-namespace {
+namespace sample_system_panel {
 enum : int {
     PANEL_WIDTH = 420,
     PANEL_HEIGHT = 430,
@@ -140,45 +141,22 @@ IMAGE8 Knob() {
     return image;
 }
 
-// A picture of a pack among the files, decoded; false when missing or not a picture.
-bool Decoded(const std::vector<SAMPLEFILE>& files, const char* name, int id, IMAGE8* out) {
-    for (const SAMPLEFILE& f : files) {
-        if (f.name != name) continue;
-        PACKVIEW view;
-        std::vector<uint8_t> bytes;
-        DECODEDPICTURE picture;
-        std::string error;
-        if (!ReadPack(f.bytes.data(), (uint32_t)f.bytes.size(), &view) || id < 0 ||
-            id >= (int)view.members.size() ||
-            !DecodeMember(view.members[(size_t)id], view.compressed, &bytes) ||
-            !DecodePicture(bytes, &picture, &error))
-            return false;
-        *out = picture.image;
-        return true;
-    }
-    return false;
-}
-
 bool HasFile(const std::vector<SAMPLEFILE>& files, const char* name) {
     for (const SAMPLEFILE& f : files)
         if (f.name == name) return true;
     return false;
 }
 
-std::string Where(const char* pack, int id) {
-    return std::string(pack) + " entry " + std::to_string(id) + ": picture: ";
-}
-
 void CheckPanel(const std::vector<SAMPLEFILE>& files, const IMAGE8& track,
                 std::vector<std::string>* faults) {
     IMAGE8 panel;
-    if (!Decoded(files, "bitmaps.dat", SYSTEM_PANEL_PICTURE, &panel)) return;
+    if (!SampleFilePicture(files, "bitmaps.dat", SYSTEM_PANEL_PICTURE, &panel)) return;
     for (int i = 0; i < 6; ++i) {
         const PLACE& p = kItems[i];
         // A slider's track reaches as far as it is wide from the item's place.
         const int width = (i == 2 || i == 3) && track.width > p.width ? track.width : p.width;
         if (p.x + width > panel.width || p.y + p.height > panel.height)
-            faults->push_back(Where("bitmaps.dat", SYSTEM_PANEL_PICTURE) + "item " +
+            faults->push_back(PackPictureWhere("bitmaps.dat", SYSTEM_PANEL_PICTURE) + "item " +
                               std::to_string(i) + " does not lie inside the system panel of " +
                               std::to_string(panel.width) + " x " + std::to_string(panel.height));
     }
@@ -187,11 +165,11 @@ void CheckPanel(const std::vector<SAMPLEFILE>& files, const IMAGE8& track,
 void CheckCells(const std::vector<SAMPLEFILE>& files, std::vector<std::string>* faults) {
     for (int id = SYSTEM_CELL_FIRST; id < (int)SYSTEM_LIT_CELL_FIRST + (int)SLOTS; ++id) {
         IMAGE8 cell;
-        if (!Decoded(files, "bitmaps.dat", id, &cell)) continue;
+        if (!SampleFilePicture(files, "bitmaps.dat", id, &cell)) continue;
         // Up to the next cell, and within the 307 x 77 grid for the last column and row.
         const int slot = (id - SYSTEM_CELL_FIRST) % SLOTS;
         if (cell.width > CellRoomX(slot) || cell.height > CellRoomY(slot))
-            faults->push_back(Where("bitmaps.dat", id) + "a slot cell of " +
+            faults->push_back(PackPictureWhere("bitmaps.dat", id) + "a slot cell of " +
                               std::to_string(cell.width) + " x " + std::to_string(cell.height) +
                               " does not fit the grid 103 x 40 apart");
     }
@@ -220,17 +198,19 @@ void CheckDate(const std::vector<SAMPLEFILE>& files, std::vector<std::string>* f
 void CheckTrack(const IMAGE8& track, const IMAGE8& knob, std::vector<std::string>* faults) {
     const int left = TRACK_START - knob.width / 2;
     if (left < 0 || left + TRACK_TRAVEL + knob.width > track.width)
-        faults->push_back(Where("sprite2.dat", SYSTEM_TRACK_PICTURE) + "a track of " +
+        faults->push_back(PackPictureWhere("sprite2.dat", SYSTEM_TRACK_PICTURE) + "a track of " +
                           std::to_string(track.width) +
                           " does not hold the knob's travel 0..212 from x 10");
 }
-} // namespace
+} // namespace sample_system_panel
 
 bool IsSystemPanelBitmap(int id) {
+    using namespace sample_system_panel;
     return id >= SYSTEM_PANEL_PICTURE && id < (int)SYSTEM_LIT_CELL_FIRST + (int)SLOTS;
 }
 
 IMAGE8 SystemPanelBitmap(int id) {
+    using namespace sample_system_panel;
     if (id == SYSTEM_PANEL_PICTURE) return Panel();
     if (id >= SYSTEM_LIT_CELL_FIRST) return Cell(id - SYSTEM_LIT_CELL_FIRST, true);
     return Cell(id - SYSTEM_CELL_FIRST, false);
@@ -241,6 +221,7 @@ bool IsSystemPanelSprite(int id) {
 }
 
 IMAGE8 SystemPanelSprite(int id) {
+    using namespace sample_system_panel;
     switch (id) {
     case 84: return Option("Normal", true);
     case 85: return Option("Normal", false);
@@ -254,11 +235,12 @@ IMAGE8 SystemPanelSprite(int id) {
 }
 
 std::vector<std::string> CheckSystemPanelPictures(const std::vector<SAMPLEFILE>& files) {
+    using namespace sample_system_panel;
     std::vector<std::string> faults;
     if (!HasFile(files, "bitmaps.dat") || !HasFile(files, "sprite2.dat")) return faults;
     IMAGE8 track, knob;
-    const bool slider = Decoded(files, "sprite2.dat", SYSTEM_TRACK_PICTURE, &track) &&
-                        Decoded(files, "sprite2.dat", SYSTEM_KNOB_PICTURE, &knob);
+    const bool slider = SampleFilePicture(files, "sprite2.dat", SYSTEM_TRACK_PICTURE, &track) &&
+                        SampleFilePicture(files, "sprite2.dat", SYSTEM_KNOB_PICTURE, &knob);
     CheckPanel(files, slider ? track : IMAGE8{}, &faults);
     CheckCells(files, &faults);
     CheckDate(files, &faults);

@@ -10,7 +10,7 @@
 #include "tools/sample_palette.h"
 #include "tools/sample_tool_table.h"
 
-namespace {
+namespace sample_tool_pictures {
 // R rectangle (x, y, w, h), F its frame, D disc (cx, cy, r), E ellipse (cx, cy, rx, ry),
 // L line (x0, y0, x1, y1). Inks: k black, w white, r red, g green, b blue, y yellow, o orange,
 // n brown, p purple, s grey, c cyan, '.' the picture's ground (to cut shapes).
@@ -166,7 +166,7 @@ IMAGE8 Icon(int tool, bool lit) {
     DrawText(&icon, size - w - 1, size - 18, number, COLOUR_WHITE);
     return icon;
 }
-} // namespace
+} // namespace sample_tool_pictures
 
 bool IsToolPicture(int id) {
     return (id >= SAMPLE_TOOL_CARD_PICTURE && id <= SAMPLE_TOOL_SHARED_CARD) ||
@@ -175,6 +175,7 @@ bool IsToolPicture(int id) {
 }
 
 IMAGE8 ToolPicture(int id) {
+    using namespace sample_tool_pictures;
     if (id == SAMPLE_TOOL_SHARED_CARD) return SharedCard();
     if (id <= SAMPLE_TOOL_SHARED_CARD) return Card(id - SAMPLE_TOOL_CARD_PICTURE);
     if (id < SAMPLE_TOOL_LIT_ICON) return Icon(id - SAMPLE_TOOL_ICON, false);
@@ -182,6 +183,7 @@ IMAGE8 ToolPicture(int id) {
 }
 
 void DrawToolDrawing(IMAGE8* image, int tool, int x, int y, int size) {
+    using namespace sample_tool_pictures;
     if (tool < 0 || tool >= TOOL_KIND_COUNT || size <= 0) return;
     // Drawn twice as large as its grid, then taken down to the size pixel by pixel; the ground's
     // cut shapes stay clear, so the token's face shows through them.

@@ -12,7 +12,6 @@
 #include "tools/sprite_bank.h"
 
 namespace {
-const double kPi = 3.14159265358979;
 
 double Radians(double degrees) {
     return degrees * kPi / 180;

@@ -18,7 +18,6 @@
 #include "tools/sample_tool_pictures.h"
 
 namespace {
-const double kPi = 3.14159265358979;
 
 enum : int {
     // The decoration's width round the card, which it leaves clear of the tool shop's note

@@ -14,7 +14,7 @@
 
 const int kOverviewPortrait[SEAT_COUNT][2] = {{69, 147}, {329, 147}, {69, 287}, {329, 287}};
 
-namespace {
+namespace sample_turn_panels {
 constexpr int USE_TOOL_WIDTH = 432; // the opening animation's place (46, 0) is its left edge
 constexpr int USE_TOOL_HEIGHT = 400;
 constexpr int BANK_WIDTH = 400;
@@ -194,7 +194,7 @@ IMAGE8 OverviewPanel(int seat) {
     FillRect(&panel, OVERVIEW_NOTCH_X, OVERVIEW_NOTCH_Y, notchW, notchH, COLOUR_KEY);
     return panel;
 }
-} // namespace
+} // namespace sample_turn_panels
 
 void Well(IMAGE8* image, int x, int y, int width, int height, uint8_t fill) {
     FillRect(image, x, y, width, height, fill);
@@ -239,6 +239,7 @@ bool IsTurnPanelBitmap(int id) {
 }
 
 IMAGE8 TurnPanelBitmap(int id) {
+    using namespace sample_turn_panels;
     switch (id) {
     case USE_TOOL_PANEL_PICTURE: return UseToolPanel();
     case BANK_PANEL_PICTURE: return BankPanel();

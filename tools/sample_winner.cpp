@@ -9,13 +9,12 @@
 #include "tools/iso_canvas.h"
 #include "tools/sample_canvas.h"
 #include "tools/sample_markers.h"
+#include "tools/sample_pack_checks.h"
 #include "tools/sample_palette.h"
 #include "tools/sample_rank_names.h"
 #include "tools/sample_statement_pictures.h"
 
-namespace {
-const double kPi = 3.14159265358979;
-
+namespace sample_winner {
 enum : int {
     GOLD_FIRST = 224, // the ramp the scene cycles
     GOLD_LAST = 231,
@@ -183,18 +182,10 @@ std::vector<uint8_t> Ribbon(SPRITEBANK* bank, int seat) {
     return AnimWriteEntry(entry);
 }
 
-std::string Entry(const char* pack, int id) {
-    return std::string(pack) + " entry " + std::to_string(id) + ": picture: ";
-}
-
-std::string SizeText(const PICTURESIZE& p) {
-    return std::to_string(p.width) + " x " + std::to_string(p.height);
-}
-
 bool FitsPanel(const PICTURESIZE& p, int x, int y) {
     return x + p.width <= PANEL_WIDTH && y + p.height <= PANEL_HEIGHT;
 }
-} // namespace
+} // namespace sample_winner
 
 bool IsWinnerSprite(int id) {
     return (id >= WINNER_RANK_FIRST && id <= WINNER_RANK_LAST) ||
@@ -202,6 +193,7 @@ bool IsWinnerSprite(int id) {
 }
 
 IMAGE8 WinnerSprite(int id) {
+    using namespace sample_winner;
     if (id >= WINNER_NAME_BOX) return NameBox(id - WINNER_NAME_BOX);
     return RankPicture(id - WINNER_RANK_FIRST);
 }
@@ -210,6 +202,7 @@ IMAGE8 WinnerSprite(int id) {
 // ray a sector of the same angle from the portrait's middle, every other one gold, so that the
 // pattern runs on unbroken round the whole screen.
 IMAGE8 WinnerBackground() {
+    using namespace sample_winner;
     IMAGE8 image = NewImage(640, 480, SampleColour(40, 20, 60));
     const double cx = 239.5, cy = 129.5;               // the portrait's middle
     const int rays = 4 * (GOLD_LAST - GOLD_FIRST + 1); // the ramp goes round four times
@@ -229,6 +222,7 @@ bool IsWinnerAnimation(int id) {
 }
 
 std::vector<uint8_t> WinnerAnimation(SPRITEBANK* bank, int id) {
+    using namespace sample_winner;
     switch (id) {
     case 50: return Curtain(bank);
     case 51: return Confetti(bank);
@@ -238,10 +232,12 @@ std::vector<uint8_t> WinnerAnimation(SPRITEBANK* bank, int id) {
 }
 
 void CheckWinnerSprites(const std::vector<PICTURESIZE>& s, std::vector<std::string>* faults) {
+    using namespace sample_winner;
     if ((int)s.size() <= WINNER_NAME_BOX_LAST) return; // the ids rule reports it
     for (int id = WINNER_NAME_BOX; id <= WINNER_NAME_BOX_LAST; ++id)
         if (s[id].present && (s[id].width < NAME_RIGHT || s[id].height < NAME_BOTTOM))
-            faults->push_back(Entry("sprite2.dat", id) + "a name box of " + SizeText(s[id]) +
+            faults->push_back(PackPictureWhere("sprite2.dat", id) + "a name box of " +
+                              PictureSizeText(s[id]) +
                               " does not hold the name rectangle (47, 95)-(471, 131)");
     for (int seat = 0; seat < SEAT_COUNT; ++seat)
         for (int k = 0; k < 11; ++k) {
@@ -249,8 +245,8 @@ void CheckWinnerSprites(const std::vector<PICTURESIZE>& s, std::vector<std::stri
             const int x = LEVEL_X + LEVEL_PITCH * level;
             if (s[id].present &&
                 (!FitsPanel(s[id], x, LEVEL_Y) || x + s[id].width > LOTS_X + LEVEL_PITCH * level))
-                faults->push_back(Entry("sprite2.dat", id) + "a level icon of " + SizeText(s[id]) +
-                                  " at (" + std::to_string(x) +
+                faults->push_back(PackPictureWhere("sprite2.dat", id) + "a level icon of " +
+                                  PictureSizeText(s[id]) + " at (" + std::to_string(x) +
                                   ", 4) does not fit the winner's panel left of its lots");
         }
     const struct {
@@ -265,25 +261,27 @@ void CheckWinnerSprites(const std::vector<PICTURESIZE>& s, std::vector<std::stri
         if (label.present &&
             (label.width + LABEL_GAP > RESULT_FIGURE_AFTER_LABEL || !FitsPanel(label, l.x, l.y)))
             faults->push_back(
-                Entry("sprite2.dat", l.id) + l.what + " of " + SizeText(label) + " at (" +
-                std::to_string(l.x) + ", " + std::to_string(l.y) + ") does not end " +
+                PackPictureWhere("sprite2.dat", l.id) + l.what + " of " + PictureSizeText(label) +
+                " at (" + std::to_string(l.x) + ", " + std::to_string(l.y) + ") does not end " +
                 std::to_string((int)LABEL_GAP) + " pixels short of its figure, written " +
                 std::to_string((int)RESULT_FIGURE_AFTER_LABEL) + " pixels on from its left");
     }
     for (int id = WINNER_RANK_FIRST; id <= WINNER_RANK_LAST; ++id)
         if (s[id].present && !FitsPanel(s[id], RANK_X, RANK_Y))
-            faults->push_back(Entry("sprite2.dat", id) + "a rank picture of " + SizeText(s[id]) +
+            faults->push_back(PackPictureWhere("sprite2.dat", id) + "a rank picture of " +
+                              PictureSizeText(s[id]) +
                               " at (522, 19) does not fit the 640 x 65 panel");
 }
 
 void CheckWinnerGlyphs(const std::vector<PICTURESIZE>& g, std::vector<std::string>* faults) {
+    using namespace sample_winner;
     for (char c = '0'; c <= '9'; ++c) {
         const size_t id = (size_t)FIGURE_GLYPHS * 128 + (size_t)c;
         if (id >= g.size() || !g[id].present) continue;
         const int across = LOT_DIGITS * g[id].width;
         if (FIGURE_Y + g[id].height > PANEL_HEIGHT || LOTS_X + across > LEVEL_X + LEVEL_PITCH)
             faults->push_back(std::string("fonts.dat entry ") + std::to_string(id) +
-                              ": picture: a digit of " + SizeText(g[id]) +
+                              ": picture: a digit of " + PictureSizeText(g[id]) +
                               " from y 18 does not fit the winner's panel, three of it "
                               "clear of the next level icon");
     }

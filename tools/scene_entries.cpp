@@ -56,7 +56,7 @@ const SCENEENTRIES kRows[] = {
     // The records: the backdrop, the rows with their faces, the frame, the cursor, the options
     // and the panel behind a record's figures.
     {"bitmaps.dat", 54, 54, "the records' backdrop"},
-    {"sprite2.dat", RECORD_ROW_PICTURE, RECORD_OPTION_LAST,
+    {"sprite2.dat", RECORD_LIST_ROW_PICTURE, RECORD_OPTION_LAST,
      "the records' rows, frame, cursor and options"},
     {"sprite2.dat", 491, 497, "a face in a record's row"},
     {"interface.dat", RESULT_DETAIL_ANIMATION, RESULT_DETAIL_ANIMATION + 3,

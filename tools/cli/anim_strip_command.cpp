@@ -10,7 +10,7 @@
 #include "tools/pack_writer.h"
 #include "tools/picture_decode.h"
 
-namespace {
+namespace anim_strip_command {
 // The palette of a PCX or BMP file for the strip's pictures; the labels and the cell lines keep
 // the strip's own white, so that they stay readable on the file's colour 0.
 bool TakePalette(const std::string& file, PLATRGB* palette) {
@@ -115,4 +115,4 @@ COMMANDREGISTRAR s_Register({"anim-strip",
                              "when given; with --entries, the animations A to B one row each on "
                              "one sheet, each row headed by its entry number",
                              Run});
-} // namespace
+} // namespace anim_strip_command

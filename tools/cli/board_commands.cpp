@@ -33,7 +33,7 @@
 #include "tools/cli/board_walk.h"
 #include "tools/cli/command_table.h"
 
-namespace {
+namespace board_commands {
 enum : int { VIEW_W = 640, VIEW_H = 480, PIXEL_STEP = 10 };
 
 // MAP is a map number of the data directory, or a map file whose folder becomes the data
@@ -466,4 +466,4 @@ COMMANDREGISTRAR s_BoardView(
      "--effects puts two tools and lasting events of both groups on seat 0; "
      "headless with PELMUTTO_VIDEO=headless and a script",
      RunBoardView});
-} // namespace
+} // namespace board_commands

@@ -16,7 +16,7 @@
 #include "platform/platform.h"
 #include "tools/cli/command_table.h"
 
-namespace {
+namespace device_test_command {
 uint32_t s_MapNumber = 0;
 
 // In the title's place: the board, then the device test.
@@ -72,4 +72,4 @@ COMMANDREGISTRAR s_Register({"device-test", "[MAP]",
                              "the device test scene over the board of map MAP (0), through the "
                              "program's start-up, in a window or headless with a script",
                              Run});
-} // namespace
+} // namespace device_test_command

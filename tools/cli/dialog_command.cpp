@@ -25,7 +25,7 @@
 #include "rules/select_event_dialog.h"
 #include "tools/cli/command_table.h"
 
-namespace {
+namespace dialog_command {
 struct DIALOGENTRY {
     const char* name;
     DLGPROC proc;
@@ -107,4 +107,4 @@ COMMANDREGISTRAR s_Register({"dialog", "NAME",
                              "runs one of the program's dialogs (HUMANINFO on a fixture player) "
                              "in a window until it ends; headless with PELMUTTO_VIDEO=headless",
                              Run});
-} // namespace
+} // namespace dialog_command

@@ -6,7 +6,7 @@
 #include "tools/cli/command_table.h"
 #include "tools/pack_writer.h"
 
-namespace {
+namespace extract_command {
 int Run(const std::vector<std::string>& args) {
     std::vector<int> path;
     if (args.size() != 3 || !ParseMemberPath(args[1], &path)) {
@@ -41,4 +41,4 @@ COMMANDREGISTRAR s_Register({"extract", "PACK MEMBER[/MEMBER...] OUT",
                              "writes the member at the path (\"2/1\": member 1 of the nested "
                              "pack in member 2) decoded to OUT",
                              Run});
-} // namespace
+} // namespace extract_command

@@ -8,7 +8,7 @@
 #include "tools/font_writers.h"
 #include "tools/pack_writer.h"
 
-namespace {
+namespace font_seeds_command {
 std::vector<uint8_t> Seed(const std::vector<uint8_t>& sys, const std::vector<uint8_t>& chi) {
     // Sized first and copied in place (inserting after a two-byte start warns falsely in GCC 12).
     std::vector<uint8_t> out(2 + sys.size() + chi.size());
@@ -62,4 +62,4 @@ int Run(const std::vector<std::string>& args) {
 
 COMMANDREGISTRAR s_Register({"font-seeds", "OUTDIR",
                              "writes the seed corpus of the font fuzz target into OUTDIR", Run});
-} // namespace
+} // namespace font_seeds_command

@@ -7,7 +7,7 @@
 #include "tools/glyph_set_writer.h"
 #include "tools/pack_writer.h"
 
-namespace {
+namespace fonts_command {
 bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (WriteBytesFile(path, bytes)) return true;
     fprintf(stderr, "fonts: cannot write %s\n", path.c_str());
@@ -44,4 +44,4 @@ COMMANDREGISTRAR s_Register({"fonts", "[--unifont FILE.hex] OUTDIR",
                              "writes sysfont.dat, chifont.dat and fonts.dat into OUTDIR, drawn "
                              "from GNU Unifont",
                              Run});
-} // namespace
+} // namespace fonts_command

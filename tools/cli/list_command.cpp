@@ -4,7 +4,7 @@
 #include "engine/res_pack.h"
 #include "tools/cli/command_table.h"
 
-namespace {
+namespace list_command {
 int Run(const std::vector<std::string>& args) {
     std::vector<int> nested;
     if (args.empty() || args.size() > 2 ||
@@ -37,4 +37,4 @@ COMMANDREGISTRAR s_Register({"list", "PACK [MEMBER/...]",
                              "lists the members of PACK, or of the nested pack at the member "
                              "path (\"2/1\": member 1 of member 2), with stored and decoded sizes",
                              Run});
-} // namespace
+} // namespace list_command

@@ -9,7 +9,7 @@
 #include "tools/mapper_writer.h"
 #include "tools/pack_writer.h"
 
-namespace {
+namespace mapper_command {
 // A palette from a raw 768-byte file of 6-bit values, or from the palette of a PCX file; what
 // is wrong in `why` when there is none.
 bool ReadPalette(const std::string& path, std::vector<uint8_t>* palette, std::string* why) {
@@ -63,4 +63,4 @@ COMMANDREGISTRAR s_Register({"mapper", "PALETTE OUT",
                              "writes the blend tables for PALETTE (768 bytes of 6-bit values, "
                              "or a PCX file) as mapper.idx",
                              Run});
-} // namespace
+} // namespace mapper_command

@@ -20,7 +20,7 @@
 #include "players/visit_music.h"
 #include "tools/cli/command_table.h"
 
-namespace {
+namespace minigame_command {
 enum : int { MENU_PICTURE = 54 };
 
 struct MINIGAMEOPTIONS {
@@ -143,4 +143,4 @@ COMMANDREGISTRAR s_Register({"minigame", "N [--seats C,C,C,C] [--people K] [--sc
                              "person's with their default keys, in a window or headless; "
                              "--scenes as from the mini-game scenes (results x15)",
                              Run});
-} // namespace
+} // namespace minigame_command

@@ -11,7 +11,7 @@
 #include "tools/sample_canvas.h"
 #include "tools/sample_logo_movie.h"
 
-namespace {
+namespace movie_commands {
 int RunLogoMovie(const std::vector<std::string>& args) {
     if (args.size() != 1) {
         fprintf(stderr, "logo-movie: needs the output file\n");
@@ -82,4 +82,4 @@ COMMANDREGISTRAR s_Logo({"logo-movie", "OUT",
 COMMANDREGISTRAR s_Frames({"movie-frames", "MOVIE OUTDIR",
                            "decodes every frame of MOVIE and writes OUTDIR/frameNNNN.png",
                            RunMovieFrames});
-} // namespace
+} // namespace movie_commands

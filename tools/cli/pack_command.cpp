@@ -4,7 +4,7 @@
 #include "tools/cli/command_table.h"
 #include "tools/pack_folder.h"
 
-namespace {
+namespace pack_command {
 int Run(const std::vector<std::string>& args) {
     PACKOPTIONS options;
     std::vector<std::string> paths;
@@ -40,4 +40,4 @@ COMMANDREGISTRAR s_Register({"pack", "[--header] [--lzw] FOLDER OUT",
                              "writes the files of FOLDER (name order; subfolders as nested "
                              "packs) as a pack; --lzw compresses the packs without subfolders",
                              Run});
-} // namespace
+} // namespace pack_command

@@ -8,7 +8,7 @@
 #include "tools/pack_writer.h"
 #include "tools/png_reader.h"
 
-namespace {
+namespace picture_command {
 int Run(const std::vector<std::string>& all) {
     std::vector<std::string> args;
     bool hot = false;
@@ -62,4 +62,4 @@ COMMANDREGISTRAR s_Register({"picture", "plain|keyed|rle|pcx|bmp IN.png OUT [--h
                              "writes an indexed PNG as an image-bank entry, a PCX or a BMP; "
                              "index 255 is transparent",
                              Run});
-} // namespace
+} // namespace picture_command

@@ -8,7 +8,7 @@
 #include "tools/image_writer.h"
 #include "tools/pack_writer.h"
 
-namespace {
+namespace picture_samples_command {
 // A gradient with a transparent disc: every form has runs, skips and a value from 0xC0 up.
 IMAGE8 Sample(int width, int height) {
     IMAGE8 image;
@@ -98,4 +98,4 @@ int Run(const std::vector<std::string>& args) {
 
 COMMANDREGISTRAR s_Register({"picture-samples", "DIR",
                              "writes small sample pictures in every picture format into DIR", Run});
-} // namespace
+} // namespace picture_samples_command

@@ -9,7 +9,7 @@
 #include "tools/pack_writer.h"
 #include "tools/picture_decode.h"
 
-namespace {
+namespace render_command {
 // The bytes of a file, or of the member at `memberPath` of the pack file.
 bool ReadInput(const std::string& file, const std::string& memberPath, std::vector<uint8_t>* out) {
     if (memberPath.empty()) return ReadBytesFile(file, out);
@@ -72,4 +72,4 @@ COMMANDREGISTRAR s_Register({"render", "INPUT [MEMBER[/MEMBER...]] OUT.png [--pa
                              "draws a picture entry of a pack, or a PCX or BMP file, into a PNG; "
                              "pictures without a palette take FILE's (a PCX or BMP) or a grey ramp",
                              Run});
-} // namespace
+} // namespace render_command

@@ -6,7 +6,7 @@
 #include "tools/cli/command_table.h"
 #include "tools/sample_set.h"
 
-namespace {
+namespace sample_set_command {
 int Run(const std::vector<std::string>& args) {
     std::string hexPath = DefaultUnifontPath();
     uint32_t seconds = 20;
@@ -47,4 +47,4 @@ COMMANDREGISTRAR s_Register({"sample-set", "[--unifont FILE.hex] [--track-second
                              "builds, checks and writes the whole sample data set (every pack "
                              "start-up opens, fonts, sounds, logo movie, CD tracks) into OUTDIR",
                              Run});
-} // namespace
+} // namespace sample_set_command

@@ -15,7 +15,7 @@
 #include "players/save_file.h"
 #include "tools/cli/command_table.h"
 
-namespace {
+namespace save_info_command {
 int MapBoard(uint32_t number, BOARDSQUARES* out) {
     char name[32];
     snprintf(name, sizeof name, "map%04u.dat", (unsigned)number);
@@ -110,4 +110,4 @@ COMMANDREGISTRAR s_Register({"save-info", "FILE [MAPS]",
                              "the first check of the game's reader that it fails (its map file "
                              "looked for in MAPS, by default the sample data)",
                              Run});
-} // namespace
+} // namespace save_info_command

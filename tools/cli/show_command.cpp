@@ -17,7 +17,7 @@
 #include "tools/cli/command_table.h"
 #include "tools/picture_decode.h"
 
-namespace {
+namespace show_command {
 intptr_t ShowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     if (message == PLAT_WM_DESTROY) PlatPostQuitMessage(0);
     if (message == PLAT_WM_QUERYNEWPALETTE && g_Screen) g_Screen->RestorePalette();
@@ -127,4 +127,4 @@ COMMANDREGISTRAR s_Register({"show", "PACK MEMBER[/MEMBER...] [--full]",
                              "shows a PCX or picture entry through the game's screen in a window "
                              "(or full screen) until Escape; headless with PELMUTTO_VIDEO=headless",
                              Run});
-} // namespace
+} // namespace show_command

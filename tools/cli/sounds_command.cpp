@@ -5,7 +5,7 @@
 #include "tools/cli/command_table.h"
 #include "tools/sample_sounds.h"
 
-namespace {
+namespace sounds_command {
 int Run(const std::vector<std::string>& args) {
     uint32_t seconds = 20;
     if (args.size() == 3 && args[1] == "--track-seconds") {
@@ -32,4 +32,4 @@ COMMANDREGISTRAR s_Register({"sounds", "FOLDER [--track-seconds N]",
                              "writes sfx.dat (128 effects), voice.dat (6 x 4 voice banks) and the "
                              "CD tracks music/track02.wav..track11.wav (20 s each) into FOLDER",
                              Run});
-} // namespace
+} // namespace sounds_command

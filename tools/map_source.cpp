@@ -377,9 +377,16 @@ bool COMPILER::Row(std::string line) {
             continue;
         }
         const LEGEND* legend = FindLegend(line[x]);
-        if (!legend)
-            return Fail(std::string("no square is written '") + line[x] + "' (column " +
-                        std::to_string(x) + ")");
+        if (!legend) {
+            // Appended piece by piece: GCC 12 takes a literal put before a temporary string for
+            // a copy out of bounds.
+            std::string why = "no square is written '";
+            why += line[x];
+            why += "' (column ";
+            why += std::to_string(x);
+            why += ")";
+            return Fail(why);
+        }
         cell = MakeCell(*legend, x, m_Row, (uint8_t)m_Layer);
         if (m_Layer > 0) grid.At(x, m_Row, 0).topLayer = (uint8_t)m_Layer;
     }

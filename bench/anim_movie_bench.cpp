@@ -17,7 +17,7 @@
 #include "tools/pack_writer.h"
 #include "tools/sample_logo_movie.h"
 
-namespace {
+namespace anim_movie_bench {
 std::string BenchDir() {
     std::string dir = "/tmp/pelmutto-bench-anim";
     PlatInitBackend(PLAT_BACKEND_HEADLESS);
@@ -106,4 +106,4 @@ void BM_LogoFrameDecodedAndStretched(benchmark::State& state) {
     PlatSurfaceRelease(screen);
 }
 BENCHMARK(BM_LogoFrameDecodedAndStretched)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace anim_movie_bench

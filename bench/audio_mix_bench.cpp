@@ -8,7 +8,7 @@
 #include "platform/audio_internal.h"
 #include "platform/platform.h"
 
-namespace {
+namespace audio_mix_bench {
 void BM_MixEightSounds(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     unsetenv("PELMUTTO_AUDIO");
@@ -45,4 +45,4 @@ void BM_MixEightSounds(benchmark::State& state) {
     PlatAudioClose();
 }
 BENCHMARK(BM_MixEightSounds)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace audio_mix_bench

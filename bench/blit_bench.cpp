@@ -16,7 +16,7 @@
 #include "platform/surface.h"
 #include "tools/image_writer.h"
 
-namespace {
+namespace blit_bench {
 using BYTES = std::vector<uint8_t>;
 constexpr int W = 640, H = 480;
 
@@ -392,4 +392,4 @@ void BM_Frame_Memcpy(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Frame_Memcpy);
-} // namespace
+} // namespace blit_bench

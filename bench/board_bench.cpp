@@ -29,7 +29,7 @@
 #include "tools/map_writer.h"
 #include "tools/pack_writer.h"
 
-namespace {
+namespace board_bench {
 using BYTES = std::vector<uint8_t>;
 
 constexpr uint32_t MAP_W = 50, MAP_H = 40;
@@ -266,4 +266,4 @@ void BM_BoardScrollPixels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BoardScrollPixels)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace board_bench

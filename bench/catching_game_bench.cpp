@@ -11,7 +11,7 @@
 #include "minigames/minigame_maker.h"
 #include "players/player.h"
 
-namespace {
+namespace catching_game_bench {
 
 // A new game run up to its play, untimed; null when it is not made.
 MINIGAME* GameAtPlay() {
@@ -57,4 +57,4 @@ BENCHMARK(BM_MiniGamePlay_Catching)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-} // namespace
+} // namespace catching_game_bench

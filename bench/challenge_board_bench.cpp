@@ -11,7 +11,7 @@
 #include "minigames/challenge_board.h"
 #include "minigames/challenge_scene.h"
 
-namespace {
+namespace challenge_board_bench {
 void BM_ChallengeBoardFrame(benchmark::State& state) {
     OpenBenchScreen(PELMUTTO_BUILD_DIR "/data", "/tmp/pelmutto-bench-challenge");
     g_Screen->SetLayer(1, g_Backdrop1, 0);
@@ -60,4 +60,4 @@ BENCHMARK(BM_ChallengeBoardFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-} // namespace
+} // namespace challenge_board_bench

@@ -18,7 +18,7 @@
 #include "tools/map_fixture.h"
 #include "tools/pack_writer.h"
 
-namespace {
+namespace computer_decision_bench {
 struct DECISIONBENCH {
     PLAYER* me = nullptr;
 
@@ -86,4 +86,4 @@ void BM_ComputerDecision20Tools(benchmark::State& state) {
         benchmark::Counter((double)accepted, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ComputerDecision20Tools)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace computer_decision_bench

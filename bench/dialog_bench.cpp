@@ -16,7 +16,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 
-namespace {
+namespace dialog_bench {
 void BM_HumanInfoFrame(benchmark::State& state) {
     PlatInitBackend(PLAT_BACKEND_HEADLESS);
     PlatHeadlessReset();
@@ -53,4 +53,4 @@ void BM_HumanInfoFrame(benchmark::State& state) {
     PlatShutdown();
 }
 BENCHMARK(BM_HumanInfoFrame)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace dialog_bench

@@ -17,7 +17,7 @@
 #include "rules/event_obj.h"
 #include "rules/tool_obj.h"
 
-namespace {
+namespace effects_bench {
 // A player holding tools 1, 8, 10, 15, 20, 38 and events 1, 2, 6, 14, 16, 23, and an incoming
 // tool and event that meet all of them.
 struct EFFECTSBENCH {
@@ -106,4 +106,4 @@ void BM_EventColumnFrameOf12Badges(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EventColumnFrameOf12Badges)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace effects_bench

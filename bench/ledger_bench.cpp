@@ -26,7 +26,7 @@
 #include "tests/players/start_squares.h"
 #include "tests/players/turn_driver.h"
 
-namespace {
+namespace ledger_bench {
 const char* const kHome = "/tmp/pelmutto-bench-ledger";
 
 // The squares of the longest chain of lots on the board: connected lot squares, road excluded.
@@ -175,4 +175,4 @@ void BM_LedgerSoakTurns(benchmark::State& state) {
         benchmark::Counter((double)frames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LedgerSoakTurns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-} // namespace
+} // namespace ledger_bench

@@ -9,7 +9,7 @@
 #include "engine/lzw_decoder.h"
 #include "tools/lzw_encoder.h"
 
-namespace {
+namespace lzw_decode_bench {
 using BYTES = std::vector<uint8_t>;
 
 uint32_t s_Seed = 12345;
@@ -109,8 +109,8 @@ void BM_Memcpy(benchmark::State& state) {
     }
     SetLabel(state, data.size(), data.size());
 }
-} // namespace
 
 BENCHMARK(BM_LzwDecode)->Arg(0)->Arg(1);
 BENCHMARK(BM_ZlibInflate)->Arg(0)->Arg(1);
 BENCHMARK(BM_Memcpy)->Arg(0)->Arg(1);
+} // namespace lzw_decode_bench

@@ -18,7 +18,7 @@
 #include "minigames/minigame_pictures.h"
 #include "minigames/tile_order.h"
 
-namespace {
+namespace minigame_frame_bench {
 
 // Everything a frame draws, made once.
 struct MGFRAME {
@@ -111,4 +111,4 @@ BENCHMARK(BM_MiniGameComposedFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-} // namespace
+} // namespace minigame_frame_bench

@@ -5,7 +5,7 @@
 
 #include "bench/mgame03_stage.h"
 
-namespace {
+namespace minigame_play_alternating_bench {
 void BM_MiniGamePlay_alternating(benchmark::State& state) {
     MGAME03STAGE stage;
     if (!stage.Open()) {
@@ -35,4 +35,4 @@ BENCHMARK(BM_MiniGamePlay_alternating)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-} // namespace
+} // namespace minigame_play_alternating_bench

@@ -5,7 +5,7 @@
 
 #include "bench/mgame03_stage.h"
 
-namespace {
+namespace minigame_play_alternating_setup_bench {
 void BM_MiniGamePlay_alternating_setup(benchmark::State& state) {
     MGAME03STAGE stage;
     if (!stage.Open()) {
@@ -29,4 +29,4 @@ BENCHMARK(BM_MiniGamePlay_alternating_setup)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
-} // namespace
+} // namespace minigame_play_alternating_setup_bench

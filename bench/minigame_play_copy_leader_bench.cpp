@@ -16,7 +16,7 @@
 #include "minigames/mgame01.h"
 #include "minigames/minigame_pictures.h"
 
-namespace {
+namespace minigame_play_copy_leader_bench {
 struct COPYLEADER : MGPLAYSTAGE {
     RESPACK bg, spr, dat;
     PICTURE* stage = nullptr;
@@ -76,4 +76,4 @@ BENCHMARK(BM_MiniGamePlay_copy_leader)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-} // namespace
+} // namespace minigame_play_copy_leader_bench

@@ -12,7 +12,7 @@
 #include "minigames/minigame_maker.h"
 #include "players/player.h"
 
-namespace {
+namespace minigame_play_flyer_race_bench {
 // A race made and run up to its play; null when it does not get there.
 MINIGAME* RaceInPlay() {
     MINIGAME* game = MakeMiniGame(4, 1);
@@ -62,4 +62,4 @@ BENCHMARK(BM_MiniGamePlay_flyer_race)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-} // namespace
+} // namespace minigame_play_flyer_race_bench

@@ -14,7 +14,7 @@
 #include "minigames/minigame.h"
 #include "players/player.h"
 
-namespace {
+namespace minigame_play_high_bounce_bench {
 void BM_MiniGamePlay_high_bounce(benchmark::State& state) {
     OpenBenchScreen(PELMUTTO_BUILD_DIR "/data", "/tmp/pelmutto-bench-high-bounce");
     g_Screen->SetLayer(1, g_Backdrop1, 0);
@@ -51,4 +51,4 @@ BENCHMARK(BM_MiniGamePlay_high_bounce)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-} // namespace
+} // namespace minigame_play_high_bounce_bench

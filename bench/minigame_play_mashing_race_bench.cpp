@@ -13,7 +13,7 @@
 #include "minigames/minigame_maker.h"
 #include "players/player.h"
 
-namespace {
+namespace minigame_play_mashing_race_bench {
 const double kFrameMs = 30.0;
 
 void BM_MiniGamePlay_mashing_race(benchmark::State& state) {
@@ -68,4 +68,4 @@ BENCHMARK(BM_MiniGamePlay_mashing_race)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-} // namespace
+} // namespace minigame_play_mashing_race_bench

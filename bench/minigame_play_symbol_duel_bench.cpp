@@ -15,7 +15,7 @@
 #include "minigames/mgame05.h"
 #include "minigames/minigame_pictures.h"
 
-namespace {
+namespace minigame_play_symbol_duel_bench {
 
 struct DUELFRAME : MGPLAYSTAGE {
     RESPACK field, sprites, anims;
@@ -81,4 +81,4 @@ BENCHMARK(BM_MiniGamePlay_symbol_duel)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-} // namespace
+} // namespace minigame_play_symbol_duel_bench

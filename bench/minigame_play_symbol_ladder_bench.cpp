@@ -16,7 +16,7 @@
 #include "minigames/minigame_pictures.h"
 #include "players/player.h"
 
-namespace {
+namespace minigame_play_symbol_ladder_bench {
 
 struct LADDERFRAME {
     RESPACK sprites, anims;
@@ -87,4 +87,4 @@ BENCHMARK(BM_MiniGamePlay_symbol_ladder)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-} // namespace
+} // namespace minigame_play_symbol_ladder_bench

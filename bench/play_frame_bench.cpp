@@ -8,7 +8,7 @@
 
 #include "bench/play_stage.h"
 
-namespace {
+namespace play_frame_bench {
 using namespace playstage;
 const double kFrameMs = 30.0;
 
@@ -66,4 +66,4 @@ BENCHMARK(BM_PlaySceneWalkingFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-} // namespace
+} // namespace play_frame_bench

@@ -22,7 +22,7 @@
 #include "tools/map_fixture.h"
 #include "tools/pack_writer.h"
 
-namespace {
+namespace players_bench {
 struct PLAYERBENCH {
     PLAYER* owner = nullptr;
 
@@ -157,4 +157,4 @@ void BM_FiguresLabelsAndCounters(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FiguresLabelsAndCounters)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace players_bench

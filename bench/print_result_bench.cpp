@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "platform/printer.h"
 
-namespace {
+namespace print_result_bench {
 bool PrintStage() {
     static bool ready = false, tried = false;
     if (tried) return ready;
@@ -42,4 +42,4 @@ void BM_ResultPagePdf600Dpi(benchmark::State& state) {
     state.counters["pdf_bytes"] = (double)PlatLastPdf().size();
 }
 BENCHMARK(BM_ResultPagePdf600Dpi)->Unit(benchmark::kMillisecond);
-} // namespace
+} // namespace print_result_bench

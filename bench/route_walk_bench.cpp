@@ -20,7 +20,7 @@
 #include "players/roll_walk_state.h"
 #include "players/turn_states.h"
 
-namespace {
+namespace route_walk_bench {
 // The states the walk hands over to come straight back, so that it walks on for ever.
 uint32_t WalkState(STATEMACHINE*, STATEMACHINE* m) {
     return ((PLAYER*)m->userData)->Walk(m);
@@ -157,4 +157,4 @@ void BM_BoardFrameStanding(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BoardFrameStanding)->UseManualTime()->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace route_walk_bench

@@ -19,7 +19,7 @@
 #include "players/game_settings.h"
 #include "players/player.h"
 
-namespace {
+namespace save_game_bench {
 const double kFrameMs = 30.0;
 
 // The sample town with four players, each owning lots, as a game some months in.
@@ -99,4 +99,4 @@ void BM_UserFileWrite(benchmark::State& state) {
     PlatDeleteUserFile("bench.dat");
 }
 BENCHMARK(BM_UserFileWrite)->Arg(64)->Arg(4096)->Arg(25000)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace save_game_bench

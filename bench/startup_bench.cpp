@@ -9,7 +9,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 
-namespace {
+namespace startup_bench {
 void PrepareHeadless() {
     static const std::string data = std::string(PELMUTTO_BUILD_DIR) + "/data";
     static const std::string home = "/tmp/pelmutto-bench-startup";
@@ -49,4 +49,4 @@ void BM_ShutdownAfterStartup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShutdownAfterStartup)->Unit(benchmark::kMillisecond);
-} // namespace
+} // namespace startup_bench

@@ -9,7 +9,7 @@
 #include "engine/button_panel.h"
 #include "game/system_panel.h"
 
-namespace {
+namespace system_panel_bench {
 using namespace playstage;
 const double kFrameMs = 30.0;
 
@@ -110,4 +110,4 @@ void BM_SystemPanelSliderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SystemPanelSaveListFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SystemPanelSliderFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace system_panel_bench

@@ -18,7 +18,7 @@
 #include "tools/game_text.h"
 #include "tools/image_writer.h"
 
-namespace {
+namespace text_bench {
 uint8_t* Copy(const std::vector<uint8_t>& bytes) {
     uint8_t* block = (uint8_t*)MemAlloc(bytes.size());
     memcpy(block, bytes.data(), bytes.size());
@@ -125,4 +125,4 @@ void BM_NameBox40(benchmark::State& state) {
     FreePicture(box);
 }
 BENCHMARK(BM_NameBox40)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace text_bench

@@ -8,7 +8,7 @@
 #include "engine/screen.h"
 #include "rules/tool_obj.h"
 
-namespace {
+namespace tool_fan_bench {
 void BM_SixToolFanFrame(benchmark::State& state) {
     OpenBenchScreen(PELMUTTO_BUILD_DIR "/data", "/tmp/pelmutto-bench-fan");
     g_ToolsPack = new RESPACK("Tools.dat", 1 << 20);
@@ -31,4 +31,4 @@ void BM_SixToolFanFrame(benchmark::State& state) {
     CloseBenchScreen();
 }
 BENCHMARK(BM_SixToolFanFrame)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace tool_fan_bench

@@ -9,7 +9,7 @@
 #include "rules/road_objects.h"
 #include "rules/tool_obj.h"
 
-namespace {
+namespace tool_load_frame_bench {
 using namespace playstage;
 
 // Effects that stay on their holder; their uses are raised so that none wears off meanwhile.
@@ -141,4 +141,4 @@ BENCHMARK(BM_WalkingFrameWithTheToolsLoad)
     ->Iterations(FRAMES)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-} // namespace
+} // namespace tool_load_frame_bench

@@ -21,7 +21,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 
-namespace {
+namespace walk_bench {
 struct WALKBENCH {
     BOARDMAP* board = nullptr;
     std::vector<MAPWALKER*> figures;
@@ -117,4 +117,4 @@ void BM_WholeSteps(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeSteps)->Unit(benchmark::kMicrosecond);
-} // namespace
+} // namespace walk_bench

@@ -415,6 +415,8 @@ bool WordAt(const IMAGE8& image, const WORDSHAPE& w, int x, int y) {
         return corner[(size_t)at.second * pitch + (size_t)at.first];
     };
     const uint8_t ink = pixel(w.ink.front());
+    // The last ink pixel first: on a patterned ground it differs from the first at once.
+    if (pixel(w.ink.back()) != ink) return false;
     // At least three quarters of the guards must differ from the ink.
     const size_t mayMatch = w.guards.size() - (w.guards.size() * 3 + 3) / 4;
     size_t matched = 0;

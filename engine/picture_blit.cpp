@@ -7,6 +7,7 @@
 #include "engine/picture.h"
 #include "engine/picture_internal.h"
 #include "engine/screen.h"
+#include "platform/no_draw.h"
 #include "platform/surface.h"
 
 namespace {
@@ -72,10 +73,14 @@ int MemoryBlit(PICTURE* source, PICTURE* dest, const BLITRECT* rect) {
 
 int BlitPicture(PICTURE* source, PICTURE* dest, const BLITRECT* rect) {
     if (!source || !dest || !rect) return 0;
-    // Run-length data is drawn by its runs from the unclipped place; its own routine clips.
-    if (!source->surface && source->backupRle) return MemoryBlit(source, dest, rect);
     PICCLIP sc = PictureSafeClip(source), dc = PictureSafeClip(dest);
     BLITRECT r;
+    // Without pictures a blit ends once it is clipped, telling what it would have drawn (the
+    // run-length path's -1 included) without locking either picture.
+    const bool runs = !source->surface && source->backupRle;
+    if (g_NoDraw) return !ClipBlitRect(&sc, &dc, rect, &r) ? 0 : runs ? -1 : 1;
+    // Run-length data is drawn by its runs from the unclipped place; its own routine clips.
+    if (runs) return MemoryBlit(source, dest, rect);
     if (!ClipBlitRect(&sc, &dc, rect, &r)) return 0;
     if (source->surface && dest->surface) return SurfaceBlit(source, dest, r);
     return MemoryBlit(source, dest, &r) ? 1 : 0;

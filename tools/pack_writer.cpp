@@ -23,16 +23,19 @@ void PutHeader(std::vector<uint8_t>* out, uint16_t count, bool compressed) {
 
 std::vector<uint8_t> BuildPack(const std::vector<std::vector<uint8_t>>& members,
                                const PACKOPTIONS& options) {
-    if (members.size() > PACK_MAX_ENTRIES) return {};
-    uint16_t count = (uint16_t)members.size();
+    if (!options.compressed) return BuildPackOfStored(members, options);
+    std::vector<std::vector<uint8_t>> stored;
+    for (const auto& m : members)
+        stored.push_back(LzwEncodeEntry(m));
+    return BuildPackOfStored(stored, options);
+}
+
+std::vector<uint8_t> BuildPackOfStored(const std::vector<std::vector<uint8_t>>& body,
+                                       const PACKOPTIONS& options) {
+    if (body.size() > PACK_MAX_ENTRIES) return {};
+    uint16_t count = (uint16_t)body.size();
     // A count word of 0 selects the header, so a pack without members always has one.
     bool header = options.header || options.compressed || count == 0;
-    std::vector<std::vector<uint8_t>> stored;
-    if (options.compressed)
-        for (const auto& m : members)
-            stored.push_back(LzwEncodeEntry(m));
-    const auto& body = options.compressed ? stored : members;
-
     std::vector<uint8_t> out;
     PutLE16(out, header ? 0 : count);
     if (header) PutHeader(&out, count, options.compressed);
@@ -51,11 +54,15 @@ std::vector<uint8_t> BuildPack(const std::vector<std::vector<uint8_t>>& members,
 bool ReadBytesFile(const std::string& path, std::vector<uint8_t>* bytes) {
     FILE* f = fopen(path.c_str(), "rb");
     if (!f) return false;
-    bytes->clear();
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-        bytes->insert(bytes->end(), buf, buf + n);
+    // Read straight into a vector of the file's size (and one byte over, to see its end at
+    // once): a pack of megabytes is then neither copied as it grows nor read in small pieces.
+    long size = fseek(f, 0, SEEK_END) == 0 ? ftell(f) : -1;
+    if (fseek(f, 0, SEEK_SET) != 0) size = -1;
+    bytes->resize(size > 0 ? (size_t)size + 1 : 65536);
+    size_t used = 0, n;
+    while ((n = fread(bytes->data() + used, 1, bytes->size() - used, f)) > 0)
+        if ((used += n) == bytes->size()) bytes->resize(used * 2);
+    bytes->resize(used);
     bool ok = !ferror(f);
     fclose(f);
     return ok;

@@ -15,5 +15,10 @@ struct PACKOPTIONS {
 std::vector<uint8_t> BuildPack(const std::vector<std::vector<uint8_t>>& members,
                                const PACKOPTIONS& options);
 
+// The same pack of members already stored as the pack holds them (compressed ones as
+// LzwEncodeEntry leaves them).
+std::vector<uint8_t> BuildPackOfStored(const std::vector<std::vector<uint8_t>>& stored,
+                                       const PACKOPTIONS& options);
+
 bool ReadBytesFile(const std::string& path, std::vector<uint8_t>* bytes);
 bool WriteBytesFile(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -1,7 +1,7 @@
 // The kept copy of the sample set: a folder a build of the test program, a file a pack, written
 // whole under a lock by the first process to need it and only read after that; beside the packs,
-// the checker's faults in each small set of them that a test has asked about, each written once
-// under a lock of its own.
+// the checker's faults in each small set of them that a test has asked about and each pack's
+// laid-out file, each written once under a lock of its own.
 #include "tests/tools/sample_set_cache.h"
 
 #include <fcntl.h>
@@ -19,6 +19,8 @@
 #include <cctype>
 
 #include "tests/support/program_runner.h"
+#include "tools/check_readers.h"
+#include "tools/lzw_encoder.h"
 #include "tools/pack_writer.h"
 #include "tools/sample_set_checker.h"
 
@@ -252,6 +254,104 @@ std::vector<std::string> CleanSampleFaults(const std::vector<std::string>& names
     return faults;
 }
 
+namespace {
+bool SamePack(const SAMPLEPACK& a, const SAMPLEPACK& b) {
+    if (a.name != b.name || a.compressed != b.compressed || a.members != b.members ||
+        a.nested.size() != b.nested.size())
+        return false;
+    for (size_t i = 0; i < a.nested.size(); ++i)
+        if (!SamePack(a.nested[i], b.nested[i])) return false;
+    return true;
+}
+
+std::vector<uint8_t> PackFile(const SAMPLEPACK& pack) {
+    SAMPLESET one;
+    one.packs.push_back(pack);
+    return LayOutSampleSet(one).front().bytes;
+}
+
+// A kept pack's file as the builder lays it out (its members compressed), laid out by the first
+// process to ask and kept beside the copy.
+std::vector<uint8_t> KeptPackFile(const SAMPLEPACK& pack) {
+    const std::string& folder = KeptSet();
+    if (s_Unkept) return PackFile(pack);
+    const std::string path = folder + "/file-" + pack.name;
+    int lock = open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock >= 0) flock(lock, LOCK_EX);
+    std::vector<uint8_t> bytes;
+    if (!ReadBytesFile(path, &bytes)) {
+        bytes = PackFile(pack);
+        if (WriteBytesFile(path + ".part", bytes)) rename((path + ".part").c_str(), path.c_str());
+    }
+    if (lock >= 0) close(lock);
+    return bytes;
+}
+
+// `pack` laid out as the builder lays it out, each member that is as it was in `kept` (whose
+// file is `keptFile`) taken as it is stored there instead of compressed again.
+std::vector<uint8_t> LayOutReusing(const SAMPLEPACK& pack, const SAMPLEPACK& kept,
+                                   const uint8_t* keptFile, uint32_t keptSize) {
+    PACKVIEW view;
+    if (pack.compressed != kept.compressed || !ReadPack(keptFile, keptSize, &view))
+        return PackFile(pack);
+    auto storedAt = [&](size_t i) {
+        return std::vector<uint8_t>(view.members[i].first,
+                                    view.members[i].first + view.members[i].second);
+    };
+    std::vector<std::vector<uint8_t>> stored;
+    PACKOPTIONS options;
+    options.header = options.compressed = pack.compressed;
+    if (pack.nested.empty()) {
+        for (size_t i = 0; i < pack.members.size(); ++i) {
+            const bool same = kept.nested.empty() && i < kept.members.size() &&
+                              i < view.members.size() && pack.members[i] == kept.members[i];
+            stored.push_back(same              ? storedAt(i)
+                             : pack.compressed ? LzwEncodeEntry(pack.members[i])
+                                               : pack.members[i]);
+        }
+        return BuildPackOfStored(stored, options);
+    }
+    // A nested pack is stored as its own file, compressed again when its pack is.
+    for (size_t i = 0; i < pack.nested.size(); ++i) {
+        std::vector<uint8_t> inner, keptInner;
+        const bool keptHas = i < kept.nested.size() && i < view.members.size() &&
+                             DecodeMember(view.members[i], view.compressed, &keptInner);
+        inner = keptHas ? LayOutReusing(pack.nested[i], kept.nested[i], keptInner.data(),
+                                        (uint32_t)keptInner.size())
+                        : PackFile(pack.nested[i]);
+        const bool same = keptHas && inner == keptInner;
+        stored.push_back(same              ? storedAt(i)
+                         : pack.compressed ? LzwEncodeEntry(inner)
+                                           : std::move(inner));
+    }
+    return BuildPackOfStored(stored, options);
+}
+
+} // namespace
+
+// The planted set laid out as LayOutSampleSet lays it out, with what the planting left as it was
+// kept taken from the kept files instead of compressed again.
+std::vector<SAMPLEFILE> LayOutPlanted(const SAMPLESET& planted, const SAMPLESET& kept) {
+    std::vector<SAMPLEFILE> files;
+    for (const SAMPLEPACK& pack : planted.packs) {
+        const SAMPLEPACK* before = nullptr;
+        for (const SAMPLEPACK& k : kept.packs)
+            if (k.name == pack.name) before = &k;
+        std::vector<uint8_t> bytes;
+        if (before) {
+            const std::vector<uint8_t> keptFile = KeptPackFile(*before);
+            bytes = SamePack(pack, *before)
+                        ? keptFile
+                        : LayOutReusing(pack, *before, keptFile.data(), (uint32_t)keptFile.size());
+        } else {
+            bytes = PackFile(pack);
+        }
+        files.push_back({pack.name, std::move(bytes)});
+    }
+    files.insert(files.end(), planted.files.begin(), planted.files.end());
+    return files;
+}
+
 bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text) {
     for (const std::string& fault : faults)
         if (fault.find(text) != std::string::npos) return true;
@@ -265,8 +365,9 @@ void ExpectPlantedFaultFound(const std::vector<std::string>& packs,
     ASSERT_EQ(packs.size(), set.packs.size()) << rule;
     EXPECT_FALSE(AnyFaultHas(CleanSampleFaults(packs), expected))
         << rule << ": found before it was planted";
+    const SAMPLESET kept = set;
     plant(&set);
-    EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutSampleSet(set)), expected)) << rule;
+    EXPECT_TRUE(AnyFaultHas(CheckSampleFiles(LayOutPlanted(set, kept)), expected)) << rule;
 }
 
 std::string RuleCaseName(const char* rule) {

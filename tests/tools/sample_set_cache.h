@@ -18,6 +18,10 @@ SAMPLESET SmallSampleSet(const std::vector<std::string>& names);
 // The checker's faults in SmallSampleSet(names) as kept, worked out by the first process to ask
 // and kept beside the copy: every planted case of those packs checks the same clean set.
 std::vector<std::string> CleanSampleFaults(const std::vector<std::string>& names);
+// `planted` laid out as LayOutSampleSet lays it out, byte for byte, with every pack or member
+// that is as it is in `kept` (packs of the kept copy) taken from the kept files instead of being
+// compressed again.
+std::vector<SAMPLEFILE> LayOutPlanted(const SAMPLESET& planted, const SAMPLESET& kept);
 bool AnyFaultHas(const std::vector<std::string>& faults, const std::string& text);
 // A planted fault's case: the check of the small set of `packs` names no fault with `expected`
 // before `plant` changes it, and one after.

@@ -1341,6 +1341,41 @@ TEST(SampleSetTest, EachShowIsCheckedForTheMarkerItsActWaitsFor) {
     }
 }
 
+// The planted cases lay out their set reusing the kept files: byte for byte the builder's
+// layout, whether a plant changes a compressed member, a nested bank's member, a deeper voice,
+// the number of members, or nothing.
+TEST(SampleSetTest, APlantedSetIsLaidOutAsTheBuilderLaysItOut) {
+    const std::vector<std::string> names = {"bitmaps.dat", "strings.dat", "voice.dat",
+                                            "sprite2.dat"};
+    const SAMPLESET kept = SmallSampleSet(names);
+    ASSERT_EQ(names.size(), kept.packs.size());
+    const std::vector<std::function<void(SAMPLESET*)>> plants = {
+        [](SAMPLESET*) {},
+        [](SAMPLESET* s) {
+            FindSamplePack(s, "bitmaps.dat")->members[3][40] ^= 1;
+            FindSamplePack(s, "sprite2.dat")->members.push_back({1, 2, 3});
+            SAMPLEPACK* strings = FindSamplePack(s, "strings.dat");
+            strings->nested[0].members[0].push_back('x');
+            strings->nested[1].members[1].clear();
+            FindSamplePack(s, "voice.dat")->nested[2].nested[1].members[0][9] ^= 4;
+        },
+        [](SAMPLESET* s) {
+            FindSamplePack(s, "bitmaps.dat")->members.pop_back();
+            FindSamplePack(s, "strings.dat")->nested.pop_back();
+        },
+    };
+    for (size_t i = 0; i < plants.size(); ++i) {
+        SAMPLESET planted = kept;
+        plants[i](&planted);
+        const std::vector<SAMPLEFILE> reused = LayOutPlanted(planted, kept);
+        const std::vector<SAMPLEFILE> built = LayOutSampleSet(planted);
+        ASSERT_EQ(built.size(), reused.size()) << "plant " << i;
+        for (size_t f = 0; f < built.size(); ++f)
+            EXPECT_TRUE(built[f].name == reused[f].name && built[f].bytes == reused[f].bytes)
+                << "plant " << i << ", " << built[f].name;
+    }
+}
+
 TEST(SampleSetTest, AFaultySetIsNotWritten) {
     std::string dir = MakeTestDir("SampleSetTest.Faulty") + "/data";
     SAMPLESET set = SharedSampleSet();

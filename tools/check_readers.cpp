@@ -6,6 +6,7 @@
 #include "engine/lzw_decoder.h"
 #include "engine/pack_file.h"
 #include "platform/little_endian.h"
+#include "tools/decode_memo.h"
 #include "tools/picture_decode.h"
 #include "tools/sample_set.h"
 
@@ -35,11 +36,19 @@ bool DecodeMember(const std::pair<const uint8_t*, uint32_t>& member, bool compre
         return true;
     }
     if (member.second < 4) return false;
+    static DECODEMEMO<std::vector<uint8_t>> s_Decoded;
+    if (const std::vector<uint8_t>* kept = s_Decoded.Find(member.first, member.second)) {
+        *out = *kept;
+        return true;
+    }
     uint32_t size = GetLE32(member.first);
     if (size > LzwMaxDecodedSize(member.second - 4)) return false;
     out->assign(size, 0);
     static LZWTABLES* s_Tables = LzwTablesCreate();
-    return LzwDecode(s_Tables, member.first + 4, member.second - 4, out->data(), size) == 1;
+    if (LzwDecode(s_Tables, member.first + 4, member.second - 4, out->data(), size) != 1)
+        return false;
+    s_Decoded.Keep(member.first, member.second, *out, out->size());
+    return true;
 }
 
 bool SampleFileMember(const std::vector<SAMPLEFILE>& files, const std::string& pack, int id,
@@ -61,7 +70,7 @@ bool SampleFilePicture(const std::vector<SAMPLEFILE>& files, const char* pack, i
     std::string error;
     if (!SampleFileMember(files, pack, id, &bytes) || !DecodePicture(bytes, &picture, &error))
         return false;
-    *image = picture.image;
+    *image = std::move(picture.image);
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "tools/decode_memo.h"
+
 #include "engine/bmp_image.h"
 #include "engine/memory.h"
 #include "engine/pcx_image.h"
@@ -102,9 +104,16 @@ void PreviewPalette(PLATRGB* palette) {
 }
 
 bool DecodePicture(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::string* error) {
+    static DECODEMEMO<DECODEDPICTURE> s_Decoded;
+    if (const DECODEDPICTURE* kept = s_Decoded.Find(bytes.data(), bytes.size())) {
+        *out = *kept;
+        return true;
+    }
     PreviewPalette(out->palette);
     out->hasPalette = false;
-    if (HasBmpMarker(bytes)) return FromBmp(bytes, out, error);
-    if (HasPcxMarker(bytes)) return FromPcx(bytes, out, error);
-    return FromEntry(bytes, out, error);
+    const bool ok = HasBmpMarker(bytes)   ? FromBmp(bytes, out, error)
+                    : HasPcxMarker(bytes) ? FromPcx(bytes, out, error)
+                                          : FromEntry(bytes, out, error);
+    if (ok) s_Decoded.Keep(bytes.data(), bytes.size(), *out, out->image.pixels.size());
+    return ok;
 }

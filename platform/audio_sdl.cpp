@@ -12,6 +12,7 @@
 #include "platform/alsa_quiet.h"
 #include "platform/audio_internal.h"
 #include "platform/little_endian.h"
+#include "platform/sdl_calls.h"
 
 namespace {
 SDL_AudioDeviceID s_device = 0;
@@ -74,6 +75,10 @@ void Callback(void*, Uint8* stream, int len) {
 // SDL's default device at 22,050 Hz, 16-bit stereo, playing; false with SDL's reason.
 bool OpenDevice(std::string* reason) {
     const ALSAQUIET quiet; // the reason SDL gives is said in the game's own line
+    if (!SdlLibraryOpen()) {
+        *reason = "SDL's library cannot be opened";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         *reason = SDL_GetError();
         return false;

@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/box_signals.h"
 #include "platform/headless.h"
+#include "platform/sdl_calls.h"
 #include "platform/sdl_state.h"
 #include "platform/window_device.h"
 #include "platform/window_internal.h"
@@ -50,6 +51,7 @@ int SdlMessageBox(const char* text, const char* caption, uint32_t flags) {
 }
 
 int PlatSdlShowBox(uint32_t flags, const char* caption, const char* text) {
+    if (!SdlLibraryOpen()) return -1; // as SDL fails without a display: the text goes to stderr
     return SDL_ShowSimpleMessageBox(SdlFlags(flags), caption, text, g_SdlWindow);
 }
 

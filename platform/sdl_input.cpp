@@ -8,6 +8,7 @@
 #include "platform/cursor.h"
 #include "platform/keyboard_device.h"
 #include "platform/keys.h"
+#include "platform/sdl_calls.h"
 #include "platform/sdl_state.h"
 
 namespace {
@@ -52,6 +53,7 @@ void HandleWindow(const SDL_WindowEvent& e) {
 void OpenPads() {
     if (s_opened) return;
     s_opened = true;
+    if (!SdlLibraryOpen()) return;
     if (!s_subsystem) {
         // Joysticks are read whether or not the window has the focus, as the game expects.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -153,7 +155,8 @@ int SdlWarpCursor(int32_t x, int32_t y) {
 }
 
 void SdlShowCursor(bool show) {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    if (SdlLibraryIsOpen() && SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
 uint32_t SdlJoyGetPos(uint32_t id, PLATJOYPOS* pos) {

@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "platform/little_endian.h"
 #include "platform/pixel_block_move.h"
+#include "platform/sdl_calls.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_state.h"
 #include "platform/video_internal.h"
@@ -385,6 +386,7 @@ bool DriverShows() {
 } // namespace
 
 int SdlCreateWindow(const char* title, int fullScreen) {
+    if (!SdlLibraryOpen()) return 0;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         fprintf(stderr, "SDL video: %s\n", SDL_GetError());
         return 0;

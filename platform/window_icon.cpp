@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/backend.h"
+#include "platform/sdl_calls.h"
 #include "platform/sdl_state.h"
 #include "platform/window.h"
 #include "platform/window_device.h"

@@ -6,6 +6,8 @@
 #include <SDL_loadso.h>
 #include <SDL_syswm.h>
 
+#include "platform/sdl_calls.h"
+
 SDLREALSIZE g_SdlRealWindowSize = SdlX11WindowSize;
 
 namespace {

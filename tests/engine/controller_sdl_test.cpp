@@ -5,6 +5,7 @@
 #include "engine/controller.h"
 #include "engine/joystick.h"
 #include "engine/mouse.h"
+#include "platform/sdl_calls.h"
 #include "tests/support/sdl_events.h"
 
 namespace {

@@ -3,10 +3,48 @@
 
 #include <cstdlib>
 
+#include "platform/library_calls.h"
 #include "platform/platform.h"
 #include "platform/pump.h"
+#include "platform/sdl_calls.h"
 #include "platform/sdl_state.h"
 #include "platform/window.h"
+
+// The calls only the tests make, looked up in the library the platform opened, as the platform's
+// own are (this source compiles on its own, so the names below stay its own).
+#define PELMUTTO_TEST_SDL_CALLS(X)                                                                 \
+    X(SDL_JoystickAttachVirtual)                                                                   \
+    X(SDL_JoystickDetachVirtual)                                                                   \
+    X(SDL_JoystickSetVirtualAxis)                                                                  \
+    X(SDL_JoystickSetVirtualButton)                                                                \
+    X(SDL_PushEvent)
+
+namespace {
+struct TESTSDLCALLS {
+#define PELMUTTO_TEST_SDL_CALL(name) decltype(&::name) name;
+    PELMUTTO_TEST_SDL_CALLS(PELMUTTO_TEST_SDL_CALL)
+#undef PELMUTTO_TEST_SDL_CALL
+};
+
+const TESTSDLCALLS& TestSdlCalls() {
+    static const TESTSDLCALLS s_Calls = [] {
+        TESTSDLCALLS calls{};
+        LIBRARYCALLS library("libSDL2-2.0.so.0");
+#define PELMUTTO_TEST_SDL_FIND(name) library.Find(#name, &calls.name);
+        PELMUTTO_TEST_SDL_CALLS(PELMUTTO_TEST_SDL_FIND)
+#undef PELMUTTO_TEST_SDL_FIND
+        if (!library.AllFound("SDL's test events")) abort();
+        return calls;
+    }();
+    return s_Calls;
+}
+} // namespace
+
+#define SDL_JoystickAttachVirtual (TestSdlCalls().SDL_JoystickAttachVirtual)
+#define SDL_JoystickDetachVirtual (TestSdlCalls().SDL_JoystickDetachVirtual)
+#define SDL_JoystickSetVirtualAxis (TestSdlCalls().SDL_JoystickSetVirtualAxis)
+#define SDL_JoystickSetVirtualButton (TestSdlCalls().SDL_JoystickSetVirtualButton)
+#define SDL_PushEvent (TestSdlCalls().SDL_PushEvent)
 
 namespace {
 intptr_t Proc(uint32_t message, uintptr_t wParam, intptr_t lParam) {

@@ -147,3 +147,18 @@ TEST(Program, WithoutADisplayStartUpStopsWithItsMessage) {
               std::string::npos)
         << result.stderrText;
 }
+
+// A headless run never loads SDL, which the window, the sound and the controllers open when they
+// first need it (the loader names every library it loads, at start and on request).
+TEST(Program, AHeadlessRunLoadsNoSdl) {
+    std::string home = MakeTestDir("program-no-sdl");
+    ProgramRunner run(home);
+    run.AddArg("-w");
+    run.SetEnv("LD_DEBUG", "files");
+    run.SetScript("80 press Q\n160 quit\n"); // past the title prompt, to the menu and its sounds
+    PROGRAMRUN result = run.Run();
+    EXPECT_EQ(result.exitCode, 0) << result.stderrText;
+    EXPECT_NE(result.stderrText.find("file=libpng16"), std::string::npos)
+        << "the loader said nothing";
+    EXPECT_EQ(result.stderrText.find("libSDL2"), std::string::npos);
+}

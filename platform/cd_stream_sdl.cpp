@@ -4,6 +4,7 @@
 
 #include "platform/audio_internal.h"
 #include "platform/cd_internal.h"
+#include "platform/sndfile_calls.h"
 
 namespace {
 // Guarded by the audio device lock (the mixer runs with it held).
@@ -30,7 +31,7 @@ int OpenNext(CDSTREAM& s) {
         sf_close(s.file);
         s.file = nullptr;
     }
-    while (s.next < s.paths.size()) {
+    while (s.next < s.paths.size() && SndfileLibraryOpen()) {
         SF_INFO info = {};
         s.file = sf_open(s.paths[s.next++].c_str(), SFM_READ, &info);
         if (s.file && info.channels > 0 && info.samplerate > 0) {

@@ -6,9 +6,11 @@
 #include "platform/cd_audio.h"
 #include "platform/cd_internal.h"
 #include "platform/files.h"
+#include "platform/sndfile_calls.h"
 
 namespace {
 uint64_t ReadLengthMs(const std::string& path) {
+    if (!SndfileLibraryOpen()) return 0;
     SF_INFO info = {};
     SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
     if (!f) return 0;

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "platform/fontconfig_calls.h"
+
 // Fontconfig keeps patterns for the process's lifetime in caches that the leak checker cannot
 // see into (the faces cairo made for the families); they are not leaks of ours.
 extern "C" const char* __lsan_default_suppressions() {
@@ -26,6 +28,7 @@ const PLATFONTMATCH& PlatMatchFont(const char* face) {
     auto known = s_found.find(name);
     if (known != s_found.end()) return known->second;
     PLATFONTMATCH found{{}, {}, false};
+    if (!FontconfigLibraryOpen()) return s_found[name] = found;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, (const FcChar8*)name.c_str());
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);

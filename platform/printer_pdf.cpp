@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <cmath>
 
+#include "platform/cairo_calls.h"
 #include "platform/cp1252.h"
 #include "platform/font_match.h"
 #include "platform/printer_internal.h"
@@ -57,6 +58,8 @@ std::string PlatPrintFontFamily(const char* face) {
 
 PDFDRAWING* PdfStart(const PLATPRINTER& printer) {
     PDFDRAWING* pdf = new PDFDRAWING{printer, {}, nullptr, nullptr};
+    // Without cairo the drawing stays empty and ends as a drawing cairo failed.
+    if (!CairoLibraryOpen()) return pdf;
     pdf->surface = cairo_pdf_surface_create_for_stream(AppendBytes, &pdf->bytes,
                                                        printer.pageWidthPt, printer.pageHeightPt);
     pdf->cr = cairo_create(pdf->surface);
@@ -70,6 +73,7 @@ PDFDRAWING* PdfStart(const PLATPRINTER& printer) {
 
 void PdfStretch(PDFDRAWING* pdf, int dx, int dy, int dw, int dh, const uint8_t* pixels, int width,
                 int height, int pitch, const PLATRGB* palette) {
+    if (!pdf->cr) return;
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(image);
@@ -104,6 +108,7 @@ void PdfStretch(PDFDRAWING* pdf, int dx, int dy, int dw, int dh, const uint8_t* 
 
 void PdfText(PDFDRAWING* pdf, int x, int y, const char* face, int height, int escapement,
              const char* text, int length) {
+    if (!pdf->cr) return;
     cairo_t* cr = pdf->cr;
     cairo_save(cr);
     DeviceSpace(pdf);
@@ -128,10 +133,14 @@ void PdfText(PDFDRAWING* pdf, int x, int y, const char* face, int height, int es
 }
 
 void PdfEndPage(PDFDRAWING* pdf) {
-    cairo_show_page(pdf->cr);
+    if (pdf->cr) cairo_show_page(pdf->cr);
 }
 
 std::string PdfFinish(PDFDRAWING* pdf) {
+    if (!pdf->cr) {
+        delete pdf;
+        return std::string();
+    }
     cairo_destroy(pdf->cr);
     cairo_surface_finish(pdf->surface);
     const bool ok = cairo_surface_status(pdf->surface) == CAIRO_STATUS_SUCCESS;

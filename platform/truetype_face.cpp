@@ -9,6 +9,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/font_match.h"
+#include "platform/freetype_calls.h"
 
 struct TTFACE {
     FT_Face face;
@@ -22,7 +23,7 @@ FT_Library Library() {
     static bool s_tried = false;
     if (!s_tried) {
         s_tried = true;
-        if (FT_Init_FreeType(&s_library) != 0) s_library = nullptr;
+        if (!FreetypeLibraryOpen() || FT_Init_FreeType(&s_library) != 0) s_library = nullptr;
     }
     return s_library;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/wave_image.h"
 #include "platform/little_endian.h"
+#include "platform/sndfile_calls.h"
 #include "tools/pack_writer.h"
 #include "tools/wave_writer.h"
 
@@ -138,7 +139,7 @@ bool WriteCompressedCdTrack(const std::string& path, uint32_t track, uint32_t ms
     info.samplerate = 22050;
     info.channels = 2;
     info.format = ogg ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS) : (SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
-    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+    SNDFILE* f = SndfileLibraryOpen() ? sf_open(path.c_str(), SFM_WRITE, &info) : nullptr;
     if (!f) return false;
     // The samples of the WAV track.
     std::vector<uint8_t> wav = BuildCdTrack(track, ms);

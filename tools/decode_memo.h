@@ -26,17 +26,18 @@ public:
         }
         return nullptr;
     }
-    // Keeps `result` (of `resultSize` bytes) for these bytes; past MAX_KEPT bytes of inputs and
-    // results together, it starts again from none.
-    void Keep(const uint8_t* bytes, size_t size, const RESULT& result, size_t resultSize) {
+    // Keeps `result` (of `resultSize` bytes) for these bytes and returns the kept one; past
+    // MAX_KEPT bytes of inputs and results together, the ones kept before go.
+    const RESULT* Keep(const uint8_t* bytes, size_t size, RESULT result, size_t resultSize) {
         if (m_Kept + size + resultSize > MAX_KEPT) Forget();
-        m_Entries.push_back({std::vector<uint8_t>(bytes, bytes + size), result});
+        m_Entries.push_back({std::vector<uint8_t>(bytes, bytes + size), std::move(result)});
         m_Index.emplace(DecodeMemoHash(bytes, size), std::prev(m_Entries.end()));
         m_Kept += size + resultSize;
+        return &m_Entries.back().result;
     }
 
 private:
-    static const size_t MAX_KEPT = (size_t)160 << 20;
+    static const size_t MAX_KEPT = (size_t)64 << 20;
     struct ENTRY {
         std::vector<uint8_t> input;
         RESULT result;

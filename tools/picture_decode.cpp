@@ -103,17 +103,21 @@ void PreviewPalette(PLATRGB* palette) {
     palette[255] = {255, 0, 255};
 }
 
-bool DecodePicture(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::string* error) {
+const DECODEDPICTURE* DecodedPicture(const std::vector<uint8_t>& bytes, std::string* error) {
     static DECODEMEMO<DECODEDPICTURE> s_Decoded;
-    if (const DECODEDPICTURE* kept = s_Decoded.Find(bytes.data(), bytes.size())) {
-        *out = *kept;
-        return true;
-    }
-    PreviewPalette(out->palette);
-    out->hasPalette = false;
-    const bool ok = HasBmpMarker(bytes)   ? FromBmp(bytes, out, error)
-                    : HasPcxMarker(bytes) ? FromPcx(bytes, out, error)
-                                          : FromEntry(bytes, out, error);
-    if (ok) s_Decoded.Keep(bytes.data(), bytes.size(), *out, out->image.pixels.size());
-    return ok;
+    if (const DECODEDPICTURE* kept = s_Decoded.Find(bytes.data(), bytes.size())) return kept;
+    DECODEDPICTURE picture;
+    PreviewPalette(picture.palette);
+    const bool ok = HasBmpMarker(bytes)   ? FromBmp(bytes, &picture, error)
+                    : HasPcxMarker(bytes) ? FromPcx(bytes, &picture, error)
+                                          : FromEntry(bytes, &picture, error);
+    if (!ok) return nullptr;
+    const size_t pixels = picture.image.pixels.size();
+    return s_Decoded.Keep(bytes.data(), bytes.size(), std::move(picture), pixels);
+}
+
+bool DecodePicture(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::string* error) {
+    const DECODEDPICTURE* picture = DecodedPicture(bytes, error);
+    if (picture) *out = *picture;
+    return picture != nullptr;
 }

@@ -17,5 +17,8 @@ struct DECODEDPICTURE {
 
 // False, with the reason, when the bytes are none of the three or the reader refuses them.
 bool DecodePicture(const std::vector<uint8_t>& bytes, DECODEDPICTURE* out, std::string* error);
+// The same picture without a copy, kept for the process (nullptr, with the reason, as above):
+// valid until the next picture is decoded, which may let the kept ones go.
+const DECODEDPICTURE* DecodedPicture(const std::vector<uint8_t>& bytes, std::string* error);
 // The preview palette of pictures without one: a grey ramp, with 255 (transparent) magenta.
 void PreviewPalette(PLATRGB* palette);

@@ -45,9 +45,9 @@ bool IsLabelledBox(const IMAGE8& image) {
 }
 
 bool PictureIsPlaceholder(const std::vector<uint8_t>& bytes) {
-    DECODEDPICTURE picture;
     std::string error;
-    return DecodePicture(bytes, &picture, &error) && IsLabelledBox(picture.image);
+    const DECODEDPICTURE* picture = DecodedPicture(bytes, &error);
+    return picture && IsLabelledBox(picture->image);
 }
 
 // Whether an image the animation draws is a placeholder (the other rules report an entry that

@@ -129,12 +129,13 @@ void CheckPrintPage(const std::string& name, size_t i, const BYTES& bytes, FAULT
 void CheckPicture(const std::string& name, size_t i, const BYTES& bytes, const char* content,
                   PICTUREFACT* fact, FAULTS* faults) {
     CheckPrintPage(name, i, bytes, faults);
-    DECODEDPICTURE picture;
     std::string error;
-    if (!DecodePicture(bytes, &picture, &error)) {
+    const DECODEDPICTURE* decoded = DecodedPicture(bytes, &error);
+    if (!decoded) {
         faults->push_back(Where(name, i) + ": picture: " + error);
         return;
     }
+    const DECODEDPICTURE& picture = *decoded;
     // One pass over the pixels: whether any is drawn, any is of the cycled band, and their look.
     bool drawn = false, band = false;
     uint64_t look = 1469598103934665603ull ^ (uint64_t)picture.image.width << 32 ^
